@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+// A fixed array indexed from 1, as the league counts teams, slots, rounds and columns.
+// Out-of-range access throws std::out_of_range instead of touching a neighbour.
+template <typename T, std::size_t N>
+class OneBased {
+public:
+    T& operator[](int i) { return items_.at(static_cast<std::size_t>(i) - 1); }
+    const T& operator[](int i) const { return items_.at(static_cast<std::size_t>(i) - 1); }
+
+    static constexpr int size() { return static_cast<int>(N); }
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+    bool operator==(const OneBased&) const = default;
+
+private:
+    std::array<T, N> items_{};
+};

@@ -1,0 +1,120 @@
+#pragma once
+
+// The league in memory: twelve teams with their manager, 16 fielders and 12 pitchers. Every
+// field keeps the text of its column in the team data text (UTF-8 in memory, Shift-JIS in files);
+// ratings stay letters, speeds and indexes stay digit strings.
+
+#include <string>
+
+#include "data/one_based.h"
+
+inline constexpr int kTeamCount = 12;
+inline constexpr int kFielderCount = 16;
+inline constexpr int kPitcherCount = 12;
+inline constexpr int kFielderColumnCount = 20;
+inline constexpr int kPitcherColumnCount = 12;
+inline constexpr int kManagerRatingCount = 9;
+
+struct ManagerRecord {
+    std::string name;
+    OneBased<std::string, kManagerRatingCount> ratings;  // タ 投 選 打 バ エ 盗 Ａ 抑
+
+    bool operator==(const ManagerRecord&) const = default;
+};
+
+// Columns 1..20 of a fielder line, in file order.
+struct FielderRecord {
+    std::string slotMark;  // belongs to the roster slot, not to the player
+    std::string name;
+    std::string batSide;
+    std::string batType;
+    std::string posC;
+    std::string pos1B;
+    std::string pos2B;
+    std::string pos3B;
+    std::string posSS;
+    std::string posOF;
+    std::string arm;
+    std::string run;
+    std::string eye;
+    std::string jitsu;
+    std::string su;
+    std::string skill;
+    std::string power;
+    std::string trust;   // two bytes: a one-byte value carries a trailing space
+    std::string vsLeft;  // two bytes, padded the same way
+    std::string index;   // a multiple of 10, at least 240
+    bool isRookie = false;
+    bool isTraded = false;
+
+    bool operator==(const FielderRecord&) const = default;
+};
+
+// Columns 1..12 of a pitcher line; the file line starts with a fixed "P" before column 1.
+struct PitcherRecord {
+    std::string name;
+    std::string delivery;
+    std::string pitchType;
+    std::string speed;
+    std::string sharpness;
+    std::string control;
+    std::string stability;
+    std::string quality;
+    std::string technique;
+    std::string stamina;
+    std::string recovery;
+    std::string index;  // always "200" once read
+    bool isRookie = false;
+    bool isTraded = false;
+
+    bool operator==(const PitcherRecord&) const = default;
+};
+
+struct TeamRecord {
+    std::string name;
+    std::string abbreviation;
+    std::string mark;
+    OneBased<std::string, 2> uniform;
+    std::string bgm;
+    std::string symbol;  // empty for every team of a layout-1 file
+    std::string stadium;
+    ManagerRecord manager;
+    OneBased<FielderRecord, kFielderCount> fielders;
+    OneBased<PitcherRecord, kPitcherCount> pitchers;
+    OneBased<int, 2> draftPick;    // rookie code per round; 0 = none yet
+    OneBased<int, 2> leavingSlot;  // (1) fielder slot, (2) pitcher slot; 0 = not chosen
+
+    bool operator==(const TeamRecord&) const = default;
+};
+
+using League = OneBased<TeamRecord, kTeamCount>;
+
+// Column n (from 1) of a record; an n outside the record's columns throws std::out_of_range.
+std::string& FielderColumn(FielderRecord& fielder, int column);
+const std::string& FielderColumn(const FielderRecord& fielder, int column);
+std::string& PitcherColumn(PitcherRecord& pitcher, int column);
+const std::string& PitcherColumn(const PitcherRecord& pitcher, int column);
+
+// Item codes name a player field: a fielder field by its column, a pitcher field by 100 + column.
+namespace item {
+inline constexpr int arm = 11;
+inline constexpr int run = 12;
+inline constexpr int eye = 13;
+inline constexpr int jitsu = 14;
+inline constexpr int su = 15;
+inline constexpr int skill = 16;
+inline constexpr int power = 17;
+inline constexpr int sharpness = 105;
+inline constexpr int control = 106;
+inline constexpr int stability = 107;
+inline constexpr int quality = 108;
+inline constexpr int technique = 109;
+inline constexpr int stamina = 110;
+}  // namespace item
+
+// Rookie codes and slot codes share one split: below 100 a fielder, 100 + n pitcher n.
+inline constexpr int kPitcherCodeBase = 100;
+inline bool IsPitcherCode(int code) { return code >= kPitcherCodeBase; }
+
+// True for exactly "S", "A", "B", "C", "D", "E" or "-", compared as is.
+bool IsRatingLetter(const std::string& text);

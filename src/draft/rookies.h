@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/team_data.h"
+
+// A rookie candidate of this year's class and the team that has acquired him (0 = none yet).
+struct RookieFielder {
+    FielderRecord player;  // slotMark stays empty: the slot keeps its own mark
+    int joiningTeam = 0;
+};
+
+struct RookiePitcher {
+    PitcherRecord player;
+    int joiningTeam = 0;
+};
+
+inline constexpr int kRookieClassSize = 12;

@@ -1,0 +1,73 @@
+#pragma once
+
+// The descriptor of a table window: sizes, titles and cells. The phases fill and change it; the
+// screen builds a window from it and copies its cells on every refresh.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/one_based.h"
+
+inline constexpr int kMaxTableRows = 191;
+inline constexpr int kMaxTableColumns = 20;
+
+inline constexpr std::uint32_t kColorBlack = 0x000000;
+inline constexpr std::uint32_t kColorBlue = 0xFF0000;  // COLORREF 0x00BBGGRR: a cell that cannot be chosen
+inline constexpr std::uint32_t kColorGrey = 0xC0C0C0;  // a cell chosen in camp
+inline constexpr int kDefaultCellFontSize = 15;
+
+enum class TableKind : int {
+    FielderRoster = 1,
+    PitcherRoster = 2,
+    RookieFielderList = 3,
+    RookiePitcherList = 4,
+    InfoList = 5,
+    TradeableFielderList = 6,
+    TradeablePitcherList = 7,
+};
+
+struct TableCell {
+    std::string Text;
+    bool Locked = false;
+    bool Selected = false;
+    std::uint32_t ForeColor = kColorBlack;
+    int FontSize = 0;  // 0 shows the default 15 points
+
+    bool operator==(const TableCell&) const = default;
+};
+
+// Identifies the open window of a view for the screen; 0 = no window.
+using WindowId = int;
+
+struct TableView {
+    WindowId Window = 0;
+    int RowCount = 0;
+    int ColumnCount = 0;
+    std::string Caption;  // empty: the window keeps "表ウィンドウ"
+    OneBased<std::string, kMaxTableRows> RowTitle;
+    int RowTitleWidth = 0;
+    OneBased<int, kMaxTableRows> RowHeight{};
+    OneBased<int, kMaxTableRows> RowTitleFontSize{};
+    OneBased<std::string, kMaxTableColumns> ColumnTitle;
+    OneBased<int, kMaxTableColumns> ColumnWidth{};
+    int TitleRowHeight = 0;
+    OneBased<int, kMaxTableColumns> ColumnTitleFontSize{};
+    std::vector<std::vector<TableCell>> Cells;  // (0..RowCount, 0..ColumnCount); row 0, column 0 unused
+    TableKind Kind = TableKind::InfoList;
+    int Index = 0;
+    int SelectedCount = 0;
+
+    // Sets the sizes and clears every cell, as the builders do before filling a list.
+    void Redimension(int rowCount, int columnCount);
+    TableCell& Cell(int row, int column);
+    const TableCell& Cell(int row, int column) const;
+};
+
+// Cell labels are numbered column by column.
+int CellIndex(int row, int column, int rowCount);
+int CellColumn(int index, int rowCount);
+int CellRow(int index, int rowCount);
+
+// Locks every cell of a row and colours it blue.
+void LockRow(TableView& view, int row);

@@ -1,0 +1,148 @@
+#include "scripted_screen.h"
+
+#include <stdexcept>
+
+namespace {
+
+std::string Visible(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        out += c == '\r' ? std::string("\\r") : std::string(1, c);
+    }
+    return out;
+}
+
+}  // namespace
+
+int ScriptedScreen::ShowMessage(const std::string& text, int buttons, const std::string& title) {
+    messages.push_back({text, buttons, title});
+    int answer = kResultOk;
+    if (buttons != kButtonsOk) {
+        if (answers.empty()) {
+            ++unansweredQuestions;
+            answer = kResultNo;
+        } else {
+            answer = answers.front();
+            answers.pop_front();
+        }
+    }
+    log.push_back("message " + std::to_string(buttons) + " [" + Visible(title) + "] " +
+                  Visible(text) + " -> " + std::to_string(answer));
+    return answer;
+}
+
+void ScriptedScreen::SetGameState(const std::string& text) {
+    gameState = text;
+    log.push_back("state " + Visible(text));
+}
+
+void ScriptedScreen::SetGameExplanation(const std::string& text) {
+    gameExplanation = text;
+    log.push_back("explanation " + Visible(text));
+}
+
+void ScriptedScreen::Wait(int milliseconds) {
+    totalWaitMilliseconds += milliseconds;
+    log.push_back("wait " + std::to_string(milliseconds));
+}
+
+void ScriptedScreen::ShowTable(TableView& view) {
+    view.Window = nextWindow_++;
+    openTables[view.Window] = view;
+    log.push_back("open table " + std::to_string(view.Window) + " " + Visible(view.Caption));
+}
+
+void ScriptedScreen::RefreshTable(const TableView& view) {
+    auto open = openTables.find(view.Window);
+    if (open == openTables.end()) {
+        throw std::logic_error("refresh of a closed table window");
+    }
+    open->second = view;
+}
+
+void ScriptedScreen::SetTableTitles(const TableView& view) {
+    if (openTables.count(view.Window) == 0) {
+        throw std::logic_error("titles of a closed table window");
+    }
+    log.push_back("titles " + std::to_string(view.Window) + " " + Visible(view.Caption));
+}
+
+void ScriptedScreen::FocusTable(const TableView& view) { focusedTable = view.Window; }
+
+void ScriptedScreen::CloseTable(TableView& view) {
+    if (openTables.erase(view.Window) == 0) {
+        throw std::logic_error("close of a table window that is not open");
+    }
+    log.push_back("close table " + std::to_string(view.Window) + " " + Visible(view.Caption));
+    view.Window = 0;
+}
+
+std::string ScriptedScreen::AskTeamDataFile() {
+    if (teamDataFiles.empty()) {
+        return "";
+    }
+    std::string file = teamDataFiles.front();
+    teamDataFiles.pop_front();
+    log.push_back("start dialog -> " + file);
+    return file;
+}
+
+int ScriptedScreen::SelectTeam(const std::string& message, const std::string& title,
+                               const std::vector<std::string>& teamNames) {
+    (void)teamNames;
+    int team = 0;
+    if (!teamChoices.empty()) {
+        team = teamChoices.front();
+        teamChoices.pop_front();
+    }
+    log.push_back("select team [" + Visible(title) + "] " + Visible(message) + " -> " +
+                  std::to_string(team));
+    return team;
+}
+
+std::string ScriptedScreen::SaveFileDialog(const SaveFileRequest& request) {
+    std::string path;
+    if (!savePaths.empty()) {
+        path = savePaths.front();
+        savePaths.pop_front();
+    }
+    log.push_back("save dialog [" + Visible(request.title) + "] -> " + path);
+    return path;
+}
+
+void ScriptedScreen::SetUserTeam(const std::string& teamName, const std::string& managerName) {
+    log.push_back("user team " + Visible(teamName) + " / " + Visible(managerName));
+}
+
+void ScriptedScreen::ShowStatusWindow() {
+    statusWindowShown = true;
+    log.push_back("status window shown");
+}
+
+void ScriptedScreen::CloseStatusWindow() {
+    statusWindowShown = false;
+    log.push_back("status window closed");
+}
+
+void ScriptedScreen::SetCancelEnabled(bool enabled) { cancelEnabled = enabled; }
+void ScriptedScreen::SetExecutionEnabled(bool enabled) { executionEnabled = enabled; }
+void ScriptedScreen::SetStartEnabled(bool enabled) { startEnabled = enabled; }
+
+void ScriptedScreen::PlayMusic(const std::string& path, bool repeat) {
+    log.push_back("play music " + path + (repeat ? " (repeat)" : ""));
+}
+
+void ScriptedScreen::StopMusic() { log.push_back("stop music"); }
+
+void ScriptedScreen::EndProgram() {
+    programEnded = true;
+    log.push_back("end program");
+}
+
+std::string ScriptedScreen::LogText() const {
+    std::string text;
+    for (const std::string& line : log) {
+        text += line + "\n";
+    }
+    return text;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+// A screen for headless games: answers every question from a script, records everything the
+// rules show, returns from Wait at once and keeps the open table windows as copies of their views.
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "flow/screen.h"
+
+class ScriptedScreen : public Screen {
+public:
+    struct Message {
+        std::string text;
+        int buttons;
+        std::string title;
+    };
+
+    // What the player will answer, in order. A notice (OK only) needs no entry: it is answered OK.
+    // A question with no answer left is answered No and counted in unansweredQuestions.
+    std::deque<int> answers;
+    std::deque<std::string> teamDataFiles;  // for AskTeamDataFile; "" = cancel
+    std::deque<int> teamChoices;            // for SelectTeam; 0 = cancel
+    std::deque<std::string> savePaths;      // for SaveFileDialog; "" = cancel
+
+    // Everything shown, one line per event ("message", "state", "explanation", "wait", "table" ...).
+    std::vector<std::string> log;
+    std::vector<Message> messages;
+    int unansweredQuestions = 0;
+    int totalWaitMilliseconds = 0;
+
+    std::string gameState;
+    std::string gameExplanation;
+    bool cancelEnabled = false;
+    bool executionEnabled = false;
+    bool startEnabled = true;
+    bool statusWindowShown = false;
+    bool programEnded = false;
+    std::map<WindowId, TableView> openTables;  // as last shown or refreshed
+    WindowId focusedTable = 0;
+
+    int ShowMessage(const std::string& text, int buttons, const std::string& title) override;
+    void SetGameState(const std::string& text) override;
+    void SetGameExplanation(const std::string& text) override;
+    void Wait(int milliseconds) override;
+    void ShowTable(TableView& view) override;
+    void RefreshTable(const TableView& view) override;
+    void SetTableTitles(const TableView& view) override;
+    void FocusTable(const TableView& view) override;
+    void CloseTable(TableView& view) override;
+    std::string AskTeamDataFile() override;
+    int SelectTeam(const std::string& message, const std::string& title,
+                   const std::vector<std::string>& teamNames) override;
+    std::string SaveFileDialog(const SaveFileRequest& request) override;
+    void SetUserTeam(const std::string& teamName, const std::string& managerName) override;
+    void ShowStatusWindow() override;
+    void CloseStatusWindow() override;
+    void SetCancelEnabled(bool enabled) override;
+    void SetExecutionEnabled(bool enabled) override;
+    void SetStartEnabled(bool enabled) override;
+    void PlayMusic(const std::string& path, bool repeat) override;
+    void StopMusic() override;
+    void EndProgram() override;
+
+    // The log as one text, a line per event, line breaks inside messages shown as "\r".
+    std::string LogText() const;
+
+private:
+    WindowId nextWindow_ = 1;
+};
