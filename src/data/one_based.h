@@ -7,7 +7,7 @@
 // Out-of-range access throws std::out_of_range instead of touching a neighbour.
 template <typename T, std::size_t N>
 class OneBased {
-public:
+  public:
     T& operator[](int i) { return items_.at(static_cast<std::size_t>(i) - 1); }
     const T& operator[](int i) const { return items_.at(static_cast<std::size_t>(i) - 1); }
 
@@ -19,6 +19,6 @@ public:
 
     bool operator==(const OneBased&) const = default;
 
-private:
+  private:
     std::array<T, N> items_{};
 };

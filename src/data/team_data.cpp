@@ -9,12 +9,12 @@ using FielderField = std::string FielderRecord::*;
 using PitcherField = std::string PitcherRecord::*;
 
 constexpr std::array<FielderField, kFielderColumnCount> kFielderFields = {
-    &FielderRecord::slotMark, &FielderRecord::name,   &FielderRecord::batSide,
-    &FielderRecord::batType,  &FielderRecord::posC,   &FielderRecord::pos1B,
-    &FielderRecord::pos2B,    &FielderRecord::pos3B,  &FielderRecord::posSS,
-    &FielderRecord::posOF,    &FielderRecord::arm,    &FielderRecord::run,
-    &FielderRecord::eye,      &FielderRecord::jitsu,  &FielderRecord::su,
-    &FielderRecord::skill,    &FielderRecord::power,  &FielderRecord::trust,
+    &FielderRecord::slotMark, &FielderRecord::name,  &FielderRecord::batSide,
+    &FielderRecord::batType,  &FielderRecord::posC,  &FielderRecord::pos1B,
+    &FielderRecord::pos2B,    &FielderRecord::pos3B, &FielderRecord::posSS,
+    &FielderRecord::posOF,    &FielderRecord::arm,   &FielderRecord::run,
+    &FielderRecord::eye,      &FielderRecord::jitsu, &FielderRecord::su,
+    &FielderRecord::skill,    &FielderRecord::power, &FielderRecord::trust,
     &FielderRecord::vsLeft,   &FielderRecord::index,
 };
 
@@ -49,6 +49,6 @@ const std::string& PitcherColumn(const PitcherRecord& pitcher, int column) {
 }
 
 bool IsRatingLetter(const std::string& text) {
-    return text == "S" || text == "A" || text == "B" || text == "C" || text == "D" ||
-           text == "E" || text == "-";
+    return text == "S" || text == "A" || text == "B" || text == "C" || text == "D" || text == "E" ||
+           text == "-";
 }

@@ -114,7 +114,9 @@ inline constexpr int stamina = 110;
 
 // Rookie codes and slot codes share one split: below 100 a fielder, 100 + n pitcher n.
 inline constexpr int kPitcherCodeBase = 100;
-inline bool IsPitcherCode(int code) { return code >= kPitcherCodeBase; }
+inline bool IsPitcherCode(int code) {
+    return code >= kPitcherCodeBase;
+}
 
 // True for exactly "S", "A", "B", "C", "D", "E" or "-", compared as is.
 bool IsRatingLetter(const std::string& text);

@@ -29,7 +29,9 @@ enum GamePhase : int {
 
 struct Game {
     Game(Screen& screenIn, RandomSource randomIn, std::string programFolderIn)
-        : screen(screenIn), random(std::move(randomIn)), programFolder(std::move(programFolderIn)) {}
+        : screen(screenIn),
+          random(std::move(randomIn)),
+          programFolder(std::move(programFolderIn)) {}
 
     Screen& screen;
     RandomSource random;

@@ -39,7 +39,7 @@ struct SaveFileRequest {
 struct ProgramEnded {};
 
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
 
     // Modal message box; text may hold line breaks (character 13). Returns a MessageResult.

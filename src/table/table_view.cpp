@@ -21,7 +21,9 @@ const TableCell& TableView::Cell(int row, int column) const {
     return Cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
 }
 
-int CellIndex(int row, int column, int rowCount) { return row + (column - 1) * rowCount; }
+int CellIndex(int row, int column, int rowCount) {
+    return row + (column - 1) * rowCount;
+}
 
 int CellColumn(int index, int rowCount) {
     return index / rowCount + (index % rowCount != 0 ? 1 : 0);

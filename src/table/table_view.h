@@ -13,7 +13,8 @@ inline constexpr int kMaxTableRows = 191;
 inline constexpr int kMaxTableColumns = 20;
 
 inline constexpr std::uint32_t kColorBlack = 0x000000;
-inline constexpr std::uint32_t kColorBlue = 0xFF0000;  // COLORREF 0x00BBGGRR: a cell that cannot be chosen
+inline constexpr std::uint32_t kColorBlue =
+    0xFF0000;  // COLORREF 0x00BBGGRR: a cell that cannot be chosen
 inline constexpr std::uint32_t kColorGrey = 0xC0C0C0;  // a cell chosen in camp
 inline constexpr int kDefaultCellFontSize = 15;
 
@@ -53,7 +54,8 @@ struct TableView {
     OneBased<int, kMaxTableColumns> ColumnWidth{};
     int TitleRowHeight = 0;
     OneBased<int, kMaxTableColumns> ColumnTitleFontSize{};
-    std::vector<std::vector<TableCell>> Cells;  // (0..RowCount, 0..ColumnCount); row 0, column 0 unused
+    std::vector<std::vector<TableCell>>
+        Cells;  // (0..RowCount, 0..ColumnCount); row 0, column 0 unused
     TableKind Kind = TableKind::InfoList;
     int Index = 0;
     int SelectedCount = 0;

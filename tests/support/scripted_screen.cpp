@@ -67,7 +67,9 @@ void ScriptedScreen::SetTableTitles(const TableView& view) {
     log.push_back("titles " + std::to_string(view.Window) + " " + Visible(view.Caption));
 }
 
-void ScriptedScreen::FocusTable(const TableView& view) { focusedTable = view.Window; }
+void ScriptedScreen::FocusTable(const TableView& view) {
+    focusedTable = view.Window;
+}
 
 void ScriptedScreen::CloseTable(TableView& view) {
     if (openTables.erase(view.Window) == 0) {
@@ -124,15 +126,23 @@ void ScriptedScreen::CloseStatusWindow() {
     log.push_back("status window closed");
 }
 
-void ScriptedScreen::SetCancelEnabled(bool enabled) { cancelEnabled = enabled; }
-void ScriptedScreen::SetExecutionEnabled(bool enabled) { executionEnabled = enabled; }
-void ScriptedScreen::SetStartEnabled(bool enabled) { startEnabled = enabled; }
+void ScriptedScreen::SetCancelEnabled(bool enabled) {
+    cancelEnabled = enabled;
+}
+void ScriptedScreen::SetExecutionEnabled(bool enabled) {
+    executionEnabled = enabled;
+}
+void ScriptedScreen::SetStartEnabled(bool enabled) {
+    startEnabled = enabled;
+}
 
 void ScriptedScreen::PlayMusic(const std::string& path, bool repeat) {
     log.push_back("play music " + path + (repeat ? " (repeat)" : ""));
 }
 
-void ScriptedScreen::StopMusic() { log.push_back("stop music"); }
+void ScriptedScreen::StopMusic() {
+    log.push_back("stop music");
+}
 
 void ScriptedScreen::EndProgram() {
     programEnded = true;

@@ -11,7 +11,7 @@
 #include "flow/screen.h"
 
 class ScriptedScreen : public Screen {
-public:
+  public:
     struct Message {
         std::string text;
         int buttons;
@@ -25,7 +25,8 @@ public:
     std::deque<int> teamChoices;            // for SelectTeam; 0 = cancel
     std::deque<std::string> savePaths;      // for SaveFileDialog; "" = cancel
 
-    // Everything shown, one line per event ("message", "state", "explanation", "wait", "table" ...).
+    // Everything shown, one line per event ("message", "state", "explanation", "wait", "table"
+    // ...).
     std::vector<std::string> log;
     std::vector<Message> messages;
     int unansweredQuestions = 0;
@@ -67,6 +68,6 @@ public:
     // The log as one text, a line per event, line breaks inside messages shown as "\r".
     std::string LogText() const;
 
-private:
+  private:
     WindowId nextWindow_ = 1;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "flow/game.h"
+
+// The state of no game running.
+void ResetGame(Game& game);
+// Load, team choice and the start of the draft; called at start-up and by the start menu item.
+void NewGame(Game& game);
+// Asks for the team data text, reads and checks it, reports a refused file.
+void LoadGame(Game& game);
+// Every fielder of every team rated "E" in jitsu gets "D".
+void RaiseJitsuFloor(League& teams);
+// The regular end after saving.
+void EndGame(Game& game);
+// The end when a file the game needs is missing or invalid.
+void BadGameFileExit(Game& game);
