@@ -41,26 +41,22 @@ int WeakestItem(int first, int last, Total total) {
     return choice;
 }
 
-// Gives the team's points one at a time to players drawn among those who still qualify; stops
-// early when nobody qualifies any more.
+// Gives the team's points to different players, each drawn among those who qualify; stops
+// early when nobody is left. Raising one player never changes whether another qualifies, so the
+// candidates are listed once and each drawn player leaves the list.
 template <typename Qualifies, typename Raise>
 void GivePoints(Game& game, int slotCount, int points, Qualifies qualifies, Raise raise) {
-    std::vector<bool> trained(static_cast<std::size_t>(slotCount) + 1, false);
-    for (int point = 1; point <= points; ++point) {
-        std::vector<int> candidates;
-        for (int slot = 1; slot <= slotCount; ++slot) {
-            if (!trained[static_cast<std::size_t>(slot)] && qualifies(slot)) {
-                candidates.push_back(slot);
-            }
+    std::vector<int> candidates;
+    for (int slot = 1; slot <= slotCount; ++slot) {
+        if (qualifies(slot)) {
+            candidates.push_back(slot);
         }
-        if (candidates.empty()) {
-            return;
-        }
-        const int slot = candidates[static_cast<std::size_t>(DrawFrom(
-                                        game.random, static_cast<int>(candidates.size()))) -
-                                    1];
-        raise(slot);
-        trained[static_cast<std::size_t>(slot)] = true;
+    }
+    for (int point = 1; point <= points && !candidates.empty(); ++point) {
+        const auto drawn =
+            candidates.begin() + (DrawFrom(game.random, static_cast<int>(candidates.size())) - 1);
+        raise(*drawn);
+        candidates.erase(drawn);
     }
 }
 
