@@ -29,57 +29,67 @@ const TableView* ViewOf(const Game& game, TableKind kind, int index) {
     return nullptr;
 }
 
-bool IsLocked(const TableView& view, int row, int column) {
-    return view.Cell(row, column).Locked;
-}
-
 }  // namespace
 
-void TableClick(Game& game, int row, int column, TableKind kind, int index) {
+ClickBranch RouteOfClick(const Game& game, int row, int column, TableKind kind, int index) {
     const TableView* view = ViewOf(game, kind, index);
-    // A window only reports its own cells; anything else is no click of this view.
+    // A window only reports its own cells; anything else is no click on this view.
     if (view == nullptr || row < 1 || row > view->RowCount || column < 1 ||
         column > view->ColumnCount) {
-        return;
+        return ClickBranch::None;
     }
+    const bool locked = view->Cell(row, column).Locked;
     const int phase = game.gamePhase;
     switch (kind) {
         case TableKind::FielderRoster:
-            if (phase == kPhaseTradeOffer) {
-                if (column == 1 && !IsLocked(*view, row, column)) {
-                    OfferPlayerClick(game, row, kind);
-                }
-            } else if (phase == kPhaseCamp) {
-                if (column >= 4 && column <= 16 && !IsLocked(*view, row, column)) {
-                    CampCellClick(game, row, column, kind, index);
-                }
+            if (phase == kPhaseTradeOffer && column == 1 && !locked) {
+                return ClickBranch::OfferPlayer;
             }
-            return;
+            if (phase == kPhaseCamp && column >= 4 && column <= 16 && !locked) {
+                return ClickBranch::CampCell;
+            }
+            return ClickBranch::None;
         case TableKind::PitcherRoster:
-            if (phase == kPhaseTradeOffer) {
-                if (column == 1 && !IsLocked(*view, row, column)) {
-                    OfferPlayerClick(game, row, kind);
-                }
-            } else if (phase == kPhaseCamp) {
-                if (column >= 5 && column <= 10 && !IsLocked(*view, row, column)) {
-                    CampCellClick(game, row, column, kind, index);
-                }
+            if (phase == kPhaseTradeOffer && column == 1 && !locked) {
+                return ClickBranch::OfferPlayer;
             }
-            return;
+            if (phase == kPhaseCamp && column >= 5 && column <= 10 && !locked) {
+                return ClickBranch::CampCell;
+            }
+            return ClickBranch::None;
         case TableKind::RookieFielderList:
         case TableKind::RookiePitcherList:
             if ((phase == kPhaseDraftNomination || phase == kPhaseDraftSubstitute) && column == 1 &&
-                !IsLocked(*view, row, column)) {
-                DraftTableClick(game, row, column, kind);
+                !locked) {
+                return ClickBranch::Draft;
             }
-            return;
+            return ClickBranch::None;
         case TableKind::TradeableFielderList:
         case TableKind::TradeablePitcherList:
-            if (phase == kPhaseTradePartner && column == 2) {
-                TradePartnerClick(game, row, kind);
-            }
-            return;
+            // The first column is the team mark; these lists lock nothing.
+            return phase == kPhaseTradePartner && column == 2 ? ClickBranch::TradePartner
+                                                              : ClickBranch::None;
         case TableKind::InfoList:
+            return ClickBranch::None;
+    }
+    return ClickBranch::None;
+}
+
+void TableClick(Game& game, int row, int column, TableKind kind, int index) {
+    switch (RouteOfClick(game, row, column, kind, index)) {
+        case ClickBranch::OfferPlayer:
+            OfferPlayerClick(game, row, kind);
+            return;
+        case ClickBranch::CampCell:
+            CampCellClick(game, row, column, kind, index);
+            return;
+        case ClickBranch::Draft:
+            DraftTableClick(game, row, column, kind);
+            return;
+        case ClickBranch::TradePartner:
+            TradePartnerClick(game, row, kind);
+            return;
+        case ClickBranch::None:
             return;
     }
 }
