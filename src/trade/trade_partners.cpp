@@ -41,6 +41,8 @@ void FindTradePartners(Game& game) {
     game.screen.CloseTable(game.pitcherRosterViews[game.userTeam]);
 
     if (game.tradeCandidateSlot.empty()) {
+        // The offer step is over; the next offer, if any, enables the button again.
+        game.screen.SetCancelEnabled(false);
         game.screen.ShowMessage("トレード可能な選手がいませんでした。", kButtonsOk,
                                 "トレード不成立");
         game.gamePhase = kPhaseTradeOffer;

@@ -256,6 +256,7 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
 
     Offer(106, {kResultYes});
     EXPECT_EQ(game.tradeCount, 1);
+    EXPECT_TRUE(screen.cancelEnabled);
     EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
     EXPECT_FALSE(IsOpen(game.tradeablePitcherView));
 
@@ -308,6 +309,23 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     EXPECT_TRUE(screen.answers.empty());
     EXPECT_FALSE(screen.cancelEnabled);
     EXPECT_TRUE(screen.openTables.empty());
+}
+
+TEST_F(TradeTest, FailedOfferThenNoEndsTheTradesWithCancelDisabled) {
+    Fielder(kUser, 4).arm = "S";  // 24: nobody matches
+    BeginOffer();
+    Offer(4, {kResultNo});
+    EXPECT_EQ(screen.messages[screen.messages.size() - 3].title, "トレード不成立");
+    EXPECT_EQ(screen.messages[screen.messages.size() - 2].title, "トレード");
+    EXPECT_EQ(LastMessage().text, "トレードを終了します。");
+    EXPECT_EQ(game.tradeCount, 1);
+    EXPECT_FALSE(screen.cancelEnabled);
+    EXPECT_TRUE(screen.openTables.empty());
+    EXPECT_EQ(game.teams, [] {
+        League unchanged = SmallLeague();
+        unchanged[kUser].fielders[4].arm = "S";
+        return unchanged;
+    }());
 }
 
 TEST_F(TradeTest, PitchersAreExchangedWhole) {
