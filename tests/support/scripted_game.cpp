@@ -6,7 +6,6 @@
 
 #include "camp/camp.h"
 #include "flow/game_flow.h"
-#include "table/table_click.h"
 #include "trade/trade.h"
 
 namespace {
@@ -50,18 +49,11 @@ bool IsAction(const ScriptStep& step) {
 }
 
 void ClickCell(Game& game, ScriptedScreen& screen, const ScriptStep& step) {
-    TableView& view = ClickedView(game, step.table);
-    if (view.Window == 0 || screen.openTables.count(view.Window) == 0) {
+    const TableView& view = ClickedView(game, step.table);
+    if (view.Window == 0) {
         throw std::logic_error("click on a table window that is not open");
     }
-    if (step.row < 1 || step.row > view.RowCount || step.column < 1 ||
-        step.column > view.ColumnCount) {
-        throw std::logic_error("click outside the table window");
-    }
-    screen.log.push_back("click " + std::to_string(static_cast<int>(step.table)) + " " +
-                         std::to_string(step.row) + " " + std::to_string(step.column) + " " +
-                         view.Cell(step.row, step.column).Text);
-    TableClick(game, step.row, step.column, step.table, view.Index);
+    screen.ClickCell(game, view.Window, step.row, step.column);
 }
 
 void Perform(Game& game, ScriptedScreen& screen, const ScriptStep& step) {
