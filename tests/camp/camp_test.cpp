@@ -276,6 +276,37 @@ TEST_F(CampTest, SelectedCellsRiseOneStep) {
     EXPECT_EQ(Pitcher(9).speed, "145");
 }
 
+TEST_F(CampTest, ExecutionWithoutPointsGrowsOnlyTheComputerTeamsAndGoesOnToSaving) {
+    StartCamp(game);
+    const League before = game.teams;
+    screen.answers = {kResultYes, kResultYes};  // execute; then leave without saving
+    screen.savePaths = {""};
+    CampExecutionClick(game);
+
+    std::vector<std::string> titles;
+    for (const auto& message : screen.messages) {
+        titles.push_back(message.title);
+    }
+    const std::vector<std::string> expected = {"キャンプの開始",
+                                               "キャンプの実行",
+                                               "キャンプの実行",
+                                               "キャンプの終了",
+                                               "チームの状態の保存",
+                                               "チームの状態の保存",
+                                               std::string(kApplicationTitle) + " の終了"};
+    EXPECT_EQ(titles, expected);
+    EXPECT_EQ(screen.messages[2].text, "キャンプを実行し、能力加算を行いました。");
+    EXPECT_EQ(screen.messages[3].text, "キャンプを終了します。");
+    EXPECT_EQ(game.teams[kUser], before[kUser]);
+    EXPECT_NE(game.teams[kUser + 1], before[kUser + 1]);
+    EXPECT_FALSE(screen.executionEnabled);
+    EXPECT_TRUE(screen.openTables.empty());
+    EXPECT_EQ(Fielders().Window, 0);
+    EXPECT_EQ(screen.gameState, "");
+    EXPECT_EQ(screen.gameExplanation, "");
+    EXPECT_TRUE(screen.programEnded);
+}
+
 struct TrainingItemCase {
     const char* name;
     std::vector<std::pair<int, std::string>> lowered;  // item, letter for every player
