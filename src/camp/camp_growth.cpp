@@ -41,21 +41,22 @@ int WeakestItem(int first, int last, Total total) {
     return choice;
 }
 
-// Gives the team's points to different players, each drawn among those who qualify; stops
-// early when nobody is left. Raising one player never changes whether another qualifies, so the
-// candidates are listed once and each drawn player leaves the list.
-template <typename Qualifies, typename Raise>
-void GivePoints(Game& game, int slotCount, int points, Qualifies qualifies, Raise raise) {
+// Gives the team's points to different players, each drawn among those who qualify: not strong
+// already and with a rating that can rise. Stops early when nobody is left. Raising one player
+// never changes whether another qualifies, so the candidates are listed once and each drawn
+// player leaves the list.
+template <typename Rating, typename Strong>
+void GivePoints(Game& game, int slotCount, int points, Rating rating, Strong strong) {
     std::vector<int> candidates;
     for (int slot = 1; slot <= slotCount; ++slot) {
-        if (qualifies(slot)) {
+        if (!strong(slot) && CanRise(rating(slot))) {
             candidates.push_back(slot);
         }
     }
     for (int point = 1; point <= points && !candidates.empty(); ++point) {
         const auto drawn =
             candidates.begin() + (DrawFrom(game.random, static_cast<int>(candidates.size())) - 1);
-        raise(*drawn);
+        RaiseOneStep(rating(*drawn));
         candidates.erase(drawn);
     }
 }
@@ -120,14 +121,12 @@ void TrainComputerFielders(Game& game) {
             continue;
         }
         const int column = FielderTrainingItem(game.teams, t);
-        auto& fielders = game.teams[t].fielders;
         GivePoints(
             game, kFielderCount, kComputerFielderPoints,
-            [&](int slot) {
-                return !IsStrongFielder(game.teams, t, slot) &&
-                       CanRise(FielderColumn(fielders[slot], column));
+            [&](int slot) -> std::string& {
+                return FielderColumn(game.teams[t].fielders[slot], column);
             },
-            [&](int slot) { RaiseOneStep(FielderColumn(fielders[slot], column)); });
+            [&](int slot) { return IsStrongFielder(game.teams, t, slot); });
     }
 }
 
@@ -137,14 +136,12 @@ void TrainComputerPitchers(Game& game) {
             continue;
         }
         const int column = PitcherTrainingItem(game.teams, t) - kPitcherCodeBase;
-        auto& pitchers = game.teams[t].pitchers;
         GivePoints(
             game, kPitcherCount, kComputerPitcherPoints,
-            [&](int slot) {
-                return !IsStrongPitcher(game.teams, t, slot) &&
-                       CanRise(PitcherColumn(pitchers[slot], column));
+            [&](int slot) -> std::string& {
+                return PitcherColumn(game.teams[t].pitchers[slot], column);
             },
-            [&](int slot) { RaiseOneStep(PitcherColumn(pitchers[slot], column)); });
+            [&](int slot) { return IsStrongPitcher(game.teams, t, slot); });
     }
 }
 
