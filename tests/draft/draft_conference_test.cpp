@@ -58,11 +58,10 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
         EXPECT_NE(game.nominations[team][1], 0) << team;
     }
 
-    table.Click(kPitchers, 2, 3, kResultYes);  // a rating cell: no question
-    table.Click(kPitchers, 2, 1, kResultNo);   // asked, refused: still waiting
+    EXPECT_FALSE(table.Click(kPitchers, 2, 3, kResultYes));  // a rating cell
+    EXPECT_TRUE(table.Click(kPitchers, 2, 1, kResultNo));    // asked, refused: still waiting
     EXPECT_EQ(game.gamePhase, kPhaseDraftNomination);
     EXPECT_EQ(game.nominations[1][1], 0);
-    screen.answers.clear();
 
     table.random.PushDraw(2, 3);  // fielder 1 among teams 10, 11, 12: team 11
     table.random.PushDraw(1, 2);  // pitcher 1 among teams 5, 6: team 5
@@ -72,25 +71,23 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
     EXPECT_TRUE(table.random.Exhausted());
     EXPECT_EQ(game.rookiePitchers[2].joiningTeam, 4);
 
-    table.Click(kPitchers, 2, 1, kResultYes);  // blue: nothing
-    table.Click(kFielders, 5, 1, kResultYes);
+    EXPECT_FALSE(table.Click(kPitchers, 2, 1, kResultYes));  // blue
+    EXPECT_TRUE(table.Click(kFielders, 5, 1, kResultYes));
     ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
     EXPECT_EQ(game.draftRound, 2);
 
-    table.Click(kFielders, 7, 1, kResultYes);  // the user holds a fielder: refused, no question
-    EXPECT_EQ(screen.answers.size(), 1u);
-    screen.answers.clear();
+    // The user holds a fielder: refused, no question.
+    EXPECT_FALSE(table.Click(kFielders, 7, 1, kResultYes));
     table.random.PushDraw(2, 2);  // fielder 7 among teams 5, 6: team 6
     table.random.PushDraw(3, 3);  // pitcher 5 among teams 1, 7, 8: team 8, the user loses
     table.random.PushDraw(1, 2);  // pitcher 8 among teams 11, 12: team 11
     table.Click(kPitchers, 5, 1, kResultYes);
     ASSERT_EQ(game.gamePhase, kPhaseDraftSubstitute);
 
-    table.Click(kPitchers, 5, 1, kResultYes);  // blue
-    table.Click(kPitchers, 7, 1, kResultNo);
+    EXPECT_FALSE(table.Click(kPitchers, 5, 1, kResultYes));  // blue
+    EXPECT_TRUE(table.Click(kPitchers, 7, 1, kResultNo));
     EXPECT_EQ(game.gamePhase, kPhaseDraftSubstitute);
-    screen.answers.clear();
-    table.Click(kPitchers, 7, 1, kResultYes);
+    EXPECT_TRUE(table.Click(kPitchers, 7, 1, kResultYes));
 
     ExpectCompleteDraft(game);
     EXPECT_EQ(game.teams[1].draftPick[1], 5);
@@ -196,12 +193,11 @@ TEST(DraftConferenceTest, ClicksOutsideTheUsersTurnChangeNothing) {
                       kPhaseTradePartner, kPhaseCamp}) {
         game.gamePhase = phase;
         const std::size_t logSize = table.screen.log.size();
-        table.Click(kFielders, 3, 1, kResultYes);
-        table.Click(kPitchers, 3, 1, kResultYes);
-        table.Click("ドラフト情報", 1, 2, kResultYes);
+        EXPECT_FALSE(table.Click(kFielders, 3, 1, kResultYes));
+        EXPECT_FALSE(table.Click(kPitchers, 3, 1, kResultYes));
+        EXPECT_FALSE(table.Click("ドラフト情報", 1, 2, kResultYes));
         EXPECT_EQ(table.screen.log.size(), logSize + 3) << "phase " << phase;  // the clicks only
         EXPECT_EQ(game.gamePhase, phase);
-        table.screen.answers.clear();
     }
     EXPECT_EQ(game.nominations, nominations);
 }
