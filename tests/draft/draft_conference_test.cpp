@@ -118,9 +118,10 @@ TEST(DraftConferenceTest, PassResumesAtTheTurnAfterTheUser) {
 
 // Every candidate of a lottery can win it: the k-th draw gives the k-th candidate in team order,
 // and the losers take substitutes in turn order, the earlier one first, never the lost rookie.
-class LotteryTest : public ::testing::TestWithParam<int> {};
+class ThreeCandidateLotteryTest : public ::testing::TestWithParam<int> {};
+class TwoCandidateLotteryTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(LotteryTest, EachCandidateOfThreeCanWin) {
+TEST_P(ThreeCandidateLotteryTest, EachCandidateCanWin) {
     const int k = GetParam();
     DraftTable table;
     Game& game = *table.game;
@@ -143,11 +144,8 @@ TEST_P(LotteryTest, EachCandidateOfThreeCanWin) {
     ExpectCompleteDraft(game);
 }
 
-TEST_P(LotteryTest, EachCandidateOfTwoCanWin) {
+TEST_P(TwoCandidateLotteryTest, EachCandidateCanWin) {
     const int k = GetParam();
-    if (k > 2) {
-        GTEST_SKIP() << "two candidates";
-    }
     DraftTable table;
     Game& game = *table.game;
     StartDraft(game);
@@ -163,7 +161,8 @@ TEST_P(LotteryTest, EachCandidateOfTwoCanWin) {
     ExpectCompleteDraft(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(Winners, LotteryTest, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Winners, ThreeCandidateLotteryTest, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Winners, TwoCandidateLotteryTest, ::testing::Values(1, 2));
 
 // Whatever the class and the lotteries, and wherever the user sits in the turn order, the
 // conference ends with every team holding one fielder and one pitcher.
