@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "data/team_data_writer.h"
 #include "draft/draft.h"
 #include "draft/draft_lists.h"
 #include "draft_fixture.h"
+#include "flow/game_flow.h"
 #include "golden.h"
 
 namespace {
@@ -96,6 +100,30 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
     EXPECT_EQ(screen.unansweredQuestions, 0);
     EXPECT_TRUE(
         MatchesGolden(screen.LogText() + table.Summary(), GoldenPath("user_loses_both_lotteries")));
+}
+
+// The whole conference from loading a league: the user (team 12, first in every pass) names the
+// first free rookie each time and loses the round-1 lottery, since every draw gives the lowest
+// team.
+TEST(DraftConferenceTest, FromLoadingALeagueToTheEndOfTheDraft) {
+    DraftTable table;
+    Game& game = *table.game;
+    const std::string file = game.programFolder + "/league.txt";
+    std::ofstream(file, std::ios::binary) << TeamDataText(DesignedLeague(), 1);
+    game.teams = League{};
+    game.userTeam = 0;
+    table.screen.teamDataFiles.push_back(file);
+    table.screen.teamChoices.push_back(12);
+    NewGame(game);
+    ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
+    EXPECT_EQ(game.draftTurn, 1);
+    PlayFirstFreeRookies(game, table.screen);
+    ExpectCompleteDraft(game);
+    EXPECT_EQ(game.teams[12].draftPick[1], 5);  // lost fielder 1 to team 10
+    EXPECT_EQ(game.teams[12].draftPick[2], 107);
+    std::string log = table.screen.LogText() + table.Summary();
+    log.replace(log.find(game.programFolder), game.programFolder.size(), "<program folder>");
+    EXPECT_TRUE(MatchesGolden(log, GoldenPath("from_loading_to_the_end")));
 }
 
 // The user's turn in the middle of a pass: the pass stops there and resumes at the next turn.
