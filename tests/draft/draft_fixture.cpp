@@ -1,6 +1,5 @@
 #include "draft_fixture.h"
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -97,10 +96,20 @@ std::vector<std::string> DesignedRookieLines() {
 }
 
 std::string ProgramFolderWithRookies(const std::vector<std::string>& lines) {
-    static std::atomic<int> folders{0};
+    // The folders of one test program, removed when it ends.
+    static struct TemporaryFolders {
+        ~TemporaryFolders() {
+            for (const auto& folder : made) {
+                std::error_code ignored;
+                std::filesystem::remove_all(folder, ignored);
+            }
+        }
+        std::vector<std::filesystem::path> made;
+    } folders;
     const auto folder =
         std::filesystem::temp_directory_path() /
-        ("kelvoro_draft_" + std::to_string(::getpid()) + "_" + std::to_string(folders++));
+        ("kelvoro_draft_" + std::to_string(::getpid()) + "_" + std::to_string(folders.made.size()));
+    folders.made.push_back(folder);
     std::filesystem::create_directories(folder / "Data");
     std::ofstream file(folder / "Data" / "Rookie.dat", std::ios::binary);
     for (const std::string& line : lines) {

@@ -157,6 +157,24 @@ INSTANTIATE_TEST_SUITE_P(
                                     "読み込みエラー3"}),
     [](const ::testing::TestParamInfo<ReadErrorCase>& param) { return param.param.name; });
 
+// A file that lacks a team is refused even right after a complete file was read and the team
+// choice cancelled: no team is left over from the earlier file.
+TEST(LoadGameTest, NoTeamIsLeftOverFromAnEarlierFile) {
+    FlowTable table;
+    table.screen.teamDataFiles.push_back(
+        table.WriteFile("full.txt", TeamDataText(UniformLeague(), 1)));
+    table.screen.teamChoices.push_back(0);
+    NewGame(table.game);
+    ASSERT_TRUE(table.screen.messages.empty());
+    table.screen.teamDataFiles.push_back(table.WriteFile("eleven.txt", LayoutOneWithElevenTeams()));
+    table.screen.teamChoices.push_back(1);
+    NewGame(table.game);
+    ASSERT_EQ(table.screen.messages.size(), 1u);
+    EXPECT_EQ(table.screen.messages[0].title, "読み込みエラー1");
+    EXPECT_EQ(table.game.teams[12].name, "");
+    ExpectNoGame(table);
+}
+
 TEST(LoadGameTest, AcceptsBothLayouts) {
     for (int layout : {1, 2}) {
         FlowTable table;
