@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ratings.h"
-#include "league_builder.h"
+#include "uniform_league.h"
 #include "scripted_screen.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "data/sjis.h"
 #include "draft/draft_lists.h"
-#include "league_builder.h"
+#include "uniform_league.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "data/text_utils.h"
 #include "draft/draft.h"
 #include "draft_fixture.h"
-#include "league_builder.h"
+#include "uniform_league.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "../draft/draft_fixture.h"
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
-#include "league_builder.h"
+#include "uniform_league.h"
 
 namespace {
 

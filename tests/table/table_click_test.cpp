@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "league_builder.h"
+#include "uniform_league.h"
 #include "scripted_screen.h"
 
 namespace {

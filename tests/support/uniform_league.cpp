@@ -1,4 +1,4 @@
-#include "league_builder.h"
+#include "uniform_league.h"
 
 #include <array>
 
