@@ -16,10 +16,15 @@
 
 namespace {
 
-// One folder per fuzzing process for the input and the written file.
+// One folder per fuzzing process for the input and the written file, in memory where the system
+// has such a folder: the writer flushes every file to disk, which would slow fuzzing down.
 const std::filesystem::path& WorkFolder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelvoro-fuzz-XXXXXX");
+        const std::filesystem::path memory = "/dev/shm";
+        const std::filesystem::path parent = std::filesystem::is_directory(memory)
+                                                 ? memory
+                                                 : std::filesystem::temp_directory_path();
+        std::string pattern = parent / "kelvoro-fuzz-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) {
             std::perror("mkdtemp");
             std::abort();
@@ -49,9 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     League teams;
-    ReadTeamData(teams, input, layout);
+    ReadTrace trace;
+    ReadTeamData(teams, input, layout, &trace);
     const bool accepted = CheckTeamData(teams) == layout;
-    if (ListCheckFailures(teams, layout).empty() != accepted) {
+    if (ListCheckFailures(teams, layout, &trace).empty() != accepted) {
         std::abort();  // the detailed check must agree with the loader's check
     }
     if (!accepted) {

@@ -43,24 +43,22 @@ void LoadGame(Game& game) {
     if (fileName.empty()) {
         return;
     }
-    const std::string header = FirstHeaderLine(fileName);
-    if (header == kLayout1TeamComment) {
-        ReadTeamData(game.teams, fileName, 1);
-        if (CheckTeamData(game.teams) == 1) {
-            game.gameLoaded = true;
-        } else {
-            game.screen.ShowMessage("不正なデータファイルです。", kButtonsOk, "読み込みエラー1");
-        }
-    } else if (header == kLayout2TeamComment) {
-        ReadTeamData(game.teams, fileName, 2);
-        if (CheckTeamData(game.teams) == 2) {
-            game.gameLoaded = true;
-        } else {
-            game.screen.ShowMessage("不正なデータファイルです。", kButtonsOk, "読み込みエラー2");
-        }
-    } else {
+    // The first team's comment line, compared exactly, tells the layout.
+    const int layout = HeaderLayout(FirstHeaderLine(fileName));
+    if (layout == 0) {
         game.screen.ShowMessage("ファイルが存在しないか、不正なデータファイルです。", kButtonsOk,
                                 "読み込みエラー3");
+        return;
+    }
+    // The reader overwrites only what the file holds: without clearing, a file missing a team
+    // would pass the check with that team left over from an earlier, refused file.
+    game.teams = League{};
+    ReadTeamData(game.teams, fileName, layout);
+    if (CheckTeamData(game.teams) == layout) {
+        game.gameLoaded = true;
+    } else {
+        game.screen.ShowMessage("不正なデータファイルです。", kButtonsOk,
+                                layout == 1 ? "読み込みエラー1" : "読み込みエラー2");
     }
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "data/team_data_writer.h"
 #include "draft/draft.h"
 #include "draft/draft_lists.h"
 #include "draft_fixture.h"
+#include "flow/game_flow.h"
 #include "golden.h"
 
 namespace {
@@ -58,11 +62,10 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
         EXPECT_NE(game.nominations[team][1], 0) << team;
     }
 
-    table.Click(kPitchers, 2, 3, kResultYes);  // a rating cell: no question
-    table.Click(kPitchers, 2, 1, kResultNo);   // asked, refused: still waiting
+    EXPECT_FALSE(table.Click(kPitchers, 2, 3, kResultYes));  // a rating cell
+    EXPECT_TRUE(table.Click(kPitchers, 2, 1, kResultNo));    // asked, refused: still waiting
     EXPECT_EQ(game.gamePhase, kPhaseDraftNomination);
     EXPECT_EQ(game.nominations[1][1], 0);
-    screen.answers.clear();
 
     table.random.PushDraw(2, 3);  // fielder 1 among teams 10, 11, 12: team 11
     table.random.PushDraw(1, 2);  // pitcher 1 among teams 5, 6: team 5
@@ -72,25 +75,23 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
     EXPECT_TRUE(table.random.Exhausted());
     EXPECT_EQ(game.rookiePitchers[2].joiningTeam, 4);
 
-    table.Click(kPitchers, 2, 1, kResultYes);  // blue: nothing
-    table.Click(kFielders, 5, 1, kResultYes);
+    EXPECT_FALSE(table.Click(kPitchers, 2, 1, kResultYes));  // blue
+    EXPECT_TRUE(table.Click(kFielders, 5, 1, kResultYes));
     ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
     EXPECT_EQ(game.draftRound, 2);
 
-    table.Click(kFielders, 7, 1, kResultYes);  // the user holds a fielder: refused, no question
-    EXPECT_EQ(screen.answers.size(), 1u);
-    screen.answers.clear();
+    // The user holds a fielder: refused, no question.
+    EXPECT_FALSE(table.Click(kFielders, 7, 1, kResultYes));
     table.random.PushDraw(2, 2);  // fielder 7 among teams 5, 6: team 6
     table.random.PushDraw(3, 3);  // pitcher 5 among teams 1, 7, 8: team 8, the user loses
     table.random.PushDraw(1, 2);  // pitcher 8 among teams 11, 12: team 11
     table.Click(kPitchers, 5, 1, kResultYes);
     ASSERT_EQ(game.gamePhase, kPhaseDraftSubstitute);
 
-    table.Click(kPitchers, 5, 1, kResultYes);  // blue
-    table.Click(kPitchers, 7, 1, kResultNo);
+    EXPECT_FALSE(table.Click(kPitchers, 5, 1, kResultYes));  // blue
+    EXPECT_TRUE(table.Click(kPitchers, 7, 1, kResultNo));
     EXPECT_EQ(game.gamePhase, kPhaseDraftSubstitute);
-    screen.answers.clear();
-    table.Click(kPitchers, 7, 1, kResultYes);
+    EXPECT_TRUE(table.Click(kPitchers, 7, 1, kResultYes));
 
     ExpectCompleteDraft(game);
     EXPECT_EQ(game.teams[1].draftPick[1], 5);
@@ -99,6 +100,30 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
     EXPECT_EQ(screen.unansweredQuestions, 0);
     EXPECT_TRUE(
         MatchesGolden(screen.LogText() + table.Summary(), GoldenPath("user_loses_both_lotteries")));
+}
+
+// The whole conference from loading a league: the user (team 12, first in every pass) names the
+// first free rookie each time and loses the round-1 lottery, since every draw gives the lowest
+// team.
+TEST(DraftConferenceTest, FromLoadingALeagueToTheEndOfTheDraft) {
+    DraftTable table;
+    Game& game = *table.game;
+    const std::string file = game.programFolder + "/league.txt";
+    std::ofstream(file, std::ios::binary) << TeamDataText(DesignedLeague(), 1);
+    game.teams = League{};
+    game.userTeam = 0;
+    table.screen.teamDataFiles.push_back(file);
+    table.screen.teamChoices.push_back(12);
+    NewGame(game);
+    ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
+    EXPECT_EQ(game.draftTurn, 1);
+    PlayFirstFreeRookies(game, table.screen);
+    ExpectCompleteDraft(game);
+    EXPECT_EQ(game.teams[12].draftPick[1], 5);  // lost fielder 1 to team 10
+    EXPECT_EQ(game.teams[12].draftPick[2], 107);
+    std::string log = table.screen.LogText() + table.Summary();
+    log.replace(log.find(game.programFolder), game.programFolder.size(), "<program folder>");
+    EXPECT_TRUE(MatchesGolden(log, GoldenPath("from_loading_to_the_end")));
 }
 
 // The user's turn in the middle of a pass: the pass stops there and resumes at the next turn.
@@ -121,9 +146,10 @@ TEST(DraftConferenceTest, PassResumesAtTheTurnAfterTheUser) {
 
 // Every candidate of a lottery can win it: the k-th draw gives the k-th candidate in team order,
 // and the losers take substitutes in turn order, the earlier one first, never the lost rookie.
-class LotteryTest : public ::testing::TestWithParam<int> {};
+class ThreeCandidateLotteryTest : public ::testing::TestWithParam<int> {};
+class TwoCandidateLotteryTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(LotteryTest, EachCandidateOfThreeCanWin) {
+TEST_P(ThreeCandidateLotteryTest, EachCandidateCanWin) {
     const int k = GetParam();
     DraftTable table;
     Game& game = *table.game;
@@ -146,11 +172,8 @@ TEST_P(LotteryTest, EachCandidateOfThreeCanWin) {
     ExpectCompleteDraft(game);
 }
 
-TEST_P(LotteryTest, EachCandidateOfTwoCanWin) {
+TEST_P(TwoCandidateLotteryTest, EachCandidateCanWin) {
     const int k = GetParam();
-    if (k > 2) {
-        GTEST_SKIP() << "two candidates";
-    }
     DraftTable table;
     Game& game = *table.game;
     StartDraft(game);
@@ -166,7 +189,8 @@ TEST_P(LotteryTest, EachCandidateOfTwoCanWin) {
     ExpectCompleteDraft(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(Winners, LotteryTest, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Winners, ThreeCandidateLotteryTest, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Winners, TwoCandidateLotteryTest, ::testing::Values(1, 2));
 
 // Whatever the class and the lotteries, and wherever the user sits in the turn order, the
 // conference ends with every team holding one fielder and one pitcher.
@@ -196,12 +220,11 @@ TEST(DraftConferenceTest, ClicksOutsideTheUsersTurnChangeNothing) {
                       kPhaseTradePartner, kPhaseCamp}) {
         game.gamePhase = phase;
         const std::size_t logSize = table.screen.log.size();
-        table.Click(kFielders, 3, 1, kResultYes);
-        table.Click(kPitchers, 3, 1, kResultYes);
-        table.Click("ドラフト情報", 1, 2, kResultYes);
+        EXPECT_FALSE(table.Click(kFielders, 3, 1, kResultYes));
+        EXPECT_FALSE(table.Click(kPitchers, 3, 1, kResultYes));
+        EXPECT_FALSE(table.Click("ドラフト情報", 1, 2, kResultYes));
         EXPECT_EQ(table.screen.log.size(), logSize + 3) << "phase " << phase;  // the clicks only
         EXPECT_EQ(game.gamePhase, phase);
-        table.screen.answers.clear();
     }
     EXPECT_EQ(game.nominations, nominations);
 }

@@ -1,6 +1,5 @@
 #include "draft_fixture.h"
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -9,7 +8,7 @@
 
 #include "data/sjis.h"
 #include "draft/draft_lists.h"
-#include "league_builder.h"
+#include "uniform_league.h"
 
 namespace {
 
@@ -30,11 +29,14 @@ std::string TrimRight(std::string text) {
 }
 
 // Rookie k of each kind is rated A (k = 1..5) or B (k = 6..10) on the k-th need item of his kind
-// and E elsewhere; rookies 11 and 12 are C all round.
-std::vector<std::string> DesignedAbilities(int k, int count) {
+// and E elsewhere; rookies 11 and 12 are C all round. The need items are abilities 1, 2, 3, 6 and
+// 7 of a fielder (arm, run, eye, skill, power) and 1..5 of a pitcher.
+std::vector<std::string> DesignedAbilities(int k, const std::vector<int>& needPositions,
+                                           int count) {
     std::vector<std::string> abilities(static_cast<std::size_t>(count), k > 10 ? "C" : "E");
     if (k <= 10) {
-        abilities[static_cast<std::size_t>((k - 1) % 5)] = k <= 5 ? "A" : "B";
+        abilities[static_cast<std::size_t>(needPositions[static_cast<std::size_t>((k - 1) % 5)])] =
+            k <= 5 ? "A" : "B";
     }
     return abilities;
 }
@@ -82,10 +84,11 @@ std::vector<std::string> DesignedRookieLines() {
         lines.push_back("予備" + std::to_string(lines.size() + 1));
     }
     for (int k = 1; k <= 100; ++k) {
-        lines.push_back(FielderRatingLine("D-----", DesignedAbilities(k, 7), " 3", " 4", "250"));
+        lines.push_back(FielderRatingLine("D-----", DesignedAbilities(k, {0, 1, 2, 5, 6}, 7), " 3",
+                                          " 4", "250"));
     }
     for (int k = 1; k <= 150; ++k) {
-        std::vector<std::string> abilities = DesignedAbilities(k, 5);
+        std::vector<std::string> abilities = DesignedAbilities(k, {0, 1, 2, 3, 4}, 5);
         abilities.push_back("D");  // stamina
         lines.push_back(PitcherRatingLine("140", abilities, "C", "200"));
     }
@@ -93,10 +96,20 @@ std::vector<std::string> DesignedRookieLines() {
 }
 
 std::string ProgramFolderWithRookies(const std::vector<std::string>& lines) {
-    static std::atomic<int> folders{0};
+    // The folders of one test program, removed when it ends.
+    static struct TemporaryFolders {
+        ~TemporaryFolders() {
+            for (const auto& folder : made) {
+                std::error_code ignored;
+                std::filesystem::remove_all(folder, ignored);
+            }
+        }
+        std::vector<std::filesystem::path> made;
+    } folders;
     const auto folder =
         std::filesystem::temp_directory_path() /
-        ("kelvoro_draft_" + std::to_string(::getpid()) + "_" + std::to_string(folders++));
+        ("kelvoro_draft_" + std::to_string(::getpid()) + "_" + std::to_string(folders.made.size()));
+    folders.made.push_back(folder);
     std::filesystem::create_directories(folder / "Data");
     std::ofstream file(folder / "Data" / "Rookie.dat", std::ios::binary);
     for (const std::string& line : lines) {
@@ -138,9 +151,15 @@ DraftTable::DraftTable()
     game->userTeam = 1;
 }
 
-void DraftTable::Click(const std::string& caption, int row, int column, int answer) {
+bool DraftTable::Click(const std::string& caption, int row, int column, int answer) {
     screen.answers.push_back(answer);
+    const std::size_t unanswered = screen.answers.size();
     screen.ClickCell(*game, caption, row, column);
+    if (screen.answers.size() == unanswered) {
+        screen.answers.pop_back();
+        return false;
+    }
+    return true;
 }
 
 std::string DraftTable::Summary() const {
@@ -150,6 +169,15 @@ std::string DraftTable::Summary() const {
         text += "team " + std::to_string(team) + " " + t.name + ": " +
                 std::to_string(t.draftPick[1]) + " " + RookieName(*game, t.draftPick[1]) + ", " +
                 std::to_string(t.draftPick[2]) + " " + RookieName(*game, t.draftPick[2]) + "\n";
+    }
+    // The results window, as the conference left its descriptor.
+    const TableView& results = game->draftInfoView;
+    for (int row = 1; row <= results.RowCount; ++row) {
+        text += "result row " + std::to_string(row) + ":";
+        for (int column = 1; column <= results.ColumnCount; ++column) {
+            text += " " + results.Cell(row, column).Text;
+        }
+        text += "\n";
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
         text += "fielder " + std::to_string(k) + " " + game->rookieFielders[k].player.name +

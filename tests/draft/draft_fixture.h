@@ -33,8 +33,8 @@ struct DraftTable {
     ScriptedRandom random;
     std::unique_ptr<Game> game;
 
-    // Answers the next question with `answer` and clicks the cell.
-    void Click(const std::string& caption, int row, int column, int answer);
+    // Clicks the cell, answering `answer` if the click asks; true when it asked.
+    bool Click(const std::string& caption, int row, int column, int answer);
     // The picks of every team and the team of every rookie, one line each.
     std::string Summary() const;
 };

@@ -1,16 +1,17 @@
 #pragma once
 
-// Small fictional leagues for tests.
+// A complete, valid league for tests, and its team data text written independently of the
+// program's writer (columns joined by single spaces), so reader tests do not lean on the writer.
 
 #include <string>
 
 #include "data/team_data.h"
 
-// A complete league without symbols (it passes CheckTeamData as layout 1): every fielder rated
-// `fielderRating` in all positions and abilities, every pitcher `pitcherRating` in all six.
-// Team t is named TestTeamName(t).
-League UniformLeague(const std::string& fielderRating = "C",
-                     const std::string& pitcherRating = "C");
-std::string TestTeamName(int team);
-// Gives every fielder (item 5..17) or every pitcher (item 105..110) of the team the rating.
-void RateTeamItem(League& teams, int team, int itemCode, const std::string& rating);
+// Twelve fictional teams that CheckTeamData accepts as the given layout (1 or 2): every field
+// filled, ratings varied from slot to slot, fielder indexes already multiples of ten, pitcher
+// indexes "200". Team t is named "<name>", players "<family name><given name>".
+League MakeLeague(int layout);
+
+// The league as the file text of a layout, in Shift-JIS with CR LF line ends: the separator,
+// the comment lines and data lines of every team in the order the program writes them.
+std::string LeagueText(const League& league, int layout);

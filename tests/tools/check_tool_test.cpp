@@ -98,6 +98,10 @@ struct Fault {
     std::string report;  // the line that names the fault
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.what;
+}
+
 class RefusedFile : public testing::TestWithParam<Fault> {};
 
 TEST_P(RefusedFile, NamesTheTeamLineSlotColumnAndValue) {
@@ -134,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"bgm_missing", kLayout1, TeamLine(6), 6, "", kReadError1,
               "チーム6「星見コメッツ」 " + std::to_string(TeamLine(6)) +
                   "行目 チーム行 6列目(BGM): (空)"}),
-    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<Fault>& param) { return std::string(param.param.what); });
 
 TEST(CheckTool, RefusesAFileWithoutATeamCommentWithReadError3) {
     const ScratchFolder folder;
