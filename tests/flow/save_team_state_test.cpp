@@ -6,7 +6,7 @@
 
 #include "../tools/tool_runner.h"
 #include "data/team_data_writer.h"
-#include "league_builder.h"
+#include "uniform_league.h"
 #include "scripted_screen.h"
 
 namespace {
