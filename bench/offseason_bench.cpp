@@ -85,15 +85,17 @@ void LoadAndSave(benchmark::State& state, const Season& season) {
     }
 }
 
-// The console report, plus the mean time per iteration of every run for the ratio at the end.
+// The console report, plus the mean wall and CPU time per iteration of every run for the ratios
+// at the end (saving waits for the disk, which only the wall time shows).
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                seconds_[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+                const double iterations = static_cast<double>(run.iterations);
+                seconds_[run.benchmark_name()] = {run.real_accumulated_time / iterations,
+                                                  run.cpu_accumulated_time / iterations};
             }
         }
     }
@@ -105,15 +107,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
             if (offSeason != seconds_.end() && loadAndSave != seconds_.end()) {
                 std::ostringstream ratio;
                 ratio.precision(2);
-                ratio << std::fixed << offSeason->second / loadAndSave->second;
-                out << season.name << ": off-season = " << ratio.str()
-                    << " x load and save (goal <= 2)\n";
+                ratio << std::fixed << offSeason->second.wall / loadAndSave->second.wall
+                      << " x load and save (goal <= 2), CPU time "
+                      << offSeason->second.cpu / loadAndSave->second.cpu << " x";
+                out << season.name << ": off-season = " << ratio.str() << "\n";
             }
         }
     }
 
   private:
-    std::map<std::string, double> seconds_;
+    struct Seconds {
+        double wall;
+        double cpu;
+    };
+    std::map<std::string, Seconds> seconds_;
 };
 
 }  // namespace
