@@ -12,12 +12,13 @@ namespace {
 // Every user step moves the game on, so a game that needs more has stopped listening.
 constexpr int kMaxUserSteps = 100;
 
-void NameRookie(Game& game) {
+// False when the rule finds no rookie the user could still name.
+bool NameRookie(Game& game) {
     const DraftPass pass =
         game.gamePhase == kPhaseDraftNomination ? DraftPass::Nomination : DraftPass::Substitute;
     const int code = ChooseComputerRookie(game, game.userTeam, game.draftRound, pass);
     if (code == 0) {
-        return;
+        return false;
     }
     if (IsPitcherCode(code)) {
         TableClick(game, code - kPitcherCodeBase, 1, TableKind::RookiePitcherList,
@@ -25,6 +26,7 @@ void NameRookie(Game& game) {
     } else {
         TableClick(game, code, 1, TableKind::RookieFielderList, game.rookieFielderView.Index);
     }
+    return true;
 }
 
 void ExecuteCampWithoutPoints(Game& game, AutoplayRun& run) {
@@ -121,7 +123,12 @@ AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen) {
             break;
         }
     }
-    if (!screen.programEnded || screen.saveDialogs == 0) {
+    if (!screen.programEnded) {
+        run.message = {"the game stopped waiting in phase " + std::to_string(game.gamePhase),
+                       "kelvoro-autoplay"};
+        return run;
+    }
+    if (screen.saveDialogs == 0) {
         run.message = screen.lastMessage;
         return run;
     }
