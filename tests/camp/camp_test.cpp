@@ -457,6 +457,21 @@ TEST_F(CampTest, ComputerTrainingNeverGoesFromAOrToSAndEndsWhenNobodyQualifies) 
     EXPECT_EQ(growth.slots, std::set<int>{6});
 }
 
+TEST_F(CampTest, ComputerTeamsTrainTheirRookiesAndTradedPlayersToo) {
+    for (FielderRecord& fielder : game.teams[6].fielders) {
+        fielder.isRookie = true;
+        fielder.isTraded = true;
+    }
+    for (PitcherRecord& pitcher : game.teams[6].pitchers) {
+        pitcher.isRookie = true;
+    }
+    const League before = game.teams;
+    TrainComputerFielders(game);
+    TrainComputerPitchers(game);
+    EXPECT_EQ(FielderGrowth(before, game.teams, 6).slots.size(), 3u);
+    EXPECT_EQ(PitcherGrowth(before, game.teams, 6).slots.size(), 2u);
+}
+
 TEST_F(CampTest, ComputerDrawsAreUniformOverTheQualifyingPlayers) {
     // Team 1 only: slots 1..8 qualify for power, the others hold "A".
     std::vector<int> hits(kFielderCount + 1, 0);
