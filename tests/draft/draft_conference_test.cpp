@@ -98,8 +98,8 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
     EXPECT_EQ(game.teams[1].draftPick[2], 107);
     EXPECT_TRUE(screen.openTables.empty());
     EXPECT_EQ(screen.unansweredQuestions, 0);
-    EXPECT_TRUE(
-        MatchesGolden(screen.LogText() + table.Summary(), GoldenPath("user_loses_both_lotteries")));
+    EXPECT_TRUE(MatchesGolden(screen.LogText() + DraftSummary(game),
+                              GoldenPath("user_loses_both_lotteries")));
 }
 
 // The whole conference from loading a league: the user (team 12, first in every pass) names the
@@ -121,10 +121,33 @@ TEST(DraftConferenceTest, FromLoadingALeagueToTheEndOfTheDraft) {
     ExpectCompleteDraft(game);
     EXPECT_EQ(game.teams[12].draftPick[1], 5);  // lost fielder 1 to team 10
     EXPECT_EQ(game.teams[12].draftPick[2], 107);
-    std::string log = table.screen.LogText() + table.Summary();
+    std::string log = table.screen.LogText() + DraftSummary(game);
     log.replace(log.find(game.programFolder), game.programFolder.size(), "<program folder>");
     EXPECT_TRUE(MatchesGolden(log, GoldenPath("from_loading_to_the_end")));
 }
+
+// Whole conferences on the sample leagues with the shipped rookie file and a fixed seed.
+class SampleLeagueDraftTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(SampleLeagueDraftTest, PlaysBothRoundsFromLoadingToTheEnd) {
+    const int layout = GetParam();
+    const std::string source = KELVORO_SOURCE_DIR;
+    ScriptedScreen screen;
+    Game game(screen, SeededRandom(2026), source);
+    screen.teamDataFiles.push_back(source + "/samples/league_layout" + std::to_string(layout) +
+                                   ".txt");
+    screen.teamChoices.push_back(layout == 1 ? 5 : 10);
+    NewGame(game);
+    ASSERT_TRUE(game.gameLoaded);
+    PlayFirstFreeRookies(game, screen);
+    ExpectCompleteDraft(game);
+    EXPECT_TRUE(screen.openTables.empty());
+    std::string log = screen.LogText() + DraftSummary(game);
+    log.replace(log.find(source), source.size(), "<source>");
+    EXPECT_TRUE(MatchesGolden(log, GoldenPath("sample_league_layout" + std::to_string(layout))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SampleLeagueDraftTest, ::testing::Values(1, 2));
 
 // The user's turn in the middle of a pass: the pass stops there and resumes at the next turn.
 TEST(DraftConferenceTest, PassResumesAtTheTurnAfterTheUser) {
@@ -140,8 +163,8 @@ TEST(DraftConferenceTest, PassResumesAtTheTurnAfterTheUser) {
     EXPECT_EQ(game.nominations[11][1], 0);
     PlayFirstFreeRookies(game, table.screen);
     ExpectCompleteDraft(game);
-    EXPECT_TRUE(
-        MatchesGolden(table.screen.LogText() + table.Summary(), GoldenPath("user_in_the_middle")));
+    EXPECT_TRUE(MatchesGolden(table.screen.LogText() + DraftSummary(game),
+                              GoldenPath("user_in_the_middle")));
 }
 
 // Every candidate of a lottery can win it: the k-th draw gives the k-th candidate in team order,

@@ -162,16 +162,16 @@ bool DraftTable::Click(const std::string& caption, int row, int column, int answ
     return true;
 }
 
-std::string DraftTable::Summary() const {
+std::string DraftSummary(const Game& game) {
     std::string text;
     for (int team = 1; team <= kTeamCount; ++team) {
-        const TeamRecord& t = game->teams[team];
+        const TeamRecord& t = game.teams[team];
         text += "team " + std::to_string(team) + " " + t.name + ": " +
-                std::to_string(t.draftPick[1]) + " " + RookieName(*game, t.draftPick[1]) + ", " +
-                std::to_string(t.draftPick[2]) + " " + RookieName(*game, t.draftPick[2]) + "\n";
+                std::to_string(t.draftPick[1]) + " " + RookieName(game, t.draftPick[1]) + ", " +
+                std::to_string(t.draftPick[2]) + " " + RookieName(game, t.draftPick[2]) + "\n";
     }
     // The results window, as the conference left its descriptor.
-    const TableView& results = game->draftInfoView;
+    const TableView& results = game.draftInfoView;
     for (int row = 1; row <= results.RowCount; ++row) {
         text += "result row " + std::to_string(row) + ":";
         for (int column = 1; column <= results.ColumnCount; ++column) {
@@ -180,12 +180,12 @@ std::string DraftTable::Summary() const {
         text += "\n";
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        text += "fielder " + std::to_string(k) + " " + game->rookieFielders[k].player.name +
-                " -> " + std::to_string(game->rookieFielders[k].joiningTeam) + "\n";
+        text += "fielder " + std::to_string(k) + " " + game.rookieFielders[k].player.name + " -> " +
+                std::to_string(game.rookieFielders[k].joiningTeam) + "\n";
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        text += "pitcher " + std::to_string(k) + " " + game->rookiePitchers[k].player.name +
-                " -> " + std::to_string(game->rookiePitchers[k].joiningTeam) + "\n";
+        text += "pitcher " + std::to_string(k) + " " + game.rookiePitchers[k].player.name + " -> " +
+                std::to_string(game.rookiePitchers[k].joiningTeam) + "\n";
     }
     return text;
 }

@@ -35,9 +35,11 @@ struct DraftTable {
 
     // Clicks the cell, answering `answer` if the click asks; true when it asked.
     bool Click(const std::string& caption, int row, int column, int answer);
-    // The picks of every team and the team of every rookie, one line each.
-    std::string Summary() const;
 };
+
+// The picks of every team, the rows of the results window and the team of every rookie, one
+// line each.
+std::string DraftSummary(const Game& game);
 
 // While the draft waits for the user, takes the first free rookie of a kind the user may take.
 void PlayFirstFreeRookies(Game& game, ScriptedScreen& screen);
