@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "draft_player.h"
 #include "flow/game.h"
 #include "scripted_random.h"
 #include "scripted_screen.h"
@@ -40,6 +41,3 @@ struct DraftTable {
 // The picks of every team, the rows of the results window and the team of every rookie, one
 // line each.
 std::string DraftSummary(const Game& game);
-
-// While the draft waits for the user, takes the first free rookie of a kind the user may take.
-void PlayFirstFreeRookies(Game& game, ScriptedScreen& screen);
