@@ -192,7 +192,10 @@ WriteResult ReplaceFile(const std::string& fileName, const std::string& bytes) {
     namespace fs = std::filesystem;
     const fs::path target(fileName);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = target.filename().string();
+    name.insert(0, 1, '.');
+    name.append(".XXXXXX");
+    std::string temporary = (folder / name).string();
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
         return {false, Failure("保存用の一時ファイルを作成できません", temporary, errno)};
