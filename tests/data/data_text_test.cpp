@@ -50,6 +50,17 @@ TEST(ShiftJis, UndecodableBytesSurviveRoundTrip) {
     }
 }
 
+// Whatever a byte or pair decodes to, writing it and reading it again gives the same text.
+TEST(ShiftJis, EveryCodeReadsBackAsTheSameText) {
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            const std::string bytes = {static_cast<char>(first), static_cast<char>(second)};
+            const std::string text = DecodeShiftJis(bytes);
+            ASSERT_EQ(DecodeShiftJis(EncodeShiftJis(text)), text) << first << ' ' << second;
+        }
+    }
+}
+
 // The lead-byte rule: a lead and the byte after it are one character, even a blank byte.
 TEST(ShiftJis, LeadByteTakesTheNextByte) {
     const std::string text = DecodeShiftJis("\x81\x20X");
