@@ -200,10 +200,15 @@ void EncodeRun(std::string_view run, std::string& out) {
 
 std::string DecodeShiftJis(std::string_view bytes) {
     const DecodeTable& table = Table();
-    thread_local std::string text;
-    if (text.size() < bytes.size() * 4) {
-        text.resize(bytes.size() * 4);  // no byte or pair gives more than four
+    // No byte or pair gives more than four bytes of UTF-8. Lines are short: their scratch space
+    // is kept for the next line; a long text gets its own.
+    constexpr std::size_t kKeptScratch = 4096;
+    thread_local std::string lineScratch(kKeptScratch, '\0');
+    std::string longScratch;
+    if (bytes.size() * 4 > kKeptScratch) {
+        longScratch.resize(bytes.size() * 4);
     }
+    std::string& text = longScratch.empty() ? lineScratch : longScratch;
     char* out = text.data();
     const auto put = [&out](const Utf8Char& c) {
         std::copy_n(c.bytes.data(), c.length, out);

@@ -13,6 +13,13 @@ namespace {
 TEST(ShiftJis, DecodesAsciiKatakanaAndKanji) {
     EXPECT_EQ(DecodeShiftJis("A\xB1\x8A\xBF\x8E\x9A\x81\x40"), "Aｱ漢字　");
     EXPECT_EQ(EncodeShiftJis("Aｱ漢字　"), "A\xB1\x8A\xBF\x8E\x9A\x81\x40");
+    std::string longBytes, longText;
+    for (int n = 0; n < 3000; ++n) {
+        longBytes += "\x8A\xBF";
+        longText += "漢";
+    }
+    EXPECT_EQ(DecodeShiftJis(longBytes), longText);
+    EXPECT_EQ(EncodeShiftJis(longText), longBytes);
 }
 
 // The NEC and IBM rows that plain Shift-JIS lacks.
