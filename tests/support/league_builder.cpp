@@ -58,9 +58,9 @@ League MakeLeague(int layout) {
         }
         for (int s = 1; s <= kFielderCount; ++s) {
             FielderRecord& f = team.fielders[s];
-            f.slotMark = s <= 9 ? "*" : "+";
+            f.slotMark.assign(1, s <= 9 ? '*' : '+');
             f.name = PlayerName(t, s);
-            f.batSide = s % 3 == 0 ? "L" : "R";
+            f.batSide.assign(1, s % 3 == 0 ? 'L' : 'R');
             f.batType = std::to_string(s % 4 + 1);
             for (int column = 5; column <= 17; ++column) {
                 FielderColumn(f, column) = Letter(t + s + column);
