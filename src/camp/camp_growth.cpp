@@ -33,9 +33,10 @@ int WeakestItem(int first, int last, Total total) {
     int choice = first;
     int lowest = total(first);
     for (int item = first + 1; item <= last; ++item) {
-        if (lowest >= total(item)) {
+        const int itemTotal = total(item);
+        if (lowest >= itemTotal) {
             choice = item;
-            lowest = total(item);
+            lowest = itemTotal;
         }
     }
     return choice;
