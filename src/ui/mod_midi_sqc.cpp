@@ -110,14 +110,25 @@ std::unique_ptr<MidiSequencer> MidiSequencer::Create(const SequencerSetup& setup
     fluid_settings_setstr(synth->settings, "player.timing-source", "sample");
     fluid_settings_setint(synth->settings, "audio.realtime-prio", 0);
     fluid_settings_setint(synth->settings, "synth.lock-memory", 0);
+    // Louder than the library's cautious default; our pieces still peak at half of full scale.
+    fluid_settings_setnum(synth->settings, "synth.gain", 0.4);
     synth->synth = new_fluid_synth(synth->settings);
-    if (synth->synth == nullptr || !LoadSoundfont(synth->synth, setup.soundfonts)) {
+    if (synth->synth == nullptr) {
         return nullptr;
     }
     std::unique_ptr<MidiSequencer> sequencer(new MidiSequencer(std::move(synth)));
-    if (!setup.soundDevice) {
-        return sequencer;
+    // The sound device first: without one there is no point in loading a soundfont. Until it
+    // has loaded, the device plays silence.
+    if (setup.soundDevice && !sequencer->OpenSoundDevice()) {
+        return nullptr;
     }
+    if (!LoadSoundfont(sequencer->synth_->synth, setup.soundfonts)) {
+        return nullptr;
+    }
+    return sequencer;
+}
+
+bool MidiSequencer::OpenSoundDevice() {
     auto render = [](void* data, int frames, int, float*[], int outputs, float* out[]) {
         if (outputs < 2) {
             return FLUID_FAILED;
@@ -126,16 +137,15 @@ std::unique_ptr<MidiSequencer> MidiSequencer::Create(const SequencerSetup& setup
         static_cast<MidiSequencer*>(data)->Render({out[0], count}, {out[1], count});
         return FLUID_OK;
     };
-    Synth& device = *sequencer->synth_;
     for (const char* driver : AudioDrivers()) {
-        if (fluid_settings_setstr(device.settings, "audio.driver", driver) == FLUID_OK) {
-            device.driver = new_fluid_audio_driver2(device.settings, render, sequencer.get());
+        if (fluid_settings_setstr(synth_->settings, "audio.driver", driver) == FLUID_OK) {
+            synth_->driver = new_fluid_audio_driver2(synth_->settings, render, this);
         }
-        if (device.driver != nullptr) {
-            return sequencer;
+        if (synth_->driver != nullptr) {
+            return true;
         }
     }
-    return nullptr;
+    return false;
 }
 
 MidiSequencer::MidiSequencer(std::unique_ptr<Synth> synth) : synth_(std::move(synth)) {}

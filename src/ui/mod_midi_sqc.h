@@ -45,6 +45,7 @@ class MidiSequencer {
     struct Synth;
     struct OpenFile;
     explicit MidiSequencer(std::unique_ptr<Synth> synth);
+    bool OpenSoundDevice();
     void Rewind(OpenFile& open);
     void Silence();
 
