@@ -101,6 +101,19 @@ TEST_F(SequencerTest, StopSilencesAndRewindingPlaysTheWholeFileAgain) {
     sequencer_->CloseMIDI(file);
 }
 
+TEST_F(SequencerTest, PlayAfterStopGoesOnWhereItStopped) {
+    TempFolder folder("Bgm");
+    const std::string file = WriteSong(folder, "two_seconds.mid", HeldChord(2.0));
+    sequencer_->OpenMIDI(file);
+    sequencer_->PlayMIDI(file);
+    Listen(0.5);
+    sequencer_->StopMIDI(file);
+    Listen(1.0);
+    sequencer_->PlayMIDI(file);
+    EXPECT_NEAR(EndWithin(file, 2.5), 1.5, 0.05);
+    sequencer_->CloseMIDI(file);
+}
+
 TEST_F(SequencerTest, EachPathNamesItsOwnFile) {
     TempFolder folder("Bgm");
     const std::string first = WriteSong(folder, "first.mid", HeldChord(2.0));
