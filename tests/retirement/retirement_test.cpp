@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "scripted_random.h"
 #include "scripted_screen.h"
 #include "small_league.h"
 
@@ -52,11 +53,22 @@ class RetirementTest : public ::testing::Test {
         PlaceRookies(game);
     }
 
+    // Runs ChooseRetiringPlayers on exactly these draws of 1..100.
+    void ChooseWith(const std::vector<int>& draws) {
+        ScriptedRandom random;
+        for (int d : draws) {
+            random.PushDraw(d, 100);
+        }
+        game.random = random.Source();
+        ChooseRetiringPlayers(game);
+        EXPECT_EQ(random.DrawCount(), static_cast<int>(draws.size()));
+    }
+
     TeamRecord& FirstRookieTeam() { return game.teams[kFirstRookieTeam]; }
     FielderRecord& FirstRookieFielder() { return game.rookieFielders[1].player; }
 
     ScriptedScreen screen;
-    Game game{screen, ScriptedDraws({}), ""};
+    Game game{screen, SeededRandom(1), ""};
 };
 
 struct DrawCase {
@@ -71,8 +83,7 @@ TEST_F(RetirementTest, FielderLeavesAsWeakestOrStrongestWithTiesToTheHigherSlot)
     FirstRookieTeam().fielders[5].arm = "S";
     const std::vector<std::pair<int, int>> cases = {{1, 9}, {80, 9}, {81, 5}, {100, 5}};
     for (const auto& [draw, expected] : cases) {
-        game.random = ScriptedDraws(RetirementDraws(draw));
-        ChooseRetiringPlayers(game);
+        ChooseWith(RetirementDraws(draw));
         EXPECT_EQ(FirstRookieTeam().leavingSlot[1], expected) << "draw " << draw;
     }
 }
@@ -93,8 +104,7 @@ TEST_F(RetirementTest, PitcherLeavesAsWeakestStrongestOrSecondStrongest) {
         {{100, 100}, 2},
     };
     for (const DrawCase& c : cases) {
-        game.random = ScriptedDraws(RetirementDraws(1, c.pitcherDraws));
-        ChooseRetiringPlayers(game);
+        ChooseWith(RetirementDraws(1, c.pitcherDraws));
         EXPECT_EQ(FirstRookieTeam().leavingSlot[2], c.expectedSlot)
             << "draws " << c.pitcherDraws.front() << " " << c.pitcherDraws.back();
     }
@@ -106,8 +116,7 @@ TEST_F(RetirementTest, SecondStrongestPitcherCountsSpeedPoints) {
     FirstRookieTeam().pitchers[11].sharpness = "S";
     const std::vector<DrawCase> cases = {{{81, 50}, 7}, {{81, 51}, 11}};
     for (const DrawCase& c : cases) {
-        game.random = ScriptedDraws(RetirementDraws(1, c.pitcherDraws));
-        ChooseRetiringPlayers(game);
+        ChooseWith(RetirementDraws(1, c.pitcherDraws));
         EXPECT_EQ(FirstRookieTeam().leavingSlot[2], c.expectedSlot);
     }
 }
@@ -124,8 +133,7 @@ TEST_F(RetirementTest, FielderCandidatesShareAPositionWithTheRookie) {
     team.fielders[2].arm = "S";
     const std::vector<std::pair<int, int>> cases = {{1, 6}, {100, 13}};
     for (const auto& [draw, expected] : cases) {
-        game.random = ScriptedDraws(RetirementDraws(draw));
-        ChooseRetiringPlayers(game);
+        ChooseWith(RetirementDraws(draw));
         EXPECT_EQ(team.leavingSlot[1], expected) << "draw " << draw;
     }
 }
@@ -141,8 +149,7 @@ TEST_F(RetirementTest, RookieWithNoSharedPositionChoosesAmongAllSixteen) {
         FirstRookieFielder().posC = posC;
         const std::vector<std::pair<int, int>> cases = {{1, 1}, {100, 2}};
         for (const auto& [draw, expected] : cases) {
-            game.random = ScriptedDraws(RetirementDraws(draw));
-            ChooseRetiringPlayers(game);
+            ChooseWith(RetirementDraws(draw));
             EXPECT_EQ(team.leavingSlot[1], expected) << "posC " << posC << " draw " << draw;
         }
     }
@@ -166,8 +173,7 @@ TEST_F(RetirementTest, RookiesDrawInIndexOrderFieldersFirst) {
         team.pitchers[4].control = "E";
         team.pitchers[8].control = "S";
     }
-    game.random = ScriptedDraws(draws);
-    ChooseRetiringPlayers(game);
+    ChooseWith(draws);
     for (int i = 1; i <= kRookieClassSize; ++i) {
         const TeamRecord& team = game.teams[kTeamCount + 1 - i];
         EXPECT_EQ(team.leavingSlot[1], i % 2 == 1 ? 3 : 5) << "rookie " << i;
@@ -184,15 +190,18 @@ class RetirementPhaseTest : public RetirementTest {
             game.teams[t].fielders[t].arm = "E";
             game.teams[t].pitchers[kTeamCount + 1 - t].stamina = "E";
         }
-        game.random = ScriptedDraws(std::vector<int>(2 * kRookieClassSize, 1));
-        screen.answers = {kResultNo};  // no trade
+        game.random = random.Source();  // every draw gives 1: each team loses its weakest
+        screen.answers = {kResultNo};   // no trade
         StartRetirement(game);
     }
+
+    ScriptedRandom random;
 };
 
 TEST_F(RetirementPhaseTest, AnnouncesTheUserTeamsLeaversThenListsEveryTeam) {
     ASSERT_GE(screen.messages.size(), 3u);
     EXPECT_EQ(screen.log.front(), "state 選手の退団");
+    EXPECT_EQ(random.DrawCount(), 2 * kRookieClassSize);
     EXPECT_EQ(screen.messages[0].text, "新人選手入団に伴い、F3-3選手とP3-10選手が引退しました。");
     EXPECT_EQ(screen.messages[0].buttons, kButtonsOk);
     EXPECT_EQ(screen.messages[0].title, "Team 3の退団選手");

@@ -1,15 +1,10 @@
 #pragma once
 
-// Small deterministic leagues and scripted random draws for the phase tests.
+// A small deterministic league for the phase tests.
 
-#include <deque>
-#include <memory>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "data/team_data.h"
-#include "flow/random_source.h"
 
 // Team t is "Team t" with mark "Mt"; fielder s of team t is "Ft-s" in a slot marked "ms", an
 // outfielder rated "C" throughout; pitcher s is "Pt-s", 140 km/h, rated "C" throughout.
@@ -45,18 +40,4 @@ inline League SmallLeague() {
         }
     }
     return teams;
-}
-
-// A random source whose draws of 1..100 are the given numbers d, in order. Running out is a
-// fault of the test and throws.
-inline RandomSource ScriptedDraws(const std::vector<int>& draws) {
-    auto queue = std::make_shared<std::deque<int>>(draws.begin(), draws.end());
-    return [queue] {
-        if (queue->empty()) {
-            throw std::logic_error("more random draws than scripted");
-        }
-        const int d = queue->front();
-        queue->pop_front();
-        return (d - 0.5) / 100.0;
-    };
 }

@@ -8,6 +8,7 @@
 
 #include "scripted_screen.h"
 #include "small_league.h"
+#include "table/table_click.h"
 
 namespace {
 
@@ -398,6 +399,35 @@ TEST_F(TradeTest, CancelOutsideTheTradeDoesNothing) {
         TradeCancelClick(game);
     }
     EXPECT_TRUE(screen.log.empty());
+}
+
+TEST_F(TradeTest, ClicksOnTheWindowsReachTheTrade) {
+    Fielder(kUser, 2).isRookie = true;
+    Fielder(kUser, 4).arm = "B";
+    Fielder(3, 2).arm = "B";
+    BeginOffer();
+    const std::string fielders = "Team 1の野手一覧";
+    const std::size_t shown = screen.messages.size();
+    screen.ClickCell(game, fielders, 4, 2);  // the batting side, not the name
+    screen.ClickCell(game, fielders, 2, 1);  // a rookie: blue and locked
+    EXPECT_EQ(screen.messages.size(), shown);
+    screen.answers.push_back(kResultNo);
+    screen.ClickCell(game, "Team 1の投手一覧", 3, 1);
+    EXPECT_EQ(LastMessage().text, "P1-3選手でよろしいですか?");
+
+    screen.answers.push_back(kResultYes);
+    screen.ClickCell(game, fielders, 4, 1);
+    ASSERT_EQ(game.gamePhase, kPhaseTradePartner);
+    const std::size_t asked = screen.messages.size();
+    screen.ClickCell(game, "トレード可能な野手一覧", 1, 1);   // the team mark
+    TableClick(game, 5, 1, TableKind::FielderRoster, kUser);  // a late click on the closed roster
+    EXPECT_EQ(screen.messages.size(), asked);
+
+    screen.answers = {kResultYes, kResultNo};
+    screen.ClickCell(game, "トレード可能な野手一覧", 1, 2);
+    EXPECT_EQ(Fielder(kUser, 4).name, "F3-2");
+    EXPECT_EQ(Fielder(3, 2).name, "F1-4");
+    EXPECT_EQ(LastMessage().text, "トレードを終了します。");
 }
 
 TEST(NarrowFullWidthAsciiTest, OnlyFullWidthAsciiFormsBecomeAscii) {
