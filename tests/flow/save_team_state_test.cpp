@@ -6,8 +6,8 @@
 
 #include "../tools/tool_runner.h"
 #include "data/team_data_writer.h"
-#include "uniform_league.h"
 #include "scripted_screen.h"
+#include "uniform_league.h"
 
 namespace {
 
