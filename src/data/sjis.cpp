@@ -96,21 +96,24 @@ const DecodeTable& Table() {
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
+    char bytes[4];
+    std::size_t count = 0;
     if (c < 0x80) {
-        out += static_cast<char>(c);
+        bytes[count++] = static_cast<char>(c);
     } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        bytes[count++] = static_cast<char>(0xC0 | c >> 6);
+        bytes[count++] = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        bytes[count++] = static_cast<char>(0xE0 | c >> 12);
+        bytes[count++] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        bytes[count++] = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        bytes[count++] = static_cast<char>(0xF0 | c >> 18);
+        bytes[count++] = static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        bytes[count++] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        bytes[count++] = static_cast<char>(0x80 | (c & 0x3F));
     }
+    out.append(bytes, count);
 }
 
 // The code point starting at text[at] and its length in bytes; a malformed sequence is one
@@ -196,7 +199,13 @@ std::string DecodeShiftJis(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte < 0x80) {
-            text += static_cast<char>(byte);
+            // ASCII runs (mostly the padding spaces) are copied as they are.
+            std::size_t end = i + 1;
+            while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) {
+                ++end;
+            }
+            text.append(bytes.substr(i, end - i));
+            i = end - 1;
         } else if (!IsLeadByte(byte)) {
             AppendUtf8(text, table.singles[byte]);
         } else if (i + 1 < bytes.size()) {

@@ -9,8 +9,9 @@
 
 namespace {
 
+// Not empty after TrimBlanks; trimming one end is enough to tell.
 bool IsFilled(const std::string& text) {
-    return !TrimBlanks(text).empty();
+    return !TrimLeftBlanks(text).empty();
 }
 
 // The labels a comment line gives the columns of the data lines below it: the comment's own

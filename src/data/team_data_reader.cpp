@@ -12,10 +12,6 @@ namespace {
 constexpr int kHeaderSearchLines = 500;
 constexpr int kSectionSearchLines = 100;
 
-bool IsBlankLine(const std::string& line) {
-    return TrimBlanks(line).empty();
-}
-
 // The column n (from 1) of a split line, or "" past its end.
 const std::string& ColumnOf(const std::vector<std::string>& columns, std::size_t n) {
     static const std::string none;
@@ -126,9 +122,10 @@ class BlockReader {
     template <typename Store>
     void ReadDataLine(int TeamReadTrace::*traceLine, Store store) {
         for (int taken = 0; taken < kSectionSearchLines; ++taken) {
-            const std::string line = ReadNextLine(buffer_);
-            if (!IsBlankLine(line)) {
-                store(SplitColumns(line));
+            // A line is blank exactly when it has no columns.
+            const std::vector<std::string> columns = SplitColumns(ReadNextLine(buffer_));
+            if (!columns.empty()) {
+                store(columns);
                 if (trace_ != nullptr) {
                     trace_->*traceLine = buffer_.lineNumber;
                 }
@@ -143,9 +140,9 @@ class BlockReader {
     void ReadPlayerLines(int count, Store store) {
         int slot = 1;
         for (int taken = 0; slot <= count && taken <= kSectionSearchLines; ++taken) {
-            const std::string line = ReadNextLine(buffer_);
-            if (!IsBlankLine(line)) {
-                store(slot, SplitColumns(line));
+            const std::vector<std::string> columns = SplitColumns(ReadNextLine(buffer_));
+            if (!columns.empty()) {
+                store(slot, columns);
                 ++slot;
             }
         }
@@ -182,9 +179,12 @@ TextBuffer ReadWholeFile(const std::string& fileName) {
 
 std::string ReadNextLine(TextBuffer& buffer) {
     const std::string& bytes = buffer.bytes;
-    const std::size_t end =
-        buffer.next <= bytes.size() ? bytes.find_first_of("\r\n", buffer.next) : std::string::npos;
-    if (end == std::string::npos) {
+    // A plain scan: find_first_of searches its set once for every byte of the line.
+    std::size_t end = buffer.next;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
+        ++end;
+    }
+    if (end >= bytes.size()) {
         if (buffer.next <= bytes.size()) {
             buffer.next = bytes.size() + 1;  // from now on, only the end marker
             ++buffer.lineNumber;

@@ -9,18 +9,19 @@ namespace {
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";  // U+3000
 
 // Byte length of the blank at text[at], 0 when the character there is not blank.
-std::size_t BlankLength(const std::string& text, std::size_t at) {
+inline std::size_t BlankLength(const std::string& text, std::size_t at) {
     if (text[at] == ' ' || text[at] == '\t') {
         return 1;
     }
-    if (text.compare(at, kIdeographicSpace.size(), kIdeographicSpace) == 0) {
+    if (text[at] == kIdeographicSpace[0] &&
+        text.compare(at, kIdeographicSpace.size(), kIdeographicSpace) == 0) {
         return kIdeographicSpace.size();
     }
     return 0;
 }
 
 // Byte length of the UTF-8 character starting at text[at].
-std::size_t CharLength(const std::string& text, std::size_t at) {
+inline std::size_t CharLength(const std::string& text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     return std::min(length, text.size() - at);
@@ -67,6 +68,7 @@ std::string TrimRightBlanks(const std::string& text) {
 
 std::vector<std::string> SplitColumns(const std::string& line) {
     std::vector<std::string> columns;
+    columns.reserve(20);  // as many as a fielder line has, so one allocation serves most lines
     std::size_t at = 0;
     while (at < line.size()) {
         const std::size_t blank = BlankLength(line, at);
@@ -78,7 +80,7 @@ std::vector<std::string> SplitColumns(const std::string& line) {
         while (at < line.size() && BlankLength(line, at) == 0) {
             at += CharLength(line, at);
         }
-        columns.push_back(line.substr(start, at - start));
+        columns.emplace_back(line, start, at - start);
     }
     return columns;
 }
