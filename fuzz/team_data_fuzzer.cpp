@@ -21,9 +21,8 @@ namespace {
 const std::filesystem::path& WorkFolder() {
     static const std::filesystem::path folder = [] {
         const std::filesystem::path memory = "/dev/shm";
-        const std::filesystem::path parent = std::filesystem::is_directory(memory)
-                                                 ? memory
-                                                 : std::filesystem::temp_directory_path();
+        const std::filesystem::path parent =
+            std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
         std::string pattern = parent / "kelvoro-fuzz-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) {
             std::perror("mkdtemp");

@@ -17,7 +17,8 @@ const std::string kLayout2 = kSamples + "league_layout2.txt";
 
 constexpr char kReadError1[] = "読み込みエラー1: 不正なデータファイルです。";
 constexpr char kReadError2[] = "読み込みエラー2: 不正なデータファイルです。";
-constexpr char kReadError3[] = "読み込みエラー3: ファイルが存在しないか、不正なデータファイルです。";
+constexpr char kReadError3[] =
+    "読み込みエラー3: ファイルが存在しないか、不正なデータファイルです。";
 
 // Line numbers (from 1) of a team's records in a file the writer made: every block has 42 lines.
 constexpr int kBlockLines = 42;
@@ -81,7 +82,8 @@ TEST(CheckTool, ReadsLineEndsAsTheGameDoes) {
         }
         WriteBytes(folder / "other_ends.txt", bytes);
         const std::string written = (folder / "written.txt").string();
-        const ToolRun run = RunTool(kCheck, {(folder / "other_ends.txt").string(), "--write", written});
+        const ToolRun run =
+            RunTool(kCheck, {(folder / "other_ends.txt").string(), "--write", written});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out, "layout 2\n");
         EXPECT_EQ(ReadBytes(written), crLf);
@@ -119,25 +121,25 @@ TEST_P(RefusedFile, NamesTheTeamLineSlotColumnAndValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     CheckTool, RefusedFile,
-    testing::Values(
-        Fault{"fielder_letter", kLayout1, FielderLine(3, 7), 14, "X", kReadError1,
-              "チーム3「白砂タートルズ」 " + std::to_string(FielderLine(3, 7)) +
-                  "行目 野手7 14列目(実): \"X\""},
-        Fault{"fielder_letter_lower_case", kLayout2, FielderLine(9, 16), 5, "c", kReadError2,
-              "チーム9「霜月ムーンライツ」 " + std::to_string(FielderLine(9, 16)) +
-                  "行目 野手16 5列目(C): \"c\""},
-        Fault{"pitcher_letter", kLayout2, PitcherLine(5, 2), 6, "Ｓ", kReadError2,
-              "チーム5「翠湖カワセミズ」 " + std::to_string(PitcherLine(5, 2)) +
-                  "行目 投手2 6列目(切): \"Ｓ\""},
-        Fault{"manager_rating_missing", kLayout1, ManagerLine(12), 10, "", kReadError1,
-              "チーム12「赤峰ボルケーノズ」 " + std::to_string(ManagerLine(12)) +
-                  "行目 監督 10列目(抑): (空)"},
-        Fault{"symbol_missing", kLayout2, SecondLine(1), 3, "", kReadError2,
-              "チーム1「東雲ハミングバーズ」 " + std::to_string(SecondLine(1)) +
-                  "行目 UNIFORM行 4列目(BGM): (空)"},
-        Fault{"bgm_missing", kLayout1, TeamLine(6), 6, "", kReadError1,
-              "チーム6「星見コメッツ」 " + std::to_string(TeamLine(6)) +
-                  "行目 チーム行 6列目(BGM): (空)"}),
+    testing::Values(Fault{"fielder_letter", kLayout1, FielderLine(3, 7), 14, "X", kReadError1,
+                          "チーム3「白砂タートルズ」 " + std::to_string(FielderLine(3, 7)) +
+                              "行目 野手7 14列目(実): \"X\""},
+                    Fault{"fielder_letter_lower_case", kLayout2, FielderLine(9, 16), 5, "c",
+                          kReadError2,
+                          "チーム9「霜月ムーンライツ」 " + std::to_string(FielderLine(9, 16)) +
+                              "行目 野手16 5列目(C): \"c\""},
+                    Fault{"pitcher_letter", kLayout2, PitcherLine(5, 2), 6, "Ｓ", kReadError2,
+                          "チーム5「翠湖カワセミズ」 " + std::to_string(PitcherLine(5, 2)) +
+                              "行目 投手2 6列目(切): \"Ｓ\""},
+                    Fault{"manager_rating_missing", kLayout1, ManagerLine(12), 10, "", kReadError1,
+                          "チーム12「赤峰ボルケーノズ」 " + std::to_string(ManagerLine(12)) +
+                              "行目 監督 10列目(抑): (空)"},
+                    Fault{"symbol_missing", kLayout2, SecondLine(1), 3, "", kReadError2,
+                          "チーム1「東雲ハミングバーズ」 " + std::to_string(SecondLine(1)) +
+                              "行目 UNIFORM行 4列目(BGM): (空)"},
+                    Fault{"bgm_missing", kLayout1, TeamLine(6), 6, "", kReadError1,
+                          "チーム6「星見コメッツ」 " + std::to_string(TeamLine(6)) +
+                              "行目 チーム行 6列目(BGM): (空)"}),
     [](const testing::TestParamInfo<Fault>& param) { return std::string(param.param.what); });
 
 TEST(CheckTool, RefusesAFileWithoutATeamCommentWithReadError3) {
@@ -167,7 +169,8 @@ TEST(CheckTool, NamesATeamWhoseBlockIsMissing) {
     const ToolRun run = RunTool(kCheck, {(folder / "eleven_teams.txt").string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(Lines(run.out),
-              (std::vector<std::string>{kReadError2, "チーム12「」 チームのブロックがファイルにありません"}));
+              (std::vector<std::string>{kReadError2,
+                                        "チーム12「」 チームのブロックがファイルにありません"}));
 }
 
 TEST(CheckTool, ReportsAWriteFailureWithItsReason) {

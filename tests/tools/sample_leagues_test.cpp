@@ -32,7 +32,8 @@ TEST(SampleLeagues, AreMadeAgainByteForByteByTheirGenerator) {
 }
 
 TEST(SampleLeagues, HaveThePlausibleSpreadsOfASeason) {
-    for (const auto& [name, layout] : {std::pair{"league_layout1.txt", 1}, {"league_layout2.txt", 2}}) {
+    for (const auto& [name, layout] :
+         {std::pair{"league_layout1.txt", 1}, {"league_layout2.txt", 2}}) {
         SCOPED_TRACE(name);
         const League teams = ReadSample(name, layout);
         ASSERT_EQ(CheckTeamData(teams), layout);
@@ -61,10 +62,10 @@ TEST(SampleLeagues, HaveThePlausibleSpreadsOfASeason) {
             }
         }
         const int abilities = kTeamCount * kFielderCount * 7;
-        EXPECT_GT(letters[3] + letters[4], abilities / 2);        // mostly D and C
-        EXPECT_GT(letters[5] + letters[6], abilities / 10);       // some B and A
-        EXPECT_LT(letters[7], abilities / 100);                   // S is rare
-        EXPECT_GT(lowJitsu, 0);  // the new game raises these to D
+        EXPECT_GT(letters[3] + letters[4], abilities / 2);   // mostly D and C
+        EXPECT_GT(letters[5] + letters[6], abilities / 10);  // some B and A
+        EXPECT_LT(letters[7], abilities / 100);              // S is rare
+        EXPECT_GT(lowJitsu, 0);                              // the new game raises these to D
 
         League arranged = teams;
         ArrangePitchingStaff(arranged);

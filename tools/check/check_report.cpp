@@ -10,7 +10,8 @@ namespace {
 
 // The loader's titles and messages, as the game shows them.
 constexpr char kInvalidFileMessage[] = "不正なデータファイルです。";
-constexpr char kMissingOrInvalidFileMessage[] = "ファイルが存在しないか、不正なデータファイルです。";
+constexpr char kMissingOrInvalidFileMessage[] =
+    "ファイルが存在しないか、不正なデータファイルです。";
 
 std::string ReadErrorLine(int readError) {
     return "読み込みエラー" + std::to_string(readError) + ": " +
