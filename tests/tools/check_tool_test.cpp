@@ -173,6 +173,21 @@ TEST(CheckTool, NamesATeamWhoseBlockIsMissing) {
                                         "チーム12「」 チームのブロックがファイルにありません"}));
 }
 
+TEST(CheckTool, SaysOnceForEachRecordThatTheFileEndedBeforeIt) {
+    const ScratchFolder folder;
+    std::string bytes = ReadBytes(kLayout1);
+    bytes.resize(bytes.size() - 4);  // the last pitcher line loses its line end
+    WriteBytes(folder / "no_last_line_end.txt", bytes);
+
+    const ToolRun run = RunTool(kCheck, {(folder / "no_last_line_end.txt").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{
+                                  kReadError1, "チーム12「赤峰ボルケーノズ」 " +
+                                                   std::to_string(PitcherLine(12, 12)) +
+                                                   "行目 投手12: ファイルが終わっています(行末の"
+                                                   "ない最後の行は読まれません)"}));
+}
+
 TEST(CheckTool, ReportsAWriteFailureWithItsReason) {
     const ScratchFolder folder;
     const std::string target = (folder / "no_such_folder" / "out.txt").string();

@@ -57,6 +57,19 @@ std::string SectionName(const CheckFailure& failure) {
     return "";
 }
 
+// The number the reader gives the end of the file: one past the last line with a line end.
+int EndOfFileLine(const std::string& fileName) {
+    TextBuffer buffer = ReadWholeFile(fileName);
+    while (buffer.next <= buffer.bytes.size()) {
+        ReadNextLine(buffer);
+    }
+    return buffer.lineNumber;
+}
+
+bool SameRecord(const CheckFailure& a, const CheckFailure& b) {
+    return a.team == b.team && a.section == b.section && a.slot == b.slot;
+}
+
 // The value as found; the reader's end-of-file marker and an empty value are named, since
 // neither would show between quotes.
 std::string ShownValue(const std::string& value) {
@@ -69,13 +82,18 @@ std::string ShownValue(const std::string& value) {
     return "\"" + value + "\"";
 }
 
-// One failed check: チーム3「白砂タートルズ」 57行目 野手7 14列目(実): "X"
-std::string DescribeFailure(const CheckFailure& failure) {
+// The team, the line and the record: チーム3「白砂タートルズ」 57行目 野手7
+std::string RecordPlace(const CheckFailure& failure) {
     std::string text = "チーム" + std::to_string(failure.team) + "「" + failure.teamName + "」 ";
     if (failure.line > 0) {
         text += std::to_string(failure.line) + "行目 ";
     }
-    text += SectionName(failure);
+    return text + SectionName(failure);
+}
+
+// One failed check: チーム3「白砂タートルズ」 57行目 野手7 14列目(実): "X"
+std::string DescribeFailure(const CheckFailure& failure) {
+    std::string text = RecordPlace(failure);
     if (failure.section == CheckSection::block) {
         return text + "がファイルにありません";
     }
@@ -107,8 +125,18 @@ LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName) {
     }
     verdict.readError = layout;
     verdict.report.push_back(ReadErrorLine(layout));
+    // A record the reader took from the end of the file fails in every column; one line says why.
+    const int endOfFile = EndOfFileLine(fileName);
+    const CheckFailure* previous = nullptr;
     for (const CheckFailure& failure : ListCheckFailures(teams, layout, &trace)) {
-        verdict.report.push_back(DescribeFailure(failure));
+        if (failure.line != endOfFile) {
+            verdict.report.push_back(DescribeFailure(failure));
+        } else if (previous == nullptr || !SameRecord(*previous, failure)) {
+            verdict.report.push_back(
+                RecordPlace(failure) +
+                ": ファイルが終わっています(行末のない最後の行は読まれません)");
+        }
+        previous = &failure;
     }
     return verdict;
 }
