@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "行目 チーム行 6列目(BGM): (空)"}),
     [](const testing::TestParamInfo<Fault>& param) { return std::string(param.param.what); });
 
-TEST(CheckTool, RefusesAFileWithoutATeamCommentWithReadError3) {
+TEST(CheckTool, RefusesWithReadError3AndSaysWhy) {
     const ScratchFolder folder;
     std::vector<std::string> lines = SplitLines(ReadBytes(kLayout1));
     lines.at(1) += " ";  // the first team comment must match exactly
@@ -153,6 +153,13 @@ TEST(CheckTool, RefusesAFileWithoutATeamCommentWithReadError3) {
     ASSERT_EQ(Lines(trailing.out).size(), 2u);
     EXPECT_EQ(Lines(trailing.out)[0], kReadError3);
     EXPECT_NE(Lines(trailing.out)[1].find(lines.at(1)), std::string::npos) << trailing.out;
+
+    std::string huge = ReadBytes(kLayout1);
+    huge.resize(17u << 20, ' ');  // the reader does not take files of more than 16 MB
+    WriteBytes(folder / "huge.txt", huge);
+    const ToolRun tooLarge = RunTool(kCheck, {(folder / "huge.txt").string()});
+    EXPECT_EQ(tooLarge.exitCode, 1);
+    EXPECT_EQ(tooLarge.out, std::string(kReadError3) + "\nファイルが大きすぎます(16MBまで)\n");
 
     const std::string missing = (folder / "missing.txt").string();
     const ToolRun absent = RunTool(kCheck, {missing});

@@ -18,15 +18,21 @@ std::string ReadErrorLine(int readError) {
            (readError == 3 ? kMissingOrInvalidFileMessage : kInvalidFileMessage);
 }
 
+// A regular file that can be opened for reading (the reader reads nothing else).
 bool CanBeOpened(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    return file.is_open() && !std::filesystem::is_directory(fileName);
+    std::error_code error;
+    return std::filesystem::is_regular_file(fileName, error) &&
+           std::ifstream(fileName, std::ios::binary).is_open();
 }
 
 // Why the file has no layout: the line after its first separator is not a team comment.
 std::string HeaderFault(const std::string& fileName, const std::string& header) {
     if (!CanBeOpened(fileName)) {
         return "ファイルを開けません: " + fileName;
+    }
+    std::error_code error;
+    if (std::filesystem::file_size(fileName, error) > kMaxFileBytes) {
+        return "ファイルが大きすぎます(" + std::to_string(kMaxFileBytes >> 20) + "MBまで)";
     }
     if (header.empty()) {
         return "最初の500行に区切り行 \"" + std::string(kSeparatorLine) +
