@@ -9,9 +9,8 @@
 
 namespace {
 
-// Not empty after TrimBlanks; trimming one end is enough to tell.
 bool IsFilled(const std::string& text) {
-    return !TrimLeftBlanks(text).empty();
+    return !IsBlank(text);
 }
 
 // The labels a comment line gives the columns of the data lines below it: the comment's own

@@ -27,6 +27,19 @@ inline std::size_t CharLength(const std::string& text, std::size_t at) {
     return std::min(length, text.size() - at);
 }
 
+// Position of the first non-blank character; the text's size when there is none.
+std::size_t StartOfNonBlank(const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t blank = BlankLength(text, start);
+        if (blank == 0) {
+            break;
+        }
+        start += blank;
+    }
+    return start;
+}
+
 // Position just past the last non-blank character.
 std::size_t EndOfNonBlank(const std::string& text) {
     std::size_t end = text.size();
@@ -51,15 +64,11 @@ std::string TrimBlanks(const std::string& text) {
 }
 
 std::string TrimLeftBlanks(const std::string& text) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t blank = BlankLength(text, start);
-        if (blank == 0) {
-            break;
-        }
-        start += blank;
-    }
-    return text.substr(start);
+    return text.substr(StartOfNonBlank(text));
+}
+
+bool IsBlank(const std::string& text) {
+    return StartOfNonBlank(text) == text.size();
 }
 
 std::string TrimRightBlanks(const std::string& text) {

@@ -10,6 +10,8 @@
 std::string TrimBlanks(const std::string& text);
 std::string TrimLeftBlanks(const std::string& text);
 std::string TrimRightBlanks(const std::string& text);
+// True when TrimBlanks(text) is empty, without building it.
+bool IsBlank(const std::string& text);
 // The n-th (from 1) maximal run of non-blank characters of the line, or "".
 std::string GetColumn(const std::string& line, int n);
 // All columns of the line at once: SplitColumns(line)[n - 1] == GetColumn(line, n).
