@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -49,19 +50,5 @@ const std::string& PitcherColumn(const PitcherRecord& pitcher, int column) {
 }
 
 bool IsRatingLetter(const std::string& text) {
-    if (text.size() != 1) {
-        return false;
-    }
-    switch (text[0]) {
-        case 'S':
-        case 'A':
-        case 'B':
-        case 'C':
-        case 'D':
-        case 'E':
-        case '-':
-            return true;
-        default:
-            return false;
-    }
+    return text.size() == 1 && std::string_view("SABCDE-").find(text[0]) != std::string_view::npos;
 }
