@@ -24,7 +24,7 @@ League ReadSample(const std::string& name, int layout) {
 
 TEST(SampleLeagues, AreMadeAgainByteForByteByTheirGenerator) {
     const ScratchFolder folder;
-    const ToolRun run = RunTool(KELVORO_GEN_SAMPLES_TOOL, {(folder / "").string()});
+    const ToolRun run = RunTool(KELVORO_GEN_SAMPLES_TOOL, {folder.path().string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const std::string name : {"league_layout1.txt", "league_layout2.txt"}) {
         EXPECT_EQ(ReadBytes(folder / name), ReadBytes(kSamples + name)) << name;
