@@ -137,6 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Fault{"symbol_missing", kLayout2, SecondLine(1), 3, "", kReadError2,
                           "チーム1「東雲ハミングバーズ」 " + std::to_string(SecondLine(1)) +
                               "行目 UNIFORM行 4列目(BGM): (空)"},
+                    Fault{"control_characters_shown_escaped", kLayout1, FielderLine(2, 1), 16,
+                          "\x1B[2J", kReadError1,
+                          "チーム2「霧ヶ丘オウルズ」 " + std::to_string(FielderLine(2, 1)) +
+                              "行目 野手1 16列目(巧): \"\\x1B[2J\""},
                     Fault{"bgm_missing", kLayout1, TeamLine(6), 6, "", kReadError1,
                           "チーム6「星見コメッツ」 " + std::to_string(TeamLine(6)) +
                               "行目 チーム行 6列目(BGM): (空)"}),

@@ -25,6 +25,24 @@ bool CanBeOpened(const std::string& fileName) {
            std::ifstream(fileName, std::ios::binary).is_open();
 }
 
+// The text with its control characters written as \xNN, so that a file's bytes cannot move the
+// cursor or recolour the player's terminal.
+std::string Printable(const std::string& text) {
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string printable;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            printable += "\\x";
+            printable += kHexDigits[byte >> 4];
+            printable += kHexDigits[byte & 0x0F];
+        } else {
+            printable += c;
+        }
+    }
+    return printable;
+}
+
 // Why the file has no layout: the line after its first separator is not a team comment.
 std::string HeaderFault(const std::string& fileName, const std::string& header) {
     if (!CanBeOpened(fileName)) {
@@ -38,7 +56,8 @@ std::string HeaderFault(const std::string& fileName, const std::string& header) 
         return "最初の500行に区切り行 \"" + std::string(kSeparatorLine) +
                "\" がないか、その次の行が空です";
     }
-    return "最初の区切り行の次の行がチームのコメント行ではありません: \"" + header + "\"";
+    return "最初の区切り行の次の行がチームのコメント行ではありません: \"" + Printable(header) +
+           "\"";
 }
 
 std::string SectionName(const CheckFailure& failure) {
@@ -85,12 +104,13 @@ std::string ShownValue(const std::string& value) {
     if (value.empty()) {
         return "(空)";
     }
-    return "\"" + value + "\"";
+    return "\"" + Printable(value) + "\"";
 }
 
 // The team, the line and the record: チーム3「白砂タートルズ」 57行目 野手7
 std::string RecordPlace(const CheckFailure& failure) {
-    std::string text = "チーム" + std::to_string(failure.team) + "「" + failure.teamName + "」 ";
+    std::string text =
+        "チーム" + std::to_string(failure.team) + "「" + Printable(failure.teamName) + "」 ";
     if (failure.line > 0) {
         text += std::to_string(failure.line) + "行目 ";
     }
