@@ -13,30 +13,50 @@ inline League SmallLeague() {
     for (int t = 1; t <= kTeamCount; ++t) {
         TeamRecord& team = teams[t];
         const std::string number = std::to_string(t);
-        team.name = "Team " + number;
-        team.mark = "M" + number;
+        team.name = std::string("Team ").append(number);
+        team.mark = std::string("M").append(number);
         for (int s = 1; s <= kFielderCount; ++s) {
-            FielderRecord& f = team.fielders[s];
-            f.slotMark = "m" + std::to_string(s);
-            f.name = "F" + number + "-" + std::to_string(s);
-            f.batSide = "右";
-            f.batType = "1";
-            f.posC = f.pos1B = f.pos2B = f.pos3B = f.posSS = "-";
-            f.posOF = "C";
-            f.arm = f.run = f.eye = f.jitsu = f.su = f.skill = f.power = "C";
-            f.trust = "3 ";
-            f.vsLeft = "3 ";
-            f.index = "250";
+            const std::string slot = std::to_string(s);
+            team.fielders[s] =
+                FielderRecord{std::string("m").append(slot),
+                              std::string("F").append(number).append("-").append(slot),
+                              "右",
+                              "1",
+                              "-",
+                              "-",
+                              "-",
+                              "-",
+                              "-",
+                              "C",
+                              "C",
+                              "C",
+                              "C",
+                              "C",
+                              "C",
+                              "C",
+                              "C",
+                              "3 ",
+                              "3 ",
+                              "250",
+                              false,
+                              false};
         }
         for (int s = 1; s <= kPitcherCount; ++s) {
-            PitcherRecord& p = team.pitchers[s];
-            p.name = "P" + number + "-" + std::to_string(s);
-            p.delivery = "上手";
-            p.pitchType = "本格";
-            p.speed = "140";
-            p.sharpness = p.control = p.stability = p.quality = p.technique = p.stamina = "C";
-            p.recovery = "3";
-            p.index = "200";
+            team.pitchers[s] =
+                PitcherRecord{std::string("P").append(number).append("-").append(std::to_string(s)),
+                              "上手",
+                              "本格",
+                              "140",
+                              "C",
+                              "C",
+                              "C",
+                              "C",
+                              "C",
+                              "C",
+                              "3",
+                              "200",
+                              false,
+                              false};
         }
     }
     return teams;
