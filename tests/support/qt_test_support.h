@@ -1,0 +1,35 @@
+#pragma once
+
+// Helpers for the window tests: a test main that sets the program's fonts up, and a way to act on
+// a modal dialog once it is on screen (its exec() does not return before the dialog closes).
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "ui/fonts.h"
+
+// Runs act on the next modal dialog as soon as it is shown.
+inline void WhenModalShown(std::function<void(QDialog*)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start();
+}
+
+#define KELVORO_QTEST_MAIN(TestClass)             \
+    int main(int argc, char** argv) {             \
+        QApplication application(argc, argv);     \
+        SetUpFonts();                             \
+        TestClass test;                           \
+        return QTest::qExec(&test, argc, argv);   \
+    }
