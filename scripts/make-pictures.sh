@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws the program's own pictures with ImageMagick: the main window's background tile (mown
-# outfield grass in a diamond pattern with a chalk line) and the program icon (a baseball).
+# outfield grass in a diamond pattern) and the program icon (a baseball).
 set -euo pipefail
 cd "$(dirname "$0")/../resources/pictures"
 
@@ -9,7 +9,6 @@ convert -size 96x96 xc:'#2f6b34' \
     -stroke '#3d8644' -strokewidth 1 -fill none \
     -draw 'line 0,48 48,0' -draw 'line 48,0 96,48' \
     -draw 'line 96,48 48,96' -draw 'line 48,96 0,48' \
-    -stroke '#e8e4d0' -strokewidth 1 -draw 'line 0,95 95,95' \
     -define png:exclude-chunks=date,time -strip background.png
 
 convert -size 64x64 xc:none \

@@ -26,8 +26,8 @@ FrmOrvex::FrmOrvex(QWidget* parent) : QMainWindow(parent) {
     mnuExit = mnuGame->addAction(QStringLiteral("終了(&X)"));
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
-    mnuOv2Help = mnuHelp->addAction(QString::fromUtf8(kApplicationTitle) +
-                                    QStringLiteral(" ヘルプ(&H)..."));
+    mnuOv2Help =
+        mnuHelp->addAction(QString::fromUtf8(kApplicationTitle) + QStringLiteral(" ヘルプ(&H)..."));
     mnuHelp->addSeparator();
     mnuAbout = mnuHelp->addAction(QStringLiteral("バージョン情報(&A)..."));
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString kOpenFilter = QStringLiteral(
-    "ベストプレープロ野球 チームデータテキスト(*.txt);;全てのファイル(*.*)");
+const QString kOpenFilter =
+    QStringLiteral("ベストプレープロ野球 チームデータテキスト(*.txt);;全てのファイル(*.*)");
 
 bool IsBlank(const QString& text) {
     for (QChar c : text) {
@@ -78,8 +78,8 @@ std::string FrmStart::FileName() const {
 }
 
 void FrmStart::DesignateFile() {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QDir::currentPath(),
-                                                      kOpenFilter);
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QDir::currentPath(), kOpenFilter);
     if (!path.isEmpty()) {
         txtFileName->setText(QDir::toNativeSeparators(path));
     }

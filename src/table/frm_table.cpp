@@ -47,6 +47,11 @@ int FrmTable::ScrollBarWidth() const {
     return TwipsToPixelsX(kScrollBarWidthTwips);
 }
 
+int FrmTable::CellPointSize(int row, int column) const {
+    const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
+    return cellPointSize_.at(static_cast<std::size_t>(CellIndex(row, column, rows)));
+}
+
 int FrmTable::BlindHeight() {
     return TwipsToPixelsY(kBlindHeightTwips);
 }
@@ -221,8 +226,8 @@ void FrmTable::PaintCells(QPainter& painter, int top, int visibleBottom) {
             }
             const QRect box(left, y, columnWidth, rowHeight);
             painter.setClipRect(box.intersected(QRect(0, 0, width(), visibleBottom)));
-            painter.setFont(CellFont(
-                cellPointSize_[static_cast<std::size_t>(CellIndex(row, column, rows))]));
+            painter.setFont(
+                CellFont(cellPointSize_[static_cast<std::size_t>(CellIndex(row, column, rows))]));
             painter.setPen(FromColorRef(cell.ForeColor));
             painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
                              QString::fromStdString(cell.Text));

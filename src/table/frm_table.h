@@ -29,6 +29,8 @@ class FrmTable : public QWidget {
     int Index() const { return view_.Index; }
     const TableGeometry& Geometry() const { return geometry_; }
     int ScrollBarWidth() const;
+    // The point size a cell is drawn in, fixed when the grid was built.
+    int CellPointSize(int row, int column) const;
     // The strip below the visible grid that the window keeps in its plain background colour.
     static int BlindHeight();
 

@@ -15,7 +15,7 @@ struct TableGeometry {
     int visibleHeight = 0;  // V
     bool scrolls = false;
     int scrollMax = 0;
-    int scrollStep = 0;  // both SmallChange and LargeChange
+    int scrollStep = 0;           // both SmallChange and LargeChange
     std::vector<int> columnLeft;  // entry i: first pixel of column i (entry 0 unused)
     std::vector<int> rowTop;      // entry j: first pixel of row j (entry 0 unused)
 };

@@ -7,9 +7,9 @@
 namespace {
 
 const QStringList kJapaneseGothic = {
-    QStringLiteral("IPAPGothic"),       QStringLiteral("IPAexGothic"),
-    QStringLiteral("IPAGothic"),        QStringLiteral("Noto Sans CJK JP"),
-    QStringLiteral("VL PGothic"),       QStringLiteral("TakaoPGothic"),
+    QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
+    QStringLiteral("IPAGothic"),  QStringLiteral("Noto Sans CJK JP"),
+    QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"),
 };
 constexpr int kDefaultPointSize = 9;
 

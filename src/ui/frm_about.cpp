@@ -47,22 +47,21 @@ FrmAbout::FrmAbout(IconClickCounter& iconClicks, QWidget* parent)
     imgIcon->installEventFilter(this);
 
     lblTitle = MakeLabel(this, title, 1320, 120, 3675, 240);
-    lblVersion = MakeLabel(this,
-                           QStringLiteral("Version %1.%2.%3")
-                               .arg(kVersionMajor, kVersionMinor, kVersionRevision),
-                           1320, 360, 3285, 225);
+    lblVersion = MakeLabel(
+        this,
+        QStringLiteral("Version %1.%2.%3").arg(kVersionMajor, kVersionMinor, kVersionRevision),
+        1320, 360, 3285, 225);
     lblCopyright = MakeLabel(this, QString::fromUtf8(kLegalNotice), 1320, 720, 3705, 255);
 
     auto* line1 = new QFrame(this);
     line1->setFrameShape(QFrame::HLine);
     line1->setFrameShadow(QFrame::Sunken);
-    line1->setGeometry(TwipsToPixelsX(120), TwipsToPixelsY(1200) - 1,
-                       TwipsToPixelsX(5040 - 120), 2);
+    line1->setGeometry(TwipsToPixelsX(120), TwipsToPixelsY(1200) - 1, TwipsToPixelsX(5040 - 120),
+                       2);
 
     cmdVisitQOPAWeb = MakeButton(this, QStringLiteral("WebSiteへ(&W)"), 240, 1320, 2295, 375);
     lblURL = MakeLabel(this, QString::fromUtf8(kWebAddress), 2640, 1440, 2415, 255);
-    cmdSendMail =
-        MakeButton(this, QStringLiteral("メールで感想を送る(&S)"), 240, 1800, 2295, 375);
+    cmdSendMail = MakeButton(this, QStringLiteral("メールで感想を送る(&S)"), 240, 1800, 2295, 375);
     lblMailAddress = MakeLabel(this, QString::fromUtf8(kMailAddress), 2640, 1920, 2295, 255);
 
     lblInformation = MakeLabel(this,

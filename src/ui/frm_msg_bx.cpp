@@ -43,8 +43,7 @@ bool PlacesOf(int buttons, ButtonPlaces& places) {
 
 }  // namespace
 
-FrmMsgBx::FrmMsgBx(const std::string& text, int buttons, const std::string& title,
-                   QWidget* parent)
+FrmMsgBx::FrmMsgBx(const std::string& text, int buttons, const std::string& title, QWidget* parent)
     : QDialog(parent), buttons_(buttons) {
     MakeFixedDialog(this, false);
     setFixedSize(TwipsSize(5370, 1965));

@@ -220,9 +220,10 @@ void QtScreen::ShowTable(TableView& view) {
     tables_[view.Window] = {child, table};
     const TableKind kind = view.Kind;
     const int index = view.Index;
-    QObject::connect(table, &FrmTable::cellClicked, table, [this, kind, index](int row, int column) {
-        RunRules([&] { TableClick(*game_, row, column, kind, index); });
-    });
+    QObject::connect(table, &FrmTable::cellClicked, table,
+                     [this, kind, index](int row, int column) {
+                         RunRules([&] { TableClick(*game_, row, column, kind, index); });
+                     });
     child->show();
 }
 

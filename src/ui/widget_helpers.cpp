@@ -56,6 +56,7 @@ void SetSolidBackground(QWidget* widget, const QColor& background) {
 void MakeBoxed(QLabel* label, const QColor& background) {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
+    label->setMargin(2);  // the text keeps clear of the border
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);

@@ -26,10 +26,10 @@ inline void WhenModalShown(std::function<void(QDialog*)> act) {
     poll->start();
 }
 
-#define KELVORO_QTEST_MAIN(TestClass)             \
-    int main(int argc, char** argv) {             \
-        QApplication application(argc, argv);     \
-        SetUpFonts();                             \
-        TestClass test;                           \
-        return QTest::qExec(&test, argc, argv);   \
+#define KELVORO_QTEST_MAIN(TestClass)           \
+    int main(int argc, char** argv) {           \
+        QApplication application(argc, argv);   \
+        SetUpFonts();                           \
+        TestClass test;                         \
+        return QTest::qExec(&test, argc, argv); \
     }

@@ -113,7 +113,8 @@ void UiWindowsTest::messageBoxReturnsTheCodeOfThePressedButton() {
                    {3, &FrmMsgBx::cmdYes, 6}, {3, &FrmMsgBx::cmdNo, 7},
                    {4, &FrmMsgBx::cmdNo, 7},  {2, &FrmMsgBx::cmdYes, 6}};
     for (const auto& press : presses) {
-        WhenModalShown([&](QDialog* dialog) { (static_cast<FrmMsgBx*>(dialog)->*press.button)->click(); });
+        WhenModalShown(
+            [&](QDialog* dialog) { (static_cast<FrmMsgBx*>(dialog)->*press.button)->click(); });
         QCOMPARE(ShowMessageBox("問い", press.buttons, "題"), press.code);
     }
 }
