@@ -1,5 +1,297 @@
 #include "draft/draft.h"
 
-// Placeholder bodies until the draft conference lands.
-void StartDraft(Game&) {}
-void DraftTableClick(Game&, int, int, TableKind) {}
+#include <string>
+#include <vector>
+
+#include "draft/draft_lists.h"
+#include "draft/rookie_file.h"
+#include "flow/random_source.h"
+#include "retirement/retirement.h"
+
+namespace {
+
+constexpr int kTurnPause = 1000;
+constexpr int kRoundPause = 1500;
+
+std::string RoundText(const Game& game) {
+    return std::to_string(game.draftRound);
+}
+
+bool UserHoldsPitcher(const Game& game) {
+    return IsPitcherCode(game.teams[game.userTeam].draftPick[1]);
+}
+
+int RowOf(int rookieCode) {
+    return IsPitcherCode(rookieCode) ? rookieCode - kPitcherCodeBase : rookieCode;
+}
+
+int& JoiningTeam(Game& game, int rookieCode) {
+    return IsPitcherCode(rookieCode) ? game.rookiePitchers[RowOf(rookieCode)].joiningTeam
+                                     : game.rookieFielders[rookieCode].joiningTeam;
+}
+
+// The rookie joins the team as its pick of this round, and his row turns blue.
+void DecideRookie(Game& game, int rookieCode, int team) {
+    JoiningTeam(game, rookieCode) = team;
+    game.teams[team].draftPick[game.draftRound] = rookieCode;
+    LockRow(RookieListOf(game, rookieCode), RowOf(rookieCode));
+}
+
+void PromptUserNomination(Game& game) {
+    const std::string round = RoundText(game);
+    const std::string title = "ドラフト会議　" + round + "位指名";
+    if (game.draftRound == 1) {
+        game.screen.ShowMessage(
+            "野手・投手新人選手一覧ウィンドウから、" + round + "位指名選手を選択してください。",
+            kButtonsOk, title);
+        game.screen.SetGameExplanation("新人選手一覧ウィンドウから、" + round +
+                                       "位指名したい選手の名前をクリックしてください。");
+    } else if (UserHoldsPitcher(game)) {
+        game.screen.ShowMessage(
+            "新人野手一覧ウィンドウから、" + round + "位指名選手を選択してください。", kButtonsOk,
+            title);
+        game.screen.SetGameExplanation(
+            "新人野手一覧ウィンドウから、" + round +
+            "位指名したい選手の名前をクリックしてください。" + "\r" +
+            "1位指名で投手を獲得しているので、投手を選択することは出来ません。" + "\r" +
+            "青色で表示されている選手は、既に入団するチームが決定しているので指名できません。");
+    } else {
+        game.screen.ShowMessage(
+            "新人投手一覧ウィンドウから、" + round + "位指名選手を選択してください。", kButtonsOk,
+            title);
+        game.screen.SetGameExplanation(
+            "新人投手一覧ウィンドウから、" + round +
+            "位指名したい選手の名前をクリックしてください。" + "\r" +
+            "1位指名で野手を獲得しているので、野手を選択することは出来ません。" + "\r" +
+            "青色で表示されている選手は、既に入団するチームが決定しているので指名できません。");
+    }
+}
+
+void PromptUserSubstitute(Game& game) {
+    const std::string title = RoundText(game) + "位指名の結果";
+    if (game.draftRound == 1) {
+        game.screen.ShowMessage(std::string("抽選の結果、交渉権を逃しました。") + "\r" +
+                                    "代わりの選手を選択してください。",
+                                kButtonsOk, title);
+        game.screen.SetGameExplanation(
+            "新人選手一覧ウィンドウから、代わりの選手の名前をクリックしてください。");
+    } else if (UserHoldsPitcher(game)) {
+        game.screen.ShowMessage(std::string("抽選の結果、交渉権を逃しました。") + "\r" +
+                                    "代わりの新人野手を選択してください。",
+                                kButtonsOk, title);
+        game.screen.SetGameExplanation(
+            std::string(
+                "新人野手一覧ウィンドウから、代わりの新人野手の名前をクリックしてください。") +
+            "\r" + "1位指名で投手を獲得しているので、投手を選択することは出来ません。" + "\r" +
+            "青色で表示されている選手は、既に入団するチームが決定しているので選択できません。");
+    } else {
+        game.screen.ShowMessage(std::string("抽選の結果、交渉権を逃しました。") + "\r" +
+                                    "代わりの新人投手を選択してください。",
+                                kButtonsOk, title);
+        game.screen.SetGameExplanation(
+            std::string(
+                "新人投手一覧ウィンドウから、代わりの新人投手の名前をクリックしてください。") +
+            "\r" + "1位指名で野手を獲得しているので、野手を選択することは出来ません。" + "\r" +
+            "青色で表示されている選手は、既に入団するチームが決定しているので選択できません。");
+    }
+}
+
+// Decides every rookie of one kind named in this round's nomination pass, in index order: a sole
+// nominee gets him, several draw lots.
+void DecideNominees(Game& game, int codeBase) {
+    for (int i = 1; i <= kRookieClassSize; ++i) {
+        const int code = codeBase + i;
+        std::vector<int> candidates;
+        for (int team = 1; team <= kTeamCount; ++team) {
+            if (game.nominations[team][game.draftRound] == code) {
+                candidates.push_back(team);
+            }
+        }
+        if (candidates.empty()) {
+            continue;
+        }
+        const std::string name = RookieName(game, code);
+        if (candidates.size() == 1) {
+            DecideRookie(game, code, candidates.front());
+            game.screen.SetGameExplanation(name + "選手は、" + "\r" +
+                                           game.teams[candidates.front()].name +
+                                           "に入団が決定しました。");
+        } else {
+            game.screen.SetGameExplanation(name + "選手の抽選を行います…");
+            game.screen.Wait(kTurnPause);
+            const int drawn = DrawFrom(game.random, static_cast<int>(candidates.size()));
+            const int winner = candidates[static_cast<std::size_t>(drawn) - 1];
+            DecideRookie(game, code, winner);
+            game.screen.SetGameExplanation(name + "選手の抽選を行います…" + "\r" +
+                                           game.teams[winner].name + "が獲得しました。");
+        }
+        game.screen.RefreshTable(RookieListOf(game, code));
+        game.screen.Wait(kTurnPause);
+    }
+}
+
+std::string RefusalText(bool pitcherList, bool substitute) {
+    if (pitcherList) {
+        return substitute ? "1位指名で既に投手を獲得しているので、選択できません。"
+                          : "1位指名で既に投手を獲得しているので、指名できません。";
+    }
+    return substitute ? "1位指名で既に野手を獲得しているので、選択できません。"
+                      : "1位指名で既に野手を獲得しているので、指名できません。";
+}
+
+}  // namespace
+
+void StartDraft(Game& game) {
+    game.screen.SetGameState("ドラフト会議");
+    if (!ReadRookieFile(game)) {
+        return;
+    }
+    game.draftRound = 1;
+    for (auto& team : game.nominations) {
+        team = {};
+    }
+    ShowRookieFielderList(game);
+    ShowRookiePitcherList(game);
+    ShowDraftInfo(game);
+    game.screen.ShowMessage(std::string("ドラフト会議に出席します。") + "\r" +
+                                "ドラフト会議で獲得できる選手は、野手1名・投手1名です。" + "\r" +
+                                "各チームがドラフト候補選手を指名していきます。" + "\r" +
+                                "自分のチームの順番になったら、希望選手を選択してください。",
+                            kButtonsOk, "ドラフト会議の開始");
+    RunNominations(game);
+}
+
+void RunNominations(Game& game) {
+    game.gamePhase = kPhaseDraftRunning;
+    while (game.draftTurn < kTeamCount) {
+        game.screen.Wait(kTurnPause);
+        ++game.draftTurn;
+        const int team = TeamOfDraftTurn(game.draftTurn);
+        if (team == game.userTeam) {
+            PromptUserNomination(game);
+            game.gamePhase = kPhaseDraftNomination;
+            return;
+        }
+        const int code = ChooseComputerRookie(game, team, game.draftRound, DraftPass::Nomination);
+        if (code == 0) {
+            continue;
+        }
+        game.nominations[team][game.draftRound] = code;
+        game.draftInfoView.Cell(game.draftTurn, 2).Text = RookieName(game, code);
+        game.screen.SetGameExplanation(game.teams[team].name + "は、" + "\r" +
+                                       RookieName(game, code) + "を指名しました。");
+        game.screen.RefreshTable(game.draftInfoView);
+    }
+    game.draftTurn = 0;
+    game.screen.Wait(kTurnPause);
+    game.screen.SetGameExplanation("");
+    game.screen.ShowMessage("各選手の抽選に移ります。", kButtonsOk,
+                            "ドラフト会議　" + RoundText(game) + "位指名　抽選の開始");
+    game.screen.Wait(kTurnPause);
+    RunLottery(game);
+}
+
+void RunLottery(Game& game) {
+    DecideNominees(game, 0);
+    DecideNominees(game, kPitcherCodeBase);
+    game.screen.SetGameExplanation("");
+    game.screen.ShowMessage("交渉権を逃したチームが、代わりの選手の指名を行います。", kButtonsOk,
+                            "ドラフト会議　" + RoundText(game) + "位指名　代わりの選手指名の開始");
+    RunSubstituteNominations(game);
+}
+
+void RunSubstituteNominations(Game& game) {
+    game.gamePhase = kPhaseSubstituteRunning;
+    while (game.substituteTurn < kTeamCount) {
+        ++game.substituteTurn;
+        const int team = TeamOfDraftTurn(game.substituteTurn);
+        if (game.teams[team].draftPick[game.draftRound] != 0) {
+            continue;  // won its nominee: no turn, no pause
+        }
+        game.screen.Wait(kTurnPause);
+        if (team == game.userTeam) {
+            PromptUserSubstitute(game);
+            game.gamePhase = kPhaseDraftSubstitute;
+            return;
+        }
+        const int code = ChooseComputerRookie(game, team, game.draftRound, DraftPass::Substitute);
+        if (code == 0) {
+            continue;
+        }
+        DecideRookie(game, code, team);
+        game.screen.SetGameExplanation(game.teams[team].name + "は、" + "\r" +
+                                       RookieName(game, code) + "を代わりに指名しました。");
+        game.screen.RefreshTable(RookieListOf(game, code));
+    }
+    game.substituteTurn = 0;
+    NextDraftRound(game);
+}
+
+void NextDraftRound(Game& game) {
+    ++game.draftRound;
+    if (game.draftRound > 2) {
+        EndDraft(game);
+        return;
+    }
+    game.screen.SetTableTitles(game.rookieFielderView);
+    game.screen.SetTableTitles(game.rookiePitcherView);
+    game.screen.Wait(kRoundPause);
+    game.screen.SetGameExplanation("");
+    const std::string round = RoundText(game);
+    game.screen.ShowMessage("続いて、ドラフト会議　" + round + "位指名に移ります。", kButtonsOk,
+                            "ドラフト会議　" + round + "位指名の開始");
+    for (int row = 1; row <= game.draftInfoView.RowCount; ++row) {
+        game.draftInfoView.Cell(row, 2).Text = "";
+    }
+    game.screen.RefreshTable(game.draftInfoView);
+    RunNominations(game);
+}
+
+void EndDraft(Game& game) {
+    game.screen.Wait(kRoundPause);
+    game.screen.CloseTable(game.draftInfoView);
+    ShowDraftResults(game);
+    game.screen.ShowMessage(std::string("ドラフト会議の結果を表示します。") + "\r" +
+                                "これでドラフト会議は終了です。" + "\r" + "お疲れ様でした。",
+                            kButtonsOk, "ドラフト会議の終了");
+    game.screen.SetGameExplanation("");
+    game.screen.CloseTable(game.draftInfoView);
+    game.screen.CloseTable(game.rookieFielderView);
+    game.screen.CloseTable(game.rookiePitcherView);
+    StartRetirement(game);
+}
+
+void DraftTableClick(Game& game, int row, int column, TableKind kind) {
+    const bool substitute = game.gamePhase == kPhaseDraftSubstitute;
+    if (!substitute && game.gamePhase != kPhaseDraftNomination) {
+        return;
+    }
+    const bool pitcherList = kind == TableKind::RookiePitcherList;
+    if (game.draftRound == 2 && pitcherList == UserHoldsPitcher(game)) {
+        game.screen.ShowMessage(RefusalText(pitcherList, substitute), kButtonsOk, "ドラフト会議");
+        return;
+    }
+    TableView& list = pitcherList ? game.rookiePitcherView : game.rookieFielderView;
+    const int code = (pitcherList ? kPitcherCodeBase : 0) + row;
+    const std::string name = list.Cell(row, column).Text;
+    const std::string question =
+        substitute ? name + "選手でよろしいですか?"
+                   : RoundText(game) + "位指名選手は、" + name + "選手でよろしいですか?";
+    if (game.screen.ShowMessage(question, kButtonsYesNo, "新人選手の指名") != kResultYes) {
+        return;
+    }
+    if (substitute) {
+        DecideRookie(game, code, game.userTeam);
+        game.screen.FocusTable(game.draftInfoView);
+        game.gamePhase = kPhaseSubstituteRunning;
+        game.screen.RefreshTable(list);
+        RunSubstituteNominations(game);
+    } else {
+        game.nominations[game.userTeam][game.draftRound] = code;
+        game.draftInfoView.Cell(DraftTurnOfTeam(game.userTeam), 2).Text = name;
+        game.screen.FocusTable(game.draftInfoView);
+        game.gamePhase = kPhaseDraftRunning;
+        game.screen.RefreshTable(game.draftInfoView);
+        RunNominations(game);
+    }
+}

@@ -6,11 +6,15 @@
 struct RookieFielder {
     FielderRecord player;  // slotMark stays empty: the slot keeps its own mark
     int joiningTeam = 0;
+
+    bool operator==(const RookieFielder&) const = default;
 };
 
 struct RookiePitcher {
     PitcherRecord player;
     int joiningTeam = 0;
+
+    bool operator==(const RookiePitcher&) const = default;
 };
 
 inline constexpr int kRookieClassSize = 12;

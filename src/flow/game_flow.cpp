@@ -1,9 +1,98 @@
 #include "flow/game_flow.h"
 
-// Placeholder bodies until the game flow lands.
-void ResetGame(Game&) {}
-void NewGame(Game&) {}
-void LoadGame(Game&) {}
-void RaiseJitsuFloor(League&) {}
-void EndGame(Game&) {}
-void BadGameFileExit(Game&) {}
+#include <string>
+#include <vector>
+
+#include "data/team_data_reader.h"
+#include "draft/draft.h"
+
+void ResetGame(Game& game) {
+    for (TeamRecord& team : game.teams) {
+        team.draftPick = {};
+        team.leavingSlot = {};
+    }
+    game.screen.SetUserTeam("", "");
+    game.gameLoaded = false;
+    game.gamePhase = kPhaseNoGame;
+    game.screen.SetStartEnabled(true);
+}
+
+void NewGame(Game& game) {
+    LoadGame(game);
+    if (game.gameLoaded) {
+        game.screen.SetStartEnabled(false);
+        RaiseJitsuFloor(game.teams);
+        std::vector<std::string> teamNames;
+        for (const TeamRecord& team : game.teams) {
+            teamNames.push_back(team.name);
+        }
+        game.userTeam = game.screen.SelectTeam(std::string(kApplicationTitle) + " を始めます。" +
+                                                   "\r" + "指揮するチームを選択してください。",
+                                               "指揮するチームの選択", teamNames);
+        if (game.userTeam != 0) {
+            ShowStatusWindow(game);
+            StartDraft(game);
+            return;
+        }
+    }
+    ResetGame(game);
+}
+
+void LoadGame(Game& game) {
+    const std::string fileName = game.screen.AskTeamDataFile();
+    if (fileName.empty()) {
+        return;
+    }
+    // The first team's comment line, compared exactly, tells the layout.
+    const int layout = HeaderLayout(FirstHeaderLine(fileName));
+    if (layout == 0) {
+        game.screen.ShowMessage("ファイルが存在しないか、不正なデータファイルです。", kButtonsOk,
+                                "読み込みエラー3");
+        return;
+    }
+    // The reader overwrites only what the file holds: without clearing, a file missing a team
+    // would pass the check with that team left over from an earlier, refused file.
+    game.teams = League{};
+    ReadTeamData(game.teams, fileName, layout);
+    if (CheckTeamData(game.teams) == layout) {
+        game.gameLoaded = true;
+    } else {
+        game.screen.ShowMessage("不正なデータファイルです。", kButtonsOk,
+                                layout == 1 ? "読み込みエラー1" : "読み込みエラー2");
+    }
+}
+
+void RaiseJitsuFloor(League& teams) {
+    for (TeamRecord& team : teams) {
+        for (FielderRecord& fielder : team.fielders) {
+            if (fielder.jitsu == "E") {
+                fielder.jitsu = "D";
+            }
+        }
+    }
+}
+
+void ShowStatusWindow(Game& game) {
+    const TeamRecord& team = game.teams[game.userTeam];
+    game.screen.SetUserTeam(team.name, team.manager.name);
+    game.screen.ShowStatusWindow();
+}
+
+void EndGame(Game& game) {
+    game.screen.ShowMessage("これでゲームは終了です。お疲れ様でした。", kButtonsOk,
+                            std::string(kApplicationTitle) + " の終了");
+    game.screen.CloseStatusWindow();
+    game.screen.StopMusic();
+    game.gameLoaded = false;
+    game.gamePhase = kPhaseNoGame;
+    game.screen.EndProgram();
+}
+
+void BadGameFileExit(Game& game) {
+    game.screen.ShowMessage("ゲームのファイルが、不正または見つかりません。終了します。",
+                            kButtonsOk, kApplicationTitle);
+    game.screen.StopMusic();
+    game.gameLoaded = false;
+    game.gamePhase = kPhaseNoGame;
+    game.screen.EndProgram();
+}

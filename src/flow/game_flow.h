@@ -10,6 +10,8 @@ void NewGame(Game& game);
 void LoadGame(Game& game);
 // Every fielder of every team rated "E" in jitsu gets "D".
 void RaiseJitsuFloor(League& teams);
+// Names the user's team and manager in the team-status window and shows it.
+void ShowStatusWindow(Game& game);
 // The regular end after saving.
 void EndGame(Game& game);
 // The end when a file the game needs is missing or invalid.

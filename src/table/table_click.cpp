@@ -1,4 +1,95 @@
 #include "table/table_click.h"
 
-// Placeholder body until the click routing lands.
-void TableClick(Game&, int, int, TableKind, int) {}
+#include "camp/camp.h"
+#include "draft/draft.h"
+#include "trade/trade.h"
+
+namespace {
+
+// The view behind a window of the given kind: the roster of team `index` for the two roster
+// kinds, the one program-wide view for the other lists; nullptr where no branch listens.
+const TableView* ViewOf(const Game& game, TableKind kind, int index) {
+    const bool rosterTeam = index >= 1 && index <= kTeamCount;
+    switch (kind) {
+        case TableKind::FielderRoster:
+            return rosterTeam ? &game.fielderRosterViews[index] : nullptr;
+        case TableKind::PitcherRoster:
+            return rosterTeam ? &game.pitcherRosterViews[index] : nullptr;
+        case TableKind::RookieFielderList:
+            return &game.rookieFielderView;
+        case TableKind::RookiePitcherList:
+            return &game.rookiePitcherView;
+        case TableKind::TradeableFielderList:
+            return &game.tradeableFielderView;
+        case TableKind::TradeablePitcherList:
+            return &game.tradeablePitcherView;
+        case TableKind::InfoList:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ClickBranch RouteOfClick(const Game& game, int row, int column, TableKind kind, int index) {
+    const TableView* view = ViewOf(game, kind, index);
+    // A window only reports its own cells; anything else is no click on this view.
+    if (view == nullptr || row < 1 || row > view->RowCount || column < 1 ||
+        column > view->ColumnCount) {
+        return ClickBranch::None;
+    }
+    const bool locked = view->Cell(row, column).Locked;
+    const int phase = game.gamePhase;
+    switch (kind) {
+        case TableKind::FielderRoster:
+            if (phase == kPhaseTradeOffer && column == 1 && !locked) {
+                return ClickBranch::OfferPlayer;
+            }
+            if (phase == kPhaseCamp && column >= 4 && column <= 16 && !locked) {
+                return ClickBranch::CampCell;
+            }
+            return ClickBranch::None;
+        case TableKind::PitcherRoster:
+            if (phase == kPhaseTradeOffer && column == 1 && !locked) {
+                return ClickBranch::OfferPlayer;
+            }
+            if (phase == kPhaseCamp && column >= 5 && column <= 10 && !locked) {
+                return ClickBranch::CampCell;
+            }
+            return ClickBranch::None;
+        case TableKind::RookieFielderList:
+        case TableKind::RookiePitcherList:
+            if ((phase == kPhaseDraftNomination || phase == kPhaseDraftSubstitute) && column == 1 &&
+                !locked) {
+                return ClickBranch::Draft;
+            }
+            return ClickBranch::None;
+        case TableKind::TradeableFielderList:
+        case TableKind::TradeablePitcherList:
+            // The first column is the team mark; these lists lock nothing.
+            return phase == kPhaseTradePartner && column == 2 ? ClickBranch::TradePartner
+                                                              : ClickBranch::None;
+        case TableKind::InfoList:
+            return ClickBranch::None;
+    }
+    return ClickBranch::None;
+}
+
+void TableClick(Game& game, int row, int column, TableKind kind, int index) {
+    switch (RouteOfClick(game, row, column, kind, index)) {
+        case ClickBranch::OfferPlayer:
+            OfferPlayerClick(game, row, kind);
+            return;
+        case ClickBranch::CampCell:
+            CampCellClick(game, row, column, kind, index);
+            return;
+        case ClickBranch::Draft:
+            DraftTableClick(game, row, column, kind);
+            return;
+        case ClickBranch::TradePartner:
+            TradePartnerClick(game, row, kind);
+            return;
+        case ClickBranch::None:
+            return;
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "table/table_click.h"
+
 namespace {
 
 std::string Visible(const std::string& text) {
@@ -44,6 +46,10 @@ void ScriptedScreen::SetGameExplanation(const std::string& text) {
 void ScriptedScreen::Wait(int milliseconds) {
     totalWaitMilliseconds += milliseconds;
     log.push_back("wait " + std::to_string(milliseconds));
+    ++waitCount;
+    if (duringWait) {
+        duringWait();
+    }
 }
 
 void ScriptedScreen::ShowTable(TableView& view) {
@@ -147,6 +153,42 @@ void ScriptedScreen::StopMusic() {
 void ScriptedScreen::EndProgram() {
     programEnded = true;
     log.push_back("end program");
+}
+
+WindowId ScriptedScreen::FindTable(const std::string& caption) const {
+    WindowId found = 0;
+    for (const auto& [window, view] : openTables) {
+        if (view.Caption == caption) {
+            found = window;
+        }
+    }
+    return found;
+}
+
+void ScriptedScreen::ClickCell(Game& game, WindowId window, int row, int column) {
+    auto open = openTables.find(window);
+    if (open == openTables.end()) {
+        throw std::logic_error("click on a table window that is not open");
+    }
+    const TableView& view = open->second;
+    if (row < 1 || row > view.RowCount || column < 1 || column > view.ColumnCount) {
+        throw std::logic_error("click outside the cells of a table window");
+    }
+    // The click may close this very window, so take what it carries first.
+    const TableKind kind = view.Kind;
+    const int index = view.Index;
+    log.push_back("click " + std::to_string(window) + " " + Visible(view.Caption) + " (" +
+                  std::to_string(row) + ", " + std::to_string(column) + ") " +
+                  Visible(view.Cell(row, column).Text));
+    TableClick(game, row, column, kind, index);
+}
+
+void ScriptedScreen::ClickCell(Game& game, const std::string& caption, int row, int column) {
+    const WindowId window = FindTable(caption);
+    if (window == 0) {
+        throw std::logic_error("no open table window " + caption);
+    }
+    ClickCell(game, window, row, column);
 }
 
 std::string ScriptedScreen::LogText() const {

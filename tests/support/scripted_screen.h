@@ -4,11 +4,14 @@
 // rules show, returns from Wait at once and keeps the open table windows as copies of their views.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "flow/screen.h"
+
+struct Game;
 
 class ScriptedScreen : public Screen {
   public:
@@ -41,6 +44,18 @@ class ScriptedScreen : public Screen {
     bool programEnded = false;
     std::map<WindowId, TableView> openTables;  // as last shown or refreshed
     WindowId focusedTable = 0;
+
+    // Runs at every Wait, after it is logged: where a test clicks while a phase is running.
+    std::function<void()> duringWait;
+    int waitCount = 0;
+
+    // The open table window with this caption (the newest if several), 0 if none.
+    WindowId FindTable(const std::string& caption) const;
+    // Clicks cell (row, column) of an open table window as the window does: logs "click", then
+    // hands the click with the window's kind and index to TableClick. Throws std::logic_error
+    // when no such window or cell is open.
+    void ClickCell(Game& game, WindowId window, int row, int column);
+    void ClickCell(Game& game, const std::string& caption, int row, int column);
 
     int ShowMessage(const std::string& text, int buttons, const std::string& title) override;
     void SetGameState(const std::string& text) override;

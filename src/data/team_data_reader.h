@@ -1,0 +1,93 @@
+#pragma once
+
+// Reads the team data text into the league and checks that every team is complete.
+//
+// The file is read whole and split into lines (CR LF, LF or CR); text after the last line end is
+// not read. Data lines are split into blank-separated columns, so only the order of the columns
+// matters. A missing, unreadable or oversized file reads as a file without lines.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/team_data.h"
+#include "data/team_data_format.h"
+
+// What ReadNextLine returns at the end of the text, and again on every later call: the single
+// character U+0000. It is not blank, so a section still collecting lines takes it as data.
+inline const std::string kEndMarker(1, '\0');
+// Larger files are treated as having no lines; a real league is a few dozen kilobytes.
+inline constexpr std::size_t kMaxFileBytes = 16u << 20;
+
+// The file's bytes with the position of the next line; lineNumber counts the lines taken (the
+// end marker counts as the line after the last one).
+struct TextBuffer {
+    std::string bytes;
+    std::size_t next = 0;
+    int lineNumber = 0;
+};
+
+TextBuffer ReadWholeFile(const std::string& fileName);
+// The next line without its line end, decoded from Shift-JIS; kEndMarker past the last line end.
+std::string ReadNextLine(TextBuffer& buffer);
+
+// The line after the first separator (compared after TrimBlanks) within the first 500 lines,
+// unchanged; "" when there is none.
+std::string FirstHeaderLine(const std::string& fileName);
+std::string FirstHeaderLineOfBytes(std::string_view bytes);
+// The layout a first header line announces, compared exactly: 1, 2, or 0 for neither.
+int HeaderLayout(const std::string& firstHeaderLine);
+
+// Where each record of a team was read: 1-based file line numbers, 0 when the file did not
+// provide it. blockLine is the separator that opened the team's block.
+struct TeamReadTrace {
+    int blockLine = 0;
+    int teamLine = 0;
+    int secondLine = 0;  // the stadium line (layout 1) or the uniform line (layout 2)
+    int managerLine = 0;
+    OneBased<int, kFielderCount> fielderLines;
+    OneBased<int, kPitcherCount> pitcherLines;
+};
+using ReadTrace = OneBased<TeamReadTrace, kTeamCount>;
+
+// Fills the league from a file of layout 1 or 2, overwriting only what the file provides. When a
+// trace is given, it records the line of every record read (and is cleared first).
+void ReadTeamData(League& teams, const std::string& fileName, int layout,
+                  ReadTrace* trace = nullptr);
+void ReadTeamDataBytes(League& teams, std::string_view bytes, int layout,
+                       ReadTrace* trace = nullptr);
+
+// 1 or 2 when every team is complete and all have (2) or none has (1) a symbol; 0 otherwise.
+int CheckTeamData(const League& teams);
+
+// The fielder index rounded half up to a multiple of ten, at least "240".
+std::string RoundFielderIndex(const std::string& text);
+
+// One failed check, for players whose file is refused: which team, which line of its block,
+// which slot and column, and the value found there.
+enum class CheckSection {
+    block,        // the team's block is missing from the file (needs a trace)
+    teamLine,     // チーム名 ... line
+    stadiumLine,  // layout 1 球場 line
+    uniformLine,  // layout 2 UNIFORM line
+    manager,
+    fielder,
+    pitcher,
+    symbol,  // a symbol where the layout has none, or none where it needs one
+};
+
+struct CheckFailure {
+    int team = 0;  // 1..12
+    std::string teamName;
+    CheckSection section = CheckSection::block;
+    int slot = 0;       // fielder 1..16 or pitcher 1..12; 0 for the other sections
+    int column = 0;     // column of the file line, from 1 (a pitcher line's "P" is column 1)
+    std::string label;  // the comment line's label of that column; "" for the slot mark
+    std::string value;  // the value as read
+    int line = 0;       // file line of the record, 0 when unknown
+};
+
+// Every check of CheckTeamData that fails for a league meant to be of the given layout, in team
+// and file order. Empty exactly when CheckTeamData(teams) == layout.
+std::vector<CheckFailure> ListCheckFailures(const League& teams, int layout,
+                                            const ReadTrace* trace = nullptr);

@@ -1,0 +1,319 @@
+#include "data/team_data_writer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "data/ratings.h"
+#include "data/sjis.h"
+#include "data/team_data_format.h"
+#include "data/text_utils.h"
+
+namespace {
+
+// The written form of every data line, item by item. An item is a field followed either by
+// padding to a width (the next item starts `width` bytes after this one) or by a fixed gap of
+// spaces. A value that fills or overflows its width still gets one space, so two values never
+// run together into one column. The last item of a line has neither.
+//
+//   line          lead   items (field: W width | G gap)
+//   team (1)      "  "   name W26, abbreviation W13, mark W6, uniform1 W4, uniform2 W7, bgm
+//   stadium (1)   "  "   stadium
+//   team (2)      "  "   name W26, abbreviation W13, mark W6, stadium
+//   uniform (2)   "  "   uniform1 W13, uniform2 W13, symbol W13, bgm
+//   manager       "  "   name W17, ratings1..8 W3 each, ratings9
+//   fielder       -      slotMark G1, name W17, batSide G2, batType G2, posC G1, pos1B G1,
+//                        pos2B G1, pos3B G1, posSS G1, posOF G2, arm G2, run G2, eye G2,
+//                        jitsu G2, su G2, skill G2, power G1, trust G1, vsLeft G2, index
+//   pitcher       "P"G1  name W17, delivery W3, pitchType W4, speed W5, sharpness G2,
+//                        control G2, stability G2, quality G2, technique G2, stamina G2,
+//                        recovery G2, index
+//
+// With one-byte letters and two-byte trust and vsLeft, a fielder line puts batSide at 19,
+// batType at 22, the positions at 25..35, the abilities at 38..56, trust at 58, vsLeft at 61 and
+// index at 65; a pitcher line puts its letters at 31..46, recovery at 49 and index at 52.
+enum class Spacing { width, gap, last };
+
+template <typename Record>
+struct Item {
+    std::function<const std::string&(const Record&)> field;
+    Spacing spacing;
+    int spaces;  // the width or the gap
+};
+
+template <typename Record>
+Item<Record> W(const std::string Record::*member, int width) {
+    return {[member](const Record& r) -> const std::string& { return r.*member; }, Spacing::width,
+            width};
+}
+template <typename Record>
+Item<Record> G(const std::string Record::*member, int gap) {
+    return {[member](const Record& r) -> const std::string& { return r.*member; }, Spacing::gap,
+            gap};
+}
+template <typename Record>
+Item<Record> Last(const std::string Record::*member) {
+    return {[member](const Record& r) -> const std::string& { return r.*member; }, Spacing::last,
+            0};
+}
+Item<TeamRecord> Uniform(int n, Spacing spacing, int spaces) {
+    return {[n](const TeamRecord& t) -> const std::string& { return t.uniform[n]; }, spacing,
+            spaces};
+}
+Item<ManagerRecord> Rating(int n, Spacing spacing, int spaces) {
+    return {[n](const ManagerRecord& m) -> const std::string& { return m.ratings[n]; }, spacing,
+            spaces};
+}
+
+using T = TeamRecord;
+using M = ManagerRecord;
+using F = FielderRecord;
+using P = PitcherRecord;
+
+const std::vector<Item<T>> kLayout1TeamLine = {
+    W(&T::name, 26),
+    W(&T::abbreviation, 13),
+    W(&T::mark, 6),
+    Uniform(1, Spacing::width, 4),
+    Uniform(2, Spacing::width, 7),
+    Last(&T::bgm),
+};
+const std::vector<Item<T>> kStadiumLine = {Last(&T::stadium)};
+const std::vector<Item<T>> kLayout2TeamLine = {W(&T::name, 26), W(&T::abbreviation, 13),
+                                               W(&T::mark, 6), Last(&T::stadium)};
+const std::vector<Item<T>> kUniformLine = {Uniform(1, Spacing::width, 13),
+                                           Uniform(2, Spacing::width, 13), W(&T::symbol, 13),
+                                           Last(&T::bgm)};
+
+std::vector<Item<M>> ManagerLine() {
+    std::vector<Item<M>> items = {W(&M::name, 17)};
+    for (int n = 1; n < kManagerRatingCount; ++n) {
+        items.push_back(Rating(n, Spacing::width, 3));
+    }
+    items.push_back(Rating(kManagerRatingCount, Spacing::last, 0));
+    return items;
+}
+const std::vector<Item<M>> kManagerLine = ManagerLine();
+
+const std::vector<Item<F>> kFielderLine = {
+    G(&F::slotMark, 1), W(&F::name, 17), G(&F::batSide, 2), G(&F::batType, 2), G(&F::posC, 1),
+    G(&F::pos1B, 1),    G(&F::pos2B, 1), G(&F::pos3B, 1),   G(&F::posSS, 1),   G(&F::posOF, 2),
+    G(&F::arm, 2),      G(&F::run, 2),   G(&F::eye, 2),     G(&F::jitsu, 2),   G(&F::su, 2),
+    G(&F::skill, 2),    G(&F::power, 1), G(&F::trust, 1),   G(&F::vsLeft, 2),  Last(&F::index),
+};
+const std::vector<Item<P>> kPitcherLine = {
+    W(&P::name, 17),     W(&P::delivery, 3), W(&P::pitchType, 4), W(&P::speed, 5),
+    G(&P::sharpness, 2), G(&P::control, 2),  G(&P::stability, 2), G(&P::quality, 2),
+    G(&P::technique, 2), G(&P::stamina, 2),  G(&P::recovery, 2),  Last(&P::index),
+};
+
+// A value is one column of the file: blanks inside it would split it in two on reading, so they
+// are dropped. A value of one column is written as stored, trailing space included.
+std::string AsOneColumn(const std::string& value) {
+    const std::vector<std::string> parts = SplitColumns(value);
+    if (parts.size() <= 1) {
+        return value;
+    }
+    std::string column;
+    for (const std::string& part : parts) {
+        column += part;
+    }
+    return column;
+}
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+void AppendLine(std::string& out, std::string_view lineText) {
+    out += EncodeShiftJis(lineText);
+    out += kLineEnd;
+}
+
+template <typename Record>
+void AppendDataLine(std::string& out, std::string_view lead, const std::vector<Item<Record>>& items,
+                    const Record& record) {
+    out += EncodeShiftJis(lead);
+    for (const Item<Record>& item : items) {
+        const std::string value = EncodeShiftJis(AsOneColumn(item.field(record)));
+        out += value;
+        const int length = static_cast<int>(value.size());
+        const int spaces =
+            item.spacing == Spacing::width ? std::max(item.spaces - length, 1) : item.spaces;
+        out.append(static_cast<std::size_t>(spaces), ' ');
+    }
+    out += kLineEnd;
+}
+
+void AppendTeamBlock(std::string& out, const TeamRecord& team, int layout) {
+    AppendLine(out, kSeparatorLine);
+    if (layout == 2) {
+        AppendLine(out, kLayout2TeamComment);
+        AppendDataLine(out, "  ", kLayout2TeamLine, team);
+        AppendLine(out, "");
+        AppendLine(out, kUniformComment);
+        AppendDataLine(out, "  ", kUniformLine, team);
+    } else {
+        AppendLine(out, kLayout1TeamComment);
+        AppendDataLine(out, "  ", kLayout1TeamLine, team);
+        AppendLine(out, "");
+        AppendLine(out, kStadiumComment);
+        AppendDataLine(out, "  ", kStadiumLine, team);
+    }
+    AppendLine(out, "");
+    AppendLine(out, kManagerComment);
+    AppendDataLine(out, "  ", kManagerLine, team.manager);
+    AppendLine(out, "");
+    AppendLine(out, layout == 2 ? kLayout2FielderComment : kLayout1FielderComment);
+    for (const FielderRecord& fielder : team.fielders) {
+        AppendDataLine(out, "", kFielderLine, fielder);
+    }
+    AppendLine(out, "");
+    AppendLine(out, layout == 2 ? kLayout2PitcherComment : kLayout1PitcherComment);
+    for (const PitcherRecord& pitcher : team.pitchers) {
+        AppendDataLine(out, "P ", kPitcherLine, pitcher);
+    }
+    AppendLine(out, "");
+}
+
+std::string Failure(const std::string& what, const std::string& path, int error) {
+    return what + ": " + path + " (" + std::strerror(error) + ")";
+}
+
+// Writes the bytes to a new file beside the target, flushes them to disk and renames it over the
+// target, so the target is either the old file or the complete new one.
+WriteResult ReplaceFile(const std::string& fileName, const std::string& bytes) {
+    namespace fs = std::filesystem;
+    const fs::path target(fileName);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) {
+        return {false, Failure("保存用の一時ファイルを作成できません", temporary, errno)};
+    }
+    // Keep the permissions of the file being replaced; a new file gets the usual ones.
+    struct stat existing {};
+    if (stat(fileName.c_str(), &existing) == 0) {
+        fchmod(fd, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+    }
+    std::size_t written = 0;
+    int error = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = errno;
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (error == 0 && fsync(fd) != 0) {
+        error = errno;
+    }
+    if (close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && std::rename(temporary.c_str(), fileName.c_str()) != 0) {
+        error = errno;
+        unlink(temporary.c_str());
+        return {false, Failure("ファイルを保存できません", fileName, error)};
+    }
+    if (error != 0) {
+        unlink(temporary.c_str());
+        return {false, Failure("ファイルに書き込めません", temporary, error)};
+    }
+    // Make the rename itself durable.
+    const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folderFd >= 0) {
+        fsync(folderFd);
+        close(folderFd);
+    }
+    return {true, ""};
+}
+
+}  // namespace
+
+std::string TeamDataText(const League& teams, int layout) {
+    std::string out;
+    out.reserve(32 * 1024);
+    for (const TeamRecord& team : teams) {
+        AppendTeamBlock(out, team, layout);
+    }
+    return out;
+}
+
+WriteResult WriteTeamData(const League& teams, int userTeam, const std::string& fileName) {
+    if (userTeam < 1 || userTeam > kTeamCount) {
+        return {false, "チームが選ばれていません (" + std::to_string(userTeam) + ")"};
+    }
+    const int layout = teams[userTeam].symbol.empty() ? 1 : 2;
+    return ReplaceFile(fileName, TeamDataText(teams, layout));
+}
+
+void ArrangePitchingStaff(League& teams) {
+    for (TeamRecord& team : teams) {
+        auto& pitchers = team.pitchers;
+        // Stamina order: best first, equal stamina by the lower slot.
+        std::array<int, kPitcherCount> byStamina{};
+        std::array<bool, kPitcherCount + 1> placed{};
+        for (int place = 0; place < kPitcherCount; ++place) {
+            int best = 0;
+            for (int slot = 1; slot <= kPitcherCount; ++slot) {
+                if (!placed[static_cast<std::size_t>(slot)] &&
+                    (best == 0 ||
+                     RatingValue(pitchers[slot].stamina) > RatingValue(pitchers[best].stamina))) {
+                    best = slot;
+                }
+            }
+            placed[static_cast<std::size_t>(best)] = true;
+            byStamina[static_cast<std::size_t>(place)] = best;
+        }
+
+        std::array<int, kPitcherCount + 1> position{};  // new position of each slot
+        for (int place = 0; place < 6; ++place) {
+            position[static_cast<std::size_t>(byStamina[static_cast<std::size_t>(place)])] =
+                place + 1;
+        }
+        // Relief aces: strength with the speed counted twice; equal values by the higher slot.
+        for (const int ace : {12, 11}) {
+            int best = 0;
+            int bestValue = 0;
+            for (int slot = 1; slot <= kPitcherCount; ++slot) {
+                if (position[static_cast<std::size_t>(slot)] != 0) {
+                    continue;
+                }
+                const int value =
+                    PitcherStrength(pitchers[slot]) + SpeedPoints(pitchers[slot].speed);
+                if (best == 0 || value >= bestValue) {
+                    best = slot;
+                    bestValue = value;
+                }
+            }
+            position[static_cast<std::size_t>(best)] = ace;
+        }
+        int next = 7;
+        for (const int slot : byStamina) {
+            if (position[static_cast<std::size_t>(slot)] == 0) {
+                position[static_cast<std::size_t>(slot)] = next++;
+            }
+        }
+
+        OneBased<PitcherRecord, kPitcherCount> arranged;
+        for (int slot = 1; slot <= kPitcherCount; ++slot) {
+            arranged[position[static_cast<std::size_t>(slot)]] = std::move(pitchers[slot]);
+        }
+        pitchers = std::move(arranged);
+    }
+}

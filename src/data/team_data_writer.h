@@ -1,0 +1,24 @@
+#pragma once
+
+// Writes the league back as a team data text, and orders each pitching staff before saving.
+
+#include <string>
+
+#include "data/team_data.h"
+
+struct WriteResult {
+    bool ok = false;
+    std::string reason;  // why the file could not be written; empty when ok
+};
+
+// Writes all 12 teams in layout 2 when the user's team has a symbol, else layout 1, in Shift-JIS
+// with CR LF line ends. The text goes to a temporary file beside the target that then replaces
+// it, so a failed save leaves an existing file untouched.
+WriteResult WriteTeamData(const League& teams, int userTeam, const std::string& fileName);
+
+// The file text WriteTeamData writes, as Shift-JIS bytes.
+std::string TeamDataText(const League& teams, int layout);
+
+// Per team: the six pitchers of best stamina take slots 1..6, the two relief aces 12 and 11,
+// the other four 7..10 in stamina order. Whole records move, flags included.
+void ArrangePitchingStaff(League& teams);

@@ -1,0 +1,160 @@
+#include "draft/rookie_file.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "data/sjis.h"
+#include "data/text_utils.h"
+#include "flow/game_flow.h"
+#include "flow/random_source.h"
+
+namespace {
+
+// Where a field sits in a rating line: its 1-based start and its length in Shift-JIS bytes.
+struct ByteColumn {
+    int start;
+    int count;
+    int recordColumn;
+    bool trimmed;  // trust and vsLeft keep their spaces
+};
+
+constexpr std::array<ByteColumn, 18> kFielderColumns = {{
+    {1, 2, 3, true},     // batSide
+    {4, 2, 4, true},     // batType
+    {7, 1, 5, true},     // posC
+    {9, 1, 6, true},     // pos1B
+    {11, 1, 7, true},    // pos2B
+    {13, 1, 8, true},    // pos3B
+    {15, 1, 9, true},    // posSS
+    {17, 1, 10, true},   // posOF
+    {20, 2, 11, true},   // arm
+    {23, 2, 12, true},   // run
+    {26, 2, 13, true},   // eye
+    {29, 2, 14, true},   // jitsu
+    {32, 2, 15, true},   // su
+    {35, 2, 16, true},   // skill
+    {38, 2, 17, true},   // power
+    {40, 2, 18, false},  // trust: starts right after power
+    {43, 2, 19, false},  // vsLeft
+    {46, 4, 20, true},   // index
+}};
+
+constexpr std::array<ByteColumn, 11> kPitcherColumns = {{
+    {1, 2, 2, true},    // delivery
+    {4, 2, 3, true},    // pitchType
+    {7, 4, 4, true},    // speed
+    {13, 2, 5, true},   // sharpness
+    {16, 2, 6, true},   // control
+    {19, 2, 7, true},   // stability
+    {22, 2, 8, true},   // quality
+    {25, 2, 9, true},   // technique
+    {28, 2, 10, true},  // stamina
+    {31, 2, 11, true},  // recovery
+    {34, 4, 12, true},  // index
+}};
+
+std::string Cut(const std::string& line, const ByteColumn& column) {
+    std::string text = PickOutBytes(line, column.start, column.count);
+    return column.trimmed ? TrimBlanks(text) : text;
+}
+
+// The lines of a Shift-JIS text file, decoded and trimmed; a line ends at CR LF, LF or CR.
+std::optional<std::vector<std::string>> ReadTrimmedLines(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) {
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    while (begin < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", begin);
+        if (end == std::string::npos) {
+            end = bytes.size();
+        }
+        lines.push_back(
+            TrimBlanks(DecodeShiftJis(std::string_view(bytes).substr(begin, end - begin))));
+        begin = end;
+        if (begin < bytes.size()) {
+            const bool crLf =
+                bytes[begin] == '\r' && begin + 1 < bytes.size() && bytes[begin + 1] == '\n';
+            begin += crLf ? 2 : 1;
+        }
+    }
+    return lines;
+}
+
+// Draws one of the entries not used yet, each equally likely, and marks it used; 1-based.
+int DrawUnused(const RandomSource& random, std::vector<bool>& used) {
+    int remaining = 0;
+    for (bool u : used) {
+        remaining += u ? 0 : 1;
+    }
+    int k = DrawFrom(random, remaining);
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        if (!used[i] && --k == 0) {
+            used[i] = true;
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;  // not reached: a class never needs more entries than a section holds
+}
+
+}  // namespace
+
+FielderRecord RookieFielderFromLine(const std::string& line) {
+    FielderRecord fielder;
+    for (const ByteColumn& column : kFielderColumns) {
+        FielderColumn(fielder, column.recordColumn) = Cut(line, column);
+    }
+    return fielder;
+}
+
+PitcherRecord RookiePitcherFromLine(const std::string& line) {
+    PitcherRecord pitcher;
+    for (const ByteColumn& column : kPitcherColumns) {
+        PitcherColumn(pitcher, column.recordColumn) = Cut(line, column);
+    }
+    return pitcher;
+}
+
+bool ReadRookieFile(Game& game) {
+    const auto lines = ReadTrimmedLines(MakePathFile(game.programFolder, "Data/Rookie.dat"));
+    if (!lines || lines->size() < static_cast<std::size_t>(kRookieFileLines)) {
+        BadGameFileExit(game);
+        return false;
+    }
+    auto line = [&lines](int section, int entry) -> const std::string& {
+        return (*lines)[static_cast<std::size_t>(section + entry - 1)];
+    };
+    constexpr int fielderSection = kRookieNameLines;
+    constexpr int pitcherSection = kRookieNameLines + kRookieFielderLines;
+
+    // One list of used names for both kinds, so no name line serves twice in a class.
+    std::vector<bool> namesUsed(kRookieNameLines);
+    std::vector<bool> fieldersUsed(kRookieFielderLines);
+    std::vector<bool> pitchersUsed(kRookiePitcherLines);
+    for (int k = 1; k <= kRookieClassSize; ++k) {
+        const std::string& name = line(0, DrawUnused(game.random, namesUsed));
+        RookieFielder& rookie = game.rookieFielders[k];
+        rookie.player =
+            RookieFielderFromLine(line(fielderSection, DrawUnused(game.random, fieldersUsed)));
+        rookie.player.name = name;
+        rookie.joiningTeam = 0;
+    }
+    for (int k = 1; k <= kRookieClassSize; ++k) {
+        const std::string& name = line(0, DrawUnused(game.random, namesUsed));
+        RookiePitcher& rookie = game.rookiePitchers[k];
+        rookie.player =
+            RookiePitcherFromLine(line(pitcherSection, DrawUnused(game.random, pitchersUsed)));
+        rookie.player.name = name;
+        rookie.joiningTeam = 0;
+    }
+    return true;
+}

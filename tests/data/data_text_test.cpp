@@ -1,0 +1,229 @@
+// Shift-JIS conversion, the text helpers and the rating scales.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/ratings.h"
+#include "data/sjis.h"
+#include "data/text_utils.h"
+
+namespace {
+
+TEST(ShiftJis, DecodesAsciiKatakanaAndKanji) {
+    EXPECT_EQ(DecodeShiftJis("A\xB1\x8A\xBF\x8E\x9A\x81\x40"), "Aｱ漢字　");
+    EXPECT_EQ(EncodeShiftJis("Aｱ漢字　"), "A\xB1\x8A\xBF\x8E\x9A\x81\x40");
+}
+
+// The NEC and IBM rows that plain Shift-JIS lacks.
+TEST(ShiftJis, ExtensionRowsRoundTrip) {
+    const std::string bytes = "\x87\x40\x87\x54\x87\x8A\xFB\xFC\xFA\x40";
+    EXPECT_EQ(DecodeShiftJis(bytes), "①Ⅰ㈱髙ⅰ");
+    EXPECT_EQ(EncodeShiftJis(DecodeShiftJis(bytes)), bytes);
+}
+
+// A character held twice is written in one form; reading that form gives the same text.
+TEST(ShiftJis, DuplicateCharactersSettleOnOneForm) {
+    const std::string necSelected = "\xED\x40";  // 纊 in the NEC-selected IBM row
+    const std::string text = DecodeShiftJis(necSelected);
+    EXPECT_EQ(text, "纊");
+    EXPECT_EQ(DecodeShiftJis(EncodeShiftJis(text)), text);
+}
+
+// Bytes that do not decode must neither stop the reading nor change on the way back.
+TEST(ShiftJis, UndecodableBytesSurviveRoundTrip) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"pair with an undefined trail", std::string("A\x81\x20Z")},
+        {"0x80 lead", std::string("\x80\x40")},
+        {"undefined single bytes", std::string("\xA0\xFD\xFE\xFF")},
+        {"lone lead byte at the end", std::string("AB\x81")},
+        {"lead with a NUL trail", std::string("\x82\x00X", 3)},
+        {"NUL alone", std::string("\x00", 1)},
+    };
+    for (const auto& c : cases) {
+        const std::string text = DecodeShiftJis(c.bytes);
+        EXPECT_EQ(EncodeShiftJis(text), c.bytes) << c.what;
+        EXPECT_EQ(ByteLength(text), static_cast<int>(c.bytes.size())) << c.what;
+    }
+}
+
+// The lead-byte rule: a lead and the byte after it are one character, even a blank byte.
+TEST(ShiftJis, LeadByteTakesTheNextByte) {
+    const std::string text = DecodeShiftJis("\x81\x20X");
+    EXPECT_EQ(GetColumn(text, 1), text);
+    EXPECT_EQ(GetColumn(text, 2), "");
+}
+
+TEST(ShiftJis, UnencodableCharactersBecomeQuestionMarks) {
+    EXPECT_EQ(EncodeShiftJis("a\xC3\xA9z"), "a?z");                   // é
+    EXPECT_EQ(EncodeShiftJis("\xE2\x82\xAC\xF0\x9F\x98\x80"), "??");  // € and an emoji
+    EXPECT_EQ(EncodeShiftJis("\xFF\xC3"), "??");                      // not UTF-8 at all
+    EXPECT_EQ(ByteLength("\xF0\x9F\x98\x80"), 1);
+}
+
+TEST(TextUtils, Trim) {
+    const struct {
+        std::string text, both, left, right;
+    } cases[] = {
+        {"　 abc\t　", "abc", "abc\t　", "　 abc"},
+        {"", "", "", ""},
+        {"　　　", "", "", ""},
+        {"a b", "a b", "a b", "a b"},
+        {"\r\nx\n", "\r\nx\n", "\r\nx\n", "\r\nx\n"},  // line ends are not blanks
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TrimBlanks(c.text), c.both) << c.text;
+        EXPECT_EQ(TrimLeftBlanks(c.text), c.left) << c.text;
+        EXPECT_EQ(TrimRightBlanks(c.text), c.right) << c.text;
+    }
+}
+
+TEST(TextUtils, GetColumn) {
+    const struct {
+        std::string line;
+        int n;
+        std::string column;
+    } cases[] = {
+        {"  P 名前  R", 1, "P"}, {"  P 名前  R", 2, "名前"},
+        {"  P 名前  R", 3, "R"}, {"  P 名前  R", 4, ""},
+        {"  P 名前  R", 0, ""},  {"  P 名前  R", -1, ""},
+        {"a\tb", 2, "b"},        {"a　b", 2, "b"},
+        {"a \t　 b", 2, "b"},    {"abc", 1, "abc"},
+        {"abc", 2, ""},          {"", 1, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetColumn(c.line, c.n), c.column) << c.line << " #" << c.n;
+        const auto columns = SplitColumns(c.line);
+        if (c.n >= 1) {
+            EXPECT_EQ(c.n <= static_cast<int>(columns.size()) ? columns[c.n - 1] : "", c.column);
+        }
+    }
+}
+
+TEST(TextUtils, ByteLength) {
+    EXPECT_EQ(ByteLength("漢字"), 4);
+    EXPECT_EQ(ByteLength("-"), 1);
+    EXPECT_EQ(ByteLength(""), 0);
+    EXPECT_EQ(ByteLength("ｱ"), 1);
+    EXPECT_EQ(ByteLength("①A"), 3);
+}
+
+TEST(TextUtils, PickOutBytes) {
+    EXPECT_EQ(PickOutBytes("漢字ab", 3, 3), "字a");
+    EXPECT_EQ(PickOutBytes("漢字ab", 5, 10), "ab");
+    EXPECT_EQ(PickOutBytes("漢字ab", 7, 1), "");
+    EXPECT_EQ(PickOutBytes("漢字ab", 0, 2), "");
+    EXPECT_EQ(PickOutBytes("  A ", 2, 2), " A");
+}
+
+TEST(TextUtils, HexValue) {
+    const struct {
+        std::string digits;
+        double value;
+    } cases[] = {
+        {"8140", -32448}, {"41", 65},       {"ff", 255},      {"FFFF", -1},
+        {"7FFF", 32767},  {"10000", 65536}, {"", 0},          {"zz", 0},
+        {"1g2", 1},       {"FFFFFFFF", -1}, {"123456789", 0},  // too long for a number
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HexValue(c.digits), c.value) << c.digits;
+    }
+}
+
+TEST(TextUtils, MakePathFile) {
+    EXPECT_EQ(MakePathFile("/opt/kelvoro", "Data/Rookie.dat"), "/opt/kelvoro/Data/Rookie.dat");
+    EXPECT_EQ(MakePathFile("/opt/kelvoro/", "Data/Rookie.dat"), "/opt/kelvoro/Data/Rookie.dat");
+    EXPECT_EQ(MakePathFile("/", "Bgm/a.mid"), "/Bgm/a.mid");
+    EXPECT_EQ(MakePathFile("C:\\", "Bgm/a.mid"), "C:\\Bgm/a.mid");
+    EXPECT_EQ(MakePathFile("", "Help/x"), "Help/x");
+}
+
+TEST(Ratings, LettersAndValues) {
+    const struct {
+        std::string text;
+        int value;
+        bool letter;
+    } cases[] = {
+        {"S", 6, true},   {"A", 5, true}, {"B", 4, true},   {"C", 3, true},   {"D", 2, true},
+        {"E", 1, true},   {"-", 0, true}, {"s", 0, false},  {"Ｓ", 0, false}, {"S ", 0, false},
+        {" A", 0, false}, {"", 0, false}, {"SS", 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RatingValue(c.text), c.value) << c.text;
+        EXPECT_EQ(IsRatingLetter(c.text), c.letter) << c.text;
+    }
+    for (int value = 0; value <= 6; ++value) {
+        EXPECT_EQ(RatingValue(RatingLetter(value)), value);
+    }
+    EXPECT_EQ(RatingLetter(7), "");
+    EXPECT_EQ(RatingLetter(-1), "");
+}
+
+TEST(Ratings, SpeedPoints) {
+    const struct {
+        std::string speed;
+        int points;
+    } cases[] = {
+        {" 145 ", 5}, {"137", 1}, {"138", 2}, {"139", 2},   {"140", 3}, {"143", 4},
+        {"146", 6},   {"147", 6}, {"148", 7}, {"160", 7},   {"0", 1},   {"-150", 1},
+        {"abc", 1},   {"", 1},    {"14x", 1}, {"99999", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SpeedPoints(c.speed), c.points) << '"' << c.speed << '"';
+    }
+}
+
+FielderRecord FielderWith(const std::string& letter) {
+    FielderRecord fielder;
+    for (int column = 5; column <= 17; ++column) {
+        FielderColumn(fielder, column) = letter;
+    }
+    fielder.trust = "- ";
+    fielder.vsLeft = "12";
+    return fielder;
+}
+
+PitcherRecord PitcherWith(const std::string& letter, const std::string& speed) {
+    PitcherRecord pitcher;
+    for (int column = 5; column <= 10; ++column) {
+        PitcherColumn(pitcher, column) = letter;
+    }
+    pitcher.speed = speed;
+    return pitcher;
+}
+
+TEST(Ratings, Strengths) {
+    EXPECT_EQ(FielderStrength(FielderWith("S")), 42);
+    EXPECT_EQ(FielderStrength(FielderWith("-")), 0);
+    EXPECT_EQ(PitcherStrength(PitcherWith("S", "150")), 43);
+    EXPECT_EQ(PitcherStrength(PitcherWith("-", "130")), 1);
+}
+
+TEST(Ratings, TeamTotalsAndCounts) {
+    League league;
+    for (int slot = 1; slot <= kFielderCount; ++slot) {
+        league[3].fielders[slot] = FielderWith(slot <= 4 ? "S" : "C");
+    }
+    for (int slot = 1; slot <= kPitcherCount; ++slot) {
+        league[3].pitchers[slot] = PitcherWith(slot == 1 ? "A" : "E", "140");
+    }
+    league[3].fielders[2].arm = "B";
+    EXPECT_EQ(TeamFielderTotal(league, 3, item::arm), 3 * 6 + 4 + 12 * 3);
+    EXPECT_EQ(TeamFielderTotal(league, 3, item::power), 4 * 6 + 12 * 3);
+    EXPECT_EQ(TeamFielderTotal(league, 3, 10), 0);
+    EXPECT_EQ(TeamFielderTotal(league, 3, 18), 0);
+    EXPECT_EQ(TeamPitcherTotal(league, 3, item::stamina), 5 + 11);
+    EXPECT_EQ(TeamPitcherTotal(league, 3, 104), 0);
+    EXPECT_EQ(TeamPitcherTotal(league, 3, 111), 0);
+
+    EXPECT_EQ(CountFielderRatings(league, 3, 2, 6), 12);  // 13 letters, one of them "B"
+    EXPECT_EQ(CountFielderRatings(league, 3, 2, 4), 1);
+    EXPECT_EQ(CountFielderRatings(league, 3, 2, 0), 2);  // trust and vsLeft are no letters
+    EXPECT_EQ(CountPitcherRatings(league, 3, 1, 5), 6);
+    EXPECT_EQ(CountPitcherRatings(league, 3, 2, 5), 0);
+}
+
+}  // namespace

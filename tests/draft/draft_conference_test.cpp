@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "data/team_data_writer.h"
+#include "draft/draft.h"
+#include "draft/draft_lists.h"
+#include "draft_fixture.h"
+#include "flow/game_flow.h"
+#include "golden.h"
+
+namespace {
+
+const std::string kFielders = "新人野手一覧";
+const std::string kPitchers = "新人投手一覧";
+
+std::string GoldenPath(const std::string& name) {
+    return std::string(KELVORO_TEST_DIR) + "/draft/golden/" + name + ".log";
+}
+
+// After the conference every team holds one fielder and one pitcher, and every rookie's team
+// holds him.
+void ExpectCompleteDraft(const Game& game) {
+    for (int team = 1; team <= kTeamCount; ++team) {
+        const auto& pick = game.teams[team].draftPick;
+        EXPECT_NE(pick[1], 0) << "team " << team;
+        EXPECT_NE(pick[2], 0) << "team " << team;
+        EXPECT_NE(IsPitcherCode(pick[1]), IsPitcherCode(pick[2])) << "team " << team;
+        for (int round = 1; round <= 2; ++round) {
+            const int code = pick[round];
+            const int joining = IsPitcherCode(code)
+                                    ? game.rookiePitchers[code - kPitcherCodeBase].joiningTeam
+                                    : game.rookieFielders[code].joiningTeam;
+            EXPECT_EQ(joining, team) << "team " << team << " round " << round;
+        }
+    }
+    for (int k = 1; k <= kRookieClassSize; ++k) {
+        EXPECT_NE(game.rookieFielders[k].joiningTeam, 0) << "fielder " << k;
+        EXPECT_NE(game.rookiePitchers[k].joiningTeam, 0) << "pitcher " << k;
+    }
+    EXPECT_EQ(game.draftRound, 3);
+    EXPECT_EQ(game.gamePhase, kPhaseSubstituteRunning);
+}
+
+// The user (team 1, last in every pass) loses a lottery in both rounds and takes substitutes;
+// on the way every wrong click of the draft is tried once.
+TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
+    DraftTable table;
+    Game& game = *table.game;
+    ScriptedScreen& screen = table.screen;
+    // While the computer teams nominate, a click on a free rookie's name changes nothing.
+    screen.duringWait = [&] {
+        if (screen.waitCount == 3) {
+            screen.ClickCell(game, kFielders, 1, 1);
+        }
+    };
+    StartDraft(game);
+    screen.duringWait = nullptr;
+    ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
+    EXPECT_EQ(game.draftTurn, 12);
+    for (int team = 2; team <= kTeamCount; ++team) {
+        EXPECT_NE(game.nominations[team][1], 0) << team;
+    }
+
+    EXPECT_FALSE(table.Click(kPitchers, 2, 3, kResultYes));  // a rating cell
+    EXPECT_TRUE(table.Click(kPitchers, 2, 1, kResultNo));    // asked, refused: still waiting
+    EXPECT_EQ(game.gamePhase, kPhaseDraftNomination);
+    EXPECT_EQ(game.nominations[1][1], 0);
+
+    table.random.PushDraw(2, 3);  // fielder 1 among teams 10, 11, 12: team 11
+    table.random.PushDraw(1, 2);  // pitcher 1 among teams 5, 6: team 5
+    table.random.PushDraw(2, 2);  // pitcher 2 among teams 1, 4: team 4, the user loses
+    table.Click(kPitchers, 2, 1, kResultYes);
+    ASSERT_EQ(game.gamePhase, kPhaseDraftSubstitute);
+    EXPECT_TRUE(table.random.Exhausted());
+    EXPECT_EQ(game.rookiePitchers[2].joiningTeam, 4);
+
+    EXPECT_FALSE(table.Click(kPitchers, 2, 1, kResultYes));  // blue
+    EXPECT_TRUE(table.Click(kFielders, 5, 1, kResultYes));
+    ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
+    EXPECT_EQ(game.draftRound, 2);
+
+    // The user holds a fielder: refused, no question.
+    EXPECT_FALSE(table.Click(kFielders, 7, 1, kResultYes));
+    table.random.PushDraw(2, 2);  // fielder 7 among teams 5, 6: team 6
+    table.random.PushDraw(3, 3);  // pitcher 5 among teams 1, 7, 8: team 8, the user loses
+    table.random.PushDraw(1, 2);  // pitcher 8 among teams 11, 12: team 11
+    table.Click(kPitchers, 5, 1, kResultYes);
+    ASSERT_EQ(game.gamePhase, kPhaseDraftSubstitute);
+
+    EXPECT_FALSE(table.Click(kPitchers, 5, 1, kResultYes));  // blue
+    EXPECT_TRUE(table.Click(kPitchers, 7, 1, kResultNo));
+    EXPECT_EQ(game.gamePhase, kPhaseDraftSubstitute);
+    EXPECT_TRUE(table.Click(kPitchers, 7, 1, kResultYes));
+
+    ExpectCompleteDraft(game);
+    EXPECT_EQ(game.teams[1].draftPick[1], 5);
+    EXPECT_EQ(game.teams[1].draftPick[2], 107);
+    EXPECT_TRUE(screen.openTables.empty());
+    EXPECT_EQ(screen.unansweredQuestions, 0);
+    EXPECT_TRUE(
+        MatchesGolden(screen.LogText() + table.Summary(), GoldenPath("user_loses_both_lotteries")));
+}
+
+// The whole conference from loading a league: the user (team 12, first in every pass) names the
+// first free rookie each time and loses the round-1 lottery, since every draw gives the lowest
+// team.
+TEST(DraftConferenceTest, FromLoadingALeagueToTheEndOfTheDraft) {
+    DraftTable table;
+    Game& game = *table.game;
+    const std::string file = game.programFolder + "/league.txt";
+    std::ofstream(file, std::ios::binary) << TeamDataText(DesignedLeague(), 1);
+    game.teams = League{};
+    game.userTeam = 0;
+    table.screen.teamDataFiles.push_back(file);
+    table.screen.teamChoices.push_back(12);
+    NewGame(game);
+    ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
+    EXPECT_EQ(game.draftTurn, 1);
+    PlayFirstFreeRookies(game, table.screen);
+    ExpectCompleteDraft(game);
+    EXPECT_EQ(game.teams[12].draftPick[1], 5);  // lost fielder 1 to team 10
+    EXPECT_EQ(game.teams[12].draftPick[2], 107);
+    std::string log = table.screen.LogText() + table.Summary();
+    log.replace(log.find(game.programFolder), game.programFolder.size(), "<program folder>");
+    EXPECT_TRUE(MatchesGolden(log, GoldenPath("from_loading_to_the_end")));
+}
+
+// The user's turn in the middle of a pass: the pass stops there and resumes at the next turn.
+TEST(DraftConferenceTest, PassResumesAtTheTurnAfterTheUser) {
+    DraftTable table;
+    Game& game = *table.game;
+    game.teams[6] = game.teams[1];  // uniform, as the user's team usually is not
+    game.teams[6].name = "楓丘アウルズ";
+    game.userTeam = 6;  // turn 2
+    StartDraft(game);
+    ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
+    EXPECT_EQ(game.draftTurn, 2);
+    EXPECT_NE(game.nominations[12][1], 0);
+    EXPECT_EQ(game.nominations[11][1], 0);
+    PlayFirstFreeRookies(game, table.screen);
+    ExpectCompleteDraft(game);
+    EXPECT_TRUE(
+        MatchesGolden(table.screen.LogText() + table.Summary(), GoldenPath("user_in_the_middle")));
+}
+
+// Every candidate of a lottery can win it: the k-th draw gives the k-th candidate in team order,
+// and the losers take substitutes in turn order, the earlier one first, never the lost rookie.
+class ThreeCandidateLotteryTest : public ::testing::TestWithParam<int> {};
+class TwoCandidateLotteryTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ThreeCandidateLotteryTest, EachCandidateCanWin) {
+    const int k = GetParam();
+    DraftTable table;
+    Game& game = *table.game;
+    StartDraft(game);
+    table.random.PushDraw(k, 3);  // fielder 1 among teams 10, 11, 12
+    table.random.PushDraw(1, 2);  // pitcher 1 among teams 5, 6
+    table.random.PushDraw(1, 2);  // pitcher 2 among teams 1, 4
+    table.Click(kPitchers, 2, 1, kResultYes);
+    EXPECT_EQ(game.rookieFielders[1].joiningTeam, 9 + k);
+    // Arm ranking after fielder 1: fielder 6 (B), then fielder 11 (C). Turn order 12, 11, 10.
+    std::vector<int> losers;
+    for (int team : {12, 11, 10}) {
+        if (team != 9 + k) {
+            losers.push_back(team);
+        }
+    }
+    EXPECT_EQ(game.teams[losers[0]].draftPick[1], 6);
+    EXPECT_EQ(game.teams[losers[1]].draftPick[1], 11);
+    PlayFirstFreeRookies(game, table.screen);
+    ExpectCompleteDraft(game);
+}
+
+TEST_P(TwoCandidateLotteryTest, EachCandidateCanWin) {
+    const int k = GetParam();
+    DraftTable table;
+    Game& game = *table.game;
+    StartDraft(game);
+    table.random.PushDraw(1, 3);
+    table.random.PushDraw(k, 2);  // pitcher 1 among teams 5, 6
+    table.random.PushDraw(k, 2);  // pitcher 2 among teams 1 (the user) and 4
+    table.Click(kPitchers, 2, 1, kResultYes);
+    EXPECT_EQ(game.rookiePitchers[1].joiningTeam, 4 + k);
+    EXPECT_EQ(game.teams[k == 1 ? 6 : 5].draftPick[1], 106);  // the loser's substitute
+    EXPECT_EQ(game.rookiePitchers[2].joiningTeam, k == 1 ? 1 : 4);
+    EXPECT_EQ(game.gamePhase, k == 1 ? kPhaseDraftNomination : kPhaseDraftSubstitute);
+    PlayFirstFreeRookies(game, table.screen);
+    ExpectCompleteDraft(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Winners, ThreeCandidateLotteryTest, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Winners, TwoCandidateLotteryTest, ::testing::Values(1, 2));
+
+// Whatever the class and the lotteries, and wherever the user sits in the turn order, the
+// conference ends with every team holding one fielder and one pitcher.
+TEST(DraftConferenceTest, EveryTeamEndsWithOneFielderAndOnePitcher) {
+    for (int user = 1; user <= kTeamCount; ++user) {
+        for (std::uint64_t seed : {1u, 2u, 3u}) {
+            ScriptedScreen screen;
+            Game game(screen, SeededRandom(seed * 100 + static_cast<unsigned>(user)),
+                      std::string(KELVORO_SOURCE_DIR));
+            game.teams = DesignedLeague();
+            game.userTeam = user;
+            StartDraft(game);
+            PlayFirstFreeRookies(game, screen);
+            SCOPED_TRACE("user " + std::to_string(user) + " seed " + std::to_string(seed));
+            ExpectCompleteDraft(game);
+            EXPECT_TRUE(screen.openTables.empty());
+        }
+    }
+}
+
+TEST(DraftConferenceTest, ClicksOutsideTheUsersTurnChangeNothing) {
+    DraftTable table;
+    Game& game = *table.game;
+    StartDraft(game);
+    const auto nominations = game.nominations;
+    for (int phase : {kPhaseNoGame, kPhaseDraftRunning, kPhaseSubstituteRunning, kPhaseTradeOffer,
+                      kPhaseTradePartner, kPhaseCamp}) {
+        game.gamePhase = phase;
+        const std::size_t logSize = table.screen.log.size();
+        EXPECT_FALSE(table.Click(kFielders, 3, 1, kResultYes));
+        EXPECT_FALSE(table.Click(kPitchers, 3, 1, kResultYes));
+        EXPECT_FALSE(table.Click("ドラフト情報", 1, 2, kResultYes));
+        EXPECT_EQ(table.screen.log.size(), logSize + 3) << "phase " << phase;  // the clicks only
+        EXPECT_EQ(game.gamePhase, phase);
+    }
+    EXPECT_EQ(game.nominations, nominations);
+}
+
+TEST(DraftConferenceTest, SubstituteRefusalSaysChoose) {
+    DraftTable table;
+    Game& game = *table.game;
+    StartDraft(game);
+    game.draftRound = 2;
+    game.teams[1].draftPick[1] = 103;
+    game.gamePhase = kPhaseDraftSubstitute;
+    table.Click(kPitchers, 4, 1, kResultYes);
+    ASSERT_FALSE(table.screen.messages.empty());
+    EXPECT_EQ(table.screen.messages.back().text,
+              "1位指名で既に投手を獲得しているので、選択できません。");
+    EXPECT_EQ(table.screen.messages.back().title, "ドラフト会議");
+    EXPECT_EQ(game.rookiePitchers[4].joiningTeam, 0);
+}
+
+TEST(DraftListsTest, InformationRowsFollowTheTurnOrder) {
+    DraftTable table;
+    Game& game = *table.game;
+    StartDraft(game);
+    const TableView& info = table.screen.openTables.at(table.screen.FindTable("ドラフト情報"));
+    EXPECT_EQ(info.Cell(1, 1).Text, game.teams[12].name);
+    EXPECT_EQ(info.Cell(2, 1).Text, game.teams[6].name);
+    EXPECT_EQ(info.Cell(12, 1).Text, game.teams[1].name);
+    EXPECT_EQ(info.Cell(1, 2).Text, "新人野手01");  // team 12's nominee on the row of its turn
+    EXPECT_EQ(info.Cell(12, 2).Text, "");           // the user has not named anyone yet
+    EXPECT_EQ(info.ColumnWidth[1], 250);
+    EXPECT_EQ(info.ColumnTitle[2], "指名選手");
+
+    const TableView& fielders = table.screen.openTables.at(table.screen.FindTable(kFielders));
+    EXPECT_EQ(fielders.Kind, TableKind::RookieFielderList);
+    EXPECT_EQ(fielders.ColumnCount, 19);
+    EXPECT_EQ(fielders.ColumnWidth[1], 100);
+    EXPECT_EQ(fielders.ColumnTitle[17], "信頼");
+    EXPECT_EQ(fielders.Cell(1, 17).Text, " 3");  // trust as read, spaces kept
+    EXPECT_EQ(fielders.Cell(1, 10).Text, "A");
+    const TableView& pitchers = table.screen.openTables.at(table.screen.FindTable(kPitchers));
+    EXPECT_EQ(pitchers.ColumnCount, 12);
+    EXPECT_EQ(pitchers.ColumnWidth[3], 55);
+    EXPECT_EQ(pitchers.Cell(1, 4).Text, "140");
+}
+
+TEST(DraftListsTest, ResultsNameBothPicksOnTheRowOfTheTurn) {
+    DraftTable table;
+    Game& game = *table.game;
+    StartDraft(game);
+    game.teams[3].draftPick[1] = 107;
+    game.teams[3].draftPick[2] = 2;
+    ShowDraftResults(game);
+    const TableView& results = game.draftInfoView;
+    EXPECT_EQ(results.Caption, "ドラフト会議の結果");
+    EXPECT_EQ(results.ColumnCount, 3);
+    const int row = DraftTurnOfTeam(3);
+    EXPECT_EQ(row, 8);
+    EXPECT_EQ(results.Cell(row, 1).Text, game.teams[3].name);
+    EXPECT_EQ(results.Cell(row, 2).Text, "新人投手07");
+    EXPECT_EQ(results.Cell(row, 3).Text, "新人野手02");
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+#include "draft/rookie_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "data/ratings.h"
+#include "data/sjis.h"
+#include "data/text_utils.h"
+#include "draft/draft.h"
+#include "draft_fixture.h"
+#include "uniform_league.h"
+
+namespace {
+
+TEST(RookieFileTest, FielderFieldsAreCutAtTheirByteColumns) {
+    // batSide and batType are full-width (two bytes each); trust starts at byte 40, right after
+    // power; arm is written one byte late and loses its space.
+    const std::string line = "右 パ C 1 2 3 S O   A  r  e  j  s  k  p 5 vL 1234";
+    const FielderRecord f = RookieFielderFromLine(line);
+    EXPECT_EQ(f.batSide, "右");
+    EXPECT_EQ(f.batType, "パ");
+    EXPECT_EQ(f.posC, "C");
+    EXPECT_EQ(f.pos1B, "1");
+    EXPECT_EQ(f.pos2B, "2");
+    EXPECT_EQ(f.pos3B, "3");
+    EXPECT_EQ(f.posSS, "S");
+    EXPECT_EQ(f.posOF, "O");
+    EXPECT_EQ(f.arm, "A");
+    EXPECT_EQ(f.run, "r");
+    EXPECT_EQ(f.eye, "e");
+    EXPECT_EQ(f.jitsu, "j");
+    EXPECT_EQ(f.su, "s");
+    EXPECT_EQ(f.skill, "k");
+    EXPECT_EQ(f.power, "p");
+    EXPECT_EQ(f.trust, " 5");  // kept with its space
+    EXPECT_EQ(f.vsLeft, "vL");
+    EXPECT_EQ(f.index, "1234");
+    EXPECT_EQ(f.name, "");
+    EXPECT_EQ(f.slotMark, "");
+    EXPECT_FALSE(f.isRookie);
+}
+
+TEST(RookieFileTest, PitcherFieldsAreCutAtTheirByteColumns) {
+    const std::string line = "上 速 148   a  b  c  d  e  f  g  201";
+    const PitcherRecord p = RookiePitcherFromLine(line);
+    EXPECT_EQ(p.delivery, "上");
+    EXPECT_EQ(p.pitchType, "速");
+    EXPECT_EQ(p.speed, "148");
+    EXPECT_EQ(p.sharpness, "a");
+    EXPECT_EQ(p.control, "b");
+    EXPECT_EQ(p.stability, "c");
+    EXPECT_EQ(p.quality, "d");
+    EXPECT_EQ(p.technique, "e");
+    EXPECT_EQ(p.stamina, "f");
+    EXPECT_EQ(p.recovery, "g");
+    EXPECT_EQ(p.index, "201");
+    // A short line gives what is there: an index cut short, then nothing.
+    EXPECT_EQ(RookiePitcherFromLine(PickOutBytes(line, 1, 35)).index, "20");
+    EXPECT_EQ(RookiePitcherFromLine(PickOutBytes(line, 1, 30)).index, "");
+    EXPECT_EQ(RookiePitcherFromLine(PickOutBytes(line, 1, 30)).recovery, "");
+}
+
+// A game on a rookie file of the given lines, drawing 0 each time: rookie fielder k is then name
+// line k with fielder line k, rookie pitcher k name line 12 + k with pitcher line k.
+struct RookieTable {
+    explicit RookieTable(const std::vector<std::string>& lines)
+        : game(screen, random.Source(), ProgramFolderWithRookies(lines)) {
+        game.teams = UniformLeague();
+        game.userTeam = 1;
+    }
+    ScriptedScreen screen;
+    ScriptedRandom random;
+    Game game;
+};
+
+TEST(RookieFileTest, LinesAreTrimmedBeforeTheColumnsAreCut) {
+    std::vector<std::string> lines = DesignedRookieLines();
+    lines[0] = "　 新人甲  ";
+    lines[380] =
+        "   " +
+        FielderRatingLine("D-----", {" A", "B", "C", "D", "E", "S", "-"}, " 5", "3 ", "330") + "  ";
+    lines[480] = "\t" + PitcherRatingLine("151", {"A", "B", "C", "D", "E", "S"}, "A", "310");
+    RookieTable table(lines);
+    ASSERT_TRUE(ReadRookieFile(table.game));
+    const FielderRecord& f = table.game.rookieFielders[1].player;
+    EXPECT_EQ(f.name, "新人甲");
+    EXPECT_EQ(f.batSide, "右");
+    EXPECT_EQ(f.arm, "A");
+    EXPECT_EQ(f.power, "-");
+    EXPECT_EQ(f.trust, " 5");
+    EXPECT_EQ(f.vsLeft, "3 ");
+    EXPECT_EQ(f.index, "330");
+    const PitcherRecord& p = table.game.rookiePitchers[1].player;
+    EXPECT_EQ(p.name, "新人投手01");
+    EXPECT_EQ(p.speed, "151");
+    EXPECT_EQ(p.stamina, "S");
+    EXPECT_EQ(p.index, "310");
+}
+
+TEST(RookieFileTest, LinesAfterThe630thAreIgnored) {
+    std::vector<std::string> lines = DesignedRookieLines();
+    RookieTable plain(lines);
+    ASSERT_TRUE(ReadRookieFile(plain.game));
+    lines.push_back("余分な行");
+    lines.push_back("");
+    RookieTable longer(lines);
+    ASSERT_TRUE(ReadRookieFile(longer.game));
+    EXPECT_EQ(plain.game.rookieFielders, longer.game.rookieFielders);
+    EXPECT_EQ(plain.game.rookiePitchers, longer.game.rookiePitchers);
+}
+
+// Each name line and each rating line serves at most once per class, even with the same text in
+// several name lines; the draws come from the whole of each section.
+TEST(RookieFileTest, ClassIsDrawnWithoutReplacementFromEachSection) {
+    std::vector<std::string> lines = DesignedRookieLines();
+    for (int i = 0; i < 380; ++i) {
+        lines[static_cast<std::size_t>(i)] = i % 2 == 0 ? "同名" : "名" + std::to_string(i + 1);
+    }
+    for (int k = 0; k < 100; ++k) {
+        lines[static_cast<std::size_t>(380 + k)] = FielderRatingLine(
+            "D-----", {"E", "E", "E", "E", "E", "E", "E"}, " 1", " 1", std::to_string(1000 + k));
+    }
+    for (int k = 0; k < 150; ++k) {
+        lines[static_cast<std::size_t>(480 + k)] =
+            PitcherRatingLine("140", {"E", "E", "E", "E", "E", "E"}, "E", std::to_string(1000 + k));
+    }
+    const std::string folder = ProgramFolderWithRookies(lines);
+    std::set<std::string> namesSeen;
+    std::set<std::string> fielderLinesSeen;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        ScriptedScreen screen;
+        Game game(screen, SeededRandom(seed), folder);
+        ASSERT_TRUE(ReadRookieFile(game));
+        std::set<std::string> fielderIndexes;
+        std::set<std::string> pitcherIndexes;
+        int sameName = 0;
+        std::set<std::string> otherNames;
+        for (int k = 1; k <= kRookieClassSize; ++k) {
+            for (const std::string& name :
+                 {game.rookieFielders[k].player.name, game.rookiePitchers[k].player.name}) {
+                namesSeen.insert(name);
+                sameName += name == "同名" ? 1 : 0;
+                if (name != "同名") {
+                    EXPECT_TRUE(otherNames.insert(name).second) << name;
+                }
+            }
+            fielderIndexes.insert(game.rookieFielders[k].player.index);
+            pitcherIndexes.insert(game.rookiePitchers[k].player.index);
+            fielderLinesSeen.insert(game.rookieFielders[k].player.index);
+            EXPECT_EQ(game.rookieFielders[k].joiningTeam, 0);
+        }
+        EXPECT_EQ(fielderIndexes.size(), 12u);
+        EXPECT_EQ(pitcherIndexes.size(), 12u);
+        EXPECT_EQ(sameName + otherNames.size(), 24u);
+    }
+    EXPECT_TRUE(namesSeen.count("同名"));     // one text on 190 lines: drawn many times over
+    EXPECT_GT(fielderLinesSeen.size(), 90u);  // 480 draws reach nearly all 100 lines
+    EXPECT_TRUE(fielderLinesSeen.count("1099"));
+}
+
+// The file is read anew at every opening: both pools are replaced and nobody's.
+TEST(RookieFileTest, EveryReadReplacesBothPools) {
+    RookieTable table(DesignedRookieLines());
+    ASSERT_TRUE(ReadRookieFile(table.game));
+    table.game.rookieFielders[3].joiningTeam = 4;
+    table.random.PushDraw(380, 380);  // the first name now comes from the last name line
+    ASSERT_TRUE(ReadRookieFile(table.game));
+    EXPECT_EQ(table.game.rookieFielders[1].player.name, "予備380");
+    EXPECT_EQ(table.game.rookieFielders[3].joiningTeam, 0);
+}
+
+// A file the draft cannot use ends the program through the bad-game-file exit before any
+// window opens.
+void ExpectBadGameFileExit(const std::string& programFolder) {
+    ScriptedScreen screen;
+    Game game(screen, SeededRandom(1), programFolder);
+    game.teams = UniformLeague();
+    game.userTeam = 1;
+    game.gameLoaded = true;
+    StartDraft(game);
+    const std::vector<std::string> expected = {
+        "state ドラフト会議",
+        "message 0 [The Kelvoro 2] ゲームのファイルが、不正または見つかりません。終了します。 -> 1",
+        "stop music",
+        "end program",
+    };
+    EXPECT_EQ(screen.log, expected);
+    EXPECT_TRUE(screen.programEnded);
+    EXPECT_FALSE(game.gameLoaded);
+    EXPECT_EQ(game.gamePhase, kPhaseNoGame);
+}
+
+TEST(RookieFileTest, AFileOf629LinesEndsTheProgram) {
+    std::vector<std::string> lines = DesignedRookieLines();
+    lines.pop_back();
+    ExpectBadGameFileExit(ProgramFolderWithRookies(lines));
+}
+
+TEST(RookieFileTest, AMissingFileOrFolderEndsTheProgram) {
+    const std::string folder = ProgramFolderWithRookies(DesignedRookieLines());
+    std::filesystem::remove(std::filesystem::path(folder) / "Data" / "Rookie.dat");
+    ExpectBadGameFileExit(folder);
+    std::filesystem::remove(std::filesystem::path(folder) / "Data");
+    ExpectBadGameFileExit(folder);
+}
+
+// The file that ships beside the program: 380 different names of at most 16 bytes and rating
+// lines with the spread of a rookie class.
+TEST(RookieFileTest, ShippedFileHoldsAPlausibleRookieClass) {
+    std::ifstream file(std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat", std::ios::binary);
+    ASSERT_TRUE(file);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::vector<std::string> lines;
+    for (std::size_t begin = 0; begin < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", begin);
+        ASSERT_NE(end, std::string::npos) << "every line ends with CR LF";
+        lines.push_back(DecodeShiftJis(std::string_view(bytes).substr(begin, end - begin)));
+        begin = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 630u);
+    EXPECT_EQ(EncodeShiftJis(DecodeShiftJis(bytes)), bytes);
+
+    std::set<std::string> names;
+    for (int i = 0; i < 380; ++i) {
+        const std::string& name = lines[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(names.insert(name).second) << name;
+        EXPECT_GE(ByteLength(name), 4) << name;
+        EXPECT_LE(ByteLength(name), 16) << name;
+        EXPECT_EQ(GetColumn(name, 1), name) << "no blank inside " << name;
+    }
+    int letters = 0;
+    int low = 0;   // D and E
+    int high = 0;  // A and S
+    auto count = [&](const std::string& rating) {
+        EXPECT_TRUE(IsRatingLetter(rating)) << rating;
+        ++letters;
+        low += rating == "D" || rating == "E" ? 1 : 0;
+        high += rating == "A" || rating == "S" ? 1 : 0;
+    };
+    for (int i = 380; i < 480; ++i) {
+        const FielderRecord f =
+            RookieFielderFromLine(TrimBlanks(lines[static_cast<std::size_t>(i)]));
+        for (int column = 5; column <= 10; ++column) {
+            EXPECT_TRUE(IsRatingLetter(FielderColumn(f, column)));
+        }
+        for (int column = 11; column <= 17; ++column) {
+            count(FielderColumn(f, column));
+        }
+        EXPECT_EQ(ByteLength(f.trust), 2);
+        EXPECT_EQ(ByteLength(f.vsLeft), 2);
+        const int index = std::stoi(f.index);
+        EXPECT_EQ(index % 10, 0);
+        EXPECT_GE(index, 240);
+        EXPECT_LE(index, 400);
+        EXPECT_FALSE(f.batSide.empty());
+        EXPECT_FALSE(f.batType.empty());
+    }
+    for (int i = 480; i < 630; ++i) {
+        const PitcherRecord p =
+            RookiePitcherFromLine(TrimBlanks(lines[static_cast<std::size_t>(i)]));
+        for (int column = 5; column <= 10; ++column) {
+            count(PitcherColumn(p, column));
+        }
+        const int speed = std::stoi(p.speed);
+        EXPECT_GE(speed, 135);
+        EXPECT_LE(speed, 152);
+        EXPECT_FALSE(p.recovery.empty());
+        EXPECT_NE(p.index.find_first_of("0123456789"), std::string::npos);
+    }
+    EXPECT_GT(low * 100, letters * 65);
+    EXPECT_LT(high * 100, letters * 3);
+    EXPECT_GT(high, 0);
+}
+
+}  // namespace

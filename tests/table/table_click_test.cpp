@@ -1,0 +1,129 @@
+#include "table/table_click.h"
+
+#include <gtest/gtest.h>
+
+#include "uniform_league.h"
+#include "scripted_screen.h"
+
+namespace {
+
+struct Route {
+    TableKind kind;
+    int index;
+    int phase;
+    int column;
+    bool locked;
+    ClickBranch branch;
+};
+
+// Every view a click can land on, each 16 rows by 19 columns so that any column exists.
+struct RouterTable {
+    RouterTable() : game(screen, SeededRandom(1), "") {
+        game.teams = UniformLeague();
+        for (TableView* view :
+             {&game.fielderRosterViews[3], &game.pitcherRosterViews[3], &game.rookieFielderView,
+              &game.rookiePitcherView, &game.tradeableFielderView, &game.tradeablePitcherView,
+              &game.draftInfoView}) {
+            view->Redimension(16, 19);
+        }
+    }
+    TableView& ViewOf(TableKind kind) {
+        switch (kind) {
+            case TableKind::FielderRoster:
+                return game.fielderRosterViews[3];
+            case TableKind::PitcherRoster:
+                return game.pitcherRosterViews[3];
+            case TableKind::RookieFielderList:
+                return game.rookieFielderView;
+            case TableKind::RookiePitcherList:
+                return game.rookiePitcherView;
+            case TableKind::TradeableFielderList:
+                return game.tradeableFielderView;
+            case TableKind::TradeablePitcherList:
+                return game.tradeablePitcherView;
+            case TableKind::InfoList:
+                break;
+        }
+        return game.draftInfoView;
+    }
+    ScriptedScreen screen;
+    Game game;
+};
+
+class RouteTest : public ::testing::TestWithParam<Route> {};
+
+TEST_P(RouteTest, ClickGoesToTheWaitingBranchOrNowhere) {
+    const Route& r = GetParam();
+    RouterTable table;
+    table.game.gamePhase = r.phase;
+    table.ViewOf(r.kind).Cell(2, r.column).Locked = r.locked;
+    EXPECT_EQ(RouteOfClick(table.game, 2, r.column, r.kind, r.index), r.branch);
+}
+
+using K = TableKind;
+using B = ClickBranch;
+INSTANTIATE_TEST_SUITE_P(
+    Routing, RouteTest,
+    ::testing::Values(
+        // Trade offer: the name of an unlocked row of the user's roster.
+        Route{K::FielderRoster, 3, kPhaseTradeOffer, 1, false, B::OfferPlayer},
+        Route{K::FielderRoster, 3, kPhaseTradeOffer, 1, true, B::None},
+        Route{K::FielderRoster, 3, kPhaseTradeOffer, 2, false, B::None},
+        Route{K::PitcherRoster, 3, kPhaseTradeOffer, 1, false, B::OfferPlayer},
+        Route{K::PitcherRoster, 3, kPhaseTradeOffer, 1, true, B::None},
+        // Camp: fielder columns 4..16, pitcher columns 5..10, unlocked.
+        Route{K::FielderRoster, 3, kPhaseCamp, 4, false, B::CampCell},
+        Route{K::FielderRoster, 3, kPhaseCamp, 16, false, B::CampCell},
+        Route{K::FielderRoster, 3, kPhaseCamp, 16, true, B::None},
+        Route{K::FielderRoster, 3, kPhaseCamp, 1, false, B::None},
+        Route{K::FielderRoster, 3, kPhaseCamp, 3, false, B::None},
+        Route{K::FielderRoster, 3, kPhaseCamp, 17, false, B::None},
+        Route{K::PitcherRoster, 3, kPhaseCamp, 5, false, B::CampCell},
+        Route{K::PitcherRoster, 3, kPhaseCamp, 10, false, B::CampCell},
+        Route{K::PitcherRoster, 3, kPhaseCamp, 4, false, B::None},
+        Route{K::PitcherRoster, 3, kPhaseCamp, 11, false, B::None},
+        Route{K::FielderRoster, 3, kPhaseTradePartner, 1, false, B::None},
+        // Draft: the name of a free rookie while the user's choice is awaited.
+        Route{K::RookieFielderList, 0, kPhaseDraftNomination, 1, false, B::Draft},
+        Route{K::RookieFielderList, 0, kPhaseDraftSubstitute, 1, false, B::Draft},
+        Route{K::RookiePitcherList, 0, kPhaseDraftNomination, 1, false, B::Draft},
+        Route{K::RookiePitcherList, 5, kPhaseDraftSubstitute, 1, false, B::Draft},
+        Route{K::RookieFielderList, 0, kPhaseDraftNomination, 1, true, B::None},
+        Route{K::RookieFielderList, 0, kPhaseDraftNomination, 2, false, B::None},
+        Route{K::RookiePitcherList, 0, kPhaseDraftRunning, 1, false, B::None},
+        Route{K::RookiePitcherList, 0, kPhaseSubstituteRunning, 1, false, B::None},
+        Route{K::RookieFielderList, 0, kPhaseNoGame, 1, false, B::None},
+        // Trade partner: column 2 of a tradeable list; these lists lock nothing.
+        Route{K::TradeableFielderList, 2, kPhaseTradePartner, 2, false, B::TradePartner},
+        Route{K::TradeableFielderList, 2, kPhaseTradePartner, 2, true, B::TradePartner},
+        Route{K::TradeablePitcherList, 2, kPhaseTradePartner, 2, false, B::TradePartner},
+        Route{K::TradeableFielderList, 2, kPhaseTradePartner, 1, false, B::None},
+        Route{K::TradeablePitcherList, 2, kPhaseTradeOffer, 2, false, B::None},
+        // Information lists never react.
+        Route{K::InfoList, 0, kPhaseDraftNomination, 1, false, B::None},
+        Route{K::InfoList, 0, kPhaseCamp, 5, false, B::None}));
+
+// A roster click is read from the roster of the team the window shows: a lock on team 3's
+// roster does not stop a click on team 4's.
+TEST(TableClickTest, RosterClicksLookAtTheRosterOfTheirTeam) {
+    RouterTable table;
+    table.game.gamePhase = kPhaseTradeOffer;
+    table.game.fielderRosterViews[4].Redimension(16, 19);
+    table.game.fielderRosterViews[3].Cell(2, 1).Locked = true;
+    EXPECT_EQ(RouteOfClick(table.game, 2, 1, K::FielderRoster, 3), B::None);
+    EXPECT_EQ(RouteOfClick(table.game, 2, 1, K::FielderRoster, 4), B::OfferPlayer);
+    EXPECT_EQ(RouteOfClick(table.game, 2, 1, K::FielderRoster, 0), B::None);
+    EXPECT_EQ(RouteOfClick(table.game, 2, 1, K::FielderRoster, 13), B::None);
+}
+
+TEST(TableClickTest, CellsOutsideTheViewAreNoClick) {
+    RouterTable table;
+    table.game.gamePhase = kPhaseDraftNomination;
+    EXPECT_EQ(RouteOfClick(table.game, 17, 1, K::RookieFielderList, 0), B::None);
+    EXPECT_EQ(RouteOfClick(table.game, 0, 1, K::RookieFielderList, 0), B::None);
+    EXPECT_EQ(RouteOfClick(table.game, 1, 20, K::RookieFielderList, 0), B::None);
+    TableClick(table.game, 1, 0, K::RookieFielderList, 0);
+    EXPECT_TRUE(table.screen.log.empty());
+}
+
+}  // namespace

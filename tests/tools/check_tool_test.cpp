@@ -1,0 +1,200 @@
+// kelvoro-check run as a player runs it: the samples are accepted and written back byte for
+// byte, refused files name the place of the fault, and the exit codes tell the three outcomes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tool_runner.h"
+
+namespace {
+
+const std::string kCheck = KELVORO_CHECK_TOOL;
+const std::string kSamples = std::string(KELVORO_SOURCE_DIR) + "/samples/";
+const std::string kLayout1 = kSamples + "league_layout1.txt";
+const std::string kLayout2 = kSamples + "league_layout2.txt";
+
+constexpr char kReadError1[] = "読み込みエラー1: 不正なデータファイルです。";
+constexpr char kReadError2[] = "読み込みエラー2: 不正なデータファイルです。";
+constexpr char kReadError3[] = "読み込みエラー3: ファイルが存在しないか、不正なデータファイルです。";
+
+// Line numbers (from 1) of a team's records in a file the writer made: every block has 42 lines.
+constexpr int kBlockLines = 42;
+int BlockStart(int team) {
+    return (team - 1) * kBlockLines + 1;
+}
+int TeamLine(int team) {
+    return BlockStart(team) + 2;
+}
+int SecondLine(int team) {  // stadium (layout 1) or uniform (layout 2)
+    return BlockStart(team) + 5;
+}
+int ManagerLine(int team) {
+    return BlockStart(team) + 8;
+}
+int FielderLine(int team, int slot) {
+    return BlockStart(team) + 10 + slot;
+}
+int PitcherLine(int team, int slot) {
+    return BlockStart(team) + 28 + slot;
+}
+
+std::vector<std::string> Lines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(output.substr(start, end - start));
+    }
+    return lines;
+}
+
+TEST(CheckTool, AcceptsBothSamplesAndWritesThemBackByteForByte) {
+    const ScratchFolder folder;
+    for (const auto& [sample, layout] :
+         {std::pair{kLayout1, "layout 1\n"}, std::pair{kLayout2, "layout 2\n"}}) {
+        SCOPED_TRACE(sample);
+        const ToolRun check = RunTool(kCheck, {sample});
+        EXPECT_EQ(check.exitCode, 0);
+        EXPECT_EQ(check.out, layout);
+
+        for (const std::vector<std::string>& options :
+             {std::vector<std::string>{}, std::vector<std::string>{"--arrange"}}) {
+            const std::string written = (folder / "written.txt").string();
+            std::vector<std::string> arguments = {sample, "--write", written};
+            arguments.insert(arguments.end(), options.begin(), options.end());
+            const ToolRun write = RunTool(kCheck, arguments);
+            EXPECT_EQ(write.exitCode, 0) << write.err;
+            EXPECT_EQ(write.out, layout);
+            EXPECT_EQ(ReadBytes(written), ReadBytes(sample));
+        }
+    }
+}
+
+TEST(CheckTool, ReadsLineEndsAsTheGameDoes) {
+    const ScratchFolder folder;
+    const std::string crLf = ReadBytes(kLayout2);
+    for (const std::string& lineEnd : {std::string("\n"), std::string("\r")}) {
+        std::string bytes;
+        for (const std::string& line : Lines(crLf)) {
+            bytes += line.substr(0, line.size() - 1) + lineEnd;  // drop the CR of CR LF
+        }
+        WriteBytes(folder / "other_ends.txt", bytes);
+        const std::string written = (folder / "written.txt").string();
+        const ToolRun run = RunTool(kCheck, {(folder / "other_ends.txt").string(), "--write", written});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, "layout 2\n");
+        EXPECT_EQ(ReadBytes(written), crLf);
+    }
+}
+
+struct Fault {
+    const char* what;
+    std::string sample;
+    int line;  // 1-based line of the sample to change
+    int column;
+    std::string value;  // "" removes the column
+    std::string readError;
+    std::string report;  // the line that names the fault
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.what;
+}
+
+class RefusedFile : public testing::TestWithParam<Fault> {};
+
+TEST_P(RefusedFile, NamesTheTeamLineSlotColumnAndValue) {
+    const Fault& fault = GetParam();
+    const ScratchFolder folder;
+    std::vector<std::string> lines = SplitLines(ReadBytes(fault.sample));
+    std::string& line = lines.at(static_cast<std::size_t>(fault.line - 1));
+    line = WithColumn(line, fault.column, fault.value);
+    WriteBytes(folder / "broken.txt", JoinLines(lines));
+
+    const ToolRun run = RunTool(kCheck, {(folder / "broken.txt").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{fault.readError, fault.report}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CheckTool, RefusedFile,
+    testing::Values(
+        Fault{"fielder_letter", kLayout1, FielderLine(3, 7), 14, "X", kReadError1,
+              "チーム3「白砂タートルズ」 " + std::to_string(FielderLine(3, 7)) +
+                  "行目 野手7 14列目(実): \"X\""},
+        Fault{"fielder_letter_lower_case", kLayout2, FielderLine(9, 16), 5, "c", kReadError2,
+              "チーム9「霜月ムーンライツ」 " + std::to_string(FielderLine(9, 16)) +
+                  "行目 野手16 5列目(C): \"c\""},
+        Fault{"pitcher_letter", kLayout2, PitcherLine(5, 2), 6, "Ｓ", kReadError2,
+              "チーム5「翠湖カワセミズ」 " + std::to_string(PitcherLine(5, 2)) +
+                  "行目 投手2 6列目(切): \"Ｓ\""},
+        Fault{"manager_rating_missing", kLayout1, ManagerLine(12), 10, "", kReadError1,
+              "チーム12「赤峰ボルケーノズ」 " + std::to_string(ManagerLine(12)) +
+                  "行目 監督 10列目(抑): (空)"},
+        Fault{"symbol_missing", kLayout2, SecondLine(1), 3, "", kReadError2,
+              "チーム1「東雲ハミングバーズ」 " + std::to_string(SecondLine(1)) +
+                  "行目 UNIFORM行 4列目(BGM): (空)"},
+        Fault{"bgm_missing", kLayout1, TeamLine(6), 6, "", kReadError1,
+              "チーム6「星見コメッツ」 " + std::to_string(TeamLine(6)) +
+                  "行目 チーム行 6列目(BGM): (空)"}),
+    [](const testing::TestParamInfo<Fault>& param) { return std::string(param.param.what); });
+
+TEST(CheckTool, RefusesAFileWithoutATeamCommentWithReadError3) {
+    const ScratchFolder folder;
+    std::vector<std::string> lines = SplitLines(ReadBytes(kLayout1));
+    lines.at(1) += " ";  // the first team comment must match exactly
+    WriteBytes(folder / "trailing_space.txt", JoinLines(lines));
+
+    const ToolRun trailing = RunTool(kCheck, {(folder / "trailing_space.txt").string()});
+    EXPECT_EQ(trailing.exitCode, 1);
+    ASSERT_EQ(Lines(trailing.out).size(), 2u);
+    EXPECT_EQ(Lines(trailing.out)[0], kReadError3);
+    EXPECT_NE(Lines(trailing.out)[1].find(lines.at(1)), std::string::npos) << trailing.out;
+
+    const std::string missing = (folder / "missing.txt").string();
+    const ToolRun absent = RunTool(kCheck, {missing});
+    EXPECT_EQ(absent.exitCode, 1);
+    EXPECT_EQ(absent.out, std::string(kReadError3) + "\nファイルを開けません: " + missing + "\n");
+}
+
+TEST(CheckTool, NamesATeamWhoseBlockIsMissing) {
+    const ScratchFolder folder;
+    std::vector<std::string> lines = SplitLines(ReadBytes(kLayout2));
+    lines.resize(static_cast<std::size_t>(BlockStart(12) - 1));
+    WriteBytes(folder / "eleven_teams.txt", JoinLines(lines));
+
+    const ToolRun run = RunTool(kCheck, {(folder / "eleven_teams.txt").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(Lines(run.out),
+              (std::vector<std::string>{kReadError2, "チーム12「」 チームのブロックがファイルにありません"}));
+}
+
+TEST(CheckTool, ReportsAWriteFailureWithItsReason) {
+    const ScratchFolder folder;
+    const std::string target = (folder / "no_such_folder" / "out.txt").string();
+    const ToolRun run = RunTool(kCheck, {kLayout1, "--write", target});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "layout 1\n");
+    EXPECT_EQ(run.err.rfind(target + ": ", 0), 0u) << run.err;
+    EXPECT_GT(run.err.size(), target.size() + 3);
+}
+
+TEST(CheckTool, BadArgumentsPrintTheUsageAndExit2) {
+    const std::vector<std::vector<std::string>> badArguments = {
+        {},
+        {kLayout1, kLayout2},
+        {kLayout1, "--write"},
+        {kLayout1, "--arrange"},
+        {kLayout1, "--verbose"},
+        {"--write", "out.txt"},
+    };
+    for (const std::vector<std::string>& arguments : badArguments) {
+        const ToolRun run = RunTool(kCheck, arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("usage: kelvoro-check FILE", 0), 0u) << run.err;
+    }
+}
+
+}  // namespace

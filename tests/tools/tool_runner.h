@@ -1,0 +1,42 @@
+#pragma once
+
+// Runs the command-line tools as a player would, and edits sample files line by line, for the
+// tests of the tools.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+// Runs the program with the arguments (each passed as one word, whatever it holds).
+ToolRun RunTool(const std::string& program, const std::vector<std::string>& arguments);
+
+std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// The lines of a CR LF file, decoded to UTF-8, and back.
+std::vector<std::string> SplitLines(const std::string& shiftJisBytes);
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// The line with column n (from 1) replaced by value, or removed when value is empty; columns are
+// joined with one space, which reads the same as the writer's padding.
+std::string WithColumn(const std::string& line, int n, const std::string& value);
+
+// A folder of its own below the temporary folder, removed with the object.
+class ScratchFolder {
+  public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+  private:
+    std::filesystem::path path_;
+};

@@ -1,0 +1,79 @@
+// kelvoro-check FILE [--write OUT [--arrange]]
+//
+// Tells whether the game accepts a team data text, reading it exactly as the game's loader does.
+// Accepted: prints "layout 1" or "layout 2" and exits 0; with --write the league is written to
+// OUT as the game saves it (--arrange orders the pitching staffs first, as saving does).
+// Refused: prints the game's read error and one line for each place that failed; exits 1.
+// Bad arguments: prints the usage and exits 2.
+
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "check_report.h"
+#include "data/team_data_writer.h"
+
+namespace {
+
+constexpr char kUsage[] = "usage: kelvoro-check FILE [--write OUT [--arrange]]";
+
+struct Arguments {
+    std::string file;
+    std::optional<std::string> writeTo;
+    bool arrange = false;
+};
+
+std::optional<Arguments> ParseArguments(int argc, char** argv) {
+    Arguments arguments;
+    bool haveFile = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--write" && i + 1 < argc && !arguments.writeTo) {
+            arguments.writeTo = argv[++i];
+        } else if (argument == "--arrange" && !arguments.arrange) {
+            arguments.arrange = true;
+        } else if (!argument.starts_with("--") && !haveFile) {
+            arguments.file = argument;
+            haveFile = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!haveFile || (arguments.arrange && !arguments.writeTo)) {
+        return std::nullopt;
+    }
+    return arguments;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Arguments> arguments = ParseArguments(argc, argv);
+    if (!arguments) {
+        std::cerr << kUsage << '\n';
+        return 2;
+    }
+
+    League teams;
+    const LoadVerdict verdict = LoadAsTheGameDoes(teams, arguments->file);
+    if (verdict.readError != 0) {
+        for (const std::string& line : verdict.report) {
+            std::cout << line << '\n';
+        }
+        return 1;
+    }
+    std::cout << "layout " << verdict.layout << '\n';
+
+    if (arguments->writeTo) {
+        if (arguments->arrange) {
+            ArrangePitchingStaff(teams);
+        }
+        const WriteResult result = WriteTeamData(teams, 1, *arguments->writeTo);
+        if (!result.ok) {
+            std::cerr << *arguments->writeTo << ": " << result.reason << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
