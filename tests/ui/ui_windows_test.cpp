@@ -26,6 +26,12 @@ struct ButtonLayout {
     QPushButton* FrmMsgBx::*focused;
 };
 
+}  // namespace
+
+Q_DECLARE_METATYPE(ButtonLayout)
+
+namespace {
+
 QList<QPushButton*> ButtonsOf(FrmMsgBx& box) {
     return {box.cmdOk, box.cmdCancel, box.cmdYes, box.cmdNo};
 }
@@ -405,6 +411,5 @@ void UiWindowsTest::endDuringQuestionEndsAtOnce() {
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
-Q_DECLARE_METATYPE(ButtonLayout)
 KELVORO_QTEST_MAIN(UiWindowsTest)
 #include "ui_windows_test.moc"
