@@ -2,10 +2,8 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdint>
-#include <memory>
 
 namespace {
 
@@ -61,17 +59,46 @@ char32_t DecodeOne(Converter& toUtf32, const unsigned char* bytes, std::size_t c
     return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
 }
 
+// A character in UTF-8, ready to copy.
+struct Utf8Char {
+    std::array<char, 4> bytes{};
+    unsigned char length = 0;
+};
+
+Utf8Char ToUtf8(char32_t c) {
+    Utf8Char u;
+    const auto put = [&u](unsigned value) { u.bytes[u.length++] = static_cast<char>(value); };
+    if (c < 0x80) {
+        put(c);
+    } else if (c < 0x800) {
+        put(0xC0 | c >> 6);
+        put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        put(0xE0 | c >> 12);
+        put(0x80 | (c >> 6 & 0x3F));
+        put(0x80 | (c & 0x3F));
+    } else {
+        put(0xF0 | c >> 18);
+        put(0x80 | (c >> 12 & 0x3F));
+        put(0x80 | (c >> 6 & 0x3F));
+        put(0x80 | (c & 0x3F));
+    }
+    return u;
+}
+
 // Every single byte and every lead-trail pair decoded once through iconv.
 struct DecodeTable {
-    std::array<char32_t, 256> singles{};
-    std::array<std::array<char32_t, 256>, kLeadCount> pairs{};
+    std::array<Utf8Char, 256> singles{};
+    std::array<std::array<Utf8Char, 256>, kLeadCount> pairs{};
+    std::array<Utf8Char, 256> loneLeads{};  // a lead byte with nothing after it
 
     DecodeTable() {
         Converter toUtf32("UTF-32LE", "CP932");
         for (int byte = 0; byte < 256; ++byte) {
             const auto b = static_cast<unsigned char>(byte);
             const char32_t decoded = byte == 0 ? 0 : DecodeOne(toUtf32, &b, 1);
-            singles[b] = decoded != 0 || byte == 0 ? decoded : kStrayBase + b;
+            singles[b] = ToUtf8(decoded != 0 || byte == 0 ? decoded : kStrayBase + b);
+            loneLeads[b] = ToUtf8(kStrayBase + b);
         }
         for (int lead = 0; lead < 256; ++lead) {
             if (!IsLeadByte(static_cast<unsigned char>(lead))) {
@@ -83,8 +110,8 @@ struct DecodeTable {
                 const std::array<unsigned char, 2> pair = {static_cast<unsigned char>(lead),
                                                            static_cast<unsigned char>(trail)};
                 const char32_t decoded = DecodeOne(toUtf32, pair.data(), pair.size());
-                row[static_cast<std::size_t>(trail)] =
-                    decoded != 0 ? decoded : kStrayBase + static_cast<char32_t>(lead << 8 | trail);
+                row[static_cast<std::size_t>(trail)] = ToUtf8(
+                    decoded != 0 ? decoded : kStrayBase + static_cast<char32_t>(lead << 8 | trail));
             }
         }
     }
@@ -93,24 +120,6 @@ struct DecodeTable {
 const DecodeTable& Table() {
     static const DecodeTable table;
     return table;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // The code point starting at text[at] and its length in bytes; a malformed sequence is one
@@ -191,22 +200,39 @@ void EncodeRun(std::string_view run, std::string& out) {
 
 std::string DecodeShiftJis(std::string_view bytes) {
     const DecodeTable& table = Table();
-    std::string text;
-    text.reserve(bytes.size() + bytes.size() / 2);
+    // No byte or pair gives more than four bytes of UTF-8. Lines are short: their scratch space
+    // is kept for the next line; a long text gets its own.
+    constexpr std::size_t kKeptScratch = 4096;
+    thread_local std::string lineScratch(kKeptScratch, '\0');
+    std::string longScratch;
+    if (bytes.size() * 4 > kKeptScratch) {
+        longScratch.resize(bytes.size() * 4);
+    }
+    std::string& text = longScratch.empty() ? lineScratch : longScratch;
+    char* out = text.data();
+    const auto put = [&out](const Utf8Char& c) {
+        std::copy_n(c.bytes.data(), c.length, out);
+        out += c.length;
+    };
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte < 0x80) {
-            text += static_cast<char>(byte);
+            std::size_t end = i + 1;
+            while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) {
+                ++end;
+            }
+            out = std::copy(bytes.data() + i, bytes.data() + end, out);
+            i = end - 1;
         } else if (!IsLeadByte(byte)) {
-            AppendUtf8(text, table.singles[byte]);
+            put(table.singles[byte]);
         } else if (i + 1 < bytes.size()) {
             const auto trail = static_cast<unsigned char>(bytes[++i]);
-            AppendUtf8(text, table.pairs[static_cast<std::size_t>(LeadIndex(byte))][trail]);
+            put(table.pairs[static_cast<std::size_t>(LeadIndex(byte))][trail]);
         } else {
-            AppendUtf8(text, kStrayBase + byte);  // a lead byte with nothing after it
+            put(table.loneLeads[byte]);
         }
     }
-    return text;
+    return std::string(text.data(), out);
 }
 
 std::string EncodeShiftJis(std::string_view utf8) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -49,6 +50,5 @@ const std::string& PitcherColumn(const PitcherRecord& pitcher, int column) {
 }
 
 bool IsRatingLetter(const std::string& text) {
-    return text == "S" || text == "A" || text == "B" || text == "C" || text == "D" || text == "E" ||
-           text == "-";
+    return text.size() == 1 && std::string_view("SABCDE-").find(text[0]) != std::string_view::npos;
 }

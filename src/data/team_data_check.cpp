@@ -9,10 +9,6 @@
 
 namespace {
 
-bool IsFilled(const std::string& text) {
-    return !TrimBlanks(text).empty();
-}
-
 // The labels a comment line gives the columns of the data lines below it: the comment's own
 // columns after the leading ";" (the fielder line's slot mark and the pitcher line's "P" have
 // none).

@@ -12,14 +12,9 @@ namespace {
 constexpr int kHeaderSearchLines = 500;
 constexpr int kSectionSearchLines = 100;
 
-bool IsBlankLine(const std::string& line) {
-    return TrimBlanks(line).empty();
-}
-
 // The column n (from 1) of a split line, or "" past its end.
-const std::string& ColumnOf(const std::vector<std::string>& columns, std::size_t n) {
-    static const std::string none;
-    return n >= 1 && n <= columns.size() ? columns[n - 1] : none;
+std::string_view ColumnOf(const std::vector<std::string_view>& columns, std::size_t n) {
+    return n >= 1 && n <= columns.size() ? columns[n - 1] : std::string_view();
 }
 
 // The text as a 16-bit number; 0 when it is not one.
@@ -51,14 +46,16 @@ class BlockReader {
             if (line == kSeparatorLine || line == kEndMarker) {
                 return line;
             }
-            ReadSectionOf(TrimBlanks(line));
+            if (line.find(';') != std::string::npos) {  // only comment lines start sections
+                ReadSectionOf(TrimBlanks(line));
+            }
         }
     }
 
   private:
     void ReadSectionOf(const std::string& comment) {
         if (layout_ == 1 && comment == kLayout1TeamComment) {
-            ReadDataLine(&TeamReadTrace::teamLine, [this](const std::vector<std::string>& c) {
+            ReadDataLine(&TeamReadTrace::teamLine, [this](const std::vector<std::string_view>& c) {
                 team_.name = ColumnOf(c, 1);
                 team_.abbreviation = ColumnOf(c, 2);
                 team_.mark = ColumnOf(c, 3);
@@ -68,33 +65,36 @@ class BlockReader {
                 team_.symbol.clear();
             });
         } else if (layout_ == 1 && comment == kStadiumComment) {
-            ReadDataLine(&TeamReadTrace::secondLine, [this](const std::vector<std::string>& c) {
-                team_.stadium = ColumnOf(c, 1);
-            });
+            ReadDataLine(
+                &TeamReadTrace::secondLine,
+                [this](const std::vector<std::string_view>& c) { team_.stadium = ColumnOf(c, 1); });
         } else if (layout_ == 2 && comment == kLayout2TeamComment) {
-            ReadDataLine(&TeamReadTrace::teamLine, [this](const std::vector<std::string>& c) {
+            ReadDataLine(&TeamReadTrace::teamLine, [this](const std::vector<std::string_view>& c) {
                 team_.name = ColumnOf(c, 1);
                 team_.abbreviation = ColumnOf(c, 2);
                 team_.mark = ColumnOf(c, 3);
                 team_.stadium = ColumnOf(c, 4);
             });
         } else if (layout_ == 2 && comment == kUniformComment) {
-            ReadDataLine(&TeamReadTrace::secondLine, [this](const std::vector<std::string>& c) {
-                team_.uniform[1] = ColumnOf(c, 1);
-                team_.uniform[2] = ColumnOf(c, 2);
-                team_.symbol = ColumnOf(c, 3);
-                team_.bgm = ColumnOf(c, 4);
-            });
+            ReadDataLine(&TeamReadTrace::secondLine,
+                         [this](const std::vector<std::string_view>& c) {
+                             team_.uniform[1] = ColumnOf(c, 1);
+                             team_.uniform[2] = ColumnOf(c, 2);
+                             team_.symbol = ColumnOf(c, 3);
+                             team_.bgm = ColumnOf(c, 4);
+                         });
         } else if (comment == kManagerComment) {
-            ReadDataLine(&TeamReadTrace::managerLine, [this](const std::vector<std::string>& c) {
-                team_.manager.name = ColumnOf(c, 1);
-                for (int rating = 1; rating <= kManagerRatingCount; ++rating) {
-                    team_.manager.ratings[rating] =
-                        ColumnOf(c, static_cast<std::size_t>(rating) + 1);
-                }
-            });
+            ReadDataLine(&TeamReadTrace::managerLine,
+                         [this](const std::vector<std::string_view>& c) {
+                             team_.manager.name = ColumnOf(c, 1);
+                             for (int rating = 1; rating <= kManagerRatingCount; ++rating) {
+                                 team_.manager.ratings[rating] =
+                                     ColumnOf(c, static_cast<std::size_t>(rating) + 1);
+                             }
+                         });
         } else if (comment == kLayout1FielderComment || comment == kLayout2FielderComment) {
-            ReadPlayerLines(kFielderCount, [this](int slot, const std::vector<std::string>& c) {
+            ReadPlayerLines(kFielderCount, [this](int slot,
+                                                  const std::vector<std::string_view>& c) {
                 FielderRecord& fielder = team_.fielders[slot];
                 for (int column = 1; column <= kFielderColumnCount; ++column) {
                     FielderColumn(fielder, column) = ColumnOf(c, static_cast<std::size_t>(column));
@@ -107,18 +107,20 @@ class BlockReader {
                 }
             });
         } else if (comment == kLayout1PitcherComment || comment == kLayout2PitcherComment) {
-            ReadPlayerLines(kPitcherCount, [this](int slot, const std::vector<std::string>& c) {
-                PitcherRecord& pitcher = team_.pitchers[slot];
-                // The file's first column is the letter "P"; its last (指数) is not kept.
-                for (int column = 1; column < kPitcherColumnCount; ++column) {
-                    PitcherColumn(pitcher, column) =
-                        ColumnOf(c, static_cast<std::size_t>(column) + 1);
-                }
-                pitcher.index = "200";
-                if (trace_ != nullptr) {
-                    trace_->pitcherLines[slot] = buffer_.lineNumber;
-                }
-            });
+            ReadPlayerLines(kPitcherCount,
+                            [this](int slot, const std::vector<std::string_view>& c) {
+                                PitcherRecord& pitcher = team_.pitchers[slot];
+                                // The file's first column is the letter "P"; its last (指数) is not
+                                // kept.
+                                for (int column = 1; column < kPitcherColumnCount; ++column) {
+                                    PitcherColumn(pitcher, column) =
+                                        ColumnOf(c, static_cast<std::size_t>(column) + 1);
+                                }
+                                pitcher.index = "200";
+                                if (trace_ != nullptr) {
+                                    trace_->pitcherLines[slot] = buffer_.lineNumber;
+                                }
+                            });
         }
     }
 
@@ -127,8 +129,8 @@ class BlockReader {
     void ReadDataLine(int TeamReadTrace::*traceLine, Store store) {
         for (int taken = 0; taken < kSectionSearchLines; ++taken) {
             const std::string line = ReadNextLine(buffer_);
-            if (!IsBlankLine(line)) {
-                store(SplitColumns(line));
+            if (IsFilled(line)) {
+                store(ColumnViews(line));
                 if (trace_ != nullptr) {
                     trace_->*traceLine = buffer_.lineNumber;
                 }
@@ -144,8 +146,8 @@ class BlockReader {
         int slot = 1;
         for (int taken = 0; slot <= count && taken <= kSectionSearchLines; ++taken) {
             const std::string line = ReadNextLine(buffer_);
-            if (!IsBlankLine(line)) {
-                store(slot, SplitColumns(line));
+            if (IsFilled(line)) {
+                store(slot, ColumnViews(line));
                 ++slot;
             }
         }
@@ -182,9 +184,11 @@ TextBuffer ReadWholeFile(const std::string& fileName) {
 
 std::string ReadNextLine(TextBuffer& buffer) {
     const std::string& bytes = buffer.bytes;
-    const std::size_t end =
-        buffer.next <= bytes.size() ? bytes.find_first_of("\r\n", buffer.next) : std::string::npos;
-    if (end == std::string::npos) {
+    std::size_t end = buffer.next;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
+        ++end;
+    }
+    if (end >= bytes.size()) {
         if (buffer.next <= bytes.size()) {
             buffer.next = bytes.size() + 1;  // from now on, only the end marker
             ++buffer.lineNumber;

@@ -19,27 +19,17 @@
 
 namespace {
 
-// The written form of every data line, item by item. An item is a field followed either by
-// padding to a width (the next item starts `width` bytes after this one) or by a fixed gap of
-// spaces. A value that fills or overflows its width still gets one space, so two values never
-// run together into one column. The last item of a line has neither.
+// The written form of every data line, as tables of items below, one table per kind of line.
+// An item is a field followed by padding to a width (W: the next item starts `width` bytes after
+// this one) or by a fixed gap of spaces (G); the last item of a line has neither. A value that
+// fills or overflows its width still gets one space, so two values never run together into one
+// column. Team, stadium, uniform and manager lines start with two spaces, pitcher lines with
+// "P ", fielder lines with their slot mark.
 //
-//   line          lead   items (field: W width | G gap)
-//   team (1)      "  "   name W26, abbreviation W13, mark W6, uniform1 W4, uniform2 W7, bgm
-//   stadium (1)   "  "   stadium
-//   team (2)      "  "   name W26, abbreviation W13, mark W6, stadium
-//   uniform (2)   "  "   uniform1 W13, uniform2 W13, symbol W13, bgm
-//   manager       "  "   name W17, ratings1..8 W3 each, ratings9
-//   fielder       -      slotMark G1, name W17, batSide G2, batType G2, posC G1, pos1B G1,
-//                        pos2B G1, pos3B G1, posSS G1, posOF G2, arm G2, run G2, eye G2,
-//                        jitsu G2, su G2, skill G2, power G1, trust G1, vsLeft G2, index
-//   pitcher       "P"G1  name W17, delivery W3, pitchType W4, speed W5, sharpness G2,
-//                        control G2, stability G2, quality G2, technique G2, stamina G2,
-//                        recovery G2, index
-//
-// With one-byte letters and two-byte trust and vsLeft, a fielder line puts batSide at 19,
+// With one-byte letters and two-byte trust and vsLeft, a fielder line puts batSide at byte 19,
 // batType at 22, the positions at 25..35, the abilities at 38..56, trust at 58, vsLeft at 61 and
-// index at 65; a pitcher line puts its letters at 31..46, recovery at 49 and index at 52.
+// index at 65; a pitcher line puts its letters at 31..46, recovery at 49 and index at 52: the
+// places of the labels of the comment lines.
 enum class Spacing { width, gap, last };
 
 template <typename Record>
@@ -192,7 +182,10 @@ WriteResult ReplaceFile(const std::string& fileName, const std::string& bytes) {
     namespace fs = std::filesystem;
     const fs::path target(fileName);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = target.filename().string();
+    name.insert(0, 1, '.');
+    name.append(".XXXXXX");
+    std::string temporary = (folder / name).string();
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
         return {false, Failure("保存用の一時ファイルを作成できません", temporary, errno)};

@@ -1,55 +1,23 @@
 #include "data/text_utils.h"
 
-#include <algorithm>
-
 #include "data/sjis.h"
 
 namespace {
 
-constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";  // U+3000
-
-// Byte length of the blank at text[at], 0 when the character there is not blank.
-std::size_t BlankLength(const std::string& text, std::size_t at) {
-    if (text[at] == ' ' || text[at] == '\t') {
+// Byte length of the blank at text[at], 0 when the character there is not blank. The full-width
+// space U+3000 is E3 80 80 in UTF-8.
+std::size_t BlankLength(std::string_view text, std::size_t at) {
+    const char c = text[at];
+    if (c == ' ' || c == '\t') {
         return 1;
     }
-    if (text.compare(at, kIdeographicSpace.size(), kIdeographicSpace) == 0) {
-        return kIdeographicSpace.size();
+    if (c == '\xE3' && at + 2 < text.size() && text[at + 1] == '\x80' && text[at + 2] == '\x80') {
+        return 3;
     }
     return 0;
 }
 
-// Byte length of the UTF-8 character starting at text[at].
-std::size_t CharLength(const std::string& text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return std::min(length, text.size() - at);
-}
-
-// Position just past the last non-blank character.
-std::size_t EndOfNonBlank(const std::string& text) {
-    std::size_t end = text.size();
-    while (end > 0) {
-        if (text[end - 1] == ' ' || text[end - 1] == '\t') {
-            --end;
-        } else if (end >= kIdeographicSpace.size() &&
-                   text.compare(end - kIdeographicSpace.size(), kIdeographicSpace.size(),
-                                kIdeographicSpace) == 0) {
-            end -= kIdeographicSpace.size();
-        } else {
-            break;
-        }
-    }
-    return end;
-}
-
-}  // namespace
-
-std::string TrimBlanks(const std::string& text) {
-    return TrimRightBlanks(TrimLeftBlanks(text));
-}
-
-std::string TrimLeftBlanks(const std::string& text) {
+std::size_t StartOfNonBlank(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t blank = BlankLength(text, start);
@@ -58,50 +26,89 @@ std::string TrimLeftBlanks(const std::string& text) {
         }
         start += blank;
     }
-    return text.substr(start);
+    return start;
+}
+
+// Position just past the last non-blank character.
+std::size_t EndOfNonBlank(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0) {
+        if (text[end - 1] == ' ' || text[end - 1] == '\t') {
+            --end;
+        } else if (end >= 3 && text.compare(end - 3, 3, "\xE3\x80\x80") == 0) {
+            end -= 3;
+        } else {
+            break;
+        }
+    }
+    return end;
+}
+
+// The end of the column that starts at `at`. Bytes can be scanned one by one: a blank's first
+// byte is never part of another UTF-8 character.
+std::size_t EndOfColumn(std::string_view line, std::size_t at) {
+    while (at < line.size() && BlankLength(line, at) == 0) {
+        ++at;
+    }
+    return at;
+}
+
+}  // namespace
+
+std::string TrimBlanks(const std::string& text) {
+    const std::size_t start = StartOfNonBlank(text);
+    if (start == text.size()) {
+        return "";
+    }
+    return text.substr(start, EndOfNonBlank(text) - start);
+}
+
+std::string TrimLeftBlanks(const std::string& text) {
+    return text.substr(StartOfNonBlank(text));
 }
 
 std::string TrimRightBlanks(const std::string& text) {
     return text.substr(0, EndOfNonBlank(text));
 }
 
-std::vector<std::string> SplitColumns(const std::string& line) {
-    std::vector<std::string> columns;
+bool IsFilled(std::string_view text) {
+    return StartOfNonBlank(text) < text.size();
+}
+
+std::vector<std::string_view> ColumnViews(std::string_view line) {
+    std::vector<std::string_view> columns;
+    columns.reserve(24);
     std::size_t at = 0;
     while (at < line.size()) {
-        const std::size_t blank = BlankLength(line, at);
-        if (blank > 0) {
+        if (const std::size_t blank = BlankLength(line, at); blank > 0) {
             at += blank;
             continue;
         }
-        const std::size_t start = at;
-        while (at < line.size() && BlankLength(line, at) == 0) {
-            at += CharLength(line, at);
-        }
-        columns.push_back(line.substr(start, at - start));
+        const std::size_t end = EndOfColumn(line, at);
+        columns.push_back(line.substr(at, end - at));
+        at = end;
     }
     return columns;
 }
 
+std::vector<std::string> SplitColumns(const std::string& line) {
+    const std::vector<std::string_view> views = ColumnViews(line);
+    return {views.begin(), views.end()};
+}
+
 std::string GetColumn(const std::string& line, int n) {
-    if (n < 1) {
-        return "";
-    }
     int runs = 0;
     std::size_t at = 0;
-    while (at < line.size()) {
-        const std::size_t blank = BlankLength(line, at);
-        if (blank > 0) {
+    while (n >= 1 && at < line.size()) {
+        if (const std::size_t blank = BlankLength(line, at); blank > 0) {
             at += blank;
             continue;
         }
-        const std::size_t start = at;
-        while (at < line.size() && BlankLength(line, at) == 0) {
-            at += CharLength(line, at);
-        }
+        const std::size_t end = EndOfColumn(line, at);
         if (++runs == n) {
-            return line.substr(start, at - start);
+            return line.substr(at, end - at);
         }
+        at = end;
     }
     return "";
 }

@@ -4,16 +4,21 @@
 // UTF-8 in memory; every byte count or byte position is one of the text's Shift-JIS form.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Blanks are the half-width space, the tab and the full-width space U+3000, nothing else.
 std::string TrimBlanks(const std::string& text);
 std::string TrimLeftBlanks(const std::string& text);
 std::string TrimRightBlanks(const std::string& text);
+// True when the text is not empty after TrimBlanks.
+bool IsFilled(std::string_view text);
 // The n-th (from 1) maximal run of non-blank characters of the line, or "".
 std::string GetColumn(const std::string& line, int n);
 // All columns of the line at once: SplitColumns(line)[n - 1] == GetColumn(line, n).
 std::vector<std::string> SplitColumns(const std::string& line);
+// The same columns as views into the line.
+std::vector<std::string_view> ColumnViews(std::string_view line);
 // Bytes of the text in Shift-JIS: ASCII and half-width katakana 1, other characters 2.
 int ByteLength(const std::string& text);
 // The text made of `count` bytes of the Shift-JIS form from byte `start` (from 1); shorter or

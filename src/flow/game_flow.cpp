@@ -51,7 +51,7 @@ void LoadGame(Game& game) {
         return;
     }
     // The reader overwrites only what the file holds: without clearing, a file missing a team
-    // would pass the check with that team left over from an earlier, refused file.
+    // would pass the check with that team left over from a file read earlier.
     game.teams = League{};
     ReadTeamData(game.teams, fileName, layout);
     if (CheckTeamData(game.teams) == layout) {

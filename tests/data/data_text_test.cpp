@@ -13,6 +13,13 @@ namespace {
 TEST(ShiftJis, DecodesAsciiKatakanaAndKanji) {
     EXPECT_EQ(DecodeShiftJis("A\xB1\x8A\xBF\x8E\x9A\x81\x40"), "Aｱ漢字　");
     EXPECT_EQ(EncodeShiftJis("Aｱ漢字　"), "A\xB1\x8A\xBF\x8E\x9A\x81\x40");
+    std::string longBytes, longText;
+    for (int n = 0; n < 3000; ++n) {
+        longBytes += "\x8A\xBF";
+        longText += "漢";
+    }
+    EXPECT_EQ(DecodeShiftJis(longBytes), longText);
+    EXPECT_EQ(EncodeShiftJis(longText), longBytes);
 }
 
 // The NEC and IBM rows that plain Shift-JIS lacks.
@@ -47,6 +54,17 @@ TEST(ShiftJis, UndecodableBytesSurviveRoundTrip) {
         const std::string text = DecodeShiftJis(c.bytes);
         EXPECT_EQ(EncodeShiftJis(text), c.bytes) << c.what;
         EXPECT_EQ(ByteLength(text), static_cast<int>(c.bytes.size())) << c.what;
+    }
+}
+
+// Whatever a byte or pair decodes to, writing it and reading it again gives the same text.
+TEST(ShiftJis, EveryCodeReadsBackAsTheSameText) {
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            const std::string bytes = {static_cast<char>(first), static_cast<char>(second)};
+            const std::string text = DecodeShiftJis(bytes);
+            ASSERT_EQ(DecodeShiftJis(EncodeShiftJis(text)), text) << first << ' ' << second;
+        }
     }
 }
 

@@ -559,7 +559,7 @@ void SetStaff(TeamRecord& team, const std::string& staminas) {
         p.name = "投手" + std::to_string(slot);
         p.speed = "130";
         for (int column = 5; column <= 9; ++column) {
-            PitcherColumn(p, column) = "E";
+            PitcherColumn(p, column).assign(1, 'E');
         }
         p.stamina = std::string(1, staminas[static_cast<std::size_t>(slot) - 1]);
     }

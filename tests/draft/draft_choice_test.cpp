@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/ratings.h"
-#include "uniform_league.h"
 #include "scripted_screen.h"
+#include "uniform_league.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "data/team_data_writer.h"
@@ -98,8 +99,8 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
     EXPECT_EQ(game.teams[1].draftPick[2], 107);
     EXPECT_TRUE(screen.openTables.empty());
     EXPECT_EQ(screen.unansweredQuestions, 0);
-    EXPECT_TRUE(
-        MatchesGolden(screen.LogText() + table.Summary(), GoldenPath("user_loses_both_lotteries")));
+    EXPECT_TRUE(MatchesGolden(screen.LogText() + DraftSummary(game),
+                              GoldenPath("user_loses_both_lotteries")));
 }
 
 // The whole conference from loading a league: the user (team 12, first in every pass) names the
@@ -121,10 +122,33 @@ TEST(DraftConferenceTest, FromLoadingALeagueToTheEndOfTheDraft) {
     ExpectCompleteDraft(game);
     EXPECT_EQ(game.teams[12].draftPick[1], 5);  // lost fielder 1 to team 10
     EXPECT_EQ(game.teams[12].draftPick[2], 107);
-    std::string log = table.screen.LogText() + table.Summary();
+    std::string log = table.screen.LogText() + DraftSummary(game);
     log.replace(log.find(game.programFolder), game.programFolder.size(), "<program folder>");
     EXPECT_TRUE(MatchesGolden(log, GoldenPath("from_loading_to_the_end")));
 }
+
+// Whole conferences on the sample leagues with the shipped rookie file and a fixed seed.
+class SampleLeagueDraftTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(SampleLeagueDraftTest, PlaysBothRoundsFromLoadingToTheEnd) {
+    const int layout = GetParam();
+    const std::string source = KELVORO_SOURCE_DIR;
+    ScriptedScreen screen;
+    Game game(screen, SeededRandom(2026), source);
+    screen.teamDataFiles.push_back(source + "/samples/league_layout" + std::to_string(layout) +
+                                   ".txt");
+    screen.teamChoices.push_back(layout == 1 ? 5 : 10);
+    NewGame(game);
+    ASSERT_TRUE(game.gameLoaded);
+    PlayFirstFreeRookies(game, screen);
+    ExpectCompleteDraft(game);
+    EXPECT_TRUE(screen.openTables.empty());
+    std::string log = screen.LogText() + DraftSummary(game);
+    log.replace(log.find(source), source.size(), "<source>");
+    EXPECT_TRUE(MatchesGolden(log, GoldenPath("sample_league_layout" + std::to_string(layout))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SampleLeagueDraftTest, ::testing::Values(1, 2));
 
 // The user's turn in the middle of a pass: the pass stops there and resumes at the next turn.
 TEST(DraftConferenceTest, PassResumesAtTheTurnAfterTheUser) {
@@ -140,8 +164,8 @@ TEST(DraftConferenceTest, PassResumesAtTheTurnAfterTheUser) {
     EXPECT_EQ(game.nominations[11][1], 0);
     PlayFirstFreeRookies(game, table.screen);
     ExpectCompleteDraft(game);
-    EXPECT_TRUE(
-        MatchesGolden(table.screen.LogText() + table.Summary(), GoldenPath("user_in_the_middle")));
+    EXPECT_TRUE(MatchesGolden(table.screen.LogText() + DraftSummary(game),
+                              GoldenPath("user_in_the_middle")));
 }
 
 // Every candidate of a lottery can win it: the k-th draw gives the k-th candidate in team order,
@@ -227,6 +251,88 @@ TEST(DraftConferenceTest, ClicksOutsideTheUsersTurnChangeNothing) {
         EXPECT_EQ(game.gamePhase, phase);
     }
     EXPECT_EQ(game.nominations, nominations);
+}
+
+// The user wins a pitcher in round 1 and loses a fielder lottery in round 2: the substitute prompt
+// asks for a fielder.
+TEST(DraftConferenceTest, UserHoldingAPitcherIsAskedForASubstituteFielder) {
+    DraftTable table;
+    Game& game = *table.game;
+    ScriptedScreen& screen = table.screen;
+    StartDraft(game);
+    table.random.PushDraw(1, 3);  // fielder 1: team 10
+    table.random.PushDraw(1, 2);  // pitcher 1: team 5
+    table.random.PushDraw(1, 2);  // pitcher 2: the user, team 4 takes pitcher 7 instead
+    ASSERT_TRUE(table.Click(kPitchers, 2, 1, kResultYes));
+    ASSERT_EQ(game.draftRound, 2);
+    EXPECT_EQ(game.teams[4].draftPick[1], 107);
+    EXPECT_EQ(screen.messages.back().text,
+              "新人野手一覧ウィンドウから、2位指名選手を選択してください。");
+    EXPECT_FALSE(table.Click(kPitchers, 9, 1, kResultYes));  // refused
+    EXPECT_EQ(screen.messages.back().text, "1位指名で既に投手を獲得しているので、指名できません。");
+    table.random.PushDraw(1, 2);  // fielder 7 among teams 5, 6
+    table.random.PushDraw(2, 2);  // fielder 8 among the user and team 4: team 4
+    ASSERT_TRUE(table.Click(kFielders, 8, 1, kResultYes));
+    ASSERT_EQ(game.gamePhase, kPhaseDraftSubstitute);
+    EXPECT_EQ(screen.messages.back().text,
+              "抽選の結果、交渉権を逃しました。\r代わりの新人野手を選択してください。");
+    EXPECT_EQ(screen.messages.back().title, "2位指名の結果");
+    EXPECT_EQ(screen.gameExplanation,
+              "新人野手一覧ウィンドウから、代わりの新人野手の名前をクリックしてください。\r1位指名"
+              "で投手を獲得しているので、投手を選択することは出来ません。\r青色で表示されている選手"
+              "は、既に入団するチームが決定しているので選択できません。");
+    PlayFirstFreeRookies(game, screen);
+    ExpectCompleteDraft(game);
+    EXPECT_FALSE(IsPitcherCode(game.teams[1].draftPick[2]));
+}
+
+// Twelve different nominees: every rookie goes straight to his team without a draw, and the
+// substitute pass passes every turn without a pause.
+TEST(DraftConferenceTest, TwelveDifferentNomineesNeedNoDraw) {
+    DraftTable table;
+    Game& game = *table.game;
+    StartDraft(game);
+    for (int team = 1; team <= kTeamCount; ++team) {
+        game.nominations[team][1] = team % 2 == 0 ? team : kPitcherCodeBase + team;
+    }
+    game.draftTurn = 0;
+    game.gamePhase = kPhaseDraftRunning;
+    const int draws = table.random.DrawCount();
+    const std::size_t start = table.screen.log.size();
+    RunLottery(game);
+    EXPECT_EQ(table.random.DrawCount(), draws);
+    const std::vector<std::string> log(table.screen.log.begin() + static_cast<long>(start),
+                                       table.screen.log.end());
+    int decided = 0;
+    for (const std::string& line : log) {
+        decided += line.find("に入団が決定しました。") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(line.find("抽選を行います"), std::string::npos) << line;
+    }
+    EXPECT_EQ(decided, 12);
+    const auto substitutes =
+        std::find(log.begin(), log.end(),
+                  "message 0 [ドラフト会議　1位指名　代わりの選手指名の開始] "
+                  "交渉権を逃したチームが、代わりの選手の指名を行います。 -> 1");
+    ASSERT_NE(substitutes, log.end());
+    EXPECT_EQ(*(substitutes + 1), "titles 1 新人野手一覧");  // straight on to round 2
+    EXPECT_EQ(game.draftRound, 2);
+}
+
+// The screen may end the program from any call; the draft lets that through untouched.
+TEST(DraftConferenceTest, ProgramEndedFromTheScreenUnwindsTheDraft) {
+    struct ClosingScreen : ScriptedScreen {
+        void Wait(int milliseconds) override {
+            ScriptedScreen::Wait(milliseconds);
+            if (waitCount == 5) {
+                throw ProgramEnded{};
+            }
+        }
+    } screen;
+    Game game(screen, SeededRandom(1), ProgramFolderWithRookies(DesignedRookieLines()));
+    game.teams = DesignedLeague();
+    game.userTeam = 1;
+    EXPECT_THROW(StartDraft(game), ProgramEnded);
+    EXPECT_EQ(game.draftTurn, 4);  // the pause before the fifth turn ended it
 }
 
 TEST(DraftConferenceTest, SubstituteRefusalSaysChoose) {

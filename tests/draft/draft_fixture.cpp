@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 
 #include <unistd.h>
 
@@ -162,16 +161,16 @@ bool DraftTable::Click(const std::string& caption, int row, int column, int answ
     return true;
 }
 
-std::string DraftTable::Summary() const {
+std::string DraftSummary(const Game& game) {
     std::string text;
     for (int team = 1; team <= kTeamCount; ++team) {
-        const TeamRecord& t = game->teams[team];
+        const TeamRecord& t = game.teams[team];
         text += "team " + std::to_string(team) + " " + t.name + ": " +
-                std::to_string(t.draftPick[1]) + " " + RookieName(*game, t.draftPick[1]) + ", " +
-                std::to_string(t.draftPick[2]) + " " + RookieName(*game, t.draftPick[2]) + "\n";
+                std::to_string(t.draftPick[1]) + " " + RookieName(game, t.draftPick[1]) + ", " +
+                std::to_string(t.draftPick[2]) + " " + RookieName(game, t.draftPick[2]) + "\n";
     }
     // The results window, as the conference left its descriptor.
-    const TableView& results = game->draftInfoView;
+    const TableView& results = game.draftInfoView;
     for (int row = 1; row <= results.RowCount; ++row) {
         text += "result row " + std::to_string(row) + ":";
         for (int column = 1; column <= results.ColumnCount; ++column) {
@@ -180,35 +179,12 @@ std::string DraftTable::Summary() const {
         text += "\n";
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        text += "fielder " + std::to_string(k) + " " + game->rookieFielders[k].player.name +
-                " -> " + std::to_string(game->rookieFielders[k].joiningTeam) + "\n";
+        text += "fielder " + std::to_string(k) + " " + game.rookieFielders[k].player.name + " -> " +
+                std::to_string(game.rookieFielders[k].joiningTeam) + "\n";
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        text += "pitcher " + std::to_string(k) + " " + game->rookiePitchers[k].player.name +
-                " -> " + std::to_string(game->rookiePitchers[k].joiningTeam) + "\n";
+        text += "pitcher " + std::to_string(k) + " " + game.rookiePitchers[k].player.name + " -> " +
+                std::to_string(game.rookiePitchers[k].joiningTeam) + "\n";
     }
     return text;
-}
-
-void PlayFirstFreeRookies(Game& game, ScriptedScreen& screen) {
-    while (game.gamePhase == kPhaseDraftNomination || game.gamePhase == kPhaseDraftSubstitute) {
-        const int pick1 = game.teams[game.userTeam].draftPick[1];
-        const bool fieldersAllowed = game.draftRound == 1 || IsPitcherCode(pick1);
-        const bool pitchersAllowed = game.draftRound == 1 || !IsPitcherCode(pick1);
-        int clicks = 0;
-        for (const TableView* view : {&game.rookieFielderView, &game.rookiePitcherView}) {
-            const bool allowed =
-                view == &game.rookieFielderView ? fieldersAllowed : pitchersAllowed;
-            for (int row = 1; allowed && clicks == 0 && row <= view->RowCount; ++row) {
-                if (!view->Cell(row, 1).Locked) {
-                    screen.answers.push_back(kResultYes);
-                    screen.ClickCell(game, view->Window, row, 1);
-                    ++clicks;
-                }
-            }
-        }
-        if (clicks == 0) {
-            throw std::logic_error("the user has no rookie left to take");
-        }
-    }
 }

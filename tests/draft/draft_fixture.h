@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "draft_player.h"
 #include "flow/game.h"
 #include "scripted_random.h"
 #include "scripted_screen.h"
@@ -35,9 +36,8 @@ struct DraftTable {
 
     // Clicks the cell, answering `answer` if the click asks; true when it asked.
     bool Click(const std::string& caption, int row, int column, int answer);
-    // The picks of every team and the team of every rookie, one line each.
-    std::string Summary() const;
 };
 
-// While the draft waits for the user, takes the first free rookie of a kind the user may take.
-void PlayFirstFreeRookies(Game& game, ScriptedScreen& screen);
+// The picks of every team, the rows of the results window and the team of every rookie, one
+// line each.
+std::string DraftSummary(const Game& game);

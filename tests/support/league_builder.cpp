@@ -58,9 +58,9 @@ League MakeLeague(int layout) {
         }
         for (int s = 1; s <= kFielderCount; ++s) {
             FielderRecord& f = team.fielders[s];
-            f.slotMark = s <= 9 ? "*" : "+";
+            f.slotMark.assign(1, s <= 9 ? '*' : '+');
             f.name = PlayerName(t, s);
-            f.batSide = s % 3 == 0 ? "L" : "R";
+            f.batSide.assign(1, s % 3 == 0 ? 'L' : 'R');
             f.batType = std::to_string(s % 4 + 1);
             for (int column = 5; column <= 17; ++column) {
                 FielderColumn(f, column) = Letter(t + s + column);
@@ -72,8 +72,8 @@ League MakeLeague(int layout) {
         for (int s = 1; s <= kPitcherCount; ++s) {
             PitcherRecord& p = team.pitchers[s];
             p.name = PlayerName(t, 20 + s);
-            p.delivery = s % 4 == 0 ? "左上" : "右上";
-            p.pitchType = s <= 6 ? "先発" : "救援";
+            p.delivery = s % 4 == 0 ? "左" : "右";
+            p.pitchType = s <= 6 ? "本" : "技";
             p.speed = std::to_string(135 + (t + s * 3) % 16);
             for (int column = 5; column <= 10; ++column) {
                 PitcherColumn(p, column) = Letter(t * 2 + s + column);

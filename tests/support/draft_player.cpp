@@ -1,0 +1,26 @@
+#include "draft_player.h"
+
+#include <stdexcept>
+
+void PlayFirstFreeRookies(Game& game, ScriptedScreen& screen) {
+    while (game.gamePhase == kPhaseDraftNomination || game.gamePhase == kPhaseDraftSubstitute) {
+        const int pick1 = game.teams[game.userTeam].draftPick[1];
+        const bool fieldersAllowed = game.draftRound == 1 || IsPitcherCode(pick1);
+        const bool pitchersAllowed = game.draftRound == 1 || !IsPitcherCode(pick1);
+        int clicks = 0;
+        for (const TableView* view : {&game.rookieFielderView, &game.rookiePitcherView}) {
+            const bool allowed =
+                view == &game.rookieFielderView ? fieldersAllowed : pitchersAllowed;
+            for (int row = 1; allowed && clicks == 0 && row <= view->RowCount; ++row) {
+                if (!view->Cell(row, 1).Locked) {
+                    screen.answers.push_back(kResultYes);
+                    screen.ClickCell(game, view->Window, row, 1);
+                    ++clicks;
+                }
+            }
+        }
+        if (clicks == 0) {
+            throw std::logic_error("the user has no rookie left to take");
+        }
+    }
+}
