@@ -8,6 +8,7 @@
 #include "flow/game_flow.h"
 #include "ui/fonts.h"
 #include "ui/qt_screen.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     SetUpFonts();
+    InstallQtTranslations();
 
     const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
     QtScreen screen(programFolder);

@@ -71,8 +71,9 @@ QString SaveFilterText(const std::pair<std::string, std::string>& filter) {
 
 }  // namespace
 
-QtScreen::QtScreen(std::string programFolder)
+QtScreen::QtScreen(std::string programFolder, MusicSetup musicSetup)
     : programFolder_(std::move(programFolder)),
+      music_(std::move(musicSetup)),
       mainWindow_(new FrmOrvex),
       statusWindow_(new FrmTmDat) {
     statusSubWindow_ = AddFixedChild(mainWindow_->mdiArea, statusWindow_);

@@ -22,7 +22,7 @@ struct Game;
 
 class QtScreen : public Screen {
   public:
-    explicit QtScreen(std::string programFolder);
+    explicit QtScreen(std::string programFolder, MusicSetup musicSetup = {});
     ~QtScreen() override;
     QtScreen(const QtScreen&) = delete;
     QtScreen& operator=(const QtScreen&) = delete;

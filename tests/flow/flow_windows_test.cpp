@@ -176,7 +176,7 @@ void FlowWindowsTest::helpOpensThePageBesideTheProgram() {
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
     QTemporaryDir folder;
     {
-        QtScreen screen(folder.path().toStdString());
+        QtScreen screen(folder.path().toStdString(), SilentMusic());
         screen.MainWindow().mnuOv2Help->trigger();  // no page: nothing happens
         QVERIFY(recorder.opened.isEmpty());
 

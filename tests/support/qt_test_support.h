@@ -10,6 +10,15 @@
 #include <functional>
 
 #include "ui/fonts.h"
+#include "ui/music.h"
+
+// Music that opens no sound device and loads no soundfont.
+inline MusicSetup SilentMusic() {
+    MusicSetup setup;
+    setup.soundfonts.clear();
+    setup.soundDevice = false;
+    return setup;
+}
 
 // Runs act on the next modal dialog as soon as it is shown.
 inline void WhenModalShown(std::function<void(QDialog*)> act) {

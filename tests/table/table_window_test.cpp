@@ -211,7 +211,7 @@ void TableWindowTest::fontSizesAndCaption() {
 }
 
 void TableWindowTest::screenShowsAFixedChildWithoutCloseBox() {
-    QtScreen screen(".");
+    QtScreen screen(".", SilentMusic());
     screen.MainWindow().show();
     TableView first = MakeList(20, 19);
     first.Caption = "新人野手一覧";

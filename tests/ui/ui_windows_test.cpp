@@ -179,7 +179,7 @@ void UiWindowsTest::messageBoxShowsTextLiterallyOverSeveralLines() {
 }
 
 void UiWindowsTest::statusWindowSitsTopRightTwelvePixelsIn() {
-    QtScreen screen(".");
+    QtScreen screen(".", SilentMusic());
     screen.MainWindow().resize(1000, 700);
     screen.MainWindow().show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen.MainWindow()));
@@ -299,7 +299,7 @@ struct RunningProgram {
         screen.MainWindow().SetUpMainWindow();
         screen.MainWindow().show();
     }
-    QtScreen screen{"."};
+    QtScreen screen{".", SilentMusic()};
     Game game;
 };
 
