@@ -1,11 +1,11 @@
 // Building and first painting the largest table window (191 rows, 20 columns): the painted grid
 // of the program against the same grid made of one label widget per cell.
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 #include "table/frm_table.h"
 #include "ui/fonts.h"
@@ -58,7 +58,8 @@ void LabelPerCell(benchmark::State& state) {
         SetSolidBackground(surface, kLightYellow);
         for (int column = 1; column <= view.ColumnCount; ++column) {
             for (int row = 1; row <= view.RowCount; ++row) {
-                auto* cell = new QLabel(QString::fromStdString(view.Cell(row, column).Text), surface);
+                auto* cell =
+                    new QLabel(QString::fromStdString(view.Cell(row, column).Text), surface);
                 cell->setAlignment(Qt::AlignCenter);
                 QFont font = cell->font();
                 font.setPointSize(kDefaultCellFontSize);

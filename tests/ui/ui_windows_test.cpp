@@ -1,12 +1,15 @@
 // The message box, the team-status window, the about box and how the program ends, on the
 // offscreen platform (96 dots per inch: 15 twips a pixel).
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "flow/frm_orvex.h"
@@ -66,6 +69,7 @@ class UiWindowsTest : public QObject {
     void statusWindowSitsTopRightTwelvePixelsIn();
     void aboutBoxShowsTitleVersionAndLinks();
     void aboutBoxThanksAtExactlyThirtyThreeClicks();
+    void saveDialogOffersTheFiltersAndAddsTheExtension();
     void quitWithoutGameAsksNothing();
     void quitDuringGameAsksAndNoKeepsPlaying();
     void quitDuringWaitEndsAtOnce();
@@ -316,6 +320,34 @@ void AnswerQuitQuestion(int code, int* asked) {
 }
 
 }  // namespace
+
+void UiWindowsTest::saveDialogOffersTheFiltersAndAddsTheExtension() {
+    QTemporaryDir folder;
+    QtScreen screen(".", SilentMusic());
+    const SaveFileRequest request{
+        .filters = {{"ベストプレープロ野球 チームデータテキスト(*.txt)", "*.txt"},
+                    {"全てのファイル(*.*)", "*.*"}},
+        .initialFolder = folder.path().toStdString(),
+        .title = "保存ファイル名の指定",
+        .defaultExtension = "txt",
+    };
+    WhenModalShown([&](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files != nullptr);
+        QCOMPARE(files->windowTitle(), QStringLiteral("保存ファイル名の指定"));
+        QCOMPARE(files->nameFilters(),
+                 QStringList({QStringLiteral("ベストプレープロ野球 チームデータテキスト(*.txt)"),
+                              QStringLiteral("全てのファイル(*.*)")}));
+        QCOMPARE(files->directory().absolutePath(), QDir(folder.path()).absolutePath());
+        files->selectFile(QStringLiteral("新リーグ"));
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    QCOMPARE(QString::fromStdString(screen.SaveFileDialog(request)),
+             QDir(folder.path()).filePath(QStringLiteral("新リーグ.txt")));
+
+    WhenModalShown([](QDialog* dialog) { dialog->reject(); });
+    QCOMPARE(screen.SaveFileDialog(request), "");
+}
 
 void UiWindowsTest::quitWithoutGameAsksNothing() {
     RunningProgram program;
