@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -34,6 +35,27 @@ inline void WhenModalShown(std::function<void(QDialog*)> act) {
     });
     poll->start();
 }
+
+// Runs act on every modal dialog shown while it lives, once per dialog.
+class EveryModal {
+  public:
+    explicit EveryModal(std::function<void(QDialog*)> act) : act_(std::move(act)) {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog != nullptr && dialog->isVisible() && dialog != last_) {
+                last_ = dialog;
+                act_(dialog);
+            }
+        });
+        poll_.start();
+    }
+
+  private:
+    std::function<void(QDialog*)> act_;
+    QTimer poll_;
+    QPointer<QDialog> last_;
+};
 
 #define KELVORO_QTEST_MAIN(TestClass)           \
     int main(int argc, char** argv) {           \

@@ -14,6 +14,7 @@
 
 #include "flow/frm_orvex.h"
 #include "flow/game.h"
+#include "flow/game_flow.h"
 #include "qt_test_support.h"
 #include "ui/frm_about.h"
 #include "ui/frm_msg_bx.h"
@@ -73,6 +74,7 @@ class UiWindowsTest : public QObject {
     void quitWithoutGameAsksNothing();
     void quitDuringGameAsksAndNoKeepsPlaying();
     void quitDuringWaitEndsAtOnce();
+    void endOfGameEndsWithoutTheQuitQuestion();
     void endDuringQuestionEndsAtOnce();
 };
 
@@ -252,17 +254,13 @@ void DoubleClick(QWidget* icon) {
 // Opens the about box, clicks its icon and counts the messages of thanks shown.
 int ThanksShown(IconClickCounter& clicks, int singleClicks, bool thenDoubleClick) {
     int shown = 0;
-    std::function<void()> watch = [&] {
-        WhenModalShown([&](QDialog* dialog) {
-            auto* box = qobject_cast<FrmMsgBx*>(dialog);
-            if (box != nullptr && box->windowTitle() == QStringLiteral("2001.10.1")) {
-                ++shown;
-                box->cmdOk->click();
-                watch();
-            }
-        });
-    };
-    watch();
+    const EveryModal answer([&](QDialog* dialog) {
+        auto* box = qobject_cast<FrmMsgBx*>(dialog);
+        if (box != nullptr && box->windowTitle() == QStringLiteral("2001.10.1")) {
+            ++shown;
+            box->cmdOk->click();
+        }
+    });
     FrmAbout about(clicks);
     about.show();
     for (int i = 0; i < singleClicks; ++i) {
@@ -419,6 +417,28 @@ void UiWindowsTest::quitDuringWaitEndsAtOnce() {
     program.screen.RunRules([&] { calledAfterEnd = true; });
     QVERIFY(!calledAfterEnd);
     QVERIFY_THROWS_EXCEPTION(ProgramEnded, program.screen.SetGameState("x"));
+}
+
+void UiWindowsTest::endOfGameEndsWithoutTheQuitQuestion() {
+    RunningProgram program;
+    program.game.gameLoaded = true;
+    program.game.gamePhase = kPhaseCamp;
+    program.screen.ShowStatusWindow();
+    QStringList shown;
+    const EveryModal answer([&](QDialog* dialog) {
+        auto* box = qobject_cast<FrmMsgBx*>(dialog);
+        shown << box->lblMsg->text();
+        box->cmdOk->click();
+    });
+    bool ranOn = false;
+    program.screen.RunRules([&] {
+        EndGame(program.game);
+        ranOn = true;
+    });
+    QVERIFY(!ranOn);
+    QVERIFY(program.screen.Ended());
+    QCOMPARE(shown, QStringList{QStringLiteral("これでゲームは終了です。お疲れ様でした。")});
+    QVERIFY(!program.screen.MainWindow().isVisible());
 }
 
 void UiWindowsTest::endDuringQuestionEndsAtOnce() {
