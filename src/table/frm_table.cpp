@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <algorithm>
 
 #include "ui/twips.h"
 #include "ui/widget_helpers.h"
