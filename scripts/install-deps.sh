@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools
+    qt6-translations-l10n
     libfluidsynth-dev fluid-soundfont-gm
     fonts-ipafont-gothic
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
-    xvfb xauth imagemagick
+    xvfb xauth x11-utils imagemagick
 )
 
 missing=()

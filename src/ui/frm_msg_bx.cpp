@@ -1,0 +1,131 @@
+#include "ui/frm_msg_bx.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QWindow>
+
+#include "flow/screen.h"
+#include "ui/twips.h"
+#include "ui/widget_helpers.h"
+
+namespace {
+
+constexpr int kButtonTop = 1515;
+constexpr int kButtonWidth = 1125;
+constexpr int kButtonHeight = 345;
+
+// Where a set puts each button: the fraction of the outer width at which its centre stands, or 0
+// for a hidden button. Sets without an entry keep every button at its design position.
+struct ButtonPlaces {
+    double ok, cancel, yes, no;
+};
+
+bool PlacesOf(int buttons, ButtonPlaces& places) {
+    switch (buttons) {
+        case kButtonsOk:
+            places = {1.0 / 2, 0, 0, 0};
+            return true;
+        case kButtonsOkCancel:
+            places = {1.0 / 3, 2.0 / 3, 0, 0};
+            return true;
+        case kButtonsYesNoCancel:
+            places = {0, 3.0 / 4, 1.0 / 4, 1.0 / 2};
+            return true;
+        case kButtonsYesNo:
+            places = {0, 0, 1.0 / 3, 2.0 / 3};
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+FrmMsgBx::FrmMsgBx(const std::string& text, int buttons, const std::string& title, QWidget* parent)
+    : QDialog(parent), buttons_(buttons) {
+    MakeFixedDialog(this, false);
+    setFixedSize(TwipsSize(5370, 1965));
+    setWindowTitle(QString::fromStdString(title));
+
+    lblMsg = MakeLabel(this, DisplayText(text), 135, 105, 5115, 1245);
+    MakeBoxed(lblMsg, Qt::white);
+    lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMsg->setWordWrap(true);
+
+    cmdOk = MakeResponseButton(QStringLiteral("OK"), 75, kResultOk);
+    cmdCancel = MakeResponseButton(QStringLiteral("キャンセル"), 1245, kResultCancel);
+    cmdYes = MakeResponseButton(QStringLiteral("はい(&Y)"), 2415, kResultYes);
+    cmdNo = MakeResponseButton(QStringLiteral("いいえ(&N)"), 3585, kResultNo);
+    setTabOrder(cmdOk, cmdYes);
+    setTabOrder(cmdYes, cmdNo);
+    setTabOrder(cmdNo, cmdCancel);
+
+    ButtonPlaces places{};
+    if (PlacesOf(buttons_, places)) {
+        cmdOk->setVisible(places.ok > 0);
+        cmdCancel->setVisible(places.cancel > 0);
+        cmdYes->setVisible(places.yes > 0);
+        cmdNo->setVisible(places.no > 0);
+    }
+    LayOutButtons(width());
+}
+
+QPushButton* FrmMsgBx::MakeResponseButton(const QString& caption, int left, int code) {
+    QPushButton* button = MakeButton(this, caption, left, kButtonTop, kButtonWidth, kButtonHeight);
+    connect(button, &QPushButton::clicked, this, [this, code] {
+        response_ = code;
+        hide();
+    });
+    return button;
+}
+
+void FrmMsgBx::LayOutButtons(int outerWidthPixels) {
+    ButtonPlaces places{};
+    if (!PlacesOf(buttons_, places)) {
+        return;
+    }
+    const double outerWidth = outerWidthPixels * TwipsPerPixelX();
+    const auto place = [outerWidth](QPushButton* button, double fraction) {
+        if (fraction > 0) {
+            const float left = static_cast<float>(outerWidth * fraction - kButtonWidth / 2.0);
+            button->move(TwipsToPixelsX(left), button->y());
+        }
+    };
+    place(cmdOk, places.ok);
+    place(cmdCancel, places.cancel);
+    place(cmdYes, places.yes);
+    place(cmdNo, places.no);
+}
+
+void FrmMsgBx::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    LayOutButtons(width() + frame.left() + frame.right());
+    for (QPushButton* button : {cmdOk, cmdYes, cmdNo, cmdCancel}) {
+        if (!button->isHidden()) {
+            button->setFocus();
+            break;
+        }
+    }
+}
+
+void FrmMsgBx::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        // Esc presses Cancel, and only where Cancel is shown.
+        if (!cmdCancel->isHidden()) {
+            cmdCancel->click();
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+int ShowMessageBox(const std::string& text, int buttons, const std::string& title,
+                   QWidget* parent) {
+    FrmMsgBx box(text, buttons, title, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    CentreWindow(&box, nullptr);
+    box.exec();
+    return box.Response();
+}

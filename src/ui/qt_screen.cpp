@@ -1,0 +1,362 @@
+#include "ui/qt_screen.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+
+#include "camp/camp.h"
+#include "flow/frm_orvex.h"
+#include "flow/frm_slct.h"
+#include "flow/frm_start.h"
+#include "flow/game.h"
+#include "flow/game_flow.h"
+#include "table/frm_table.h"
+#include "table/table_click.h"
+#include "trade/trade.h"
+#include "ui/frm_msg_bx.h"
+#include "ui/frm_tm_dat.h"
+#include "ui/widget_helpers.h"
+
+namespace {
+
+constexpr int kStatusWindowMarginPixels = 12;
+const QString kHelpFile = QStringLiteral("Help/Orvex2.html");
+
+// The program's child windows have no close box; they are closed by the program only.
+class RefuseClose : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
+// Adds a fixed-size child window without minimize, maximize or close box whose client area is
+// exactly the content's size.
+QMdiSubWindow* AddFixedChild(QMdiArea* area, QWidget* content) {
+    QMdiSubWindow* child =
+        area->addSubWindow(content, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    child->setSystemMenu(nullptr);
+    child->setOption(QMdiSubWindow::RubberBandResize, false);
+    child->installEventFilter(new RefuseClose(child));
+    child->setFixedSize(child->sizeHint());
+    return child;
+}
+
+QString SaveFilterText(const std::pair<std::string, std::string>& filter) {
+    const QString caption = QString::fromStdString(filter.first);
+    const QString pattern = QString::fromStdString(filter.second);
+    if (caption.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')'))) {
+        return caption;
+    }
+    return caption + QStringLiteral(" (") + pattern + QLatin1Char(')');
+}
+
+}  // namespace
+
+QtScreen::QtScreen(std::string programFolder, MusicSetup musicSetup)
+    : programFolder_(std::move(programFolder)),
+      music_(std::move(musicSetup)),
+      mainWindow_(new FrmOrvex),
+      statusWindow_(new FrmTmDat) {
+    statusSubWindow_ = AddFixedChild(mainWindow_->mdiArea, statusWindow_);
+    statusSubWindow_->hide();
+
+    mainWindow_->queryUnload = [this] { return QueryUnload(); };
+    mainWindow_->unloaded = [this] { EndNow(); };
+    QObject::connect(mainWindow_->mnuStart, &QAction::triggered, mainWindow_,
+                     [this] { RunRules([this] { NewGame(*game_); }); });
+    QObject::connect(mainWindow_->mnuOv2Help, &QAction::triggered, mainWindow_,
+                     [this] { OpenHelp(); });
+    QObject::connect(mainWindow_->mnuAbout, &QAction::triggered, mainWindow_,
+                     [this] { ShowAbout(); });
+    QObject::connect(statusWindow_->cmdExecution, &QPushButton::clicked, statusWindow_,
+                     [this] { RunRules([this] { CampExecutionClick(*game_); }); });
+    QObject::connect(statusWindow_->cmdCancel, &QPushButton::clicked, statusWindow_,
+                     [this] { RunRules([this] { TradeCancelClick(*game_); }); });
+    QObject::connect(statusWindow_->tmrMIDIRepeat, &QTimer::timeout, statusWindow_,
+                     [this] { music_.RepeatTimerTick(); });
+}
+
+QtScreen::~QtScreen() {
+    delete mainWindow_;
+}
+
+void QtScreen::Attach(Game& game) {
+    game_ = &game;
+}
+
+void QtScreen::RunRules(const std::function<void()>& call) {
+    if (ended_ || game_ == nullptr) {
+        return;
+    }
+    try {
+        call();
+    } catch (const ProgramEnded&) {
+        EndNow();
+    }
+}
+
+void QtScreen::EndNow() {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    for (QEventLoop* loop : waitLoops_) {
+        loop->exit();
+    }
+    // Hiding a modal dialog also ends its modal wait.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            window->hide();
+        }
+    }
+    if (onEnded) {
+        onEnded();
+    }
+}
+
+void QtScreen::ThrowIfEnded() const {
+    if (ended_) {
+        throw ProgramEnded{};
+    }
+}
+
+bool QtScreen::QueryUnload() {
+    if (ended_) {
+        return true;
+    }
+    if (game_ != nullptr && (game_->gamePhase != kPhaseNoGame || game_->gameLoaded)) {
+        const int answer = ShowMessageBox("ゲームの途中ですが、終了してもよろしいですか?",
+                                          kButtonsYesNo, kApplicationTitle, mainWindow_);
+        if (answer != kResultYes) {
+            return false;
+        }
+    }
+    music_.StopMusic();
+    SyncRepeatTimer();
+    return true;
+}
+
+void QtScreen::OpenHelp() const {
+    const QString path = QDir(QString::fromStdString(programFolder_)).filePath(kHelpFile);
+    if (QFileInfo::exists(path)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+}
+
+void QtScreen::ShowAbout() {
+    FrmAbout about(iconClicks_, mainWindow_);
+    about.setWindowModality(Qt::ApplicationModal);
+    CentreWindow(&about, mainWindow_);
+    about.exec();
+}
+
+std::string QtScreen::MusicPath(const std::string& fileName) const {
+    return QDir(QString::fromStdString(programFolder_))
+        .filePath(QStringLiteral("Bgm/") + QString::fromStdString(fileName))
+        .toStdString();
+}
+
+FrmTable* QtScreen::TableWindow(WindowId window) const {
+    const auto open = tables_.find(window);
+    return open != tables_.end() ? open->second.table : nullptr;
+}
+
+QMdiSubWindow* QtScreen::TableSubWindow(WindowId window) const {
+    const auto open = tables_.find(window);
+    return open != tables_.end() ? open->second.subWindow : nullptr;
+}
+
+int QtScreen::ShowMessage(const std::string& text, int buttons, const std::string& title) {
+    ThrowIfEnded();
+    const int answer = ShowMessageBox(text, buttons, title, mainWindow_);
+    ThrowIfEnded();
+    return answer;
+}
+
+void QtScreen::SetGameState(const std::string& text) {
+    ThrowIfEnded();
+    statusWindow_->lblGameState->setText(DisplayText(text));
+}
+
+void QtScreen::SetGameExplanation(const std::string& text) {
+    ThrowIfEnded();
+    statusWindow_->lblExplanationGame->setText(DisplayText(text));
+}
+
+void QtScreen::Wait(int milliseconds) {
+    ThrowIfEnded();
+    QEventLoop loop;
+    waitLoops_.push_back(&loop);
+    QTimer::singleShot(std::max(milliseconds, 0), &loop, &QEventLoop::quit);
+    loop.exec();
+    waitLoops_.erase(std::find(waitLoops_.begin(), waitLoops_.end(), &loop));
+    ThrowIfEnded();
+}
+
+void QtScreen::ShowTable(TableView& view) {
+    ThrowIfEnded();
+    auto* table = new FrmTable;
+    table->ShowTable(view);
+    QMdiSubWindow* child = AddFixedChild(mainWindow_->mdiArea, table);
+    view.Window = nextWindow_++;
+    tables_[view.Window] = {child, table};
+    const TableKind kind = view.Kind;
+    const int index = view.Index;
+    QObject::connect(table, &FrmTable::cellClicked, table,
+                     [this, kind, index](int row, int column) {
+                         RunRules([&] { TableClick(*game_, row, column, kind, index); });
+                     });
+    child->show();
+}
+
+void QtScreen::RefreshTable(const TableView& view) {
+    ThrowIfEnded();
+    if (FrmTable* table = TableWindow(view.Window)) {
+        table->RefreshTable(view);
+    }
+}
+
+void QtScreen::SetTableTitles(const TableView& view) {
+    ThrowIfEnded();
+    if (FrmTable* table = TableWindow(view.Window)) {
+        table->SetTableTitles(view);
+    }
+}
+
+void QtScreen::FocusTable(const TableView& view) {
+    ThrowIfEnded();
+    if (QMdiSubWindow* child = TableSubWindow(view.Window)) {
+        mainWindow_->mdiArea->setActiveSubWindow(child);
+    }
+}
+
+void QtScreen::CloseTable(TableView& view) {
+    ThrowIfEnded();
+    const auto open = tables_.find(view.Window);
+    if (open != tables_.end()) {
+        // The click that closes a list may still be running inside this very window.
+        QMdiSubWindow* child = open->second.subWindow;
+        mainWindow_->mdiArea->removeSubWindow(child);
+        child->hide();
+        child->deleteLater();
+        tables_.erase(open);
+    }
+    view.Window = 0;
+}
+
+std::string QtScreen::AskTeamDataFile() {
+    ThrowIfEnded();
+    std::string fileName = ::AskTeamDataFile(mainWindow_);
+    ThrowIfEnded();
+    return fileName;
+}
+
+int QtScreen::SelectTeam(const std::string& message, const std::string& title,
+                         const std::vector<std::string>& teamNames) {
+    ThrowIfEnded();
+    const int team = ::SelectTeam(message, title, teamNames, mainWindow_);
+    ThrowIfEnded();
+    return team;
+}
+
+std::string QtScreen::SaveFileDialog(const SaveFileRequest& request) {
+    ThrowIfEnded();
+    QFileDialog dialog(mainWindow_, QString::fromStdString(request.title),
+                       QString::fromStdString(request.initialFolder));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const auto& filter : request.filters) {
+        filters << SaveFilterText(filter);
+    }
+    dialog.setNameFilters(filters);
+    std::string extension = request.defaultExtension;
+    if (!extension.empty() && extension.front() == '.') {
+        extension.erase(0, 1);
+    }
+    dialog.setDefaultSuffix(QString::fromStdString(extension));
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    ThrowIfEnded();
+    if (!chosen || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().front().toStdString();
+}
+
+void QtScreen::SetUserTeam(const std::string& teamName, const std::string& managerName) {
+    ThrowIfEnded();
+    statusWindow_->lblUserTeam->setText(QString::fromStdString(teamName));
+    statusWindow_->lblUserManager->setText(QString::fromStdString(managerName));
+}
+
+void QtScreen::ShowStatusWindow() {
+    ThrowIfEnded();
+    const int areaWidth = mainWindow_->mdiArea->viewport()->width();
+    statusSubWindow_->move(areaWidth - (kStatusWindowMarginPixels + statusSubWindow_->width()), 0);
+    statusSubWindow_->show();
+}
+
+void QtScreen::CloseStatusWindow() {
+    ThrowIfEnded();
+    statusSubWindow_->hide();
+}
+
+void QtScreen::SetCancelEnabled(bool enabled) {
+    ThrowIfEnded();
+    statusWindow_->cmdCancel->setEnabled(enabled);
+}
+
+void QtScreen::SetExecutionEnabled(bool enabled) {
+    ThrowIfEnded();
+    statusWindow_->cmdExecution->setEnabled(enabled);
+}
+
+void QtScreen::SetStartEnabled(bool enabled) {
+    ThrowIfEnded();
+    mainWindow_->mnuStart->setEnabled(enabled);
+}
+
+void QtScreen::PlayMusic(const std::string& path, bool repeat) {
+    ThrowIfEnded();
+    music_.PlayMusic(path, repeat);
+    SyncRepeatTimer();
+}
+
+void QtScreen::StopMusic() {
+    ThrowIfEnded();
+    music_.StopMusic();
+    SyncRepeatTimer();
+}
+
+void QtScreen::SyncRepeatTimer() {
+    if (music_.RepeatTimerEnabled()) {
+        statusWindow_->tmrMIDIRepeat->start();
+    } else {
+        statusWindow_->tmrMIDIRepeat->stop();
+    }
+}
+
+void QtScreen::EndProgram() {
+    music_.StopMusic();
+    SyncRepeatTimer();
+    EndNow();
+    throw ProgramEnded{};
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// The screen of the desktop program: the rules' seam implemented with the main window, its MDI
+// children and the program's dialogs.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "flow/screen.h"
+#include "ui/frm_about.h"
+#include "ui/music.h"
+
+class FrmOrvex;
+class FrmTable;
+class FrmTmDat;
+class QEventLoop;
+class QMdiSubWindow;
+class QWidget;
+struct Game;
+
+class QtScreen : public Screen {
+  public:
+    explicit QtScreen(std::string programFolder, MusicSetup musicSetup = {});
+    ~QtScreen() override;
+    QtScreen(const QtScreen&) = delete;
+    QtScreen& operator=(const QtScreen&) = delete;
+
+    // The game whose rules the windows' events call.
+    void Attach(Game& game);
+
+    // Runs a call into the rules from a window event. Once the program has ended it does nothing;
+    // a ProgramEnded thrown by the call ends the program here, before it reaches the event loop.
+    void RunRules(const std::function<void()>& call);
+    // Closes every window and leaves every running event loop: nothing of the rules runs on.
+    void EndNow();
+    bool Ended() const { return ended_; }
+    // What ending does beyond closing the windows; the program leaves its event loop here.
+    std::function<void()> onEnded;
+
+    FrmOrvex& MainWindow() { return *mainWindow_; }
+    FrmTmDat& StatusWindow() { return *statusWindow_; }
+    QMdiSubWindow& StatusSubWindow() { return *statusSubWindow_; }
+    FrmTable* TableWindow(WindowId window) const;
+    QMdiSubWindow* TableSubWindow(WindowId window) const;
+    Music& BackgroundMusic() { return music_; }
+    std::string MusicPath(const std::string& fileName) const;
+
+    int ShowMessage(const std::string& text, int buttons, const std::string& title) override;
+    void SetGameState(const std::string& text) override;
+    void SetGameExplanation(const std::string& text) override;
+    void Wait(int milliseconds) override;
+    void ShowTable(TableView& view) override;
+    void RefreshTable(const TableView& view) override;
+    void SetTableTitles(const TableView& view) override;
+    void FocusTable(const TableView& view) override;
+    void CloseTable(TableView& view) override;
+    std::string AskTeamDataFile() override;
+    int SelectTeam(const std::string& message, const std::string& title,
+                   const std::vector<std::string>& teamNames) override;
+    std::string SaveFileDialog(const SaveFileRequest& request) override;
+    void SetUserTeam(const std::string& teamName, const std::string& managerName) override;
+    void ShowStatusWindow() override;
+    void CloseStatusWindow() override;
+    void SetCancelEnabled(bool enabled) override;
+    void SetExecutionEnabled(bool enabled) override;
+    void SetStartEnabled(bool enabled) override;
+    void PlayMusic(const std::string& path, bool repeat) override;
+    void StopMusic() override;
+    void EndProgram() override;
+
+  private:
+    struct TableWindowEntry {
+        QMdiSubWindow* subWindow;
+        FrmTable* table;
+    };
+
+    std::string programFolder_;
+    Game* game_ = nullptr;
+    bool ended_ = false;
+    Music music_;
+    IconClickCounter iconClicks_;
+    FrmOrvex* mainWindow_;
+    FrmTmDat* statusWindow_;
+    QMdiSubWindow* statusSubWindow_;
+    std::map<WindowId, TableWindowEntry> tables_;
+    WindowId nextWindow_ = 1;
+    std::vector<QEventLoop*> waitLoops_;
+
+    void ThrowIfEnded() const;
+    const TableWindowEntry& OpenTable(WindowId window) const;
+    bool QueryUnload();
+    void OpenHelp() const;
+    void ShowAbout();
+    void SyncRepeatTimer();
+};

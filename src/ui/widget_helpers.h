@@ -1,0 +1,33 @@
+#pragma once
+
+// Small pieces every window of the program builds its controls from.
+
+#include <QColor>
+#include <QString>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+inline constexpr QColor kLightYellow{255, 255, 192};
+
+// The program's texts are UTF-8; a carriage return (character 13) starts a new line.
+QString DisplayText(const std::string& text);
+
+// A label whose "&" shows literally, placed at a rectangle given in twips.
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height);
+// The white (or other coloured) box with a single black border that carries a text.
+void MakeBoxed(QLabel* label, const QColor& background);
+void SetSolidBackground(QWidget* widget, const QColor& background);
+
+// A command button at a rectangle given in twips. It is never a default button: Enter and Space
+// press it only while it has the focus.
+QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width,
+                        int height);
+
+// A fixed window: not resizable, no minimize or maximize box; with or without the close box.
+void MakeFixedDialog(QWidget* window, bool closeBox);
+
+// Centres a top-level window on the screen, or on its owner when it has one.
+void CentreWindow(QWidget* window, const QWidget* owner);

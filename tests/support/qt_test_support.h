@@ -1,0 +1,66 @@
+#pragma once
+
+// Helpers for the window tests: a test main that sets the program's fonts up, and a way to act on
+// a modal dialog once it is on screen (its exec() does not return before the dialog closes).
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "ui/fonts.h"
+#include "ui/music.h"
+
+// Music that opens no sound device and loads no soundfont.
+inline MusicSetup SilentMusic() {
+    MusicSetup setup;
+    setup.soundfonts.clear();
+    setup.soundDevice = false;
+    return setup;
+}
+
+// Runs act on the next modal dialog as soon as it is shown.
+inline void WhenModalShown(std::function<void(QDialog*)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start();
+}
+
+// Runs act on every modal dialog shown while it lives, once per dialog.
+class EveryModal {
+  public:
+    explicit EveryModal(std::function<void(QDialog*)> act) : act_(std::move(act)) {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog != nullptr && dialog->isVisible() && dialog != last_) {
+                last_ = dialog;
+                act_(dialog);
+            }
+        });
+        poll_.start();
+    }
+
+  private:
+    std::function<void(QDialog*)> act_;
+    QTimer poll_;
+    QPointer<QDialog> last_;
+};
+
+#define KELVORO_QTEST_MAIN(TestClass)           \
+    int main(int argc, char** argv) {           \
+        QApplication application(argc, argv);   \
+        SetUpFonts();                           \
+        TestClass test;                         \
+        return QTest::qExec(&test, argc, argv); \
+    }

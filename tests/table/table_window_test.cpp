@@ -1,0 +1,259 @@
+// The table window's grid: its geometry, its scroll bar, what it paints and how a click is
+// decoded into (row, column), on the offscreen platform (96 dots per inch).
+
+#include <QImage>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "flow/frm_orvex.h"
+#include "qt_test_support.h"
+#include "table/frm_table.h"
+#include "ui/qt_screen.h"
+
+namespace {
+
+// A list as the program builds them: rows and title of 20 pixels, a 150-pixel name column and
+// narrower rating columns.
+TableView MakeList(int rows, int columns) {
+    TableView view;
+    view.Redimension(rows, columns);
+    view.Kind = TableKind::RookieFielderList;
+    view.TitleRowHeight = 20;
+    for (int row = 1; row <= rows; ++row) {
+        view.RowHeight[row] = 20;
+    }
+    for (int column = 1; column <= columns; ++column) {
+        view.ColumnWidth[column] = column == 1 ? 150 : 22;
+        view.ColumnTitleFontSize[column] = 15;
+        view.ColumnTitle[column] = column == 1 ? "名前" : "肩";
+    }
+    return view;
+}
+
+struct Click {
+    QPoint at;
+    int row, column;  // row 0: no click reaches the rules
+};
+
+QList<QPair<int, int>> ClicksAt(FrmTable& table, const std::vector<Click>& clicks) {
+    QSignalSpy spy(&table, &FrmTable::cellClicked);
+    QList<QPair<int, int>> decoded;
+    for (const Click& click : clicks) {
+        spy.clear();
+        QTest::mouseClick(&table, Qt::LeftButton, Qt::NoModifier, click.at);
+        decoded.append(spy.isEmpty() ? qMakePair(0, 0)
+                                     : qMakePair(spy.front()[0].toInt(), spy.front()[1].toInt()));
+    }
+    return decoded;
+}
+
+QList<QPair<int, int>> Expected(const std::vector<Click>& clicks) {
+    QList<QPair<int, int>> expected;
+    for (const Click& click : clicks) {
+        expected.append(qMakePair(click.row, click.row == 0 ? 0 : click.column));
+    }
+    return expected;
+}
+
+int PixelsOf(const QImage& image, const QRect& area, QRgb colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += image.pixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+class TableWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void sixteenRowsFitWithoutScrolling();
+    void twentyRowsScrollByOneRowPitch();
+    void clicksDecodeAtTheEdgesOfCells();
+    void clicksFollowTheScrolledGrid();
+    void paintsSurfaceRulesGradientAndCellColours();
+    void fontSizesAndCaption();
+    void screenShowsAFixedChildWithoutCloseBox();
+};
+
+void TableWindowTest::sixteenRowsFitWithoutScrolling() {
+    FrmTable table;
+    table.ShowTable(MakeList(16, 19));
+    const TableGeometry& geometry = table.Geometry();
+    QCOMPARE(geometry.gridWidth, 1 + 151 + 18 * 23);
+    QCOMPARE(geometry.gridHeight, 20 + 2 + 16 * 21);  // 358
+    QCOMPARE(geometry.visibleHeight, 358);
+    QCOMPARE(table.ScrollBarWidth(), 17);
+    QCOMPARE(table.size(), QSize(17 + geometry.gridWidth + 1, 358 + FrmTable::BlindHeight()));
+    QCOMPARE(FrmTable::BlindHeight(), 8);
+    QCOMPARE(table.vsbTable->geometry(), QRect(geometry.gridWidth, 0, 17, 358));
+    QVERIFY(!table.vsbTable->isEnabled());
+}
+
+void TableWindowTest::twentyRowsScrollByOneRowPitch() {
+    FrmTable table;
+    table.ShowTable(MakeList(20, 3));
+    const TableGeometry& geometry = table.Geometry();
+    QCOMPARE(geometry.gridHeight, 442);
+    QCOMPARE(geometry.visibleHeight, 400);
+    QCOMPARE(table.height(), 400 + 8);
+    QVERIFY(table.vsbTable->isEnabled());
+    QCOMPARE(table.vsbTable->height(), 400);
+    QCOMPARE(table.vsbTable->minimum(), 0);
+    QCOMPARE(table.vsbTable->maximum(), 42);
+    QCOMPARE(table.vsbTable->singleStep(), 21);
+    QCOMPARE(table.vsbTable->pageStep(), 21);
+    QVERIFY(!table.vsbTable->hasTracking());  // a dragged thumb moves the grid when released
+
+    // An uneven pitch rounds half to even: (401 + 80) / 2 = 240.5 -> 240, (61 + 20) / 2 -> 40.
+    TableView uneven = MakeList(2, 1);
+    uneven.RowHeight[1] = 400;
+    uneven.RowHeight[2] = 79;
+    QCOMPARE(MeasureTable(uneven).scrollStep, 240);
+    uneven.RowHeight[1] = 60;
+    uneven.RowHeight[2] = 19;
+    uneven.TitleRowHeight = 400;
+    QCOMPARE(MeasureTable(uneven).scrollStep, 40);
+}
+
+void TableWindowTest::clicksDecodeAtTheEdgesOfCells() {
+    FrmTable table;
+    table.ShowTable(MakeList(16, 3));
+    table.show();
+    // Column 1 spans x 1..150, its rule is x 151, column 2 spans 152..173, column 3 175..196.
+    // The title row spans
+    // y 1..20, its rule is 21; row 1 spans 22..41, its rule 42; row 16 spans 337..356.
+    const std::vector<Click> clicks = {
+        {{1, 22}, 1, 1},     {{150, 41}, 1, 1},   {{151, 30}, 0, 0},  {{152, 30}, 1, 2},
+        {{173, 43}, 2, 2},   {{174, 43}, 0, 0},   {{100, 42}, 0, 0},  {{100, 10}, 0, 0},
+        {{0, 30}, 0, 0},     {{100, 356}, 16, 1}, {{100, 357}, 0, 0}, {{160, 22}, 1, 2},
+        {{196, 356}, 16, 3}, {{197, 200}, 0, 0},  {{100, 360}, 0, 0},
+    };
+    QCOMPARE(ClicksAt(table, clicks), Expected(clicks));
+}
+
+void TableWindowTest::clicksFollowTheScrolledGrid() {
+    FrmTable table;
+    table.ShowTable(MakeList(20, 2));
+    table.show();
+    table.vsbTable->setValue(42);
+    // Grid y = window y + 42: row 2 starts at 43, row 20 ends at 440, the last rule is 441.
+    const std::vector<Click> clicks = {
+        {{10, 0}, 0, 0}, {{10, 1}, 2, 1}, {{10, 398}, 20, 1}, {{10, 399}, 0, 0}, {{10, 403}, 0, 0},
+    };
+    QCOMPARE(ClicksAt(table, clicks), Expected(clicks));
+    table.vsbTable->setValue(0);
+    QCOMPARE(ClicksAt(table, {{{10, 30}, 1, 1}}), Expected({{{10, 30}, 1, 1}}));
+
+    // The wheel over the grid scrolls it down and back.
+    for (const int turn : {-120, 120}) {
+        QWheelEvent wheel(QPointF(10, 30), table.mapToGlobal(QPointF(10, 30)), QPoint(),
+                          QPoint(0, turn), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&table, &wheel);
+        if (turn < 0) {
+            QVERIFY(table.vsbTable->value() >= 21);
+        } else {
+            QCOMPARE(table.vsbTable->value(), 0);
+        }
+    }
+}
+
+void TableWindowTest::paintsSurfaceRulesGradientAndCellColours() {
+    TableView view = MakeList(16, 3);
+    view.Cell(1, 2).Text = "■";
+    view.Cell(1, 2).ForeColor = kColorBlue;
+    view.Cell(2, 2).Text = "■";
+    view.Cell(2, 2).ForeColor = kColorGrey;
+    view.Cell(3, 2).Text = "■";
+    FrmTable table;
+    table.ShowTable(view);
+    const QImage image = table.grab().toImage();
+    const int gridWidth = table.Geometry().gridWidth;
+
+    QCOMPARE(image.pixel(5, 30), qRgb(255, 255, 192));
+    for (const QPoint rule :
+         {QPoint(0, 0), QPoint(151, 30), QPoint(100, 21), QPoint(100, 42),
+          QPoint(gridWidth - 1, 100), QPoint(100, 357), QPoint(table.width() - 1, 200)}) {
+        QCOMPARE(image.pixel(rule), qRgb(0, 0, 0));
+    }
+    const auto near = [](const QColor& colour, const QColor& wanted) {
+        return qAbs(colour.red() - wanted.red()) <= 2 &&
+               qAbs(colour.green() - wanted.green()) <= 2 &&
+               qAbs(colour.blue() - wanted.blue()) <= 2;
+    };
+    QVERIFY(near(image.pixelColor(1, 10), QColor(16, 8, 44)));
+    QVERIFY(near(image.pixelColor(gridWidth - 2, 10), QColor(152, 123, 226)));
+    QCOMPARE(image.pixelColor(5, 360), table.palette().color(QPalette::Window));  // the blind
+
+    const auto cell = [](int row) { return QRect(152, 22 + (row - 1) * 21, 22, 20); };
+    QVERIFY(PixelsOf(image, cell(1), qRgb(0, 0, 255)) > 20);
+    QVERIFY(PixelsOf(image, cell(2), qRgb(192, 192, 192)) > 20);
+    QVERIFY(PixelsOf(image, cell(3), qRgb(0, 0, 0)) > 20);
+    // White bold titles over the gradient.
+    QVERIFY(PixelsOf(image, QRect(1, 1, 150, 20), qRgb(255, 255, 255)) > 20);
+
+    // A refresh copies texts and colours.
+    view.Cell(1, 2).ForeColor = kColorBlack;
+    table.RefreshTable(view);
+    QCOMPARE(PixelsOf(table.grab().toImage(), cell(1), qRgb(0, 0, 255)), 0);
+}
+
+void TableWindowTest::fontSizesAndCaption() {
+    TableView view = MakeList(4, 2);
+    view.Cell(1, 1).FontSize = 9;
+    FrmTable table;
+    table.ShowTable(view);
+    QCOMPARE(table.CellPointSize(1, 1), 9);
+    QCOMPARE(table.CellPointSize(2, 1), 15);  // 0 shows 15 points
+    QCOMPARE(table.windowTitle(), QStringLiteral("表ウィンドウ"));
+
+    view.Cell(2, 1).FontSize = 20;  // no effect after the window was built
+    view.Caption = "新人野手一覧";
+    table.RefreshTable(view);
+    QCOMPARE(table.CellPointSize(2, 1), 15);
+    QCOMPARE(table.windowTitle(), QStringLiteral("表ウィンドウ"));
+    table.SetTableTitles(view);
+    QCOMPARE(table.windowTitle(), QStringLiteral("新人野手一覧"));
+}
+
+void TableWindowTest::screenShowsAFixedChildWithoutCloseBox() {
+    QtScreen screen(".", SilentMusic());
+    screen.MainWindow().show();
+    TableView first = MakeList(20, 19);
+    first.Caption = "新人野手一覧";
+    first.Kind = TableKind::RookieFielderList;
+    TableView second = MakeList(12, 12);
+    second.Kind = TableKind::PitcherRoster;
+    second.Index = 5;
+    screen.ShowTable(first);
+    screen.ShowTable(second);
+    QVERIFY(first.Window != 0 && second.Window != 0 && first.Window != second.Window);
+
+    QMdiSubWindow* child = screen.TableSubWindow(first.Window);
+    FrmTable* table = screen.TableWindow(first.Window);
+    QVERIFY(child->isVisible());
+    QCOMPARE(child->windowTitle(), QStringLiteral("新人野手一覧"));
+    QCOMPARE(child->widget(), table);
+    QCOMPARE(table->size(), QSize(17 + table->Geometry().gridWidth + 1, 408));
+    QVERIFY(!(child->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(child->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(child->minimumSize(), child->maximumSize());
+    child->close();
+    QVERIFY(child->isVisible());
+    QCOMPARE(screen.TableWindow(second.Window)->Kind(), TableKind::PitcherRoster);
+    QCOMPARE(screen.TableWindow(second.Window)->Index(), 5);
+
+    screen.CloseTable(first);
+    QCOMPARE(first.Window, 0);
+    QVERIFY(screen.TableWindow(first.Window) == nullptr);
+}
+
+KELVORO_QTEST_MAIN(TableWindowTest)
+#include "table_window_test.moc"

@@ -1,0 +1,467 @@
+// The message box, the team-status window, the about box and how the program ends, on the
+// offscreen platform (96 dots per inch: 15 twips a pixel).
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "flow/frm_orvex.h"
+#include "flow/game.h"
+#include "flow/game_flow.h"
+#include "qt_test_support.h"
+#include "ui/frm_about.h"
+#include "ui/frm_msg_bx.h"
+#include "ui/frm_tm_dat.h"
+#include "ui/qt_screen.h"
+
+namespace {
+
+// Left edges in pixels of OK, Cancel, Yes and No; -1 for a hidden button.
+struct ButtonLayout {
+    int buttons;
+    int ok, cancel, yes, no;
+    QPushButton* FrmMsgBx::*focused;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ButtonLayout)
+
+namespace {
+
+QList<QPushButton*> ButtonsOf(FrmMsgBx& box) {
+    return {box.cmdOk, box.cmdCancel, box.cmdYes, box.cmdNo};
+}
+
+// A dialog shown for the test, closed when the test ends.
+struct ShownBox {
+    explicit ShownBox(int buttons, const std::string& text = "テスト") : box(text, buttons, "題") {
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+    }
+    FrmMsgBx box;
+};
+
+void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(target, key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class UiWindowsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void messageBoxLaysOutEachButtonSet_data();
+    void messageBoxLaysOutEachButtonSet();
+    void messageBoxReturnsTheCodeOfThePressedButton();
+    void messageBoxKeys();
+    void messageBoxClosedWithoutAButtonAnswersCancel();
+    void messageBoxShowsTextLiterallyOverSeveralLines();
+    void statusWindowSitsTopRightTwelvePixelsIn();
+    void aboutBoxShowsTitleVersionAndLinks();
+    void aboutBoxThanksAtExactlyThirtyThreeClicks();
+    void saveDialogOffersTheFiltersAndAddsTheExtension();
+    void quitWithoutGameAsksNothing();
+    void quitDuringGameAsksAndNoKeepsPlaying();
+    void quitDuringWaitEndsAtOnce();
+    void endOfGameEndsWithoutTheQuitQuestion();
+    void endDuringQuestionEndsAtOnce();
+};
+
+void UiWindowsTest::messageBoxLaysOutEachButtonSet_data() {
+    QTest::addColumn<ButtonLayout>("layout");
+    // For an outer width of 358 pixels a 75-pixel button centred at f starts at 358 f - 37.5.
+    QTest::newRow("0 OK") << ButtonLayout{0, 142, -1, -1, -1, &FrmMsgBx::cmdOk};
+    QTest::newRow("1 OK Cancel") << ButtonLayout{1, 82, 201, -1, -1, &FrmMsgBx::cmdOk};
+    QTest::newRow("2 design") << ButtonLayout{2, 5, 83, 161, 239, &FrmMsgBx::cmdOk};
+    QTest::newRow("3 Yes No Cancel") << ButtonLayout{3, -1, 231, 52, 142, &FrmMsgBx::cmdYes};
+    QTest::newRow("4 Yes No") << ButtonLayout{4, -1, -1, 82, 201, &FrmMsgBx::cmdYes};
+    QTest::newRow("9 as design") << ButtonLayout{9, 5, 83, 161, 239, &FrmMsgBx::cmdOk};
+}
+
+void UiWindowsTest::messageBoxLaysOutEachButtonSet() {
+    QFETCH(ButtonLayout, layout);
+    ShownBox shown(layout.buttons);
+    FrmMsgBx& box = shown.box;
+    QCOMPARE(box.size(), QSize(358, 131));
+    // Shown, the box lays its buttons out by its outer width, frame included.
+    const int shownOkLeft = box.cmdOk->x();
+    box.LayOutButtons(box.frameGeometry().width());
+    QCOMPARE(box.cmdOk->x(), shownOkLeft);
+    box.LayOutButtons(358);
+    QCOMPARE(box.lblMsg->geometry(), QRect(9, 7, 341, 83));
+    const int expected[] = {layout.ok, layout.cancel, layout.yes, layout.no};
+    const QList<QPushButton*> buttons = ButtonsOf(box);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(buttons[i]->isVisible(), expected[i] >= 0);
+        if (expected[i] >= 0) {
+            QCOMPARE(buttons[i]->geometry(), QRect(expected[i], 101, 75, 23));
+        }
+    }
+    QCOMPARE(box.focusWidget(), box.*layout.focused);
+    QCOMPARE(box.cmdOk->text(), QStringLiteral("OK"));
+    QCOMPARE(box.cmdCancel->text(), QStringLiteral("キャンセル"));
+    QCOMPARE(box.cmdYes->text(), QStringLiteral("はい(&Y)"));
+    QCOMPARE(box.cmdNo->text(), QStringLiteral("いいえ(&N)"));
+    QVERIFY(!(box.windowFlags() & Qt::WindowCloseButtonHint));
+}
+
+void UiWindowsTest::messageBoxReturnsTheCodeOfThePressedButton() {
+    const struct {
+        int buttons;
+        QPushButton* FrmMsgBx::*button;
+        int code;
+    } presses[] = {{0, &FrmMsgBx::cmdOk, 1},  {1, &FrmMsgBx::cmdCancel, 2},
+                   {3, &FrmMsgBx::cmdYes, 6}, {3, &FrmMsgBx::cmdNo, 7},
+                   {4, &FrmMsgBx::cmdNo, 7},  {2, &FrmMsgBx::cmdYes, 6}};
+    for (const auto& press : presses) {
+        WhenModalShown(
+            [&](QDialog* dialog) { (static_cast<FrmMsgBx*>(dialog)->*press.button)->click(); });
+        QCOMPARE(ShowMessageBox("問い", press.buttons, "題"), press.code);
+    }
+}
+
+void UiWindowsTest::messageBoxKeys() {
+    {  // Enter presses the focused button; Esc does nothing without Cancel.
+        ShownBox shown(kButtonsOk);
+        PressKey(shown.box.focusWidget(), Qt::Key_Escape);
+        QVERIFY(shown.box.isVisible());
+        PressKey(shown.box.focusWidget(), Qt::Key_Return);
+        QVERIFY(!shown.box.isVisible());
+        QCOMPARE(shown.box.Response(), kResultOk);
+    }
+    {
+        ShownBox shown(kButtonsYesNo);
+        PressKey(shown.box.focusWidget(), Qt::Key_Escape);
+        QVERIFY(shown.box.isVisible());
+        PressKey(shown.box.focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(shown.box.Response(), kResultNo);  // an access key presses after a flash
+    }
+    {
+        ShownBox shown(kButtonsYesNo);
+        PressKey(shown.box.cmdYes, Qt::Key_Y, Qt::AltModifier);
+        QTRY_COMPARE(shown.box.Response(), kResultYes);
+    }
+    {
+        ShownBox shown(kButtonsYesNoCancel);
+        PressKey(shown.box.focusWidget(), Qt::Key_Escape);
+        QVERIFY(!shown.box.isVisible());
+        QCOMPARE(shown.box.Response(), kResultCancel);
+    }
+    {  // Tab walks Yes, No, Cancel.
+        ShownBox shown(kButtonsYesNoCancel);
+        PressKey(shown.box.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(shown.box.focusWidget(), shown.box.cmdNo);
+        PressKey(shown.box.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(shown.box.focusWidget(), shown.box.cmdCancel);
+    }
+}
+
+void UiWindowsTest::messageBoxClosedWithoutAButtonAnswersCancel() {
+    WhenModalShown([](QDialog* dialog) { dialog->close(); });
+    QCOMPARE(ShowMessageBox("問い", kButtonsYesNo, "題"), kResultCancel);
+}
+
+void UiWindowsTest::messageBoxShowsTextLiterallyOverSeveralLines() {
+    ShownBox shown(kButtonsOk, "一行目\r二行目 & 三\r三行目\r四行目");
+    QLabel* label = shown.box.lblMsg;
+    QCOMPARE(label->text(), QStringLiteral("一行目\n二行目 & 三\n三行目\n四行目"));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY(label->wordWrap());
+
+    ShownBox longText(kButtonsOk, std::string(60, 'x') + " " + std::string(60, 'x'));
+    const int oneLine = longText.box.lblMsg->fontMetrics().height();
+    QVERIFY(longText.box.lblMsg->heightForWidth(longText.box.lblMsg->width()) >= 2 * oneLine);
+}
+
+void UiWindowsTest::statusWindowSitsTopRightTwelvePixelsIn() {
+    QtScreen screen(".", SilentMusic());
+    screen.MainWindow().resize(1000, 700);
+    screen.MainWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.MainWindow()));
+    screen.SetUserTeam("東京ファルコンズ", "山田 一郎");
+    screen.ShowStatusWindow();
+
+    QMdiSubWindow& child = screen.StatusSubWindow();
+    const int areaWidth = screen.MainWindow().mdiArea->viewport()->width();
+    QVERIFY(child.isVisible());
+    QCOMPARE(child.geometry().top(), 0);
+    QCOMPARE(child.geometry().right() + 1, areaWidth - 12);
+    QCOMPARE(screen.StatusWindow().size(), QSize(280, 284));
+    QCOMPARE(screen.StatusWindow().lblUserTeam->text(), QStringLiteral("東京ファルコンズ"));
+    QCOMPARE(screen.StatusWindow().cmdExecution->text(), QStringLiteral("実行(&E)"));
+    QCOMPARE(screen.StatusWindow().cmdCancel->text(), QStringLiteral("取消(&C)"));
+    QVERIFY(!screen.StatusWindow().cmdExecution->isEnabled());
+    QVERIFY(!(child.windowFlags() & Qt::WindowCloseButtonHint));
+    child.close();
+    QVERIFY(child.isVisible());  // the user cannot close it
+
+    screen.SetCancelEnabled(true);
+    QVERIFY(screen.StatusWindow().cmdCancel->isEnabled());
+    screen.PlayMusic(screen.MusicPath("Game29_2.mid"), true);
+    QVERIFY(screen.StatusWindow().tmrMIDIRepeat->isActive());
+    QCOMPARE(screen.StatusWindow().tmrMIDIRepeat->interval(), 3000);
+    screen.StopMusic();
+    QVERIFY(!screen.StatusWindow().tmrMIDIRepeat->isActive());
+}
+
+void UiWindowsTest::aboutBoxShowsTitleVersionAndLinks() {
+    IconClickCounter clicks;
+    FrmAbout about(clicks);
+    QCOMPARE(about.windowTitle(), QStringLiteral("The Kelvoro 2 のバージョン情報"));
+    QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.1.5"));
+    QCOMPARE(about.lblTitle->text(), QStringLiteral("The Kelvoro 2"));
+    QVERIFY(!about.lblURL->text().startsWith(QStringLiteral("http")));
+    QVERIFY(!about.lblMailAddress->text().startsWith(QStringLiteral("mailto")));
+    QVERIFY(about.lblInformation->text().endsWith(
+        QStringLiteral("\n\n  ご意見、ご感想、バグ報告等、お待ちしております。")));
+    QCOMPARE(about.size(), QSize(346, 262));
+
+    about.show();
+    QApplication::setActiveWindow(&about);
+    PressKey(&about, Qt::Key_Escape);
+    QVERIFY(!about.isVisible());
+    about.show();
+    PressKey(&about, Qt::Key_Return);
+    QVERIFY(!about.isVisible());
+}
+
+namespace {
+
+// A platform double click: press, release, double-click press, release.
+void DoubleClick(QWidget* icon) {
+    const QPointF at(5, 5);
+    const QPointF global = icon->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(icon, &event);
+    }
+}
+
+// Opens the about box, clicks its icon and counts the messages of thanks shown.
+int ThanksShown(IconClickCounter& clicks, int singleClicks, bool thenDoubleClick) {
+    int shown = 0;
+    const EveryModal answer([&](QDialog* dialog) {
+        auto* box = qobject_cast<FrmMsgBx*>(dialog);
+        if (box != nullptr && box->windowTitle() == QStringLiteral("2001.10.1")) {
+            ++shown;
+            box->cmdOk->click();
+        }
+    });
+    FrmAbout about(clicks);
+    about.show();
+    for (int i = 0; i < singleClicks; ++i) {
+        QTest::mouseClick(about.imgIcon, Qt::LeftButton);
+    }
+    if (thenDoubleClick) {
+        DoubleClick(about.imgIcon);
+    }
+    QCoreApplication::processEvents();
+    return shown;
+}
+
+}  // namespace
+
+void UiWindowsTest::aboutBoxThanksAtExactlyThirtyThreeClicks() {
+    IconClickCounter singles;
+    QCOMPARE(ThanksShown(singles, 32, false), 0);
+    QCOMPARE(ThanksShown(singles, 1, false), 1);  // the 33rd, in another opening
+    QCOMPARE(ThanksShown(singles, 5, false), 0);
+
+    IconClickCounter thirty;
+    QCOMPARE(ThanksShown(thirty, 30, true), 1);
+    QCOMPARE(thirty.count, 33);
+
+    IconClickCounter thirtyTwo;
+    QCOMPARE(ThanksShown(thirtyTwo, 32, true), 1);
+
+    IconClickCounter thirtyOne;
+    QCOMPARE(ThanksShown(thirtyOne, 31, true), 0);  // jumps over 33
+}
+
+namespace {
+
+// A program with its main window on screen and the rules attached.
+struct RunningProgram {
+    RunningProgram() : game(screen, SeededRandom(1), ".") {
+        screen.Attach(game);
+        screen.MainWindow().SetUpMainWindow();
+        screen.MainWindow().show();
+    }
+    QtScreen screen{".", SilentMusic()};
+    Game game;
+};
+
+void AnswerQuitQuestion(int code, int* asked) {
+    WhenModalShown([code, asked](QDialog* dialog) {
+        auto* box = qobject_cast<FrmMsgBx*>(dialog);
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->lblMsg->text(),
+                 QStringLiteral("ゲームの途中ですが、終了してもよろしいですか?"));
+        QCOMPARE(box->windowTitle(), QStringLiteral("The Kelvoro 2"));
+        ++*asked;
+        (code == kResultYes ? box->cmdYes : box->cmdNo)->click();
+    });
+}
+
+}  // namespace
+
+void UiWindowsTest::saveDialogOffersTheFiltersAndAddsTheExtension() {
+    QTemporaryDir folder;
+    QtScreen screen(".", SilentMusic());
+    const SaveFileRequest request{
+        .filters = {{"ベストプレープロ野球 チームデータテキスト(*.txt)", "*.txt"},
+                    {"全てのファイル(*.*)", "*.*"}},
+        .initialFolder = folder.path().toStdString(),
+        .title = "保存ファイル名の指定",
+        .defaultExtension = "txt",
+    };
+    WhenModalShown([&](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files != nullptr);
+        QCOMPARE(files->windowTitle(), QStringLiteral("保存ファイル名の指定"));
+        QCOMPARE(files->nameFilters(),
+                 QStringList({QStringLiteral("ベストプレープロ野球 チームデータテキスト(*.txt)"),
+                              QStringLiteral("全てのファイル(*.*)")}));
+        QCOMPARE(files->directory().absolutePath(), QDir(folder.path()).absolutePath());
+        files->selectFile(QStringLiteral("新リーグ"));
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    QCOMPARE(QString::fromStdString(screen.SaveFileDialog(request)),
+             QDir(folder.path()).filePath(QStringLiteral("新リーグ.txt")));
+
+    WhenModalShown([](QDialog* dialog) { dialog->reject(); });
+    QCOMPARE(screen.SaveFileDialog(request), "");
+}
+
+void UiWindowsTest::quitWithoutGameAsksNothing() {
+    RunningProgram program;
+    program.screen.PlayMusic(program.screen.MusicPath("Game29_2.mid"), true);
+    program.screen.MainWindow().mnuExit->trigger();
+    QVERIFY(program.screen.Ended());
+    QVERIFY(!program.screen.MainWindow().isVisible());
+    QVERIFY(!program.screen.StatusWindow().tmrMIDIRepeat->isActive());
+}
+
+void UiWindowsTest::quitDuringGameAsksAndNoKeepsPlaying() {
+    for (const bool throughMenu : {true, false}) {
+        RunningProgram program;
+        program.game.gameLoaded = true;
+        program.game.gamePhase = kPhaseTradeOffer;
+        program.screen.PlayMusic(program.screen.MusicPath("Game29_2.mid"), true);
+        const auto quit = [&] {
+            if (throughMenu) {
+                program.screen.MainWindow().mnuExit->trigger();
+            } else {
+                program.screen.MainWindow().close();
+            }
+        };
+        int asked = 0;
+        AnswerQuitQuestion(kResultNo, &asked);
+        quit();
+        QCOMPARE(asked, 1);
+        QVERIFY(!program.screen.Ended());
+        QVERIFY(program.screen.MainWindow().isVisible());
+        QVERIFY(program.screen.StatusWindow().tmrMIDIRepeat->isActive());
+
+        AnswerQuitQuestion(kResultYes, &asked);
+        quit();
+        QCOMPARE(asked, 2);
+        QVERIFY(program.screen.Ended());
+        QVERIFY(!program.screen.StatusWindow().tmrMIDIRepeat->isActive());
+    }
+}
+
+void UiWindowsTest::quitDuringWaitEndsAtOnce() {
+    RunningProgram program;
+    program.game.gameLoaded = true;
+    program.game.gamePhase = kPhaseDraftRunning;
+    int asked = 0;
+    QTimer::singleShot(50, [&] {
+        AnswerQuitQuestion(kResultYes, &asked);
+        program.screen.MainWindow().close();
+    });
+    bool ranOn = false;
+    bool unwound = false;
+    QElapsedTimer clock;
+    clock.start();
+    program.screen.RunRules([&] {
+        try {
+            program.screen.Wait(20000);
+            ranOn = true;
+        } catch (const ProgramEnded&) {
+            unwound = true;
+            throw;
+        }
+    });
+    QVERIFY(clock.elapsed() < 5000);
+    QCOMPARE(asked, 1);
+    QVERIFY(unwound);
+    QVERIFY(!ranOn);
+    QVERIFY(program.screen.Ended());
+    // Nothing of the rules runs after the end, whatever event still arrives.
+    bool calledAfterEnd = false;
+    program.screen.RunRules([&] { calledAfterEnd = true; });
+    QVERIFY(!calledAfterEnd);
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, program.screen.SetGameState("x"));
+}
+
+void UiWindowsTest::endOfGameEndsWithoutTheQuitQuestion() {
+    RunningProgram program;
+    program.game.gameLoaded = true;
+    program.game.gamePhase = kPhaseCamp;
+    program.screen.ShowStatusWindow();
+    QStringList shown;
+    const EveryModal answer([&](QDialog* dialog) {
+        auto* box = qobject_cast<FrmMsgBx*>(dialog);
+        shown << box->lblMsg->text();
+        box->cmdOk->click();
+    });
+    bool ranOn = false;
+    program.screen.RunRules([&] {
+        EndGame(program.game);
+        ranOn = true;
+    });
+    QVERIFY(!ranOn);
+    QVERIFY(program.screen.Ended());
+    QCOMPARE(shown, QStringList{QStringLiteral("これでゲームは終了です。お疲れ様でした。")});
+    QVERIFY(!program.screen.MainWindow().isVisible());
+}
+
+void UiWindowsTest::endDuringQuestionEndsAtOnce() {
+    RunningProgram program;
+    program.game.gameLoaded = true;
+    program.game.gamePhase = kPhaseCamp;
+    // A wait inside a wait: the end leaves both, and neither caller runs on.
+    QTimer::singleShot(50, [&] {
+        program.screen.RunRules([&] {
+            WhenModalShown([&](QDialog*) { program.screen.EndNow(); });
+            program.screen.ShowMessage("キャンプを実行してよろしいですか？", kButtonsYesNo, "題");
+            QFAIL("the inner call ran on");
+        });
+    });
+    bool ranOn = false;
+    program.screen.RunRules([&] {
+        program.screen.Wait(20000);
+        ranOn = true;
+    });
+    QVERIFY(!ranOn);
+    QVERIFY(program.screen.Ended());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+KELVORO_QTEST_MAIN(UiWindowsTest)
+#include "ui_windows_test.moc"
