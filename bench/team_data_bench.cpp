@@ -66,24 +66,26 @@ void IconvOnly(benchmark::State& state, const std::string& path) {
     iconv_close(converter);
 }
 
-// The console report, plus the mean time per iteration of every run for the ratio at the end.
+// The console report, plus the time per iteration of every benchmark for the ratio at the end
+// (the mean when the runs are repeated).
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                seconds_[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+            if (single || mean) {
+                time_[run.run_name.str()] = run.GetAdjustedRealTime();
             }
         }
     }
 
     void PrintRatios(std::ostream& out) const {
         for (const std::string& sample : kSamples) {
-            const auto load = seconds_.find("LoadAndCheck/" + sample);
-            const auto iconvOnly = seconds_.find("IconvOnly/" + sample);
-            if (load != seconds_.end() && iconvOnly != seconds_.end()) {
+            const auto load = time_.find("LoadAndCheck/" + sample);
+            const auto iconvOnly = time_.find("IconvOnly/" + sample);
+            if (load != time_.end() && iconvOnly != time_.end()) {
                 std::ostringstream ratio;
                 ratio.precision(2);
                 ratio << std::fixed << load->second / iconvOnly->second;
@@ -94,7 +96,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
   private:
-    std::map<std::string, double> seconds_;
+    std::map<std::string, double> time_;  // in the benchmarks' one time unit
 };
 
 }  // namespace

@@ -2,12 +2,9 @@
 // must not crash, hang or leak, and a league the game accepts must read back from the file the
 // writer made with every text field unchanged.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -16,23 +13,11 @@
 
 namespace {
 
-// One folder per fuzzing process for the input and the written file, in memory where the system
-// has such a folder: the writer flushes every file to disk, which would slow fuzzing down.
-const std::filesystem::path& WorkFolder() {
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path memory = "/dev/shm";
-        const std::filesystem::path parent = std::filesystem::is_directory(memory)
-                                                 ? memory
-                                                 : std::filesystem::temp_directory_path();
-        std::string pattern = parent / "kelvoro-fuzz-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::perror("mkdtemp");
-            std::abort();
-        }
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
+// Each input and the file written from it, in the current folder (the test runs the fuzzer in the
+// build tree). Fixed names: libFuzzer may end the process in the middle of an input, and a file
+// of its own per input would then be left behind.
+constexpr char kInputFile[] = "fuzz-input.txt";
+constexpr char kOutputFile[] = "fuzz-output.txt";
 
 void WriteBytes(const std::string& fileName, const std::uint8_t* data, std::size_t size) {
     std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
@@ -45,8 +30,8 @@ void WriteBytes(const std::string& fileName, const std::uint8_t* data, std::size
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string input = WorkFolder() / "input.txt";
-    const std::string output = WorkFolder() / "output.txt";
+    const std::string input = kInputFile;
+    const std::string output = kOutputFile;
     WriteBytes(input, data, size);
 
     const int layout = HeaderLayout(FirstHeaderLine(input));

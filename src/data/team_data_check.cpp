@@ -21,6 +21,12 @@ std::vector<std::string> LabelsOf(std::string_view comment, bool unlabelledFirst
     return labels;
 }
 
+// A column the file really gave: a section that ran into the end of the file takes the end marker
+// as its data line, and that must not pass as a value (it would be written back as a NUL byte).
+bool IsFileValue(const std::string& value) {
+    return value != kEndMarker && IsFilled(value);
+}
+
 std::string LabelAt(const std::vector<std::string>& labels, int column) {
     return column >= 1 && column <= static_cast<int>(labels.size())
                ? labels[static_cast<std::size_t>(column) - 1]
@@ -82,7 +88,7 @@ struct TeamChecker {
             {&team.bgm, CheckSection::uniformLine, 4, "BGM"},
         }};
         for (const Place& place : layout == 2 ? layout2 : layout1) {
-            if (!IsFilled(*place.value)) {
+            if (!IsFileValue(*place.value)) {
                 Fail(place.section, 0, place.column, place.label, *place.value,
                      place.section == CheckSection::teamLine ? teamLine : secondLine);
             }
@@ -93,10 +99,10 @@ struct TeamChecker {
         static const std::vector<std::string> labels = LabelsOf(kManagerComment, false);
         const int line = trace != nullptr ? trace->managerLine : 0;
         const ManagerRecord& manager = team.manager;
-        Require(IsFilled(manager.name), CheckSection::manager, 0, 1, labels, manager.name, line);
+        Require(IsFileValue(manager.name), CheckSection::manager, 0, 1, labels, manager.name, line);
         for (int rating = 1; rating <= kManagerRatingCount; ++rating) {
-            Require(IsFilled(manager.ratings[rating]), CheckSection::manager, 0, rating + 1, labels,
-                    manager.ratings[rating], line);
+            Require(IsFileValue(manager.ratings[rating]), CheckSection::manager, 0, rating + 1,
+                    labels, manager.ratings[rating], line);
         }
     }
 
@@ -110,7 +116,7 @@ struct TeamChecker {
             for (int column = 1; column <= kFielderColumnCount; ++column) {
                 const std::string& value = FielderColumn(fielder, column);
                 const bool letter = column >= 5 && column <= 17;
-                Require(letter ? IsRatingLetter(value) : IsFilled(value), CheckSection::fielder,
+                Require(letter ? IsRatingLetter(value) : IsFileValue(value), CheckSection::fielder,
                         slot, column, labels, value, line);
             }
         }
@@ -127,7 +133,7 @@ struct TeamChecker {
                 const std::string& value = PitcherColumn(pitcher, column);
                 const bool letter = column >= 5 && column <= 10;
                 // Pitcher column n is column n + 1 of the file line, after the "P".
-                Require(letter ? IsRatingLetter(value) : IsFilled(value), CheckSection::pitcher,
+                Require(letter ? IsRatingLetter(value) : IsFileValue(value), CheckSection::pitcher,
                         slot, column + 1, labels, value, line);
             }
         }
@@ -135,7 +141,7 @@ struct TeamChecker {
 
     void CheckSymbol() {
         const bool wanted = layout == 2;
-        if (IsFilled(team.symbol) != wanted) {
+        if (IsFileValue(team.symbol) != wanted) {
             Fail(CheckSection::symbol, 0, wanted ? 3 : 0, "SYMBOL", team.symbol,
                  trace != nullptr ? trace->secondLine : 0);
         }
@@ -159,7 +165,7 @@ int CheckTeamData(const League& teams) {
         if (!checker.passed) {
             return 0;
         }
-        withSymbol += IsFilled(teams[team].symbol) ? 1 : 0;
+        withSymbol += IsFileValue(teams[team].symbol) ? 1 : 0;
     }
     if (withSymbol == kTeamCount) {
         return 2;

@@ -4,3 +4,14 @@
 
 // Chooses who leaves every team, announces it, moves the rookies in and starts the trades.
 void StartRetirement(Game& game);
+
+// Fills every team's leavingSlot: (1) the fielder who makes room for its rookie fielder, (2) the
+// pitcher who makes room for its rookie pitcher.
+void ChooseRetiringPlayers(Game& game);
+// Tells the user who leaves the own team, shows every team's leavers, moves the rookies in and
+// starts the trades.
+void AnnounceRetirements(Game& game);
+// Opens the list of every team's two leaving players, row t = team t.
+void ShowRetiredList(Game& game);
+// Puts every team's two rookies into its two leaving slots; a fielder slot keeps its mark.
+void JoinRookies(Game& game);

@@ -1,11 +1,39 @@
 #pragma once
 
+#include <string>
+
 #include "flow/game.h"
+
+// The trade phase: the user may complete up to two trades, each an own player given for a player
+// of another team with exactly the same strength. Slot codes: 1..16 fielder slot n, 100 + n
+// pitcher slot n.
 
 void StartTrade(Game& game);
 // The user clicked the name of an own player to offer (gamePhase 7, kind 1 or 2, row = slot).
 void OfferPlayerClick(Game& game, int row, TableKind kind);
 // The user clicked a candidate in a tradeable list (gamePhase 8, kind 6 or 7, row = candidate).
 void TradePartnerClick(Game& game, int row, TableKind kind);
-// The team-status window's cmdCancel.
+// The team-status window's cmdCancel: ends trading (gamePhase 7) or drops the offer (8).
 void TradeCancelClick(Game& game);
+
+// Opens the user's rosters for an offer, first asking whether to go on once trading has begun;
+// ends the phase after the second completed trade.
+void ChooseTradePlayer(Game& game);
+// Locks and colours blue the rows of the team's roster view whose player is a rookie or was
+// traded.
+void MarkUntradeableFielders(Game& game, int team);
+void MarkUntradeablePitchers(Game& game, int team);
+// Lists the other teams' players of exactly the offered player's strength, or reports that
+// there are none and asks again.
+void FindTradePartners(Game& game);
+// Open the list window of the candidates found.
+void ShowTradeableFielders(Game& game);
+void ShowTradeablePitchers(Game& game);
+// Exchanges the user's slotA of teamA with slotB of teamB and announces it. Fielder slots keep
+// their marks; both players are flagged as traded.
+void ExchangePlayers(Game& game, int teamA, int slotA, int teamB, int slotB);
+// Closes the phase and starts the camp.
+void EndTrade(Game& game);
+
+// Full-width ASCII forms (U+FF01..U+FF5E) made plain ASCII; everything else is kept.
+std::string NarrowFullWidthAscii(const std::string& utf8);

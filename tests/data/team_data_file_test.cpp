@@ -289,6 +289,13 @@ TEST(TeamDataReader, MalformedFilesAreRefused) {
         byte = static_cast<char>(random());
     }
     const std::string separator(kSeparatorLine);
+    // The last block's stadium comment moved to the end of the file, with no stadium line after it.
+    const std::string stadiumComment = EncodeShiftJis(std::string(kStadiumComment) + "\r\n");
+    std::string stadiumAtEnd = one;
+    const auto commentAt = stadiumAtEnd.rfind(stadiumComment);
+    const auto afterStadium = stadiumAtEnd.find("\r\n", commentAt + stadiumComment.size()) + 2;
+    stadiumAtEnd.erase(commentAt, afterStadium - commentAt);
+    stadiumAtEnd += stadiumComment;
     const struct {
         const char* what;
         std::string bytes;
@@ -313,6 +320,7 @@ TEST(TeamDataReader, MalformedFilesAreRefused) {
         {"last line without line end", one.substr(0, one.size() - 4), 1},
         {"NUL in place of a line", Replaced(two, "\r\n; 監督", std::string("\r\n\0\r\n; 監督", 10)),
          2},
+        {"stadium section at the end of the file", stadiumAtEnd, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadErrorOf(c.bytes), c.error) << c.what;

@@ -92,7 +92,10 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
     EXPECT_FALSE(table.Click(kPitchers, 5, 1, kResultYes));  // blue
     EXPECT_TRUE(table.Click(kPitchers, 7, 1, kResultNo));
     EXPECT_EQ(game.gamePhase, kPhaseDraftSubstitute);
-    EXPECT_TRUE(table.Click(kPitchers, 7, 1, kResultYes));
+    // The last substitute ends the conference; the chain goes on to the trades, declined.
+    screen.answers.insert(screen.answers.end(), {kResultYes, kResultNo});
+    screen.ClickCell(game, kPitchers, 7, 1);
+    EXPECT_TRUE(screen.answers.empty());
 
     ExpectCompleteDraft(game);
     EXPECT_EQ(game.teams[1].draftPick[1], 5);

@@ -17,7 +17,8 @@ const std::string kLayout2 = kSamples + "league_layout2.txt";
 
 constexpr char kReadError1[] = "読み込みエラー1: 不正なデータファイルです。";
 constexpr char kReadError2[] = "読み込みエラー2: 不正なデータファイルです。";
-constexpr char kReadError3[] = "読み込みエラー3: ファイルが存在しないか、不正なデータファイルです。";
+constexpr char kReadError3[] =
+    "読み込みエラー3: ファイルが存在しないか、不正なデータファイルです。";
 
 // Line numbers (from 1) of a team's records in a file the writer made: every block has 42 lines.
 constexpr int kBlockLines = 42;
@@ -81,7 +82,8 @@ TEST(CheckTool, ReadsLineEndsAsTheGameDoes) {
         }
         WriteBytes(folder / "other_ends.txt", bytes);
         const std::string written = (folder / "written.txt").string();
-        const ToolRun run = RunTool(kCheck, {(folder / "other_ends.txt").string(), "--write", written});
+        const ToolRun run =
+            RunTool(kCheck, {(folder / "other_ends.txt").string(), "--write", written});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out, "layout 2\n");
         EXPECT_EQ(ReadBytes(written), crLf);
@@ -119,28 +121,32 @@ TEST_P(RefusedFile, NamesTheTeamLineSlotColumnAndValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     CheckTool, RefusedFile,
-    testing::Values(
-        Fault{"fielder_letter", kLayout1, FielderLine(3, 7), 14, "X", kReadError1,
-              "チーム3「白砂タートルズ」 " + std::to_string(FielderLine(3, 7)) +
-                  "行目 野手7 14列目(実): \"X\""},
-        Fault{"fielder_letter_lower_case", kLayout2, FielderLine(9, 16), 5, "c", kReadError2,
-              "チーム9「霜月ムーンライツ」 " + std::to_string(FielderLine(9, 16)) +
-                  "行目 野手16 5列目(C): \"c\""},
-        Fault{"pitcher_letter", kLayout2, PitcherLine(5, 2), 6, "Ｓ", kReadError2,
-              "チーム5「翠湖カワセミズ」 " + std::to_string(PitcherLine(5, 2)) +
-                  "行目 投手2 6列目(切): \"Ｓ\""},
-        Fault{"manager_rating_missing", kLayout1, ManagerLine(12), 10, "", kReadError1,
-              "チーム12「赤峰ボルケーノズ」 " + std::to_string(ManagerLine(12)) +
-                  "行目 監督 10列目(抑): (空)"},
-        Fault{"symbol_missing", kLayout2, SecondLine(1), 3, "", kReadError2,
-              "チーム1「東雲ハミングバーズ」 " + std::to_string(SecondLine(1)) +
-                  "行目 UNIFORM行 4列目(BGM): (空)"},
-        Fault{"bgm_missing", kLayout1, TeamLine(6), 6, "", kReadError1,
-              "チーム6「星見コメッツ」 " + std::to_string(TeamLine(6)) +
-                  "行目 チーム行 6列目(BGM): (空)"}),
+    testing::Values(Fault{"fielder_letter", kLayout1, FielderLine(3, 7), 14, "X", kReadError1,
+                          "チーム3「白砂タートルズ」 " + std::to_string(FielderLine(3, 7)) +
+                              "行目 野手7 14列目(実): \"X\""},
+                    Fault{"fielder_letter_lower_case", kLayout2, FielderLine(9, 16), 5, "c",
+                          kReadError2,
+                          "チーム9「霜月ムーンライツ」 " + std::to_string(FielderLine(9, 16)) +
+                              "行目 野手16 5列目(C): \"c\""},
+                    Fault{"pitcher_letter", kLayout2, PitcherLine(5, 2), 6, "Ｓ", kReadError2,
+                          "チーム5「翠湖カワセミズ」 " + std::to_string(PitcherLine(5, 2)) +
+                              "行目 投手2 6列目(切): \"Ｓ\""},
+                    Fault{"manager_rating_missing", kLayout1, ManagerLine(12), 10, "", kReadError1,
+                          "チーム12「赤峰ボルケーノズ」 " + std::to_string(ManagerLine(12)) +
+                              "行目 監督 10列目(抑): (空)"},
+                    Fault{"symbol_missing", kLayout2, SecondLine(1), 3, "", kReadError2,
+                          "チーム1「東雲ハミングバーズ」 " + std::to_string(SecondLine(1)) +
+                              "行目 UNIFORM行 4列目(BGM): (空)"},
+                    Fault{"control_characters_shown_escaped", kLayout1, FielderLine(2, 1), 16,
+                          "\x1B[2J", kReadError1,
+                          "チーム2「霧ヶ丘オウルズ」 " + std::to_string(FielderLine(2, 1)) +
+                              "行目 野手1 16列目(巧): \"\\x1B[2J\""},
+                    Fault{"bgm_missing", kLayout1, TeamLine(6), 6, "", kReadError1,
+                          "チーム6「星見コメッツ」 " + std::to_string(TeamLine(6)) +
+                              "行目 チーム行 6列目(BGM): (空)"}),
     [](const testing::TestParamInfo<Fault>& param) { return std::string(param.param.what); });
 
-TEST(CheckTool, RefusesAFileWithoutATeamCommentWithReadError3) {
+TEST(CheckTool, RefusesWithReadError3AndSaysWhy) {
     const ScratchFolder folder;
     std::vector<std::string> lines = SplitLines(ReadBytes(kLayout1));
     lines.at(1) += " ";  // the first team comment must match exactly
@@ -151,6 +157,13 @@ TEST(CheckTool, RefusesAFileWithoutATeamCommentWithReadError3) {
     ASSERT_EQ(Lines(trailing.out).size(), 2u);
     EXPECT_EQ(Lines(trailing.out)[0], kReadError3);
     EXPECT_NE(Lines(trailing.out)[1].find(lines.at(1)), std::string::npos) << trailing.out;
+
+    std::string huge = ReadBytes(kLayout1);
+    huge.resize(17u << 20, ' ');  // the reader does not take files of more than 16 MB
+    WriteBytes(folder / "huge.txt", huge);
+    const ToolRun tooLarge = RunTool(kCheck, {(folder / "huge.txt").string()});
+    EXPECT_EQ(tooLarge.exitCode, 1);
+    EXPECT_EQ(tooLarge.out, std::string(kReadError3) + "\nファイルが大きすぎます(16MBまで)\n");
 
     const std::string missing = (folder / "missing.txt").string();
     const ToolRun absent = RunTool(kCheck, {missing});
@@ -167,7 +180,23 @@ TEST(CheckTool, NamesATeamWhoseBlockIsMissing) {
     const ToolRun run = RunTool(kCheck, {(folder / "eleven_teams.txt").string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(Lines(run.out),
-              (std::vector<std::string>{kReadError2, "チーム12「」 チームのブロックがファイルにありません"}));
+              (std::vector<std::string>{kReadError2,
+                                        "チーム12「」 チームのブロックがファイルにありません"}));
+}
+
+TEST(CheckTool, SaysOnceForEachRecordThatTheFileEndedBeforeIt) {
+    const ScratchFolder folder;
+    std::string bytes = ReadBytes(kLayout1);
+    bytes.resize(bytes.size() - 4);  // the last pitcher line loses its line end
+    WriteBytes(folder / "no_last_line_end.txt", bytes);
+
+    const ToolRun run = RunTool(kCheck, {(folder / "no_last_line_end.txt").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{
+                                  kReadError1, "チーム12「赤峰ボルケーノズ」 " +
+                                                   std::to_string(PitcherLine(12, 12)) +
+                                                   "行目 投手12: ファイルが終わっています(行末の"
+                                                   "ない最後の行は読まれません)"}));
 }
 
 TEST(CheckTool, ReportsAWriteFailureWithItsReason) {

@@ -24,7 +24,7 @@ League ReadSample(const std::string& name, int layout) {
 
 TEST(SampleLeagues, AreMadeAgainByteForByteByTheirGenerator) {
     const ScratchFolder folder;
-    const ToolRun run = RunTool(KELVORO_GEN_SAMPLES_TOOL, {(folder / "").string()});
+    const ToolRun run = RunTool(KELVORO_GEN_SAMPLES_TOOL, {folder.path().string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const std::string name : {"league_layout1.txt", "league_layout2.txt"}) {
         EXPECT_EQ(ReadBytes(folder / name), ReadBytes(kSamples + name)) << name;
@@ -32,7 +32,8 @@ TEST(SampleLeagues, AreMadeAgainByteForByteByTheirGenerator) {
 }
 
 TEST(SampleLeagues, HaveThePlausibleSpreadsOfASeason) {
-    for (const auto& [name, layout] : {std::pair{"league_layout1.txt", 1}, {"league_layout2.txt", 2}}) {
+    for (const auto& [name, layout] :
+         {std::pair{"league_layout1.txt", 1}, {"league_layout2.txt", 2}}) {
         SCOPED_TRACE(name);
         const League teams = ReadSample(name, layout);
         ASSERT_EQ(CheckTeamData(teams), layout);
@@ -61,10 +62,10 @@ TEST(SampleLeagues, HaveThePlausibleSpreadsOfASeason) {
             }
         }
         const int abilities = kTeamCount * kFielderCount * 7;
-        EXPECT_GT(letters[3] + letters[4], abilities / 2);        // mostly D and C
-        EXPECT_GT(letters[5] + letters[6], abilities / 10);       // some B and A
-        EXPECT_LT(letters[7], abilities / 100);                   // S is rare
-        EXPECT_GT(lowJitsu, 0);  // the new game raises these to D
+        EXPECT_GT(letters[3] + letters[4], abilities / 2);   // mostly D and C
+        EXPECT_GT(letters[5] + letters[6], abilities / 10);  // some B and A
+        EXPECT_LT(letters[7], abilities / 100);              // S is rare
+        EXPECT_GT(lowJitsu, 0);                              // the new game raises these to D
 
         League arranged = teams;
         ArrangePitchingStaff(arranged);

@@ -10,16 +10,37 @@ namespace {
 
 // The loader's titles and messages, as the game shows them.
 constexpr char kInvalidFileMessage[] = "不正なデータファイルです。";
-constexpr char kMissingOrInvalidFileMessage[] = "ファイルが存在しないか、不正なデータファイルです。";
+constexpr char kMissingOrInvalidFileMessage[] =
+    "ファイルが存在しないか、不正なデータファイルです。";
 
 std::string ReadErrorLine(int readError) {
     return "読み込みエラー" + std::to_string(readError) + ": " +
            (readError == 3 ? kMissingOrInvalidFileMessage : kInvalidFileMessage);
 }
 
+// A regular file that can be opened for reading (the reader reads nothing else).
 bool CanBeOpened(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    return file.is_open() && !std::filesystem::is_directory(fileName);
+    std::error_code error;
+    return std::filesystem::is_regular_file(fileName, error) &&
+           std::ifstream(fileName, std::ios::binary).is_open();
+}
+
+// The text with its control characters written as \xNN, so that a file's bytes cannot move the
+// cursor or recolour the player's terminal.
+std::string Printable(const std::string& text) {
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string printable;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            printable += "\\x";
+            printable += kHexDigits[byte >> 4];
+            printable += kHexDigits[byte & 0x0F];
+        } else {
+            printable += c;
+        }
+    }
+    return printable;
 }
 
 // Why the file has no layout: the line after its first separator is not a team comment.
@@ -27,11 +48,16 @@ std::string HeaderFault(const std::string& fileName, const std::string& header) 
     if (!CanBeOpened(fileName)) {
         return "ファイルを開けません: " + fileName;
     }
+    std::error_code error;
+    if (std::filesystem::file_size(fileName, error) > kMaxFileBytes) {
+        return "ファイルが大きすぎます(" + std::to_string(kMaxFileBytes >> 20) + "MBまで)";
+    }
     if (header.empty()) {
         return "最初の500行に区切り行 \"" + std::string(kSeparatorLine) +
                "\" がないか、その次の行が空です";
     }
-    return "最初の区切り行の次の行がチームのコメント行ではありません: \"" + header + "\"";
+    return "最初の区切り行の次の行がチームのコメント行ではありません: \"" + Printable(header) +
+           "\"";
 }
 
 std::string SectionName(const CheckFailure& failure) {
@@ -56,6 +82,19 @@ std::string SectionName(const CheckFailure& failure) {
     return "";
 }
 
+// The number the reader gives the end of the file: one past the last line with a line end.
+int EndOfFileLine(const std::string& fileName) {
+    TextBuffer buffer = ReadWholeFile(fileName);
+    while (buffer.next <= buffer.bytes.size()) {
+        ReadNextLine(buffer);
+    }
+    return buffer.lineNumber;
+}
+
+bool SameRecord(const CheckFailure& a, const CheckFailure& b) {
+    return a.team == b.team && a.section == b.section && a.slot == b.slot;
+}
+
 // The value as found; the reader's end-of-file marker and an empty value are named, since
 // neither would show between quotes.
 std::string ShownValue(const std::string& value) {
@@ -65,16 +104,22 @@ std::string ShownValue(const std::string& value) {
     if (value.empty()) {
         return "(空)";
     }
-    return "\"" + value + "\"";
+    return "\"" + Printable(value) + "\"";
+}
+
+// The team, the line and the record: チーム3「白砂タートルズ」 57行目 野手7
+std::string RecordPlace(const CheckFailure& failure) {
+    std::string text =
+        "チーム" + std::to_string(failure.team) + "「" + Printable(failure.teamName) + "」 ";
+    if (failure.line > 0) {
+        text += std::to_string(failure.line) + "行目 ";
+    }
+    return text + SectionName(failure);
 }
 
 // One failed check: チーム3「白砂タートルズ」 57行目 野手7 14列目(実): "X"
 std::string DescribeFailure(const CheckFailure& failure) {
-    std::string text = "チーム" + std::to_string(failure.team) + "「" + failure.teamName + "」 ";
-    if (failure.line > 0) {
-        text += std::to_string(failure.line) + "行目 ";
-    }
-    text += SectionName(failure);
+    std::string text = RecordPlace(failure);
     if (failure.section == CheckSection::block) {
         return text + "がファイルにありません";
     }
@@ -106,8 +151,18 @@ LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName) {
     }
     verdict.readError = layout;
     verdict.report.push_back(ReadErrorLine(layout));
+    // A record the reader took from the end of the file fails in every column; one line says why.
+    const int endOfFile = EndOfFileLine(fileName);
+    const CheckFailure* previous = nullptr;
     for (const CheckFailure& failure : ListCheckFailures(teams, layout, &trace)) {
-        verdict.report.push_back(DescribeFailure(failure));
+        if (failure.line != endOfFile) {
+            verdict.report.push_back(DescribeFailure(failure));
+        } else if (previous == nullptr || !SameRecord(*previous, failure)) {
+            verdict.report.push_back(
+                RecordPlace(failure) +
+                ": ファイルが終わっています(行末のない最後の行は読まれません)");
+        }
+        previous = &failure;
     }
     return verdict;
 }

@@ -1,6 +1,7 @@
 // kelvoro-gen-samples FOLDER: draws the two sample leagues and writes them into FOLDER, the
 // first in layout 1 and the second in layout 2. The seed is fixed, so the files come out the
-// same every time.
+// same every time. Tests of the phases take these files as fixtures, so a change to the draw
+// changes their expected results too.
 
 #include <iostream>
 #include <string>

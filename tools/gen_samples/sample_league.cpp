@@ -71,8 +71,8 @@ constexpr std::array<std::array<Position, 2>, 6> kNeighbourPositions = {{
 
 // The main position of each roster slot: a batting order of nine, then the bench.
 constexpr std::array<Position, kFielderCount> kSlotPositions = {
-    outfield, second, outfield, first, third, outfield, shortstop, catcher,
-    outfield, catcher, shortstop, third, outfield, second, first, outfield,
+    outfield, second,  outfield,  first, third,    outfield, shortstop, catcher,
+    outfield, catcher, shortstop, third, outfield, second,   first,     outfield,
 };
 constexpr int kRegularSlots = 9;
 
@@ -118,7 +118,7 @@ FielderRecord DrawFielder(SampleRandom& random, int slot, std::string name) {
     }
     // A one-byte value is kept with the trailing space the reader gives it.
     constexpr std::array<std::string_view, 8> trust = {"- ", "- ", "- ", "- ",
-                                                        "- ", "+1", "+2", "-1"};
+                                                       "- ", "+1", "+2", "-1"};
     constexpr std::array<std::string_view, 6> vsLeft = {"- ", "- ", "- ", "- ", "○", "×"};
     fielder.trust = DrawFrom(random, trust);
     fielder.vsLeft = DrawFrom(random, vsLeft);
@@ -130,9 +130,8 @@ FielderRecord DrawFielder(SampleRandom& random, int slot, std::string name) {
 enum class PitcherRole { starter, reliever, ace };
 
 PitcherRecord DrawPitcher(SampleRandom& random, PitcherRole role, std::string name) {
-    const Talent talent = role == PitcherRole::ace
-                              ? Talent::star
-                              : DrawTalent(random, role == PitcherRole::starter);
+    const Talent talent =
+        role == PitcherRole::ace ? Talent::star : DrawTalent(random, role == PitcherRole::starter);
     PitcherRecord pitcher;
     pitcher.name = std::move(name);
     pitcher.delivery = random.Chance(72) ? "右" : "左";
@@ -148,8 +147,8 @@ PitcherRecord DrawPitcher(SampleRandom& random, PitcherRole role, std::string na
     for (int column = 5; column <= 9; ++column) {
         PitcherColumn(pitcher, column) = DrawLetter(random, AbilityWeights(talent));
     }
-    pitcher.stamina = DrawLetter(random, role == PitcherRole::starter ? kStarterStaminaWeights
-                                                                      : kRelieverStaminaWeights);
+    pitcher.stamina = DrawLetter(
+        random, role == PitcherRole::starter ? kStarterStaminaWeights : kRelieverStaminaWeights);
     constexpr std::array<std::string_view, 3> starterRecovery = {"C", "D", "D"};
     constexpr std::array<std::string_view, 3> relieverRecovery = {"A", "B", "B"};
     pitcher.recovery = role == PitcherRole::starter ? DrawFrom(random, starterRecovery)
@@ -160,8 +159,7 @@ PitcherRecord DrawPitcher(SampleRandom& random, PitcherRole role, std::string na
 
 // Six starters, four relievers and two aces, handed in no particular order, as a season's
 // export leaves them before the staff is arranged.
-void DrawPitchingStaff(SampleRandom& random, PlayerNames& names, TeamRecord& team,
-                       bool foreigner) {
+void DrawPitchingStaff(SampleRandom& random, PlayerNames& names, TeamRecord& team, bool foreigner) {
     std::array<PitcherRole, kPitcherCount> roles{};
     std::fill(roles.begin(), roles.begin() + 6, PitcherRole::starter);
     std::fill(roles.begin() + 6, roles.begin() + 10, PitcherRole::reliever);
@@ -171,8 +169,8 @@ void DrawPitchingStaff(SampleRandom& random, PlayerNames& names, TeamRecord& tea
                   roles[static_cast<std::size_t>(random.Below(i + 1))]);
     }
     for (int slot = 1; slot <= kPitcherCount; ++slot) {
-        std::string name = foreigner && slot == 1 ? names.NextForeignName()
-                                                  : names.NextFamilyName();
+        std::string name =
+            foreigner && slot == 1 ? names.NextForeignName() : names.NextFamilyName();
         team.pitchers[slot] =
             DrawPitcher(random, roles[static_cast<std::size_t>(slot - 1)], std::move(name));
     }
@@ -239,8 +237,8 @@ League DrawSampleLeague(const LeagueTheme& theme, bool withSymbols, SampleRandom
         const bool foreignFielder = number <= 8 && number % 2 == 1;
         const bool foreignPitcher = number <= 8 && number % 2 == 0;
         for (int slot = 1; slot <= kFielderCount; ++slot) {
-            std::string name = foreignFielder && slot == 4 ? names.NextForeignName()
-                                                           : names.NextFamilyName();
+            std::string name =
+                foreignFielder && slot == 4 ? names.NextForeignName() : names.NextFamilyName();
             team.fielders[slot] = DrawFielder(random, slot, std::move(name));
         }
         DrawPitchingStaff(random, names, team, foreignPitcher);

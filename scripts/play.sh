@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine, builds the game and starts it in the folder of the sample
+# leagues, so that its file dialog opens on them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)"
+
+cd samples
+if [ -x ../build/src/kelvoro ]; then
+    exec ../build/src/kelvoro
+fi
+# Configured without the window (KELVORO_BUILD_APP=OFF): show that the game accepts the leagues.
+for league in league_layout1.txt league_layout2.txt; do
+    echo "$league: $(../build/tools/check/kelvoro-check "$league")"
+done

@@ -1,0 +1,26 @@
+#include <string>
+#include <utility>
+
+#include "trade/trade.h"
+
+void ExchangePlayers(Game& game, int teamA, int slotA, int teamB, int slotB) {
+    std::string announcement;
+    if (IsPitcherCode(slotA)) {
+        PitcherRecord& own = game.teams[teamA].pitchers[slotA - kPitcherCodeBase];
+        PitcherRecord& partner = game.teams[teamB].pitchers[slotB - kPitcherCodeBase];
+        std::swap(own, partner);
+        own.isTraded = true;
+        partner.isTraded = true;
+        announcement = partner.name + "投手と" + own.name + "投手のトレードが成立しました。";
+    } else {
+        FielderRecord& own = game.teams[teamA].fielders[slotA];
+        FielderRecord& partner = game.teams[teamB].fielders[slotB];
+        // The marks belong to the slots: each incoming player takes the mark of his new slot.
+        std::swap(own, partner);
+        std::swap(own.slotMark, partner.slotMark);
+        own.isTraded = true;
+        partner.isTraded = true;
+        announcement = partner.name + "選手と" + own.name + "選手のトレードが成立しました。";
+    }
+    game.screen.ShowMessage(announcement, kButtonsOk, "トレード成立");
+}

@@ -1,0 +1,451 @@
+#include "trade/trade.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "scripted_screen.h"
+#include "small_league.h"
+#include "table/table_click.h"
+
+namespace {
+
+constexpr int kUser = 1;
+
+// Every player of the small league has strength 21; each test raises the players it pairs.
+class TradeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game.teams = SmallLeague();
+        game.userTeam = kUser;
+    }
+
+    FielderRecord& Fielder(int team, int slot) { return game.teams[team].fielders[slot]; }
+    PitcherRecord& Pitcher(int team, int slot) { return game.teams[team].pitchers[slot]; }
+
+    // Yes to the start question: the user's rosters are open in gamePhase 7.
+    void BeginOffer() {
+        screen.answers.push_back(kResultYes);
+        StartTrade(game);
+    }
+    // Yes to the confirmation, then the given answers to the questions that follow.
+    void Offer(int slotCode, const std::vector<int>& laterAnswers = {}) {
+        screen.answers.push_back(kResultYes);
+        screen.answers.insert(screen.answers.end(), laterAnswers.begin(), laterAnswers.end());
+        if (IsPitcherCode(slotCode)) {
+            OfferPlayerClick(game, slotCode - kPitcherCodeBase, TableKind::PitcherRoster);
+        } else {
+            OfferPlayerClick(game, slotCode, TableKind::FielderRoster);
+        }
+    }
+    void TakePartner(int row, TableKind kind, const std::vector<int>& laterAnswers = {}) {
+        screen.answers.push_back(kResultYes);
+        screen.answers.insert(screen.answers.end(), laterAnswers.begin(), laterAnswers.end());
+        TradePartnerClick(game, row, kind);
+    }
+
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> titles;
+        for (const auto& message : screen.messages) {
+            titles.push_back(message.title);
+        }
+        return titles;
+    }
+    const ScriptedScreen::Message& LastMessage() const { return screen.messages.back(); }
+    bool IsOpen(const TableView& view) const {
+        return view.Window != 0 && screen.openTables.count(view.Window) == 1;
+    }
+    const TableView& Shown(const TableView& view) const {
+        return screen.openTables.at(view.Window);
+    }
+
+    ScriptedScreen screen;
+    Game game{screen, SeededRandom(1), ""};
+};
+
+TEST_F(TradeTest, NoToTheStartQuestionEndsTheTradesAtOnce) {
+    screen.answers.push_back(kResultNo);
+    StartTrade(game);
+    ASSERT_EQ(screen.messages.size(), 2u);
+    EXPECT_EQ(screen.messages[0].text,
+              "トレードを行いますか?\rトレードは2回まで行うことができます。");
+    EXPECT_EQ(screen.messages[0].buttons, kButtonsYesNo);
+    EXPECT_EQ(screen.messages[0].title, "トレードの開始");
+    EXPECT_EQ(screen.messages[1].text, "トレードを終了します。");
+    EXPECT_EQ(screen.messages[1].buttons, kButtonsOk);
+    EXPECT_EQ(screen.messages[1].title, "トレードの終了");
+    EXPECT_EQ(screen.gameState, "トレード");
+    EXPECT_EQ(screen.gameExplanation, "");
+    EXPECT_TRUE(screen.openTables.empty());
+    EXPECT_EQ(game.tradeCount, 0);
+}
+
+TEST_F(TradeTest, OfferOpensTheRostersWithRookiesAndTradedPlayersLocked) {
+    Fielder(kUser, 2).isRookie = true;
+    Fielder(kUser, 7).isTraded = true;
+    Pitcher(kUser, 5).isRookie = true;
+    Pitcher(kUser, 9).isTraded = true;
+    BeginOffer();
+
+    EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
+    EXPECT_EQ(game.tradeCount, 1);
+    EXPECT_TRUE(screen.cancelEnabled);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"トレードの開始", "トレードに出す選手の選択"}));
+    EXPECT_EQ(LastMessage().text, "放出する選手を選択してください。");
+    EXPECT_EQ(screen.gameExplanation,
+              "選手一覧ウィンドウから、トレードに出したい選手の名前をクリックしてください。\r"
+              "青色で表示されている選手は、新人選手またはトレード済み選手であるため、選択できませ"
+              "ん。\r"
+              "トレードを終了したい場合は、取消ボタンを押してください。");
+
+    // The windows as last refreshed.
+    const TableView& fielders = Shown(game.fielderRosterViews[kUser]);
+    const TableView& pitchers = Shown(game.pitcherRosterViews[kUser]);
+    for (int row = 1; row <= kFielderCount; ++row) {
+        const bool untradeable = row == 2 || row == 7;
+        for (int column = 1; column <= fielders.ColumnCount; ++column) {
+            EXPECT_EQ(fielders.Cell(row, column).Locked, untradeable) << row << "," << column;
+            EXPECT_EQ(fielders.Cell(row, column).ForeColor, untradeable ? kColorBlue : kColorBlack);
+        }
+    }
+    for (int row = 1; row <= kPitcherCount; ++row) {
+        const bool untradeable = row == 5 || row == 9;
+        for (int column = 1; column <= pitchers.ColumnCount; ++column) {
+            EXPECT_EQ(pitchers.Cell(row, column).Locked, untradeable) << row << "," << column;
+        }
+    }
+}
+
+TEST_F(TradeTest, NoToTheOfferQuestionKeepsTheRostersOpen) {
+    BeginOffer();
+    screen.answers.push_back(kResultNo);
+    OfferPlayerClick(game, 4, TableKind::FielderRoster);
+    EXPECT_EQ(LastMessage().text, "F1-4選手でよろしいですか?");
+    EXPECT_EQ(LastMessage().buttons, kButtonsYesNo);
+    EXPECT_EQ(LastMessage().title, "放出する選手の選択");
+    EXPECT_EQ(game.offeredSlot, 0);
+    EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
+    EXPECT_TRUE(IsOpen(game.fielderRosterViews[kUser]));
+    EXPECT_TRUE(IsOpen(game.pitcherRosterViews[kUser]));
+}
+
+TEST_F(TradeTest, SearchListsExactlyEqualFieldersOfOtherTeamsByTeamThenSlot) {
+    Fielder(kUser, 4).arm = "B";  // 22
+    Fielder(3, 7).run = "B";
+    Fielder(2, 16).arm = "B";
+    Fielder(2, 1).power = "B";
+    Fielder(5, 2).arm = "B";
+    Fielder(5, 2).isRookie = true;
+    Fielder(6, 3).arm = "B";
+    Fielder(6, 3).isTraded = true;
+    Fielder(7, 5).arm = "A";  // 23
+    Fielder(8, 5).arm = "D";  // 20
+    Pitcher(9, 1).sharpness = "B";
+    Fielder(kUser, 9).arm = "B";
+    game.teams[2].mark = "Ｇ２";
+    BeginOffer();
+    Offer(4);
+
+    EXPECT_EQ(game.offeredSlot, 4);
+    EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{2, 2, 3}));
+    EXPECT_EQ(game.tradeCandidateSlot, (std::vector<int>{1, 16, 7}));
+    EXPECT_EQ(game.gamePhase, kPhaseTradePartner);
+    EXPECT_TRUE(screen.cancelEnabled);
+    EXPECT_EQ(screen.gameExplanation,
+              "トレード可能な選手一覧ウィンドウから、"
+              "トレードしたい野手の名前をクリックしてください。\r"
+              "トレードを取り消したい場合は、取消ボタンを押してください。");
+    EXPECT_FALSE(IsOpen(game.fielderRosterViews[kUser]));
+    EXPECT_FALSE(IsOpen(game.pitcherRosterViews[kUser]));
+    ASSERT_TRUE(IsOpen(game.tradeableFielderView));
+    EXPECT_EQ(screen.openTables.size(), 1u);
+
+    const TableView& list = Shown(game.tradeableFielderView);
+    EXPECT_EQ(list.Kind, TableKind::TradeableFielderList);
+    EXPECT_EQ(list.Index, 2);
+    EXPECT_EQ(list.RowCount, 3);
+    EXPECT_EQ(list.ColumnCount, 20);
+    EXPECT_EQ(list.Caption, "トレード可能な野手一覧");
+    EXPECT_EQ(list.RowTitleWidth, 0);
+    EXPECT_EQ(list.TitleRowHeight, 20);
+    const std::vector<std::pair<int, std::pair<std::string, int>>> titles = {
+        {1, {"チーム", 70}}, {2, {"名前", 150}}, {3, {"席", 22}},
+        {17, {"長", 22}},    {18, {"信頼", 45}}, {20, {"指数", 45}}};
+    for (const auto& [column, title] : titles) {
+        EXPECT_EQ(list.ColumnTitle[column], title.first);
+        EXPECT_EQ(list.ColumnWidth[column], title.second);
+        EXPECT_EQ(list.ColumnTitleFontSize[column], 15);
+    }
+    EXPECT_EQ(list.Cell(1, 1).Text, "G2");
+    EXPECT_EQ(list.Cell(1, 2).Text, "F2-1");
+    EXPECT_EQ(list.Cell(1, 17).Text, "B");
+    EXPECT_EQ(list.Cell(2, 11).Text, "B");
+    EXPECT_EQ(list.Cell(3, 1).Text, "M3");
+    EXPECT_EQ(list.Cell(3, 2).Text, "F3-7");
+    EXPECT_EQ(list.Cell(3, 12).Text, "B");
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(list.RowHeight[row], 20);
+        for (int column = 2; column <= 20; ++column) {
+            const FielderRecord& candidate =
+                game.teams[game.tradeCandidateTeam[static_cast<std::size_t>(row) - 1]]
+                    .fielders[game.tradeCandidateSlot[static_cast<std::size_t>(row) - 1]];
+            EXPECT_EQ(list.Cell(row, column).Text, FielderColumn(candidate, column));
+            EXPECT_EQ(list.Cell(row, column).FontSize, 15);
+            EXPECT_FALSE(list.Cell(row, column).Locked);
+        }
+    }
+}
+
+TEST_F(TradeTest, PitcherSearchCountsSpeedPointsAndListsPitcherCodes) {
+    Pitcher(kUser, 3).speed = "141";  // 3 points
+    Pitcher(kUser, 3).sharpness = "B";
+    Pitcher(4, 2).speed = "142";  // 4 points: one more
+    Pitcher(4, 2).sharpness = "B";
+    Pitcher(4, 5).speed = "141";
+    Pitcher(4, 5).control = "B";
+    Pitcher(6, 12).stamina = "B";  // 140 km/h is 3 points as well
+    Fielder(2, 1).arm = "B";       // a fielder of the same number
+    BeginOffer();
+    Offer(103);
+
+    EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{4, 6}));
+    EXPECT_EQ(game.tradeCandidateSlot, (std::vector<int>{105, 112}));
+    EXPECT_EQ(screen.gameExplanation,
+              "トレード可能な選手一覧ウィンドウから、"
+              "トレードしたい投手の名前をクリックしてください。\r"
+              "トレードを取り消したい場合は、取消ボタンを押してください。");
+    ASSERT_TRUE(IsOpen(game.tradeablePitcherView));
+    const TableView& list = Shown(game.tradeablePitcherView);
+    EXPECT_EQ(list.Kind, TableKind::TradeablePitcherList);
+    EXPECT_EQ(list.Index, 2);
+    EXPECT_EQ(list.RowCount, 2);
+    EXPECT_EQ(list.ColumnCount, 13);
+    EXPECT_EQ(list.Caption, "トレード可能な投手一覧");
+    EXPECT_EQ(list.ColumnTitle[4], "タイプ");
+    EXPECT_EQ(list.ColumnWidth[4], 55);
+    EXPECT_EQ(list.ColumnTitle[13], "指数");
+    EXPECT_EQ(list.Cell(1, 1).Text, "M4");
+    EXPECT_EQ(list.Cell(1, 2).Text, "P4-5");
+    EXPECT_EQ(list.Cell(1, 5).Text, "141");
+    EXPECT_EQ(list.Cell(1, 7).Text, "B");
+    EXPECT_EQ(list.Cell(2, 2).Text, "P6-12");
+    EXPECT_EQ(list.Cell(2, 11).Text, "B");
+    EXPECT_EQ(list.Cell(2, 13).Text, "200");
+
+    screen.answers.push_back(kResultNo);
+    TradePartnerClick(game, 2, TableKind::TradeablePitcherList);
+    EXPECT_EQ(LastMessage().text, "P6-12選手でよろしいですか?");
+    EXPECT_EQ(LastMessage().title, "トレードする投手の選択");
+    EXPECT_EQ(game.gamePhase, kPhaseTradePartner);
+    EXPECT_TRUE(IsOpen(game.tradeablePitcherView));
+    EXPECT_EQ(Pitcher(kUser, 3).name, "P1-3");
+}
+
+// A failed offer, then two completed trades: the second trade's search no longer sees the player
+// who left in the first, and the phase ends without a third question.
+TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
+    Pitcher(kUser, 6).sharpness = "A";  // 23: nobody matches
+    Fielder(kUser, 4).arm = "B";
+    Fielder(kUser, 8).skill = "B";
+    Fielder(2, 16).arm = "B";
+    Fielder(5, 3).eye = "B";
+    const FielderRecord first = Fielder(kUser, 4);
+    const FielderRecord partner = Fielder(2, 16);
+    BeginOffer();
+
+    Offer(106, {kResultYes});
+    EXPECT_EQ(game.tradeCount, 1);
+    EXPECT_TRUE(screen.cancelEnabled);
+    EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
+    EXPECT_FALSE(IsOpen(game.tradeablePitcherView));
+
+    Offer(4);
+    EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{2, 5}));
+    TakePartner(1, TableKind::TradeableFielderList, {kResultYes});
+    EXPECT_EQ(game.tradeCount, 2);
+    EXPECT_TRUE(Shown(game.fielderRosterViews[kUser]).Cell(4, 1).Locked);
+    EXPECT_EQ(Shown(game.fielderRosterViews[kUser]).Cell(4, 1).Text, "F2-16");
+    FielderRecord arrived = partner;
+    arrived.slotMark = "m4";
+    arrived.isTraded = true;
+    FielderRecord left = first;
+    left.slotMark = "m16";
+    left.isTraded = true;
+    EXPECT_EQ(Fielder(kUser, 4), arrived);
+    EXPECT_EQ(Fielder(2, 16), left);
+
+    Offer(8);
+    EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{5}));
+    EXPECT_EQ(game.tradeCandidateSlot, (std::vector<int>{3}));
+    TakePartner(1, TableKind::TradeableFielderList);
+    EXPECT_EQ(game.tradeCount, 3);
+    EXPECT_TRUE(Fielder(5, 3).isTraded);
+    EXPECT_EQ(Fielder(5, 3).slotMark, "m3");
+
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"トレードの開始", "トレードを行いますか?\rトレードは2回まで行うことができます。"},
+        {"トレードに出す選手の選択", "放出する選手を選択してください。"},
+        {"放出する選手の選択", "P1-6選手でよろしいですか?"},
+        {"トレード不成立", "トレード可能な選手がいませんでした。"},
+        {"トレード", "さらに、トレードを行いますか?"},
+        {"トレードに出す選手の選択", "放出する選手を選択してください。"},
+        {"放出する選手の選択", "F1-4選手でよろしいですか?"},
+        {"トレードする野手の選択", "F2-16選手でよろしいですか?"},
+        {"トレード成立", "F1-4選手とF2-16選手のトレードが成立しました。"},
+        {"トレード", "さらに、トレードを行いますか?"},
+        {"トレードに出す選手の選択", "放出する選手を選択してください。"},
+        {"放出する選手の選択", "F1-8選手でよろしいですか?"},
+        {"トレードする野手の選択", "F5-3選手でよろしいですか?"},
+        {"トレード成立", "F1-8選手とF5-3選手のトレードが成立しました。"},
+        {"トレードの終了", "トレードを終了します。"},
+    };
+    ASSERT_EQ(screen.messages.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(screen.messages[i].title, expected[i].first) << "message " << i + 1;
+        EXPECT_EQ(screen.messages[i].text, expected[i].second) << "message " << i + 1;
+    }
+    EXPECT_EQ(screen.unansweredQuestions, 0);
+    EXPECT_TRUE(screen.answers.empty());
+    EXPECT_FALSE(screen.cancelEnabled);
+    EXPECT_TRUE(screen.openTables.empty());
+}
+
+TEST_F(TradeTest, FailedOfferThenNoEndsTheTradesWithCancelDisabled) {
+    Fielder(kUser, 4).arm = "S";  // 24: nobody matches
+    BeginOffer();
+    Offer(4, {kResultNo});
+    EXPECT_EQ(screen.messages[screen.messages.size() - 3].title, "トレード不成立");
+    EXPECT_EQ(screen.messages[screen.messages.size() - 2].title, "トレード");
+    EXPECT_EQ(LastMessage().text, "トレードを終了します。");
+    EXPECT_EQ(game.tradeCount, 1);
+    EXPECT_FALSE(screen.cancelEnabled);
+    EXPECT_TRUE(screen.openTables.empty());
+    EXPECT_EQ(game.teams, [] {
+        League unchanged = SmallLeague();
+        unchanged[kUser].fielders[4].arm = "S";
+        return unchanged;
+    }());
+}
+
+TEST_F(TradeTest, PitchersAreExchangedWhole) {
+    Pitcher(4, 10).delivery = "横手";
+    const PitcherRecord own = Pitcher(kUser, 3);
+    const PitcherRecord other = Pitcher(4, 10);
+    ExchangePlayers(game, kUser, 103, 4, 110);
+    PitcherRecord arrived = other;
+    arrived.isTraded = true;
+    PitcherRecord left = own;
+    left.isTraded = true;
+    EXPECT_EQ(Pitcher(kUser, 3), arrived);
+    EXPECT_EQ(Pitcher(4, 10), left);
+    EXPECT_EQ(LastMessage().text, "P1-3投手とP4-10投手のトレードが成立しました。");
+    EXPECT_EQ(LastMessage().buttons, kButtonsOk);
+    EXPECT_EQ(LastMessage().title, "トレード成立");
+}
+
+TEST_F(TradeTest, CancelWhileChoosingTheOfferAsksThenEndsTheTrades) {
+    BeginOffer();
+    screen.answers.push_back(kResultNo);
+    TradeCancelClick(game);
+    EXPECT_EQ(LastMessage().text, "トレードを終了してよろしいですか？");
+    EXPECT_EQ(LastMessage().buttons, kButtonsYesNo);
+    EXPECT_EQ(LastMessage().title, "トレードの中止");
+    EXPECT_TRUE(screen.cancelEnabled);
+    EXPECT_EQ(screen.openTables.size(), 2u);
+
+    screen.answers.push_back(kResultYes);
+    TradeCancelClick(game);
+    EXPECT_FALSE(screen.cancelEnabled);
+    EXPECT_TRUE(screen.openTables.empty());
+    EXPECT_EQ(LastMessage().text, "トレードを終了します。");
+    const auto closeFielders =
+        std::find(screen.log.begin(), screen.log.end(), "close table 1 Team 1の野手一覧");
+    EXPECT_EQ(*(closeFielders + 1), "close table 2 Team 1の投手一覧");
+}
+
+TEST_F(TradeTest, CancelWhileChoosingThePartnerDropsTheOfferUncounted) {
+    Fielder(kUser, 4).arm = "B";
+    Fielder(3, 2).arm = "B";
+    Pitcher(kUser, 1).control = "B";
+    Pitcher(3, 2).control = "B";
+    const std::vector<std::pair<int, const TableView*>> offers = {
+        {4, &game.tradeableFielderView}, {101, &game.tradeablePitcherView}};
+    BeginOffer();
+    for (const auto& [offer, list] : offers) {
+        Offer(offer);
+        ASSERT_TRUE(IsOpen(*list));
+        screen.answers.push_back(kResultYes);  // trade again
+        TradeCancelClick(game);
+        const auto& stopped = screen.messages[screen.messages.size() - 3];
+        EXPECT_EQ(stopped.text, "トレードを中止します。");
+        EXPECT_EQ(stopped.buttons, kButtonsOk);
+        EXPECT_EQ(stopped.title, "トレードの中止");
+        EXPECT_EQ(screen.messages[screen.messages.size() - 2].text,
+                  "さらに、トレードを行いますか?");
+        EXPECT_FALSE(IsOpen(*list));
+        EXPECT_EQ(game.tradeCount, 1);
+        EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
+        EXPECT_TRUE(screen.cancelEnabled);
+        EXPECT_EQ(screen.openTables.size(), 2u);  // the rosters again
+        EXPECT_EQ(Fielder(kUser, 4).name, "F1-4");
+    }
+}
+
+TEST_F(TradeTest, CancelOutsideTheTradeDoesNothing) {
+    for (int phase : {kPhaseNoGame, kPhaseDraftRunning, kPhaseCamp}) {
+        game.gamePhase = phase;
+        TradeCancelClick(game);
+    }
+    EXPECT_TRUE(screen.log.empty());
+}
+
+TEST_F(TradeTest, ClicksOnTheWindowsReachTheTrade) {
+    Fielder(kUser, 2).isRookie = true;
+    Fielder(kUser, 4).arm = "B";
+    Fielder(3, 2).arm = "B";
+    BeginOffer();
+    const std::string fielders = "Team 1の野手一覧";
+    const std::size_t shown = screen.messages.size();
+    screen.ClickCell(game, fielders, 4, 2);  // the batting side, not the name
+    screen.ClickCell(game, fielders, 2, 1);  // a rookie: blue and locked
+    EXPECT_EQ(screen.messages.size(), shown);
+    screen.answers.push_back(kResultNo);
+    screen.ClickCell(game, "Team 1の投手一覧", 3, 1);
+    EXPECT_EQ(LastMessage().text, "P1-3選手でよろしいですか?");
+
+    screen.answers.push_back(kResultYes);
+    screen.ClickCell(game, fielders, 4, 1);
+    ASSERT_EQ(game.gamePhase, kPhaseTradePartner);
+    const std::size_t asked = screen.messages.size();
+    screen.ClickCell(game, "トレード可能な野手一覧", 1, 1);   // the team mark
+    TableClick(game, 5, 1, TableKind::FielderRoster, kUser);  // a late click on the closed roster
+    EXPECT_EQ(screen.messages.size(), asked);
+
+    screen.answers = {kResultYes, kResultNo};
+    screen.ClickCell(game, "トレード可能な野手一覧", 1, 2);
+    EXPECT_EQ(Fielder(kUser, 4).name, "F3-2");
+    EXPECT_EQ(Fielder(3, 2).name, "F1-4");
+    EXPECT_EQ(LastMessage().text, "トレードを終了します。");
+}
+
+TEST(NarrowFullWidthAsciiTest, OnlyFullWidthAsciiFormsBecomeAscii) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Ｇ", "G"},
+        {"Ｔ１２", "T12"},
+        {"ｂ！～", "b!~"},                 // U+FF42, the first and the last form
+        {"巨Ｇ", "巨G"},                   // other characters stay
+        {"ｱ", "ｱ"},                        // half-width katakana U+FF71 is not an ASCII form
+        {"｟", "｟"},                      // U+FF5F, just past the range
+        {"\xEF\xBC\x80", "\xEF\xBC\x80"},  // U+FF00, just before it
+        {"　", "　"},                      // the ideographic space is kept
+        {"M\xEF\xBC", "M\xEF\xBC"},        // a cut sequence is copied as it is
+        {"", ""},
+    };
+    for (const auto& [wide, narrow] : cases) {
+        EXPECT_EQ(NarrowFullWidthAscii(wide), narrow) << wide;
+    }
+}
+
+}  // namespace
