@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "camp_wait.h"
 #include "data/team_data_writer.h"
 #include "draft/draft.h"
 #include "draft/draft_lists.h"
@@ -40,7 +41,8 @@ void ExpectCompleteDraft(const Game& game) {
         EXPECT_NE(game.rookiePitchers[k].joiningTeam, 0) << "pitcher " << k;
     }
     EXPECT_EQ(game.draftRound, 3);
-    EXPECT_EQ(game.gamePhase, kPhaseSubstituteRunning);
+    // The chain has gone on through the retirement and the declined trades to the camp.
+    EXPECT_EQ(game.gamePhase, kPhaseCamp);
 }
 
 // The user (team 1, last in every pass) loses a lottery in both rounds and takes substitutes;
@@ -100,7 +102,7 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
     ExpectCompleteDraft(game);
     EXPECT_EQ(game.teams[1].draftPick[1], 5);
     EXPECT_EQ(game.teams[1].draftPick[2], 107);
-    EXPECT_TRUE(screen.openTables.empty());
+    EXPECT_TRUE(WaitsInTheCamp(game, screen));  // no draft window is left open
     EXPECT_EQ(screen.unansweredQuestions, 0);
     EXPECT_TRUE(MatchesGolden(screen.LogText() + DraftSummary(game),
                               GoldenPath("user_loses_both_lotteries")));
@@ -145,7 +147,7 @@ TEST_P(SampleLeagueDraftTest, PlaysBothRoundsFromLoadingToTheEnd) {
     ASSERT_TRUE(game.gameLoaded);
     PlayFirstFreeRookies(game, screen);
     ExpectCompleteDraft(game);
-    EXPECT_TRUE(screen.openTables.empty());
+    EXPECT_TRUE(WaitsInTheCamp(game, screen));  // no draft window is left open
     std::string log = screen.LogText() + DraftSummary(game);
     log.replace(log.find(source), source.size(), "<source>");
     EXPECT_TRUE(MatchesGolden(log, GoldenPath("sample_league_layout" + std::to_string(layout))));
@@ -233,7 +235,7 @@ TEST(DraftConferenceTest, EveryTeamEndsWithOneFielderAndOnePitcher) {
             PlayFirstFreeRookies(game, screen);
             SCOPED_TRACE("user " + std::to_string(user) + " seed " + std::to_string(seed));
             ExpectCompleteDraft(game);
-            EXPECT_TRUE(screen.openTables.empty());
+            EXPECT_TRUE(WaitsInTheCamp(game, screen));  // no draft window is left open
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "camp_wait.h"
 #include "scripted_random.h"
 #include "scripted_screen.h"
 #include "small_league.h"
@@ -225,7 +226,7 @@ TEST_F(RetirementPhaseTest, AnnouncesTheUserTeamsLeaversThenListsEveryTeam) {
                      }) -
         screen.log.begin();
     EXPECT_LT(closed, tradeQuestion);
-    EXPECT_TRUE(screen.openTables.empty());
+    EXPECT_TRUE(WaitsInTheCamp(game, screen));  // the trades declined, no list is left open
     EXPECT_EQ(game.retiredView.Window, 0);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "camp_wait.h"
 #include "scripted_screen.h"
 #include "small_league.h"
 #include "table/table_click.h"
@@ -53,7 +54,14 @@ class TradeTest : public ::testing::Test {
         }
         return titles;
     }
-    const ScriptedScreen::Message& LastMessage() const { return screen.messages.back(); }
+    // The trades end by starting the camp, which greets the user and opens the two rosters;
+    // these are the messages of the trades alone.
+    std::vector<ScriptedScreen::Message> TradeMessages() const {
+        const auto camp = std::find_if(screen.messages.begin(), screen.messages.end(),
+                                       [](const auto& m) { return m.title == "キャンプの開始"; });
+        return {screen.messages.begin(), camp};
+    }
+    ScriptedScreen::Message LastMessage() const { return TradeMessages().back(); }
     bool IsOpen(const TableView& view) const {
         return view.Window != 0 && screen.openTables.count(view.Window) == 1;
     }
@@ -68,17 +76,20 @@ class TradeTest : public ::testing::Test {
 TEST_F(TradeTest, NoToTheStartQuestionEndsTheTradesAtOnce) {
     screen.answers.push_back(kResultNo);
     StartTrade(game);
-    ASSERT_EQ(screen.messages.size(), 2u);
-    EXPECT_EQ(screen.messages[0].text,
-              "トレードを行いますか?\rトレードは2回まで行うことができます。");
-    EXPECT_EQ(screen.messages[0].buttons, kButtonsYesNo);
-    EXPECT_EQ(screen.messages[0].title, "トレードの開始");
-    EXPECT_EQ(screen.messages[1].text, "トレードを終了します。");
-    EXPECT_EQ(screen.messages[1].buttons, kButtonsOk);
-    EXPECT_EQ(screen.messages[1].title, "トレードの終了");
-    EXPECT_EQ(screen.gameState, "トレード");
-    EXPECT_EQ(screen.gameExplanation, "");
-    EXPECT_TRUE(screen.openTables.empty());
+    const std::vector<ScriptedScreen::Message> messages = TradeMessages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, "トレードを行いますか?\rトレードは2回まで行うことができます。");
+    EXPECT_EQ(messages[0].buttons, kButtonsYesNo);
+    EXPECT_EQ(messages[0].title, "トレードの開始");
+    EXPECT_EQ(messages[1].text, "トレードを終了します。");
+    EXPECT_EQ(messages[1].buttons, kButtonsOk);
+    EXPECT_EQ(messages[1].title, "トレードの終了");
+    // The trades set their caption and cleared the explanation before the camp took over.
+    const auto camp = std::find(screen.log.begin(), screen.log.end(), "state キャンプ");
+    EXPECT_NE(std::find(screen.log.begin(), camp, "state トレード"), camp);
+    ASSERT_NE(camp, screen.log.begin());
+    EXPECT_EQ(*(camp - 1), "explanation ");
+    EXPECT_TRUE(WaitsInTheCamp(game, screen));
     EXPECT_EQ(game.tradeCount, 0);
 }
 
@@ -301,27 +312,29 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
         {"トレード成立", "F1-8選手とF5-3選手のトレードが成立しました。"},
         {"トレードの終了", "トレードを終了します。"},
     };
-    ASSERT_EQ(screen.messages.size(), expected.size());
+    const std::vector<ScriptedScreen::Message> messages = TradeMessages();
+    ASSERT_EQ(messages.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(screen.messages[i].title, expected[i].first) << "message " << i + 1;
-        EXPECT_EQ(screen.messages[i].text, expected[i].second) << "message " << i + 1;
+        EXPECT_EQ(messages[i].title, expected[i].first) << "message " << i + 1;
+        EXPECT_EQ(messages[i].text, expected[i].second) << "message " << i + 1;
     }
     EXPECT_EQ(screen.unansweredQuestions, 0);
     EXPECT_TRUE(screen.answers.empty());
     EXPECT_FALSE(screen.cancelEnabled);
-    EXPECT_TRUE(screen.openTables.empty());
+    EXPECT_TRUE(WaitsInTheCamp(game, screen));
 }
 
 TEST_F(TradeTest, FailedOfferThenNoEndsTheTradesWithCancelDisabled) {
     Fielder(kUser, 4).arm = "S";  // 24: nobody matches
     BeginOffer();
     Offer(4, {kResultNo});
-    EXPECT_EQ(screen.messages[screen.messages.size() - 3].title, "トレード不成立");
-    EXPECT_EQ(screen.messages[screen.messages.size() - 2].title, "トレード");
+    const std::vector<ScriptedScreen::Message> messages = TradeMessages();
+    EXPECT_EQ(messages[messages.size() - 3].title, "トレード不成立");
+    EXPECT_EQ(messages[messages.size() - 2].title, "トレード");
     EXPECT_EQ(LastMessage().text, "トレードを終了します。");
     EXPECT_EQ(game.tradeCount, 1);
     EXPECT_FALSE(screen.cancelEnabled);
-    EXPECT_TRUE(screen.openTables.empty());
+    EXPECT_TRUE(WaitsInTheCamp(game, screen));
     EXPECT_EQ(game.teams, [] {
         League unchanged = SmallLeague();
         unchanged[kUser].fielders[4].arm = "S";
@@ -358,7 +371,7 @@ TEST_F(TradeTest, CancelWhileChoosingTheOfferAsksThenEndsTheTrades) {
     screen.answers.push_back(kResultYes);
     TradeCancelClick(game);
     EXPECT_FALSE(screen.cancelEnabled);
-    EXPECT_TRUE(screen.openTables.empty());
+    EXPECT_TRUE(WaitsInTheCamp(game, screen));
     EXPECT_EQ(LastMessage().text, "トレードを終了します。");
     const auto closeFielders =
         std::find(screen.log.begin(), screen.log.end(), "close table 1 Team 1の野手一覧");

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "flow/game.h"
+
+// The camp's growth: the user's chosen cells and every computer team's weakest ability rise one
+// rating step, then the league goes on to be saved.
+
+void ExecuteCamp(Game& game);
+void RaiseSelectedFielders(Game& game);
+void RaiseSelectedPitchers(Game& game);
+void TrainComputerFielders(Game& game);
+void TrainComputerPitchers(Game& game);
+void EndCamp(Game& game);
+
+// The item a computer team trains: the lowest team total among eye .. power (fielders) or
+// sharpness .. stamina (pitchers); on a tie the later item.
+int FielderTrainingItem(const League& teams, int team);
+int PitcherTrainingItem(const League& teams, int team);

@@ -1,0 +1,498 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+
+#include "camp/camp.h"
+#include "camp/camp_growth.h"
+#include "data/ratings.h"
+#include "scripted_screen.h"
+
+namespace {
+
+constexpr int kUser = 3;
+
+// Every rated ability "C", every position "D": nobody is strong, every cell can take a point.
+League PlainLeague() {
+    League teams;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        TeamRecord& team = teams[t];
+        team.name = "チーム" + std::to_string(t);
+        for (int s = 1; s <= kFielderCount; ++s) {
+            FielderRecord& f = team.fielders[s];
+            f.slotMark = std::to_string(s);
+            f.name = "野手" + std::to_string(s);
+            f.batSide = "右";
+            f.batType = "普";
+            for (int c = 5; c <= 10; ++c) {
+                FielderColumn(f, c) = "D";
+            }
+            for (int c = 11; c <= 17; ++c) {
+                FielderColumn(f, c) = "C";
+            }
+            f.trust = "C ";
+            f.vsLeft = "C ";
+            f.index = "300";
+        }
+        for (int s = 1; s <= kPitcherCount; ++s) {
+            PitcherRecord& p = team.pitchers[s];
+            p.name = "投手" + std::to_string(s);
+            p.delivery = "上";
+            p.pitchType = "本";
+            p.speed = "145";
+            for (int c = 5; c <= 10; ++c) {
+                PitcherColumn(p, c) = "C";
+            }
+            p.recovery = "C";
+            p.index = "200";
+        }
+    }
+    return teams;
+}
+
+// A random source that plays back fixed numbers, then 0.
+RandomSource Numbers(std::deque<double> values) {
+    auto queue = std::make_shared<std::deque<double>>(std::move(values));
+    return [queue] {
+        if (queue->empty()) {
+            return 0.0;
+        }
+        const double r = queue->front();
+        queue->pop_front();
+        return r;
+    };
+}
+
+struct CampTest : ::testing::Test {
+    ScriptedScreen screen;
+    Game game{screen, SeededRandom(7), "."};
+
+    void SetUp() override {
+        game.teams = PlainLeague();
+        game.userTeam = kUser;
+        game.gameLoaded = true;
+    }
+
+    FielderRecord& Fielder(int slot) { return game.teams[kUser].fielders[slot]; }
+    PitcherRecord& Pitcher(int slot) { return game.teams[kUser].pitchers[slot]; }
+    TableView& Fielders() { return game.fielderRosterViews[kUser]; }
+    TableView& Pitchers() { return game.pitcherRosterViews[kUser]; }
+
+    void ClickFielder(int row, int column) {
+        CampCellClick(game, row, column, TableKind::FielderRoster, kUser);
+    }
+    void ClickPitcher(int row, int column) {
+        CampCellClick(game, row, column, TableKind::PitcherRoster, kUser);
+    }
+    int SelectedTotal() { return Fielders().SelectedCount + Pitchers().SelectedCount; }
+
+    // The shown window must always equal the view after a change.
+    void ExpectWindowsShowViews() {
+        EXPECT_EQ(screen.openTables.at(Fielders().Window).Cells, Fielders().Cells);
+        EXPECT_EQ(screen.openTables.at(Pitchers().Window).Cells, Pitchers().Cells);
+    }
+};
+
+bool RowLocked(const TableView& view, int row) {
+    for (int c = 1; c <= view.ColumnCount; ++c) {
+        if (!view.Cell(row, c).Locked || view.Cell(row, c).ForeColor != kColorBlue) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(CampTest, StartOpensTheUserRostersWithTheExecuteButton) {
+    StartCamp(game);
+    EXPECT_EQ(game.gamePhase, kPhaseCamp);
+    EXPECT_EQ(screen.gameState, "キャンプ");
+    ASSERT_EQ(screen.messages.size(), 1u);
+    EXPECT_EQ(screen.messages[0].title, "キャンプの開始");
+    EXPECT_EQ(screen.messages[0].text,
+              "キャンプを開始します。\r選手にポイントを加算して、能力を強化します。"
+              "ポイントを加算したい項目をクリックしてください。");
+    EXPECT_EQ(screen.gameExplanation,
+              "選手一覧ウィンドウから、選手の強化したい項目をクリックして、選択してください。\r"
+              "キャンプを終了する場合は、終了ボタンを押してください。\r"
+              "クリックして選択した項目に、1ポイント、チーム合計で3ポイントまで加算できます。"
+              "青色で表示されている選手、\"S\"、\"A\"、\"-\"の項目には、加算できません。");
+    EXPECT_TRUE(screen.executionEnabled);
+    EXPECT_EQ(Fielders().Kind, TableKind::FielderRoster);
+    EXPECT_EQ(Pitchers().Index, kUser);
+    EXPECT_EQ(screen.openTables.size(), 2u);
+    ExpectWindowsShowViews();
+}
+
+TEST_F(CampTest, FielderLocks) {
+    // Three S/A among the rated columns: the whole row, "E" cells too.
+    Fielder(1).posC = "A";
+    Fielder(1).arm = "S";
+    Fielder(1).power = "A";
+    Fielder(1).eye = "E";
+    Fielder(2).eye = "A";
+    Fielder(2).jitsu = "A";
+    Fielder(2).su = "S";
+    // Exactly two: only those two cells.
+    Fielder(3).posC = "A";
+    Fielder(3).skill = "S";
+    // A "-" cell alone.
+    Fielder(4).pos2B = "-";
+    // A rookie is locked throughout, a traded player is not.
+    Fielder(5).isRookie = true;
+    Fielder(6).isTraded = true;
+    Fielder(6).posC = "A";
+    Fielder(6).arm = "A";
+    StartCamp(game);
+
+    EXPECT_TRUE(RowLocked(Fielders(), 1));
+    EXPECT_TRUE(Fielders().Cell(1, 12).Locked);  // eye "E"
+    EXPECT_TRUE(RowLocked(Fielders(), 2));
+    EXPECT_FALSE(RowLocked(Fielders(), 3));
+    EXPECT_TRUE(Fielders().Cell(3, 4).Locked);   // posC "A"
+    EXPECT_TRUE(Fielders().Cell(3, 15).Locked);  // skill "S"
+    EXPECT_FALSE(Fielders().Cell(3, 5).Locked);
+    EXPECT_FALSE(Fielders().Cell(3, 1).Locked);
+    EXPECT_TRUE(Fielders().Cell(4, 6).Locked);  // pos2B "-"
+    EXPECT_EQ(Fielders().Cell(4, 6).ForeColor, kColorBlue);
+    EXPECT_FALSE(Fielders().Cell(4, 7).Locked);
+    EXPECT_TRUE(RowLocked(Fielders(), 5));
+    EXPECT_FALSE(RowLocked(Fielders(), 6));
+    EXPECT_FALSE(Fielders().Cell(6, 5).Locked);
+    EXPECT_TRUE(Fielders().Cell(6, 4).Locked);
+    ExpectWindowsShowViews();
+
+    ClickFielder(3, 5);
+    ClickFielder(6, 12);
+    EXPECT_EQ(Fielders().SelectedCount, 2);
+    ClickFielder(1, 12);
+    ClickFielder(3, 15);
+    ClickFielder(5, 8);
+    EXPECT_EQ(Fielders().SelectedCount, 2);
+}
+
+TEST_F(CampTest, PitcherLocks) {
+    Pitcher(1).sharpness = "S";
+    Pitcher(1).control = "A";
+    Pitcher(1).stamina = "A";
+    Pitcher(2).quality = "-";
+    Pitcher(3).isRookie = true;
+    Pitcher(4).isTraded = true;
+    StartCamp(game);
+
+    EXPECT_TRUE(RowLocked(Pitchers(), 1));
+    EXPECT_TRUE(Pitchers().Cell(2, 8).Locked);
+    EXPECT_FALSE(Pitchers().Cell(2, 9).Locked);
+    EXPECT_TRUE(RowLocked(Pitchers(), 3));
+    EXPECT_FALSE(Pitchers().Cell(4, 5).Locked);
+}
+
+TEST_F(CampTest, OnlyTheRatingColumnsTakePoints) {
+    StartCamp(game);
+    for (int column : {1, 2, 3, 17, 18, 19}) {
+        ClickFielder(1, column);
+    }
+    for (int column : {1, 2, 3, 4, 11, 12}) {
+        ClickPitcher(1, column);
+    }
+    EXPECT_EQ(SelectedTotal(), 0);
+    ClickFielder(1, 4);
+    ClickFielder(1, 16);
+    ClickPitcher(1, 5);
+    EXPECT_EQ(SelectedTotal(), 3);
+}
+
+TEST_F(CampTest, ClicksOutsideTheCampAreIgnored) {
+    StartCamp(game);
+    game.gamePhase = kPhaseTradeOffer;
+    ClickFielder(1, 5);
+    EXPECT_EQ(SelectedTotal(), 0);
+    game.gamePhase = kPhaseCamp;
+    CampCellClick(game, 1, 5, TableKind::FielderRoster, kUser + 1);
+    CampCellClick(game, 1, 5, TableKind::InfoList, kUser);
+    EXPECT_EQ(SelectedTotal(), 0);
+}
+
+TEST_F(CampTest, TheTeamTakesAtMostThreePoints) {
+    StartCamp(game);
+    ClickFielder(2, 10);
+    ClickPitcher(4, 6);
+    ClickPitcher(5, 10);
+    EXPECT_EQ(Fielders().SelectedCount, 1);
+    EXPECT_EQ(Pitchers().SelectedCount, 2);
+    EXPECT_EQ(Pitchers().Cell(4, 6).ForeColor, kColorGrey);
+    ExpectWindowsShowViews();
+
+    // A fourth point changes nothing, in either view.
+    ClickFielder(2, 11);
+    ClickPitcher(6, 6);
+    EXPECT_EQ(SelectedTotal(), 3);
+    EXPECT_FALSE(Fielders().Cell(2, 11).Selected);
+    EXPECT_EQ(Fielders().Cell(2, 11).ForeColor, kColorBlack);
+
+    // Clicking a chosen cell frees its point, which may go to the other view.
+    ClickPitcher(4, 6);
+    EXPECT_FALSE(Pitchers().Cell(4, 6).Selected);
+    EXPECT_EQ(Pitchers().Cell(4, 6).ForeColor, kColorBlack);
+    ClickFielder(2, 11);
+    EXPECT_EQ(Fielders().SelectedCount, 2);
+    EXPECT_EQ(Pitchers().SelectedCount, 1);
+    ExpectWindowsShowViews();
+}
+
+TEST_F(CampTest, AnsweringNoKeepsTheSelection) {
+    StartCamp(game);
+    ClickFielder(2, 10);
+    screen.answers = {kResultNo};
+    CampExecutionClick(game);
+    EXPECT_EQ(screen.messages.back().text, "キャンプを実行してよろしいですか？");
+    EXPECT_EQ(screen.messages.back().title, "キャンプの実行");
+    EXPECT_EQ(screen.messages.back().buttons, kButtonsYesNo);
+    EXPECT_TRUE(Fielders().Cell(2, 10).Selected);
+    EXPECT_TRUE(screen.executionEnabled);
+    EXPECT_EQ(Fielder(2).arm, "C");
+}
+
+TEST_F(CampTest, TheExecuteButtonWorksOnlyInTheCamp) {
+    CampExecutionClick(game);
+    EXPECT_TRUE(screen.messages.empty());
+}
+
+TEST_F(CampTest, SelectedCellsRiseOneStep) {
+    Fielder(2).arm = "B";
+    Fielder(7).posOF = "E";
+    Pitcher(9).stamina = "D";
+    StartCamp(game);
+    ClickFielder(2, 10);
+    ClickFielder(7, 9);
+    ClickPitcher(9, 10);
+    RaiseSelectedFielders(game);
+    RaiseSelectedPitchers(game);
+    EXPECT_EQ(Fielder(2).arm, "A");
+    EXPECT_EQ(Fielder(7).posOF, "D");
+    EXPECT_EQ(Pitcher(9).stamina, "C");
+    EXPECT_EQ(Fielders().Cell(2, 10).Text, "A");
+    EXPECT_TRUE(Fielders().Cell(2, 10).Selected);
+    EXPECT_EQ(Pitchers().Cell(9, 10).Text, "C");
+    EXPECT_EQ(Pitcher(9).speed, "145");
+}
+
+TEST_F(CampTest, ExecutionWithoutPointsGrowsOnlyTheComputerTeamsAndGoesOnToSaving) {
+    StartCamp(game);
+    const League before = game.teams;
+    screen.answers = {kResultYes, kResultYes};  // execute; then leave without saving
+    screen.savePaths = {""};
+    CampExecutionClick(game);
+
+    std::vector<std::string> titles;
+    for (const auto& message : screen.messages) {
+        titles.push_back(message.title);
+    }
+    const std::vector<std::string> expected = {"キャンプの開始",
+                                               "キャンプの実行",
+                                               "キャンプの実行",
+                                               "キャンプの終了",
+                                               "チームの状態の保存",
+                                               "チームの状態の保存",
+                                               std::string(kApplicationTitle) + " の終了"};
+    EXPECT_EQ(titles, expected);
+    EXPECT_EQ(screen.messages[2].text, "キャンプを実行し、能力加算を行いました。");
+    EXPECT_EQ(screen.messages[3].text, "キャンプを終了します。");
+    EXPECT_EQ(game.teams[kUser], before[kUser]);
+    EXPECT_NE(game.teams[kUser + 1], before[kUser + 1]);
+    EXPECT_FALSE(screen.executionEnabled);
+    EXPECT_TRUE(screen.openTables.empty());
+    EXPECT_EQ(Fielders().Window, 0);
+    EXPECT_EQ(screen.gameState, "");
+    EXPECT_EQ(screen.gameExplanation, "");
+    EXPECT_TRUE(screen.programEnded);
+}
+
+struct TrainingItemCase {
+    const char* name;
+    std::vector<std::pair<int, std::string>> lowered;  // item, letter for every player
+    int expected;
+};
+
+TEST(TrainingItem, LowestTotalWithTiesToTheLaterItem) {
+    const std::vector<TrainingItemCase> cases = {
+        {"all equal: the last item", {}, item::power},
+        {"eye lowest", {{item::eye, "D"}}, item::eye},
+        {"eye and power tied lowest", {{item::eye, "D"}, {item::power, "D"}}, item::power},
+        {"jitsu and skill tied", {{item::jitsu, "E"}, {item::skill, "E"}}, item::skill},
+        {"arm and run are not trained", {{item::arm, "E"}, {item::run, "E"}}, item::power},
+    };
+    for (const TrainingItemCase& c : cases) {
+        League teams = PlainLeague();
+        for (const auto& [code, letter] : c.lowered) {
+            for (int s = 1; s <= kFielderCount; ++s) {
+                FielderColumn(teams[5].fielders[s], code) = letter;
+            }
+        }
+        EXPECT_EQ(FielderTrainingItem(teams, 5), c.expected) << c.name;
+    }
+
+    League teams = PlainLeague();
+    EXPECT_EQ(PitcherTrainingItem(teams, 5), item::stamina);
+    for (int s = 1; s <= kPitcherCount; ++s) {
+        teams[5].pitchers[s].control = "D";
+        teams[5].pitchers[s].quality = "D";
+    }
+    EXPECT_EQ(PitcherTrainingItem(teams, 5), item::quality);
+}
+
+// Counts, per team, how many players moved and in which column.
+struct Growth {
+    std::set<int> slots;
+    std::set<int> columns;
+};
+
+Growth FielderGrowth(const League& before, const League& after, int team) {
+    Growth growth;
+    for (int s = 1; s <= kFielderCount; ++s) {
+        for (int c = 1; c <= kFielderColumnCount; ++c) {
+            const std::string& old = FielderColumn(before[team].fielders[s], c);
+            const std::string& now = FielderColumn(after[team].fielders[s], c);
+            if (old != now) {
+                EXPECT_EQ(RatingValue(now), RatingValue(old) + 1);
+                growth.slots.insert(s);
+                growth.columns.insert(c);
+            }
+        }
+    }
+    return growth;
+}
+
+Growth PitcherGrowth(const League& before, const League& after, int team) {
+    Growth growth;
+    for (int s = 1; s <= kPitcherCount; ++s) {
+        for (int c = 1; c <= kPitcherColumnCount; ++c) {
+            const std::string& old = PitcherColumn(before[team].pitchers[s], c);
+            const std::string& now = PitcherColumn(after[team].pitchers[s], c);
+            if (old != now) {
+                EXPECT_EQ(RatingValue(now), RatingValue(old) + 1);
+                growth.slots.insert(s);
+                growth.columns.insert(c);
+            }
+        }
+    }
+    return growth;
+}
+
+TEST_F(CampTest, EveryComputerTeamTrainsItsWeakestItems) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        game.random = SeededRandom(static_cast<std::uint64_t>(seed));
+        game.teams = PlainLeague();
+        for (int t = 1; t <= kTeamCount; ++t) {
+            for (int s = 1; s <= kFielderCount; ++s) {
+                game.teams[t].fielders[s].su = s % 2 == 0 ? "B" : "E";
+            }
+            game.teams[t].pitchers[t].technique = "E";
+        }
+        const League before = game.teams;
+        TrainComputerFielders(game);
+        TrainComputerPitchers(game);
+        for (int t = 1; t <= kTeamCount; ++t) {
+            const Growth fielders = FielderGrowth(before, game.teams, t);
+            const Growth pitchers = PitcherGrowth(before, game.teams, t);
+            if (t == kUser) {
+                EXPECT_TRUE(fielders.slots.empty());
+                EXPECT_TRUE(pitchers.slots.empty());
+                continue;
+            }
+            EXPECT_EQ(fielders.slots.size(), 3u);
+            EXPECT_EQ(fielders.columns, std::set<int>{item::su});
+            EXPECT_EQ(pitchers.slots.size(), 2u);
+            EXPECT_EQ(pitchers.columns, std::set<int>{item::technique - kPitcherCodeBase});
+        }
+    }
+}
+
+TEST_F(CampTest, ComputerTrainingSkipsWhoCannotRise) {
+    // power is the weakest: all "D" except slots 1..4 "A"/"S"/"-" and strong slots 5..6.
+    TeamRecord& team = game.teams[1];
+    for (int s = 1; s <= kFielderCount; ++s) {
+        team.fielders[s].power = "E";
+    }
+    team.fielders[1].power = "A";
+    team.fielders[2].power = "S";
+    team.fielders[3].power = "-";
+    for (int s : {5, 6}) {
+        team.fielders[s].posC = "A";
+        team.fielders[s].pos1B = "A";
+        team.fielders[s].arm = "S";
+    }
+    // Slots 1..3 rise nowhere, 5 and 6 are too strong, so the first qualifying slots are 4, 7, 8.
+    game.random = Numbers({0.0, 0.0, 0.0});
+    TrainComputerFielders(game);
+    EXPECT_EQ(team.fielders[1].power, "A");
+    EXPECT_EQ(team.fielders[2].power, "S");
+    EXPECT_EQ(team.fielders[3].power, "-");
+    EXPECT_EQ(team.fielders[5].power, "E");
+    EXPECT_EQ(team.fielders[4].power, "D");
+    EXPECT_EQ(team.fielders[7].power, "D");
+    EXPECT_EQ(team.fielders[8].power, "D");
+    EXPECT_EQ(team.fielders[9].power, "E");
+}
+
+TEST_F(CampTest, ComputerTrainingNeverGoesFromAOrToSAndEndsWhenNobodyQualifies) {
+    // Team 2's weakest item is technique. Pitchers 1..6 hold "A" there (and in stamina, so two
+    // S/A: not strong); pitchers 7..12 are "S" everywhere else and too strong. Only pitcher 6,
+    // lowered to "B", can rise, and only to "A".
+    TeamRecord& team = game.teams[2];
+    for (int s = 1; s <= kPitcherCount; ++s) {
+        PitcherRecord& p = team.pitchers[s];
+        const bool strong = s > 6;
+        for (std::string* rating : {&p.sharpness, &p.control, &p.stability, &p.quality}) {
+            *rating = strong ? "S" : "E";
+        }
+        p.stamina = strong ? "S" : "A";
+        p.technique = strong ? "E" : "A";
+    }
+    team.pitchers[6].technique = "B";
+    ASSERT_EQ(PitcherTrainingItem(game.teams, 2), item::technique);
+    const League before = game.teams;
+    TrainComputerPitchers(game);
+    EXPECT_EQ(team.pitchers[6].technique, "A");
+    const Growth growth = PitcherGrowth(before, game.teams, 2);
+    EXPECT_EQ(growth.slots, std::set<int>{6});
+}
+
+TEST_F(CampTest, ComputerTeamsTrainTheirRookiesAndTradedPlayersToo) {
+    for (FielderRecord& fielder : game.teams[6].fielders) {
+        fielder.isRookie = true;
+        fielder.isTraded = true;
+    }
+    for (PitcherRecord& pitcher : game.teams[6].pitchers) {
+        pitcher.isRookie = true;
+    }
+    const League before = game.teams;
+    TrainComputerFielders(game);
+    TrainComputerPitchers(game);
+    EXPECT_EQ(FielderGrowth(before, game.teams, 6).slots.size(), 3u);
+    EXPECT_EQ(PitcherGrowth(before, game.teams, 6).slots.size(), 2u);
+}
+
+TEST_F(CampTest, ComputerDrawsAreUniformOverTheQualifyingPlayers) {
+    // Team 1 only: slots 1..8 qualify for power, the others hold "A".
+    std::vector<int> hits(kFielderCount + 1, 0);
+    game.random = SeededRandom(99);
+    for (int run = 0; run < 240; ++run) {
+        game.teams = PlainLeague();
+        for (int s = 1; s <= kFielderCount; ++s) {
+            game.teams[1].fielders[s].power = s <= 8 ? "E" : "A";
+        }
+        TrainComputerFielders(game);
+        for (int s = 1; s <= kFielderCount; ++s) {
+            hits[static_cast<std::size_t>(s)] += game.teams[1].fielders[s].power == "D" ? 1 : 0;
+        }
+    }
+    // Each of 8 players gets 3/8 of the runs: 90 expected, give or take 8.
+    for (int s = 1; s <= 8; ++s) {
+        EXPECT_NEAR(hits[static_cast<std::size_t>(s)], 90, 30) << s;
+    }
+    for (int s = 9; s <= kFielderCount; ++s) {
+        EXPECT_EQ(hits[static_cast<std::size_t>(s)], 0);
+    }
+}
+
+}  // namespace

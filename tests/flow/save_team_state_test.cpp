@@ -1,0 +1,153 @@
+#include "flow/save_team_state.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../tools/tool_runner.h"
+#include "data/team_data_writer.h"
+#include "scripted_screen.h"
+#include "uniform_league.h"
+
+namespace {
+
+struct SaveTest : ::testing::Test {
+    ScriptedScreen screen;
+    Game game{screen, SeededRandom(1), KELVORO_SOURCE_DIR};
+    ScratchFolder folder;
+
+    void SetUp() override {
+        game.teams = UniformLeague();
+        // Team 1's best stamina sits in slots 7..12, so saving reorders its staff.
+        for (int slot = 7; slot <= kPitcherCount; ++slot) {
+            game.teams[1].pitchers[slot].stamina = "A";
+        }
+        game.userTeam = 2;
+        game.gameLoaded = true;
+        game.gamePhase = kPhaseCamp;
+    }
+
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> titles;
+        for (const auto& message : screen.messages) {
+            titles.push_back(message.title);
+        }
+        return titles;
+    }
+};
+
+const std::string kEndTitle = std::string(kApplicationTitle) + " の終了";
+
+TEST_F(SaveTest, SavesTheArrangedLeagueAndEndsTheGame) {
+    const std::string path = (folder / "league.txt").string();
+    screen.savePaths = {path};
+    SaveTeamState(game);
+
+    ASSERT_EQ(screen.messages.size(), 3u);
+    EXPECT_EQ(screen.messages[0].text,
+              "チームの状態をテキストファイルに保存します。\rファイル名を指定してください。");
+    EXPECT_EQ(screen.messages[0].title, "チームの状態の保存");
+    EXPECT_EQ(screen.messages[1].text,
+              "チームデータのテキストファイルの保存を完了しました。\rファイル名は、\r" + path +
+                  " です。\rこのファイルをベストプレープロ野球で読み込んで下さい。");
+    EXPECT_EQ(screen.messages[1].title, "チームの状態の保存完了");
+    EXPECT_EQ(screen.messages[1].buttons, kButtonsOk);
+    EXPECT_EQ(screen.messages[2].title, kEndTitle);
+    EXPECT_TRUE(screen.programEnded);
+    EXPECT_EQ(game.gamePhase, kPhaseNoGame);
+
+    EXPECT_EQ(game.teams[1].pitchers[1].stamina, "A");
+    League expected = UniformLeague();
+    for (int slot = 7; slot <= kPitcherCount; ++slot) {
+        expected[1].pitchers[slot].stamina = "A";
+    }
+    ArrangePitchingStaff(expected);
+    EXPECT_EQ(ReadBytes(path), TeamDataText(expected, 1));
+}
+
+TEST_F(SaveTest, TheDialogAsksForATeamDataText) {
+    struct RecordingScreen : ScriptedScreen {
+        SaveFileRequest request;
+        std::string SaveFileDialog(const SaveFileRequest& asked) override {
+            request = asked;
+            return ScriptedScreen::SaveFileDialog(asked);
+        }
+    } recording;
+    Game recorded{recording, SeededRandom(1), KELVORO_SOURCE_DIR};
+    recorded.teams = game.teams;
+    recorded.userTeam = 2;
+    recording.savePaths = {(folder / "league.txt").string()};
+    SaveTeamState(recorded);
+
+    const std::vector<std::pair<std::string, std::string>> filters = {
+        {"ベストプレープロ野球 チームデータテキスト(*.txt)", "*.txt"},
+        {"全てのファイル(*.*)", "*.*"}};
+    EXPECT_EQ(recording.request.filters, filters);
+    EXPECT_EQ(recording.request.initialFolder, std::filesystem::current_path().string());
+    EXPECT_EQ(recording.request.title, "保存ファイル名の指定");
+    EXPECT_EQ(recording.request.defaultExtension, "txt");
+}
+
+TEST_F(SaveTest, CancellingAsksUntilTheUserAgreesNotToSave) {
+    const std::string path = (folder / "league.txt").string();
+    screen.savePaths = {"", "", path};
+    screen.answers = {kResultNo};
+    SaveTeamState(game);
+    const std::vector<std::string> titles = {"チームの状態の保存", "チームの状態の保存",
+                                             "チームの状態の保存", "チームの状態の保存完了",
+                                             kEndTitle};
+    EXPECT_EQ(Titles(), titles);
+    EXPECT_EQ(screen.messages[1].text, "データを保存しません。よろしいですか？");
+    EXPECT_EQ(screen.messages[1].buttons, kButtonsYesNo);
+    // The second cancel found no answer left, which counts as No: back to the dialog.
+    EXPECT_EQ(screen.unansweredQuestions, 1);
+    EXPECT_TRUE(std::filesystem::exists(path));
+
+    ScriptedScreen quitting;
+    Game quit{quitting, SeededRandom(1), KELVORO_SOURCE_DIR};
+    quit.teams = game.teams;
+    quit.userTeam = 2;
+    quitting.savePaths = {""};
+    quitting.answers = {kResultYes};
+    SaveTeamState(quit);
+    ASSERT_EQ(quitting.messages.size(), 3u);
+    EXPECT_EQ(quitting.messages[2].title, kEndTitle);
+    EXPECT_TRUE(quitting.programEnded);
+    EXPECT_EQ(quit.teams, game.teams);  // nothing saved, nothing arranged
+}
+
+TEST_F(SaveTest, AnUnwritablePathIsReportedAndTheDialogOpensAgain) {
+    const std::string missing = (folder / "gone" / "league.txt").string();
+    const std::string good = (folder / "league.txt").string();
+    screen.savePaths = {missing, good};
+    SaveTeamState(game);
+
+    ASSERT_EQ(screen.messages.size(), 4u);
+    const auto& failure = screen.messages[1];
+    EXPECT_EQ(failure.title, "チームの状態の保存");
+    EXPECT_EQ(failure.buttons, kButtonsOk);
+    EXPECT_EQ(failure.text.rfind("ファイルを保存できませんでした。\r" + missing + "\r", 0), 0u)
+        << failure.text;
+    EXPECT_EQ(screen.messages[2].title, "チームの状態の保存完了");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_TRUE(std::filesystem::exists(good));
+    EXPECT_TRUE(screen.programEnded);
+}
+
+TEST_F(SaveTest, SavingOverAFolderFailsAndLeavesNothingBehind) {
+    const std::filesystem::path taken = folder / "taken.txt";
+    std::filesystem::create_directory(taken);
+    WriteBytes(taken / "inside.txt", "kept");
+    screen.savePaths = {taken.string(), ""};
+    screen.answers = {kResultYes};
+    SaveTeamState(game);
+    EXPECT_EQ(screen.messages[1].title, "チームの状態の保存");
+    EXPECT_EQ(screen.messages[2].text, "データを保存しません。よろしいですか？");
+    EXPECT_EQ(ReadBytes(taken / "inside.txt"), "kept");
+    const auto entries = std::distance(std::filesystem::directory_iterator(taken.parent_path()),
+                                       std::filesystem::directory_iterator());
+    EXPECT_EQ(entries, 1);  // no temporary file beside it
+    EXPECT_TRUE(screen.programEnded);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+// One off-season played to its end with the user's team run by the computer teams' own rules:
+// it names the rookie the draft rule would name, makes no trade, gives no camp point and saves.
+
+#include <string>
+
+#include "autoplay_screen.h"
+#include "flow/game.h"
+
+struct AutoplayRun {
+    enum class End {
+        Saved,     // the league was written to the save path
+        NotSaved,  // the game ended without a save path, as asked
+        Refused,   // the league file was refused; lastMessage says why
+        Failed,    // the game ended early or could not write; the message says why
+    };
+    End end = End::Failed;
+    AutoplayScreen::Message message;          // for Refused and Failed
+    League loaded;                            // the league as the draft found it
+    OneBased<int, kTeamCount> fielderItem{};  // each computer team's camp items; 0 for the user
+    OneBased<int, kTeamCount> pitcherItem{};
+};
+
+AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen);
+
+// The draft results, each team's leaving players and each computer team's camp items.
+std::string OffSeasonReport(const Game& game, const AutoplayRun& run);

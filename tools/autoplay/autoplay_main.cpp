@@ -1,0 +1,136 @@
+// kelvoro-autoplay: plays the off-season of a league with every team run by rule and saves it.
+
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "autoplay_game.h"
+#include "autoplay_screen.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: kelvoro-autoplay IN OUT --team N [--seed S] [--games K] [--data DIR]\n"
+    "  IN        the team data text to load\n"
+    "  OUT       where the league is saved, in the layout it was read in\n"
+    "  --team N  the team 1..12 the rules command for the user\n"
+    "  --seed S  the random seed (default: from the clock)\n"
+    "  --games K play K off-seasons from IN with seeds S, S+1, ... and save only the last\n"
+    "  --data DIR  the program folder holding Data/Rookie.dat (default: beside this tool,\n"
+    "              else the source tree's)\n";
+
+struct Options {
+    std::string in;
+    std::string out;
+    int team = 0;
+    std::optional<std::uint64_t> seed;
+    int games = 1;
+    std::string programFolder;
+};
+
+template <typename Number>
+bool ParseNumber(const std::string& text, Number& value) {
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && rest == end;
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv) {
+    Options options;
+    int positional = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--team" && hasValue) {
+            if (!ParseNumber(argv[++i], options.team)) {
+                return std::nullopt;
+            }
+        } else if (arg == "--seed" && hasValue) {
+            std::uint64_t seed = 0;
+            if (!ParseNumber(argv[++i], seed)) {
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else if (arg == "--games" && hasValue) {
+            if (!ParseNumber(argv[++i], options.games)) {
+                return std::nullopt;
+            }
+        } else if (arg == "--data" && hasValue) {
+            options.programFolder = argv[++i];
+        } else if (arg.starts_with("--") || positional == 2) {
+            return std::nullopt;
+        } else {
+            (positional++ == 0 ? options.in : options.out) = arg;
+        }
+    }
+    if (positional != 2 || options.team < 1 || options.team > kTeamCount || options.games < 1) {
+        return std::nullopt;
+    }
+    return options;
+}
+
+bool HasRookieFile(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder / "Data" / "Rookie.dat", error);
+}
+
+// The folder of this executable when it holds the game's Data folder, else the source tree.
+std::string DefaultProgramFolder(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        exe = std::filesystem::absolute(argv0, error);
+    }
+    if (!error && HasRookieFile(exe.parent_path())) {
+        return exe.parent_path().string();
+    }
+    return KELVORO_SOURCE_DIR;
+}
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+void PrintMessage(const AutoplayScreen::Message& message) {
+    std::string text = message.text;
+    for (char& c : text) {
+        c = c == '\r' ? '\n' : c;
+    }
+    std::cerr << message.title << ": " << text << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = ParseOptions(argc, argv);
+    if (!options) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const std::string programFolder =
+        options->programFolder.empty() ? DefaultProgramFolder(argv[0]) : options->programFolder;
+    const std::uint64_t firstSeed = options->seed ? *options->seed : ClockSeed();
+
+    for (int game = 1; game <= options->games; ++game) {
+        const bool last = game == options->games;
+        const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(game - 1);
+        AutoplayScreen screen(options->in, options->team);
+        screen.savePath = last ? options->out : std::string();
+        Game state(screen, SeededRandom(seed), programFolder);
+        const AutoplayRun run = PlayOffSeason(state, screen);
+        if (run.end == AutoplayRun::End::Refused || run.end == AutoplayRun::End::Failed) {
+            PrintMessage(run.message);
+            return 1;
+        }
+        if (last) {
+            std::cout << "seed " << seed << "\n" << OffSeasonReport(state, run);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,16 @@
+#include "autoplay_screen.h"
+
+int AutoplayScreen::ShowMessage(const std::string& text, int buttons, const std::string& title) {
+    lastMessage = {text, title};
+    if (saveDialogs == 1 && buttons == kButtonsOk && saveFailure.text.empty() &&
+        title == "チームの状態の保存") {
+        saveFailure = lastMessage;
+    }
+    return buttons == kButtonsOk ? kResultOk : kResultYes;
+}
+
+std::string AutoplayScreen::SaveFileDialog(const SaveFileRequest&) {
+    ++saveDialogs;
+    // Offering the same path again would only fail again.
+    return saveDialogs == 1 ? savePath : std::string();
+}
