@@ -6,15 +6,6 @@
 // with what the game and kelvoro-check accept.
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
@@ -23,16 +14,12 @@
 #include "../tools/tool_runner.h"
 #include "data/team_data_reader.h"
 #include "flow/frm_orvex.h"
-#include "flow/frm_slct.h"
-#include "flow/frm_start.h"
 #include "flow/game.h"
 #include "flow/start_up.h"
 #include "qt_test_support.h"
 #include "scripted_game.h"
-#include "table/frm_table.h"
-#include "ui/frm_msg_bx.h"
-#include "ui/frm_tm_dat.h"
 #include "ui/qt_screen.h"
+#include "window_player.h"
 
 namespace {
 
@@ -67,282 +54,6 @@ std::string Joined(const std::vector<std::string>& lines) {
     }
     return text;
 }
-
-// The program's screen with its pauses shortened; it knows when the rules are pausing, since a
-// player's click then lands in the middle of a running phase.
-class QuickScreen : public QtScreen {
-  public:
-    using QtScreen::QtScreen;
-    int waitDepth = 0;
-
-    void Wait(int milliseconds) override {
-        ++waitDepth;
-        try {
-            QtScreen::Wait(milliseconds / kWaitDivisor);
-        } catch (...) {
-            --waitDepth;
-            throw;
-        }
-        --waitDepth;
-    }
-};
-
-// The button set a message box shows, read from its visible buttons.
-int ShownButtonSet(const FrmMsgBx& box) {
-    const bool ok = !box.cmdOk->isHidden();
-    const bool cancel = !box.cmdCancel->isHidden();
-    const bool yes = !box.cmdYes->isHidden();
-    const bool no = !box.cmdNo->isHidden();
-    if (ok && !cancel && !yes && !no) {
-        return kButtonsOk;
-    }
-    if (ok && cancel && !yes && !no) {
-        return kButtonsOkCancel;
-    }
-    if (!ok && cancel && yes && no) {
-        return kButtonsYesNoCancel;
-    }
-    if (!ok && !cancel && yes && no) {
-        return kButtonsYesNo;
-    }
-    return kButtonsDesign;
-}
-
-std::string Visible(const QString& shown) {
-    QString text = shown;
-    text.replace(QChar('\n'), QStringLiteral("\\r"));
-    return text.toStdString();
-}
-
-// Plays the script on the program's windows as a player would, one step whenever the program
-// waits for it: a dialog on screen, or a phase that awaits a click with nothing running.
-class WindowPlayer {
-  public:
-    WindowPlayer(Game& game, QuickScreen& screen, std::vector<ScriptStep> steps)
-        : game_(game), screen_(screen), steps_(std::move(steps)) {
-        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-        poll_.start(2);
-    }
-
-    std::vector<std::string> messages;  // every message box, as the headless screen logs it
-    std::vector<std::string> faults;
-    bool Done() const { return next_ == steps_.size(); }
-
-  private:
-    Game& game_;
-    QuickScreen& screen_;
-    std::vector<ScriptStep> steps_;
-    std::size_t next_ = 0;
-    QTimer poll_;
-    QPointer<QWidget> handledDialog_;
-    bool acting_ = false;
-
-    const ScriptStep* NextStep() const { return Done() ? nullptr : &steps_[next_]; }
-
-    // Acts from a fresh call of the event loop, so that the modal loops the action opens do not
-    // run inside the poll itself.
-    void Act(std::function<void()> action) {
-        acting_ = true;
-        QTimer::singleShot(0, [this, action = std::move(action)] {
-            acting_ = false;
-            action();
-        });
-    }
-
-    void Fault(const std::string& what) {
-        faults.push_back("before step " + std::to_string(next_ + 1) + ": " + what);
-    }
-
-    void Poll() {
-        if (acting_ || screen_.Ended()) {
-            return;
-        }
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->isVisible()) {
-            if (modal != handledDialog_) {
-                handledDialog_ = modal;
-                Act([this, dialog = QPointer<QWidget>(modal)] {
-                    if (dialog) {
-                        AnswerDialog(dialog);
-                    }
-                });
-            }
-            return;
-        }
-        const ScriptStep* step = NextStep();
-        if (screen_.waitDepth == 0 && step != nullptr && Awaited(*step)) {
-            ++next_;
-            Act([this, step] { PerformAction(*step); });
-        }
-    }
-
-    bool Awaited(const ScriptStep& step) const {
-        switch (step.action) {
-            case ScriptStep::Action::Click: {
-                const int phase = game_.gamePhase;
-                const bool waiting = phase == kPhaseDraftNomination ||
-                                     phase == kPhaseDraftSubstitute || phase == kPhaseTradeOffer ||
-                                     phase == kPhaseTradePartner || phase == kPhaseCamp;
-                return waiting && screen_.TableWindow(ViewOf(step.table).Window) != nullptr;
-            }
-            case ScriptStep::Action::Cancel:
-                return screen_.StatusWindow().cmdCancel->isEnabled();
-            case ScriptStep::Action::Execute:
-                return screen_.StatusWindow().cmdExecution->isEnabled();
-            default:
-                return false;
-        }
-    }
-
-    const TableView& ViewOf(TableKind kind) const {
-        switch (kind) {
-            case TableKind::FielderRoster:
-                return game_.fielderRosterViews[game_.userTeam];
-            case TableKind::PitcherRoster:
-                return game_.pitcherRosterViews[game_.userTeam];
-            case TableKind::RookieFielderList:
-                return game_.rookieFielderView;
-            case TableKind::RookiePitcherList:
-                return game_.rookiePitcherView;
-            case TableKind::TradeableFielderList:
-                return game_.tradeableFielderView;
-            case TableKind::TradeablePitcherList:
-                return game_.tradeablePitcherView;
-            case TableKind::InfoList:
-                break;
-        }
-        return game_.draftInfoView;
-    }
-
-    void PerformAction(const ScriptStep& step) {
-        switch (step.action) {
-            case ScriptStep::Action::Click:
-                ClickCell(step);
-                break;
-            case ScriptStep::Action::Cancel:
-                QTest::mouseClick(screen_.StatusWindow().cmdCancel, Qt::LeftButton);
-                break;
-            case ScriptStep::Action::Execute:
-                QTest::mouseClick(screen_.StatusWindow().cmdExecution, Qt::LeftButton);
-                break;
-            default:
-                Fault("not an action the windows wait for");
-        }
-    }
-
-    // Clicks the middle of the cell, first scrolling it into view and raising its window where
-    // another one covers it, as a player would.
-    void ClickCell(const ScriptStep& step) {
-        const WindowId window = ViewOf(step.table).Window;
-        FrmTable* table = screen_.TableWindow(window);
-        const TableGeometry& geometry = table->Geometry();
-        if (step.row >= static_cast<int>(geometry.rowTop.size()) ||
-            step.column >= static_cast<int>(geometry.columnLeft.size())) {
-            Fault("no such cell");
-            return;
-        }
-        const auto edge = [](const std::vector<int>& starts, int i, int end) {
-            return i + 1 < static_cast<int>(starts.size()) ? starts[i + 1] : end;
-        };
-        const int x = (geometry.columnLeft[step.column] +
-                       edge(geometry.columnLeft, step.column, geometry.gridWidth)) /
-                      2;
-        const int top = geometry.rowTop[step.row];
-        const int bottom = edge(geometry.rowTop, step.row, geometry.gridHeight);
-        QScrollBar* scroll = table->vsbTable;
-        while (bottom - scroll->value() > geometry.visibleHeight &&
-               scroll->value() < scroll->maximum()) {
-            scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        }
-        const QPoint at(x, (top + bottom) / 2 - scroll->value());
-        QMdiSubWindow* child = screen_.TableSubWindow(window);
-        if (TopWidgetAt(table, at) != table) {
-            RaiseByTitleBar(child);
-        }
-        if (TopWidgetAt(table, at) != table) {
-            Fault("the cell is covered");
-            return;
-        }
-        QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, at);
-    }
-
-    // The widget a click at this point of the widget would reach: the front one there.
-    static QWidget* TopWidgetAt(QWidget* widget, const QPoint& at) {
-        QWidget* window = widget->window();
-        return window->childAt(widget->mapTo(window, at));
-    }
-
-    // Clicks a visible spot of the window's title bar, which brings it to the front.
-    static void RaiseByTitleBar(QMdiSubWindow* child) {
-        const int titleMiddle = child->widget()->y() / 2;
-        for (int x = 4; x < child->width(); x += 8) {
-            const QPoint spot(x, titleMiddle);
-            if (TopWidgetAt(child, spot) == child) {
-                QTest::mouseClick(child, Qt::LeftButton, Qt::NoModifier, spot);
-                return;
-            }
-        }
-    }
-
-    void AnswerDialog(QWidget* dialog) {
-        if (auto* box = qobject_cast<FrmMsgBx*>(dialog)) {
-            AnswerMessage(*box);
-        } else if (auto* start = qobject_cast<FrmStart*>(dialog)) {
-            const ScriptStep* step = TakeStep(ScriptStep::Action::Load);
-            QTest::keyClicks(start->txtFileName, QString::fromStdString(step ? step->path : ""));
-            QTest::mouseClick(start->cmdLoadFile, Qt::LeftButton);
-        } else if (auto* teams = qobject_cast<FrmSlct*>(dialog)) {
-            const ScriptStep& load = steps_.front();
-            QListWidgetItem* item = teams->lstTeam->item(load.team - 1);
-            QTest::mouseClick(teams->lstTeam->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              teams->lstTeam->visualItemRect(item).center());
-            QTest::mouseClick(teams->cmdSelectTeam, Qt::LeftButton);
-        } else if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-            const ScriptStep* step = TakeStep(ScriptStep::Action::Save);
-            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (step == nullptr || name == nullptr) {
-                files->reject();
-                return;
-            }
-            name->clear();
-            QTest::keyClicks(name, QString::fromStdString(step->path));
-            QTest::keyClick(name, Qt::Key_Return);
-        } else {
-            Fault("an unexpected dialog: " + dialog->windowTitle().toStdString());
-            dialog->close();
-        }
-    }
-
-    // Notices are answered with Enter on the focused OK; Yes with a click, No with Alt+N.
-    void AnswerMessage(FrmMsgBx& box) {
-        const int buttons = ShownButtonSet(box);
-        int answer = kResultOk;
-        if (buttons != kButtonsOk) {
-            const ScriptStep* step = TakeStep(ScriptStep::Action::Answer);
-            answer = step != nullptr ? step->answer : kResultNo;
-        }
-        messages.push_back("message " + std::to_string(buttons) + " [" +
-                           Visible(box.windowTitle()) + "] " + Visible(box.lblMsg->text()) +
-                           " -> " + std::to_string(answer));
-        if (answer == kResultOk) {
-            QTest::keyClick(box.focusWidget(), Qt::Key_Return);
-        } else if (answer == kResultYes) {
-            QTest::mouseClick(box.cmdYes, Qt::LeftButton);
-        } else {
-            QTest::keyClick(box.focusWidget(), Qt::Key_N, Qt::AltModifier);
-        }
-    }
-
-    const ScriptStep* TakeStep(ScriptStep::Action action) {
-        const ScriptStep* step = NextStep();
-        if (step == nullptr || step->action != action) {
-            Fault("the program asks for something the script does not give here");
-            return nullptr;
-        }
-        ++next_;
-        return step;
-    }
-};
 
 // The same script played headless: the messages it logs, and the file it saves.
 std::vector<std::string> PlayHeadless(const std::string& script) {
@@ -409,7 +120,7 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
         ReplaceAll(ReadText(kTestDir + "layout1_team3_seed14.script"), "{samples}", kSamples),
         "{out}", out);
 
-    QuickScreen screen(KELVORO_SOURCE_DIR, SilentMusic());
+    QuickScreen screen(KELVORO_SOURCE_DIR, SilentMusic(), kWaitDivisor);
     Game game(screen, SeededRandom(kSeed), KELVORO_SOURCE_DIR);
     screen.Attach(game);
     screen.MainWindow().resize(1280, 960);
