@@ -38,6 +38,21 @@ void NewGame(Game& game) {
     ResetGame(game);
 }
 
+ReadErrorMessage ReadErrorOf(int readError) {
+    return {"読み込みエラー" + std::to_string(readError),
+            readError == 3 ? "ファイルが存在しないか、不正なデータファイルです。"
+                           : "不正なデータファイルです。"};
+}
+
+namespace {
+
+void ShowReadError(Game& game, int readError) {
+    const ReadErrorMessage error = ReadErrorOf(readError);
+    game.screen.ShowMessage(error.text, kButtonsOk, error.title);
+}
+
+}  // namespace
+
 void LoadGame(Game& game) {
     const std::string fileName = game.screen.AskTeamDataFile();
     if (fileName.empty()) {
@@ -46,8 +61,7 @@ void LoadGame(Game& game) {
     // The first team's comment line, compared exactly, tells the layout.
     const int layout = HeaderLayout(FirstHeaderLine(fileName));
     if (layout == 0) {
-        game.screen.ShowMessage("ファイルが存在しないか、不正なデータファイルです。", kButtonsOk,
-                                "読み込みエラー3");
+        ShowReadError(game, 3);
         return;
     }
     // The reader overwrites only what the file holds: without clearing, a file missing a team
@@ -57,8 +71,7 @@ void LoadGame(Game& game) {
     if (CheckTeamData(game.teams) == layout) {
         game.gameLoaded = true;
     } else {
-        game.screen.ShowMessage("不正なデータファイルです。", kButtonsOk,
-                                layout == 1 ? "読み込みエラー1" : "読み込みエラー2");
+        ShowReadError(game, layout);
     }
 }
 

@@ -16,3 +16,11 @@ void ShowStatusWindow(Game& game);
 void EndGame(Game& game);
 // The end when a file the game needs is missing or invalid.
 void BadGameFileExit(Game& game);
+
+// How the loader refuses a team data text: read error 1 or 2 (the check of that layout failed)
+// or 3 (no team data text at all).
+struct ReadErrorMessage {
+    std::string title;
+    std::string text;
+};
+ReadErrorMessage ReadErrorOf(int readError);

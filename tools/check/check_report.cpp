@@ -5,17 +5,13 @@
 
 #include "data/team_data_format.h"
 #include "data/team_data_reader.h"
+#include "flow/game_flow.h"
 
 namespace {
 
-// The loader's titles and messages, as the game shows them.
-constexpr char kInvalidFileMessage[] = "不正なデータファイルです。";
-constexpr char kMissingOrInvalidFileMessage[] =
-    "ファイルが存在しないか、不正なデータファイルです。";
-
 std::string ReadErrorLine(int readError) {
-    return "読み込みエラー" + std::to_string(readError) + ": " +
-           (readError == 3 ? kMissingOrInvalidFileMessage : kInvalidFileMessage);
+    const ReadErrorMessage error = ReadErrorOf(readError);
+    return error.title + ": " + error.text;
 }
 
 // A regular file that can be opened for reading (the reader reads nothing else).
