@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -85,8 +86,9 @@ void LoadAndSave(benchmark::State& state, const Season& season) {
     }
 }
 
-// The console report, plus the mean wall and CPU time per iteration of every run for the ratios
-// at the end (saving waits for the disk, which only the wall time shows).
+// The console report, plus the wall and CPU time per iteration of every run for the ratios at the
+// end: with --benchmark_repetitions the medians, which a busy machine disturbs least. Saving waits
+// for the disk, which only the wall time shows.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -94,33 +96,41 @@ class RatioReporter : public benchmark::ConsoleReporter {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
                 const double iterations = static_cast<double>(run.iterations);
-                seconds_[run.benchmark_name()] = {run.real_accumulated_time / iterations,
-                                                  run.cpu_accumulated_time / iterations};
+                Times& times = times_[run.run_name.function_name];
+                times.wall.push_back(run.real_accumulated_time / iterations);
+                times.cpu.push_back(run.cpu_accumulated_time / iterations);
             }
         }
     }
 
     void PrintRatios(std::ostream& out) const {
         for (const Season& season : kSeasons) {
-            const auto offSeason = seconds_.find("OffSeason/" + season.name);
-            const auto loadAndSave = seconds_.find("LoadAndSave/" + season.name);
-            if (offSeason != seconds_.end() && loadAndSave != seconds_.end()) {
+            const auto offSeason = times_.find("OffSeason/" + season.name);
+            const auto loadAndSave = times_.find("LoadAndSave/" + season.name);
+            if (offSeason != times_.end() && loadAndSave != times_.end()) {
                 std::ostringstream ratio;
                 ratio.precision(2);
-                ratio << std::fixed << offSeason->second.wall / loadAndSave->second.wall
+                ratio << std::fixed
+                      << Median(offSeason->second.wall) / Median(loadAndSave->second.wall)
                       << " x load and save (goal <= 2), CPU time "
-                      << offSeason->second.cpu / loadAndSave->second.cpu << " x";
+                      << Median(offSeason->second.cpu) / Median(loadAndSave->second.cpu) << " x";
                 out << season.name << ": off-season = " << ratio.str() << "\n";
             }
         }
     }
 
   private:
-    struct Seconds {
-        double wall;
-        double cpu;
+    struct Times {
+        std::vector<double> wall;
+        std::vector<double> cpu;
     };
-    std::map<std::string, Seconds> seconds_;
+
+    static double Median(std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    }
+
+    std::map<std::string, Times> times_;
 };
 
 }  // namespace

@@ -30,14 +30,24 @@ void LockUnraisableCells(TableView& view, int firstColumn, int lastColumn) {
 
 }  // namespace
 
+// The columns CountFielderRatings and CountPitcherRatings look at, counted for "S" and "A" in
+// one pass: the computer camp asks this of every player.
 bool IsStrongFielder(const League& teams, int team, int slot) {
-    return CountFielderRatings(teams, team, slot, 6) + CountFielderRatings(teams, team, slot, 5) >
-           2;
+    const FielderRecord& fielder = teams[team].fielders[slot];
+    int strong = 0;
+    for (int column = 5; column <= 19; ++column) {
+        strong += RatingValue(FielderColumn(fielder, column)) >= 5 ? 1 : 0;
+    }
+    return strong > 2;
 }
 
 bool IsStrongPitcher(const League& teams, int team, int slot) {
-    return CountPitcherRatings(teams, team, slot, 6) + CountPitcherRatings(teams, team, slot, 5) >
-           2;
+    const PitcherRecord& pitcher = teams[team].pitchers[slot];
+    int strong = 0;
+    for (int column = 5; column <= 10; ++column) {
+        strong += RatingValue(PitcherColumn(pitcher, column)) >= 5 ? 1 : 0;
+    }
+    return strong > 2;
 }
 
 void StartCamp(Game& game) {

@@ -28,8 +28,12 @@ int SpeedValue(const std::string& speed) {
 }  // namespace
 
 int RatingValue(const std::string& rating) {
+    // Every letter is one byte, so one character decides; the phases call this in every loop.
+    if (rating.size() != 1) {
+        return 0;
+    }
     for (int value = 0; value < static_cast<int>(kLetters.size()); ++value) {
-        if (rating == kLetters[static_cast<std::size_t>(value)]) {
+        if (rating[0] == kLetters[static_cast<std::size_t>(value)][0]) {
             return value;
         }
     }
