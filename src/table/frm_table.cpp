@@ -1,10 +1,11 @@
 #include "table/frm_table.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <algorithm>
+#include <QWheelEvent>
 
 #include "ui/twips.h"
 #include "ui/widget_helpers.h"
@@ -259,4 +260,13 @@ void FrmTable::mouseReleaseEvent(QMouseEvent* event) {
     }
     const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
     emit cellClicked(CellRow(cell, rows), CellColumn(cell, rows));
+}
+
+void FrmTable::wheelEvent(QWheelEvent* event) {
+    // The wheel over the grid turns its scroll bar, in the bar's own steps.
+    if (vsbTable->isEnabled()) {
+        QCoreApplication::sendEvent(vsbTable, event);
+    } else {
+        event->ignore();
+    }
 }

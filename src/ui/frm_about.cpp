@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
-#include <algorithm>
 
 #include "about_settings.h"
 #include "flow/game.h"

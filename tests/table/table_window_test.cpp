@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "flow/frm_orvex.h"
 #include "qt_test_support.h"
@@ -150,6 +151,18 @@ void TableWindowTest::clicksFollowTheScrolledGrid() {
     QCOMPARE(ClicksAt(table, clicks), Expected(clicks));
     table.vsbTable->setValue(0);
     QCOMPARE(ClicksAt(table, {{{10, 30}, 1, 1}}), Expected({{{10, 30}, 1, 1}}));
+
+    // The wheel over the grid scrolls it down and back.
+    for (const int turn : {-120, 120}) {
+        QWheelEvent wheel(QPointF(10, 30), table.mapToGlobal(QPointF(10, 30)), QPoint(),
+                          QPoint(0, turn), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&table, &wheel);
+        if (turn < 0) {
+            QVERIFY(table.vsbTable->value() >= 21);
+        } else {
+            QCOMPARE(table.vsbTable->value(), 0);
+        }
+    }
 }
 
 void TableWindowTest::paintsSurfaceRulesGradientAndCellColours() {
