@@ -194,6 +194,21 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
         QCOMPARE(after, record.to);
         QCOMPARE(Q(changes), Q(record.raised));
     }
+
+    // The saved league starts the next off-season in the windows: typed into the start dialog,
+    // a team chosen, the draft opens on its teams.
+    QuickScreen next(KELVORO_SOURCE_DIR, SilentMusic(), kWaitDivisor);
+    Game nextGame(next, SeededRandom(kSeed + 1), KELVORO_SOURCE_DIR);
+    next.Attach(nextGame);
+    WindowPlayer nextPlayer(nextGame, next, {Load((folder / "saved.txt").string(), 5)});
+    QTimer::singleShot(0, [&] { next.RunRules([&] { Main(next, nextGame); }); });
+    QTRY_COMPARE_WITH_TIMEOUT(nextGame.gamePhase, static_cast<int>(kPhaseDraftNomination), 60000);
+    QCOMPARE(Q(Joined(nextPlayer.faults)), QString());
+    QVERIFY(nextPlayer.Done());
+    QCOMPARE(nextGame.userTeam, 5);
+    QCOMPARE(Q(nextGame.teams[3].fielders[12].name), QStringLiteral("丸江"));
+    QVERIFY(nextPlayer.messages.front().find("[ドラフト会議の開始]") != std::string::npos);
+    next.EndNow();
 }
 
 KELVORO_QTEST_MAIN(OffSeasonWindowTest)
