@@ -1,0 +1,16 @@
+#include "flow/start_up.h"
+
+#include <QMdiSubWindow>
+
+#include "flow/frm_orvex.h"
+#include "flow/game_flow.h"
+
+void Main(QtScreen& screen, Game& game) {
+    screen.MainWindow().SetUpMainWindow();
+    ResetGame(game);
+    screen.BackgroundMusic().RunStartupMIDI(screen.MusicPath("tn_midi01.mid"));
+    screen.StatusSubWindow().hide();
+    screen.MainWindow().show();
+    screen.PlayMusic(screen.MusicPath("Game29_2.mid"), true);
+    NewGame(game);
+}

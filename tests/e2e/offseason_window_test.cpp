@@ -1,0 +1,215 @@
+// One whole off-season played in the program's real windows on the offscreen platform: the start
+// dialog is typed into, the team chosen in its list, every nomination, offer, partner and camp
+// point clicked on the cell under the pointer, every message answered with a key or a click, and
+// the league saved through the save dialog. What the windows showed is compared with the stored
+// messages and with the same script played headless; the saved file with the headless one and
+// with what the game and kelvoro-check accept.
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <sstream>
+
+#include "../tools/tool_runner.h"
+#include "data/team_data_reader.h"
+#include "flow/frm_orvex.h"
+#include "flow/game.h"
+#include "flow/start_up.h"
+#include "qt_test_support.h"
+#include "scripted_game.h"
+#include "ui/qt_screen.h"
+#include "window_player.h"
+
+namespace {
+
+const std::string kTestDir = std::string(KELVORO_TEST_DIR) + "/e2e/";
+const std::string kSamples = std::string(KELVORO_SOURCE_DIR) + "/samples";
+constexpr std::uint64_t kSeed = 14;
+constexpr int kWaitDivisor = 100;  // the phases' pauses, shortened for the test only
+
+std::string ReadText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+// The same script played headless: the messages it logs, and the file it saves.
+std::vector<std::string> PlayHeadless(const std::string& script) {
+    ScriptedScreen screen;
+    Game game(screen, SeededRandom(kSeed), KELVORO_SOURCE_DIR);
+    PlayScript(game, screen, ParseScript(script));
+    std::vector<std::string> messages;
+    for (const std::string& line : screen.log) {
+        if (line.rfind("message ", 0) == 0) {
+            messages.push_back(line);
+        }
+    }
+    return messages;
+}
+
+const FielderRecord* FindFielder(const League& teams, const std::string& name, int& team) {
+    for (team = 1; team <= kTeamCount; ++team) {
+        for (const FielderRecord& fielder : teams[team].fielders) {
+            if (fielder.name == name) {
+                return &fielder;
+            }
+        }
+    }
+    return nullptr;
+}
+
+const PitcherRecord* FindPitcher(const League& teams, const std::string& name, int& team) {
+    for (team = 1; team <= kTeamCount; ++team) {
+        for (const PitcherRecord& pitcher : teams[team].pitchers) {
+            if (pitcher.name == name) {
+                return &pitcher;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The columns in which a player's record changed between two leagues, as "column: old>new".
+std::string ChangedColumns(int columns, const std::function<std::string(int)>& before,
+                           const std::function<std::string(int)>& after) {
+    std::string changes;
+    for (int column = 1; column <= columns; ++column) {
+        if (before(column) != after(column)) {
+            changes += (changes.empty() ? "" : " ") + std::to_string(column) + ": " +
+                       before(column) + ">" + after(column);
+        }
+    }
+    return changes;
+}
+
+}  // namespace
+
+class OffSeasonWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void wholeOffSeasonInTheWindows();
+};
+
+void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
+    const ScratchFolder folder;
+    const std::string out = folder.path().string();
+    const std::string script = ReplaceAll(
+        ReplaceAll(ReadText(kTestDir + "layout1_team3_seed14.script"), "{samples}", kSamples),
+        "{out}", out);
+
+    QuickScreen screen(KELVORO_SOURCE_DIR, SilentMusic(), kWaitDivisor);
+    Game game(screen, SeededRandom(kSeed), KELVORO_SOURCE_DIR);
+    screen.Attach(game);
+    screen.MainWindow().resize(1280, 960);
+    WindowPlayer player(game, screen, ParseScript(script));
+    QTimer::singleShot(0, [&] { screen.RunRules([&] { Main(screen, game); }); });
+    QTRY_VERIFY_WITH_TIMEOUT(screen.Ended(), 120000);
+
+    QCOMPARE(Q(Joined(player.faults)), QString());
+    QVERIFY(player.Done());
+    QVERIFY(!screen.MainWindow().isVisible());
+
+    // The windows said what the rules say headless, and what is stored.
+    const std::string shown = ReplaceAll(Joined(player.messages), out, "{out}");
+    const std::string saved = ReadBytes(folder / "saved.txt");
+    {
+        const ScratchFolder headlessFolder;
+        const std::string headlessScript = ReplaceAll(script, out, headlessFolder.path().string());
+        const std::string headless = ReplaceAll(Joined(PlayHeadless(headlessScript)),
+                                                headlessFolder.path().string(), "{out}");
+        QCOMPARE(Q(shown), Q(headless));
+        QVERIFY(saved == ReadBytes(headlessFolder / "saved.txt"));
+    }
+    const std::string goldenPath = kTestDir + "layout1_team3_seed14.messages";
+    if (qEnvironmentVariable("KELVORO_UPDATE_GOLDEN") == QStringLiteral("1")) {
+        WriteBytes(goldenPath, shown);
+    } else if (shown != ReadText(goldenPath)) {
+        WriteBytes(goldenPath + ".actual", shown);
+    }
+    QCOMPARE(Q(shown), Q(ReadText(goldenPath)));
+
+    // kelvoro-check accepts the saved file in the layout read.
+    const ToolRun check = RunTool(KELVORO_CHECK_TOOL, {(folder / "saved.txt").string()});
+    QCOMPARE(check.exitCode, 0);
+    QCOMPARE(Q(check.out), QStringLiteral("layout 1\n"));
+
+    // The file holds both trades and the three camp points.
+    League loaded;
+    League final;
+    ReadTeamData(loaded, kSamples + "/league_layout1.txt", 1);
+    ReadTeamData(final, (folder / "saved.txt").string(), 1);
+    const struct {
+        std::string name;
+        bool fielder;
+        int from, to;
+        std::string raised;
+    } moved[] = {
+        {"杉池", true, 3, 5, ""},        {"丸江", true, 5, 3, "12: E>D"},
+        {"蒔木", false, 3, 11, ""},      {"角戸", false, 11, 3, "8: E>D"},
+        {"深山", true, 3, 3, "14: C>B"},
+    };
+    for (const auto& record : moved) {
+        int before = 0;
+        int after = 0;
+        std::string changes;
+        if (record.fielder) {
+            const FielderRecord* old = FindFielder(loaded, record.name, before);
+            const FielderRecord* now = FindFielder(final, record.name, after);
+            QVERIFY(old != nullptr && now != nullptr);
+            changes = ChangedColumns(
+                kFielderColumnCount, [&](int c) { return FielderColumn(*old, c); },
+                [&](int c) { return FielderColumn(*now, c); });
+        } else {
+            const PitcherRecord* old = FindPitcher(loaded, record.name, before);
+            const PitcherRecord* now = FindPitcher(final, record.name, after);
+            QVERIFY(old != nullptr && now != nullptr);
+            changes = ChangedColumns(
+                kPitcherColumnCount, [&](int c) { return PitcherColumn(*old, c); },
+                [&](int c) { return PitcherColumn(*now, c); });
+        }
+        QCOMPARE(before, record.from);
+        QCOMPARE(after, record.to);
+        QCOMPARE(Q(changes), Q(record.raised));
+    }
+
+    // The saved league starts the next off-season in the windows: typed into the start dialog,
+    // a team chosen, the draft opens on its teams.
+    QuickScreen next(KELVORO_SOURCE_DIR, SilentMusic(), kWaitDivisor);
+    Game nextGame(next, SeededRandom(kSeed + 1), KELVORO_SOURCE_DIR);
+    next.Attach(nextGame);
+    WindowPlayer nextPlayer(nextGame, next, {Load((folder / "saved.txt").string(), 5)});
+    QTimer::singleShot(0, [&] { next.RunRules([&] { Main(next, nextGame); }); });
+    QTRY_COMPARE_WITH_TIMEOUT(nextGame.gamePhase, static_cast<int>(kPhaseDraftNomination), 60000);
+    QCOMPARE(Q(Joined(nextPlayer.faults)), QString());
+    QVERIFY(nextPlayer.Done());
+    QCOMPARE(nextGame.userTeam, 5);
+    QCOMPARE(Q(nextGame.teams[3].fielders[12].name), QStringLiteral("丸江"));
+    QVERIFY(nextPlayer.messages.front().find("[ドラフト会議の開始]") != std::string::npos);
+    next.EndNow();
+}
+
+KELVORO_QTEST_MAIN(OffSeasonWindowTest)
+#include "offseason_window_test.moc"

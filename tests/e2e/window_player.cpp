@@ -1,0 +1,274 @@
+#include "window_player.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "flow/frm_slct.h"
+#include "flow/frm_start.h"
+#include "table/frm_table.h"
+#include "ui/frm_msg_bx.h"
+#include "ui/frm_tm_dat.h"
+
+namespace {
+
+// The button set a message box shows, read from its visible buttons.
+int ShownButtonSet(const FrmMsgBx& box) {
+    const bool ok = !box.cmdOk->isHidden();
+    const bool cancel = !box.cmdCancel->isHidden();
+    const bool yes = !box.cmdYes->isHidden();
+    const bool no = !box.cmdNo->isHidden();
+    if (ok && !cancel && !yes && !no) {
+        return kButtonsOk;
+    }
+    if (ok && cancel && !yes && !no) {
+        return kButtonsOkCancel;
+    }
+    if (!ok && cancel && yes && no) {
+        return kButtonsYesNoCancel;
+    }
+    if (!ok && !cancel && yes && no) {
+        return kButtonsYesNo;
+    }
+    return kButtonsDesign;
+}
+
+std::string Visible(const QString& shown) {
+    QString text = shown;
+    text.replace(QChar('\n'), QStringLiteral("\\r"));
+    return text.toStdString();
+}
+
+// The widget a click at this point of the widget would reach: the front one there.
+QWidget* TopWidgetAt(QWidget* widget, const QPoint& at) {
+    QWidget* window = widget->window();
+    return window->childAt(widget->mapTo(window, at));
+}
+
+// Clicks a visible spot of the window's title bar, which brings it to the front.
+void RaiseByTitleBar(QMdiSubWindow* child) {
+    const int titleMiddle = child->widget()->y() / 2;
+    for (int x = 4; x < child->width(); x += 8) {
+        const QPoint spot(x, titleMiddle);
+        if (TopWidgetAt(child, spot) == child) {
+            QTest::mouseClick(child, Qt::LeftButton, Qt::NoModifier, spot);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void QuickScreen::Wait(int milliseconds) {
+    ++waitDepth;
+    try {
+        QtScreen::Wait(milliseconds / waitDivisor_);
+    } catch (...) {
+        --waitDepth;
+        throw;
+    }
+    --waitDepth;
+}
+
+WindowPlayer::WindowPlayer(Game& game, QuickScreen& screen, std::vector<ScriptStep> steps)
+    : game_(game), screen_(screen), steps_(std::move(steps)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+    poll_.start(2);
+}
+
+// Acts from a fresh call of the event loop, so that the modal loops the action opens do not
+// run inside the poll itself.
+void WindowPlayer::Act(QWidget* dialog, std::function<void()> action) {
+    acting_ = true;
+    QTimer::singleShot(0, [this, shown = QPointer<QWidget>(dialog), hasDialog = dialog != nullptr,
+                           action = std::move(action)] {
+        acting_ = false;
+        if (hasDialog && !shown) {
+            return;
+        }
+        if (beforeActing) {
+            beforeActing(next_, shown);
+        }
+        action();
+    });
+}
+
+void WindowPlayer::Fault(const std::string& what) {
+    faults.push_back("before step " + std::to_string(next_ + 1) + ": " + what);
+}
+
+void WindowPlayer::Poll() {
+    if (acting_ || screen_.Ended()) {
+        return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->isVisible()) {
+        if (modal != handledDialog_) {
+            handledDialog_ = modal;
+            Act(modal, [this, modal] { AnswerDialog(modal); });
+        }
+        return;
+    }
+    const ScriptStep* step = NextStep();
+    if (screen_.waitDepth == 0 && step != nullptr && Awaited(*step)) {
+        Act(nullptr, [this, step] {
+            ++next_;
+            PerformAction(*step);
+        });
+    }
+}
+
+bool WindowPlayer::Awaited(const ScriptStep& step) const {
+    switch (step.action) {
+        case ScriptStep::Action::Click: {
+            const int phase = game_.gamePhase;
+            const bool waiting = phase == kPhaseDraftNomination || phase == kPhaseDraftSubstitute ||
+                                 phase == kPhaseTradeOffer || phase == kPhaseTradePartner ||
+                                 phase == kPhaseCamp;
+            return waiting && screen_.TableWindow(ViewOf(step.table).Window) != nullptr;
+        }
+        case ScriptStep::Action::Cancel:
+            return screen_.StatusWindow().cmdCancel->isEnabled();
+        case ScriptStep::Action::Execute:
+            return screen_.StatusWindow().cmdExecution->isEnabled();
+        default:
+            return false;
+    }
+}
+
+const TableView& WindowPlayer::ViewOf(TableKind kind) const {
+    switch (kind) {
+        case TableKind::FielderRoster:
+            return game_.fielderRosterViews[game_.userTeam];
+        case TableKind::PitcherRoster:
+            return game_.pitcherRosterViews[game_.userTeam];
+        case TableKind::RookieFielderList:
+            return game_.rookieFielderView;
+        case TableKind::RookiePitcherList:
+            return game_.rookiePitcherView;
+        case TableKind::TradeableFielderList:
+            return game_.tradeableFielderView;
+        case TableKind::TradeablePitcherList:
+            return game_.tradeablePitcherView;
+        case TableKind::InfoList:
+            break;
+    }
+    return game_.draftInfoView;
+}
+
+void WindowPlayer::PerformAction(const ScriptStep& step) {
+    switch (step.action) {
+        case ScriptStep::Action::Click:
+            ClickCell(step);
+            break;
+        case ScriptStep::Action::Cancel:
+            QTest::mouseClick(screen_.StatusWindow().cmdCancel, Qt::LeftButton);
+            break;
+        case ScriptStep::Action::Execute:
+            QTest::mouseClick(screen_.StatusWindow().cmdExecution, Qt::LeftButton);
+            break;
+        default:
+            Fault("not an action the windows wait for");
+    }
+}
+
+// Clicks the middle of the cell, first scrolling it into view and raising its window where
+// another one covers it, as a player would.
+void WindowPlayer::ClickCell(const ScriptStep& step) {
+    const WindowId window = ViewOf(step.table).Window;
+    FrmTable* table = screen_.TableWindow(window);
+    const TableGeometry& geometry = table->Geometry();
+    if (step.row >= static_cast<int>(geometry.rowTop.size()) ||
+        step.column >= static_cast<int>(geometry.columnLeft.size())) {
+        Fault("no such cell");
+        return;
+    }
+    const auto edge = [](const std::vector<int>& starts, int i, int end) {
+        return i + 1 < static_cast<int>(starts.size()) ? starts[i + 1] : end;
+    };
+    const int x = (geometry.columnLeft[step.column] +
+                   edge(geometry.columnLeft, step.column, geometry.gridWidth)) /
+                  2;
+    const int top = geometry.rowTop[step.row];
+    const int bottom = edge(geometry.rowTop, step.row, geometry.gridHeight);
+    QScrollBar* scroll = table->vsbTable;
+    while (bottom - scroll->value() > geometry.visibleHeight &&
+           scroll->value() < scroll->maximum()) {
+        scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    }
+    const QPoint at(x, (top + bottom) / 2 - scroll->value());
+    QMdiSubWindow* child = screen_.TableSubWindow(window);
+    if (TopWidgetAt(table, at) != table) {
+        RaiseByTitleBar(child);
+    }
+    if (TopWidgetAt(table, at) != table) {
+        Fault("the cell is covered");
+        return;
+    }
+    QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void WindowPlayer::AnswerDialog(QWidget* dialog) {
+    if (auto* box = qobject_cast<FrmMsgBx*>(dialog)) {
+        AnswerMessage(*box);
+    } else if (auto* start = qobject_cast<FrmStart*>(dialog)) {
+        const ScriptStep* step = TakeStep(ScriptStep::Action::Load);
+        start->txtFileName->clear();
+        QTest::keyClicks(start->txtFileName, QString::fromStdString(step ? step->path : ""));
+        QTest::mouseClick(start->cmdLoadFile, Qt::LeftButton);
+    } else if (auto* teams = qobject_cast<FrmSlct*>(dialog)) {
+        const ScriptStep& load = steps_.front();
+        QListWidgetItem* item = teams->lstTeam->item(load.team - 1);
+        QTest::mouseClick(teams->lstTeam->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          teams->lstTeam->visualItemRect(item).center());
+        QTest::mouseClick(teams->cmdSelectTeam, Qt::LeftButton);
+    } else if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+        const ScriptStep* step = TakeStep(ScriptStep::Action::Save);
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (step == nullptr || name == nullptr) {
+            files->reject();
+            return;
+        }
+        name->clear();
+        QTest::keyClicks(name, QString::fromStdString(step->path));
+        QTest::keyClick(name, Qt::Key_Return);
+    } else {
+        Fault("an unexpected dialog: " + dialog->windowTitle().toStdString());
+        dialog->close();
+    }
+}
+
+// Notices are answered with Enter on the focused OK; Yes with a click, No with Alt+N.
+void WindowPlayer::AnswerMessage(FrmMsgBx& box) {
+    const int buttons = ShownButtonSet(box);
+    int answer = kResultOk;
+    if (buttons != kButtonsOk) {
+        const ScriptStep* step = TakeStep(ScriptStep::Action::Answer);
+        answer = step != nullptr ? step->answer : kResultNo;
+    }
+    messages.push_back("message " + std::to_string(buttons) + " [" + Visible(box.windowTitle()) +
+                       "] " + Visible(box.lblMsg->text()) + " -> " + std::to_string(answer));
+    if (answer == kResultOk) {
+        QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+    } else if (answer == kResultYes) {
+        QTest::mouseClick(box.cmdYes, Qt::LeftButton);
+    } else {
+        QTest::keyClick(box.focusWidget(), Qt::Key_N, Qt::AltModifier);
+    }
+}
+
+const ScriptStep* WindowPlayer::TakeStep(ScriptStep::Action action) {
+    const ScriptStep* step = NextStep();
+    if (step == nullptr || step->action != action) {
+        Fault("the program asks for something the script does not give here");
+        return nullptr;
+    }
+    ++next_;
+    return step;
+}

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks that a player gets a working game there: the
+# program with Data, Bgm and Help beside it, the menu entry and icon, the file checker, and the
+# program starting up to its start dialog from an unrelated current directory.
+# Usage: install_test.sh BUILD_DIR SOURCE_DIR SMOKE_RUN_SCRIPT
+set -euo pipefail
+build=$1
+source=$2
+smoke_run=$3
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failed=0
+expect_file() {
+    if [ ! -f "$prefix/$1" ]; then
+        echo "missing after install: $1"
+        failed=1
+    fi
+}
+for file in bin/kelvoro bin/kelvoro-check lib/kelvoro2/kelvoro lib/kelvoro2/Data/Rookie.dat \
+    lib/kelvoro2/Bgm/Game29_2.mid lib/kelvoro2/Bgm/tn_midi01.mid lib/kelvoro2/Help/Orvex2.html \
+    share/applications/kelvoro2.desktop share/icons/hicolor/64x64/apps/kelvoro2.png; do
+    expect_file "$file"
+done
+
+# The program looks for its folders beside its real file, wherever the link in bin is called from.
+program=$(readlink -f "$prefix/bin/kelvoro")
+if [ "$program" != "$(readlink -f "$prefix/lib/kelvoro2/kelvoro")" ]; then
+    echo "bin/kelvoro does not lead to the installed program: $program"
+    failed=1
+fi
+cmp -s "$source/Data/Rookie.dat" "$(dirname "$program")/Data/Rookie.dat" ||
+    { echo "the rookie file beside the program differs from the source's"; failed=1; }
+
+desktop=$prefix/share/applications/kelvoro2.desktop
+grep -qx "Exec=$prefix/bin/kelvoro" "$desktop" ||
+    { echo "the menu entry does not start the installed program"; failed=1; }
+grep -qx "Icon=kelvoro2" "$desktop" || { echo "the menu entry names no icon"; failed=1; }
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" || failed=1
+fi
+
+cd /
+checked=$("$prefix/bin/kelvoro-check" "$source/samples/league_layout2.txt")
+[ "$checked" = "layout 2" ] || { echo "installed kelvoro-check says: $checked"; failed=1; }
+[ "$failed" = 0 ] || exit 1
+
+# Starting needs a virtual display; without one the checks above are the test.
+"$smoke_run" "$prefix/bin/kelvoro" "$prefix/start_dialog.png"
