@@ -15,10 +15,8 @@ FrmSlct::FrmSlct(const std::string& message, const std::string& title,
     setWindowTitle(QString::fromStdString(title));
     setFixedSize(TwipsSize(3720, 3705));
 
-    lblMessage = MakeLabel(this, DisplayText(message), 120, 120, 3495, 615);
+    lblMessage = MakeWrappedLabel(this, DisplayText(message), 120, 120, 3495, 615);
     MakeBoxed(lblMessage, Qt::white);
-    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMessage->setWordWrap(true);
 
     lstTeam = new QListWidget(this);
     lstTeam->setGeometry(TwipsRect(120, 840, 3495, 2190));

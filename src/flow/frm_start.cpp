@@ -32,17 +32,16 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("はじめに"));
     setFixedSize(TwipsSize(5550, 2355));
 
-    lblExplanation = MakeLabel(this,
-                               QString::fromUtf8(kApplicationTitle) +
-                                   QStringLiteral(" へようこそ。\n"
-                                                  "このゲームは、ベストプレープロ野球のシーズンオフ"
-                                                  "を楽しむ為のツールです。\n"
-                                                  "シーズン終了後のチームデータのテキストファイルを"
-                                                  "読み込んでください｡ "),
-                               120, 120, 5325, 1155);
+    lblExplanation =
+        MakeWrappedLabel(this,
+                         QString::fromUtf8(kApplicationTitle) +
+                             QStringLiteral(" へようこそ。\n"
+                                            "このゲームは、ベストプレープロ野球のシーズンオフ"
+                                            "を楽しむ為のツールです。\n"
+                                            "シーズン終了後のチームデータのテキストファイルを"
+                                            "読み込んでください｡ "),
+                         120, 120, 5325, 1155);
     MakeBoxed(lblExplanation, Qt::white);
-    lblExplanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblExplanation->setWordWrap(true);
 
     lblFileName = new QLabel(QStringLiteral("名前(&O):"), this);
     lblFileName->setGeometry(TwipsRect(30, 1470, 735, 225));

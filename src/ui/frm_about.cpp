@@ -63,15 +63,14 @@ FrmAbout::FrmAbout(IconClickCounter& iconClicks, QWidget* parent)
     cmdSendMail = MakeButton(this, QStringLiteral("メールで感想を送る(&S)"), 240, 1800, 2295, 375);
     lblMailAddress = MakeLabel(this, QString::fromUtf8(kMailAddress), 2640, 1920, 2295, 255);
 
-    lblInformation = MakeLabel(this,
-                               QStringLiteral(" ゲームデザイン・音楽: %1 プロジェクト\n"
-                                              "  プログラム: %1 開発チーム\n\n"
-                                              "  ご意見、ご感想、バグ報告等、お待ちしております。")
-                                   .arg(title),
-                               135, 2280, 4965, 1065);
+    lblInformation =
+        MakeWrappedLabel(this,
+                         QStringLiteral(" ゲームデザイン・音楽: %1 プロジェクト\n"
+                                        "  プログラム: %1 開発チーム\n\n"
+                                        "  ご意見、ご感想、バグ報告等、お待ちしております。")
+                             .arg(title),
+                         135, 2280, 4965, 1065);
     MakeBoxed(lblInformation, palette().color(QPalette::Base));
-    lblInformation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblInformation->setWordWrap(true);
     QFont informationFont(QStringLiteral("ＭＳ Ｐゴシック"));
     informationFont.setPointSizeF(9.75);
     lblInformation->setFont(informationFont);

@@ -48,10 +48,8 @@ FrmMsgBx::FrmMsgBx(const std::string& text, int buttons, const std::string& titl
     setFixedSize(TwipsSize(5370, 1965));
     setWindowTitle(QString::fromStdString(title));
 
-    lblMsg = MakeLabel(this, DisplayText(text), 135, 105, 5115, 1245);
+    lblMsg = MakeWrappedLabel(this, DisplayText(text), 135, 105, 5115, 1245);
     MakeBoxed(lblMsg, Qt::white);
-    lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMsg->setWordWrap(true);
 
     cmdOk = MakeResponseButton(QStringLiteral("OK"), 75, kResultOk);
     cmdCancel = MakeResponseButton(QStringLiteral("キャンセル"), 1245, kResultCancel);

@@ -44,11 +44,9 @@ FrmTmDat::FrmTmDat(QWidget* parent) : QWidget(parent) {
     lblUserManager = MakeStatusLabel(ptcUser, QString(), 840, 480, 2895, 255, Qt::AlignHCenter);
     MakeBoxed(lblUserManager, palette().color(QPalette::Base));
 
-    lblExplanationGame = MakeLabel(this, QString(), 120, 1440, 3975, 2175);
+    lblExplanationGame = MakeWrappedLabel(this, QString(), 120, 1440, 3975, 2175);
     MakeBoxed(lblExplanationGame, Qt::white);
     lblExplanationGame->setFont(StatusFont(11.25));
-    lblExplanationGame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblExplanationGame->setWordWrap(true);
 
     cmdExecution = MakeButton(this, QStringLiteral("実行(&E)"), 360, 3720, 1455, 450);
     cmdExecution->setEnabled(false);

@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 
 #include "ui/twips.h"
 
@@ -30,6 +32,54 @@ class EnterPresses : public QObject {
     }
 };
 
+// Lays the paragraphs of a text out at the width, breaking lines at any character, one line
+// spacing apart; hands each laid-out paragraph to draw (which may be empty) and returns the height.
+template <typename Draw>
+int LayOutWrapped(const QString& text, const QFont& font, int width, Draw draw) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    const int lineSpacing = QFontMetrics(font).lineSpacing();
+    int y = 0;
+    for (const QString& paragraph : text.split(QChar('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += lineSpacing;
+        }
+        layout.endLayout();
+        draw(layout);
+    }
+    return y;
+}
+
+// Where a label's text goes: inside its frame and its margin.
+QRect TextArea(const QLabel* label) {
+    const int margin = label->margin();
+    return label->contentsRect().adjusted(margin, margin, -margin, -margin);
+}
+
+// A label that wraps its text at any character, as the program's windows were designed to: the
+// Unicode line-breaking rules keep runs such as 選手、"S"、"A" together and would push the end of
+// a longer explanation out of its box. Lines that do not fit are cut off at the bottom.
+class WrappedLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect area = TextArea(this);
+        painter.setClipRect(area);
+        LayOutWrapped(text(), font(), area.width(),
+                      [&](const QTextLayout& layout) { layout.draw(&painter, area.topLeft()); });
+    }
+};
+
 }  // namespace
 
 QString DisplayText(const std::string& text) {
@@ -44,6 +94,25 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int w
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(TwipsRect(left, top, width, height));
     return label;
+}
+
+QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int left, int top, int width,
+                         int height) {
+    auto* label = new WrappedLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(TwipsRect(left, top, width, height));
+    return label;
+}
+
+int WrappedTextHeight(const QLabel* label) {
+    return LayOutWrapped(label->text(), label->font(), TextArea(label).width(),
+                         [](const QTextLayout&) {});
+}
+
+int WrappedTextRoom(const QLabel* label) {
+    return TextArea(label).height();
 }
 
 void SetSolidBackground(QWidget* widget, const QColor& background) {

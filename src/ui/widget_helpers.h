@@ -17,6 +17,12 @@ QString DisplayText(const std::string& text);
 
 // A label whose "&" shows literally, placed at a rectangle given in twips.
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height);
+// The same for a text that wraps at the label's width, at any character, top left aligned.
+QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int left, int top, int width,
+                         int height);
+// The height the wrapped text of such a label takes, and the height it has for it.
+int WrappedTextHeight(const QLabel* label);
+int WrappedTextRoom(const QLabel* label);
 // The white (or other coloured) box with a single black border that carries a text.
 void MakeBoxed(QLabel* label, const QColor& background);
 void SetSolidBackground(QWidget* widget, const QColor& background);

@@ -20,6 +20,7 @@
 #include "ui/frm_msg_bx.h"
 #include "ui/frm_tm_dat.h"
 #include "ui/qt_screen.h"
+#include "ui/widget_helpers.h"
 
 namespace {
 
@@ -180,8 +181,8 @@ void UiWindowsTest::messageBoxShowsTextLiterallyOverSeveralLines() {
     QVERIFY(label->wordWrap());
 
     ShownBox longText(kButtonsOk, std::string(60, 'x') + " " + std::string(60, 'x'));
-    const int oneLine = longText.box.lblMsg->fontMetrics().height();
-    QVERIFY(longText.box.lblMsg->heightForWidth(longText.box.lblMsg->width()) >= 2 * oneLine);
+    const int oneLine = longText.box.lblMsg->fontMetrics().lineSpacing();
+    QVERIFY(WrappedTextHeight(longText.box.lblMsg) >= 2 * oneLine);
 }
 
 void UiWindowsTest::statusWindowSitsTopRightTwelvePixelsIn() {
@@ -205,6 +206,16 @@ void UiWindowsTest::statusWindowSitsTopRightTwelvePixelsIn() {
     QVERIFY(!(child.windowFlags() & Qt::WindowCloseButtonHint));
     child.close();
     QVERIFY(child.isVisible());  // the user cannot close it
+
+    // The camp's explanation, the longest the game shows, fits its box to the last line: the text
+    // wraps at any character, so 選手、"S"、"A"、"-" cannot push the end out of sight.
+    screen.SetGameExplanation(
+        "選手一覧ウィンドウから、選手の強化したい項目をクリックして、選択してください。\r"
+        "キャンプを終了する場合は、終了ボタンを押してください。\r"
+        "クリックして選択した項目に、1ポイント、チーム合計で3ポイントまで加算できます。"
+        "青色で表示されている選手、\"S\"、\"A\"、\"-\"の項目には、加算できません。");
+    const QLabel* explanation = screen.StatusWindow().lblExplanationGame;
+    QVERIFY(WrappedTextHeight(explanation) <= WrappedTextRoom(explanation));
 
     screen.SetCancelEnabled(true);
     QVERIFY(screen.StatusWindow().cmdCancel->isEnabled());
