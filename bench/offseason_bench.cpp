@@ -16,6 +16,7 @@
 
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
+#include "file_text.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
 
@@ -32,27 +33,9 @@ const std::vector<Season> kSeasons = {{"layout1_team3", "league_layout1.txt", 11
 
 const std::filesystem::path kOut = std::filesystem::temp_directory_path() / "kelvoro_bench";
 
-std::string ReadText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw std::runtime_error("cannot open " + path);
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 std::vector<ScriptStep> SeasonScript(const Season& season) {
     std::string script =
-        ReadText(std::string(KELVORO_SOURCE_DIR) + "/tests/golden/" + season.name + ".script");
+        ReadBytes(std::string(KELVORO_SOURCE_DIR) + "/tests/golden/" + season.name + ".script");
     script = ReplaceAll(script, "{samples}", std::string(KELVORO_SOURCE_DIR) + "/samples");
     return ParseScript(ReplaceAll(script, "{out}", kOut.string()));
 }

@@ -13,6 +13,7 @@
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
 #include "data/text_utils.h"
+#include "file_text.h"
 #include "league_builder.h"
 
 namespace {
@@ -43,11 +44,6 @@ class TempDir {
   private:
     fs::path path_;
 };
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The read error the loader reports for a file's bytes (1, 2 or 3), or 0 when it is accepted.
 int ReadErrorOf(std::string_view bytes) {

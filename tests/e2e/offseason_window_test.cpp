@@ -28,21 +28,6 @@ const std::string kSamples = std::string(KELVORO_SOURCE_DIR) + "/samples";
 constexpr std::uint64_t kSeed = 14;
 constexpr int kWaitDivisor = 100;  // the phases' pauses, shortened for the test only
 
-std::string ReadText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -117,7 +102,7 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     const ScratchFolder folder;
     const std::string out = folder.path().string();
     const std::string script = ReplaceAll(
-        ReplaceAll(ReadText(kTestDir + "layout1_team3_seed14.script"), "{samples}", kSamples),
+        ReplaceAll(ReadBytes(kTestDir + "layout1_team3_seed14.script"), "{samples}", kSamples),
         "{out}", out);
 
     QuickScreen screen(KELVORO_SOURCE_DIR, SilentMusic(), kWaitDivisor);
@@ -146,10 +131,10 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     const std::string goldenPath = kTestDir + "layout1_team3_seed14.messages";
     if (qEnvironmentVariable("KELVORO_UPDATE_GOLDEN") == QStringLiteral("1")) {
         WriteBytes(goldenPath, shown);
-    } else if (shown != ReadText(goldenPath)) {
+    } else if (shown != ReadBytes(goldenPath)) {
         WriteBytes(goldenPath + ".actual", shown);
     }
-    QCOMPARE(Q(shown), Q(ReadText(goldenPath)));
+    QCOMPARE(Q(shown), Q(ReadBytes(goldenPath)));
 
     // kelvoro-check accepts the saved file in the layout read.
     const ToolRun check = RunTool(KELVORO_CHECK_TOOL, {(folder / "saved.txt").string()});
@@ -212,4 +197,5 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
 }
 
 KELVORO_QTEST_MAIN(OffSeasonWindowTest)
+#include "file_text.h"
 #include "offseason_window_test.moc"

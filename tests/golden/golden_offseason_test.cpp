@@ -12,6 +12,7 @@
 #include "../tools/tool_runner.h"
 #include "data/ratings.h"
 #include "data/team_data_reader.h"
+#include "file_text.h"
 #include "golden.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
@@ -26,21 +27,6 @@ struct GoldenCase {
     std::uint64_t seed;
     int trades;  // completed in the script
 };
-
-std::string ReadText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 
 // The league at the points of the game the checks compare: after loading, and when the camp is
 // about to be executed.
@@ -102,7 +88,7 @@ TEST_P(GoldenOffSeason, PlaysToTheStoredFileAndLog) {
     const ScratchFolder folder;
     const std::string out = (folder / "").string();
     const std::string samples = std::string(KELVORO_SOURCE_DIR) + "/samples";
-    std::string script = ReadText(kGoldenDir + golden.name + ".script");
+    std::string script = ReadBytes(kGoldenDir + golden.name + ".script");
     script = ReplaceAll(ReplaceAll(script, "{samples}", samples), "{out}/", out);
 
     ScriptedScreen screen;

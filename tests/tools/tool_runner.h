@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "file_text.h"
 
 struct ToolRun {
     int exitCode = -1;
@@ -16,7 +17,6 @@ struct ToolRun {
 // Runs the program with the arguments (each passed as one word, whatever it holds).
 ToolRun RunTool(const std::string& program, const std::vector<std::string>& arguments);
 
-std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 
 // The lines of a CR LF file, decoded to UTF-8, and back.
