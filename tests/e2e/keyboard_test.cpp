@@ -16,14 +16,6 @@
 
 namespace {
 
-std::vector<std::string> TeamNames() {
-    std::vector<std::string> names;
-    for (int team = 1; team <= 12; ++team) {
-        names.push_back("チーム" + std::to_string(team));
-    }
-    return names;
-}
-
 // Makes the dialog the active window, as a dialog opened on a desktop is, so its keys reach it.
 void Activate(QWidget* dialog) {
     QApplication::setActiveWindow(dialog);

@@ -23,14 +23,6 @@
 
 namespace {
 
-std::vector<std::string> TeamNames() {
-    std::vector<std::string> names;
-    for (int team = 1; team <= 12; ++team) {
-        names.push_back("チーム" + std::to_string(team));
-    }
-    return names;
-}
-
 }  // namespace
 
 // Records what the desktop was asked to open.

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ui/fonts.h"
 #include "ui/music.h"
@@ -19,6 +21,15 @@ inline MusicSetup SilentMusic() {
     setup.soundfonts.clear();
     setup.soundDevice = false;
     return setup;
+}
+
+// Twelve team names for the team selection: "チーム1" to "チーム12".
+inline std::vector<std::string> TeamNames() {
+    std::vector<std::string> names;
+    for (int team = 1; team <= 12; ++team) {
+        names.push_back("チーム" + std::to_string(team));
+    }
+    return names;
 }
 
 // Runs act on the next modal dialog as soon as it is shown.
