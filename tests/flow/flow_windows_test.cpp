@@ -21,10 +21,6 @@
 #include "qt_test_support.h"
 #include "ui/qt_screen.h"
 
-namespace {
-
-}  // namespace
-
 // Records what the desktop was asked to open.
 class UrlRecorder : public QObject {
     Q_OBJECT
