@@ -4,7 +4,6 @@
 
 #include "camp/camp.h"
 #include "data/ratings.h"
-#include "flow/save_team_state.h"
 
 namespace {
 
@@ -152,5 +151,5 @@ void EndCamp(Game& game) {
     game.screen.CloseTable(game.fielderRosterViews[game.userTeam]);
     game.screen.CloseTable(game.pitcherRosterViews[game.userTeam]);
     game.screen.SetGameState("");
-    SaveTeamState(game);
+    MarkStepDone(game);
 }

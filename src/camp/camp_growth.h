@@ -3,7 +3,7 @@
 #include "flow/game.h"
 
 // The camp's growth: the user's chosen cells and every computer team's weakest ability rise one
-// rating step, then the league goes on to be saved.
+// rating step; the camp is then over.
 
 void ExecuteCamp(Game& game);
 void RaiseSelectedFielders(Game& game);

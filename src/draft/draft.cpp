@@ -6,7 +6,6 @@
 #include "draft/draft_lists.h"
 #include "draft/rookie_file.h"
 #include "flow/random_source.h"
-#include "retirement/retirement.h"
 
 namespace {
 
@@ -258,7 +257,7 @@ void EndDraft(Game& game) {
     game.screen.CloseTable(game.draftInfoView);
     game.screen.CloseTable(game.rookieFielderView);
     game.screen.CloseTable(game.rookiePitcherView);
-    StartRetirement(game);
+    MarkStepDone(game);
 }
 
 void DraftTableClick(Game& game, int row, int column, TableKind kind) {

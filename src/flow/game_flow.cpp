@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/team_data_reader.h"
-#include "draft/draft.h"
+#include "flow/off_season.h"
 
 void ResetGame(Game& game) {
     for (TeamRecord& team : game.teams) {
@@ -14,6 +14,7 @@ void ResetGame(Game& game) {
     game.screen.SetUserTeam("", "");
     game.gameLoaded = false;
     game.gamePhase = kPhaseNoGame;
+    StopOffSeason(game);
     game.screen.SetStartEnabled(true);
 }
 
@@ -31,7 +32,7 @@ void NewGame(Game& game) {
                                                "指揮するチームの選択", teamNames);
         if (game.userTeam != 0) {
             ShowStatusWindow(game);
-            StartDraft(game);
+            QueueSteps(game, OffSeasonSteps());
             return;
         }
     }
@@ -98,6 +99,7 @@ void EndGame(Game& game) {
     game.screen.StopMusic();
     game.gameLoaded = false;
     game.gamePhase = kPhaseNoGame;
+    StopOffSeason(game);
     game.screen.EndProgram();
 }
 
@@ -107,5 +109,6 @@ void BadGameFileExit(Game& game) {
     game.screen.StopMusic();
     game.gameLoaded = false;
     game.gamePhase = kPhaseNoGame;
+    StopOffSeason(game);
     game.screen.EndProgram();
 }

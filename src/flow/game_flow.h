@@ -4,7 +4,8 @@
 
 // The state of no game running.
 void ResetGame(Game& game);
-// Load, team choice and the start of the draft; called at start-up and by the start menu item.
+// Load and team choice; once a team is chosen the off-season is queued, to start at the next
+// Advance. Called at start-up and by the start menu item (see StartNewGame).
 void NewGame(Game& game);
 // Asks for the team data text, reads and checks it, reports a refused file.
 void LoadGame(Game& game);
@@ -12,9 +13,9 @@ void LoadGame(Game& game);
 void RaiseJitsuFloor(League& teams);
 // Names the user's team and manager in the team-status window and shows it.
 void ShowStatusWindow(Game& game);
-// The regular end after saving.
+// The regular end after saving: the last step of the off-season.
 void EndGame(Game& game);
-// The end when a file the game needs is missing or invalid.
+// The end when a file the game needs is missing or invalid; no step runs after it.
 void BadGameFileExit(Game& game);
 
 // How the loader refuses a team data text: read error 1 or 2 (the check of that layout failed)

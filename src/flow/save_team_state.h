@@ -3,5 +3,5 @@
 #include "flow/game.h"
 
 // The save phase: asks for a file name, arranges the pitching staffs, writes the league in the
-// layout it was read in and ends the game.
+// layout it was read in. Cancelling asks first whether to leave without saving.
 void SaveTeamState(Game& game);

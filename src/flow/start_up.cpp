@@ -4,6 +4,7 @@
 
 #include "flow/frm_orvex.h"
 #include "flow/game_flow.h"
+#include "flow/user_actions.h"
 
 void Main(QtScreen& screen, Game& game) {
     screen.MainWindow().SetUpMainWindow();
@@ -12,5 +13,5 @@ void Main(QtScreen& screen, Game& game) {
     screen.StatusSubWindow().hide();
     screen.MainWindow().show();
     screen.PlayMusic(screen.MusicPath("Game29_2.mid"), true);
-    NewGame(game);
+    StartNewGame(game);
 }

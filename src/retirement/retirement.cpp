@@ -1,7 +1,5 @@
 #include "retirement/retirement.h"
 
-#include "trade/trade.h"
-
 void StartRetirement(Game& game) {
     game.screen.SetGameState("選手の退団");
     ChooseRetiringPlayers(game);
@@ -18,5 +16,5 @@ void AnnounceRetirements(Game& game) {
     game.screen.ShowMessage("各球団の退団選手の一覧を表示します。", kButtonsOk, "選手の退団");
     game.screen.CloseTable(game.retiredView);
     JoinRookies(game);
-    StartTrade(game);
+    MarkStepDone(game);
 }

@@ -2,14 +2,14 @@
 
 #include "flow/game.h"
 
-// Chooses who leaves every team, announces it, moves the rookies in and starts the trades.
+// Chooses who leaves every team, announces it and moves the rookies in, all in one go.
 void StartRetirement(Game& game);
 
 // Fills every team's leavingSlot: (1) the fielder who makes room for its rookie fielder, (2) the
 // pitcher who makes room for its rookie pitcher.
 void ChooseRetiringPlayers(Game& game);
-// Tells the user who leaves the own team, shows every team's leavers, moves the rookies in and
-// starts the trades.
+// Tells the user who leaves the own team, shows every team's leavers and moves the rookies in;
+// the retirement is then over.
 void AnnounceRetirements(Game& game);
 // Opens the list of every team's two leaving players, row t = team t.
 void ShowRetiredList(Game& game);

@@ -2,37 +2,11 @@
 
 #include "camp/camp.h"
 #include "draft/draft.h"
+#include "flow/list_views.h"
 #include "trade/trade.h"
 
-namespace {
-
-// The view behind a window of the given kind: the roster of team `index` for the two roster
-// kinds, the one program-wide view for the other lists; nullptr where no branch listens.
-const TableView* ViewOf(const Game& game, TableKind kind, int index) {
-    const bool rosterTeam = index >= 1 && index <= kTeamCount;
-    switch (kind) {
-        case TableKind::FielderRoster:
-            return rosterTeam ? &game.fielderRosterViews[index] : nullptr;
-        case TableKind::PitcherRoster:
-            return rosterTeam ? &game.pitcherRosterViews[index] : nullptr;
-        case TableKind::RookieFielderList:
-            return &game.rookieFielderView;
-        case TableKind::RookiePitcherList:
-            return &game.rookiePitcherView;
-        case TableKind::TradeableFielderList:
-            return &game.tradeableFielderView;
-        case TableKind::TradeablePitcherList:
-            return &game.tradeablePitcherView;
-        case TableKind::InfoList:
-            return nullptr;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 ClickBranch RouteOfClick(const Game& game, int row, int column, TableKind kind, int index) {
-    const TableView* view = ViewOf(game, kind, index);
+    const TableView* view = ViewOfList(game, kind, index);
     // A window only reports its own cells; anything else is no click on this view.
     if (view == nullptr || row < 1 || row > view->RowCount || column < 1 ||
         column > view->ColumnCount) {

@@ -1,6 +1,5 @@
 #include "trade/trade.h"
 
-#include "camp/camp.h"
 #include "table/roster_views.h"
 
 namespace {
@@ -113,5 +112,5 @@ void TradeCancelClick(Game& game) {
 void EndTrade(Game& game) {
     game.screen.ShowMessage("トレードを終了します。", kButtonsOk, "トレードの終了");
     game.screen.SetGameExplanation("");
-    StartCamp(game);
+    MarkStepDone(game);
 }

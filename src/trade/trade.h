@@ -32,7 +32,7 @@ void ShowTradeablePitchers(Game& game);
 // Exchanges the user's slotA of teamA with slotB of teamB and announces it. Fielder slots keep
 // their marks; both players are flagged as traded.
 void ExchangePlayers(Game& game, int teamA, int slotA, int teamB, int slotB);
-// Closes the phase and starts the camp.
+// Closes the phase.
 void EndTrade(Game& game);
 
 // Full-width ASCII forms (U+FF01..U+FF5E) made plain ASCII; everything else is kept.

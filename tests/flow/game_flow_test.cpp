@@ -8,6 +8,7 @@
 #include "../draft/draft_fixture.h"
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
+#include "flow/user_actions.h"
 #include "uniform_league.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST(NewGameTest, LoadsChoosesTheTeamAndOpensTheDraft) {
     table.screen.teamDataFiles.push_back(table.WriteFile("league.txt", TeamDataText(league, 1)));
     table.screen.teamChoices.push_back(3);
     table.screen.startEnabled = true;
-    NewGame(table.game);
+    StartNewGame(table.game);
 
     const std::vector<std::string> opening(table.screen.log.begin(), table.screen.log.begin() + 5);
     const std::vector<std::string> expected = {

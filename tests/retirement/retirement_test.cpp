@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "camp_wait.h"
 #include "scripted_random.h"
 #include "scripted_screen.h"
 #include "small_league.h"
+#include "steps.h"
 
 namespace {
 
@@ -192,15 +192,14 @@ class RetirementPhaseTest : public RetirementTest {
             game.teams[t].pitchers[kTeamCount + 1 - t].stamina = "E";
         }
         game.random = random.Source();  // every draw gives 1: each team loses its weakest
-        screen.answers = {kResultNo};   // no trade
-        StartRetirement(game);
+        RunSteps(game, {StartRetirement});
     }
 
     ScriptedRandom random;
 };
 
 TEST_F(RetirementPhaseTest, AnnouncesTheUserTeamsLeaversThenListsEveryTeam) {
-    ASSERT_GE(screen.messages.size(), 3u);
+    ASSERT_EQ(screen.messages.size(), 2u);
     EXPECT_EQ(screen.log.front(), "state 選手の退団");
     EXPECT_EQ(random.DrawCount(), 2 * kRookieClassSize);
     EXPECT_EQ(screen.messages[0].text, "新人選手入団に伴い、F3-3選手とP3-10選手が引退しました。");
@@ -208,9 +207,8 @@ TEST_F(RetirementPhaseTest, AnnouncesTheUserTeamsLeaversThenListsEveryTeam) {
     EXPECT_EQ(screen.messages[0].title, "Team 3の退団選手");
     EXPECT_EQ(screen.messages[1].text, "各球団の退団選手の一覧を表示します。");
     EXPECT_EQ(screen.messages[1].title, "選手の退団");
-    EXPECT_EQ(screen.messages[2].title, "トレードの開始");
 
-    // The list is open while the second message is, and closed before the trades start.
+    // The list is open while the second message is, and closed as the phase ends.
     const auto at = [this](const std::string& line) {
         return std::find(screen.log.begin(), screen.log.end(), line) - screen.log.begin();
     };
@@ -219,14 +217,9 @@ TEST_F(RetirementPhaseTest, AnnouncesTheUserTeamsLeaversThenListsEveryTeam) {
     const auto closed = at("close table 1 退団選手一覧");
     EXPECT_LT(opened, listMessage);
     EXPECT_LT(listMessage, closed);
-    const auto tradeQuestion =
-        std::find_if(screen.log.begin(), screen.log.end(),
-                     [](const std::string& line) {
-                         return line.starts_with("message 4 [トレードの開始]");
-                     }) -
-        screen.log.begin();
-    EXPECT_LT(closed, tradeQuestion);
-    EXPECT_TRUE(WaitsInTheCamp(game, screen));  // the trades declined, no list is left open
+    EXPECT_EQ(closed + 1, static_cast<long>(screen.log.size()));
+    EXPECT_TRUE(StepsDone(game));
+    EXPECT_TRUE(screen.openTables.empty());
     EXPECT_EQ(game.retiredView.Window, 0);
 }
 

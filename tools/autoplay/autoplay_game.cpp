@@ -1,11 +1,9 @@
 #include "autoplay_game.h"
 
-#include "camp/camp.h"
 #include "camp/camp_growth.h"
 #include "draft/draft_choice.h"
 #include "flow/game_flow.h"
-#include "table/table_click.h"
-#include "trade/trade.h"
+#include "flow/user_actions.h"
 
 namespace {
 
@@ -21,10 +19,10 @@ bool NameRookie(Game& game) {
         return false;
     }
     if (IsPitcherCode(code)) {
-        TableClick(game, code - kPitcherCodeBase, 1, TableKind::RookiePitcherList,
-                   game.rookiePitcherView.Index);
+        ClickTableCell(game, code - kPitcherCodeBase, 1, TableKind::RookiePitcherList,
+                       game.rookiePitcherView.Index);
     } else {
-        TableClick(game, code, 1, TableKind::RookieFielderList, game.rookieFielderView.Index);
+        ClickTableCell(game, code, 1, TableKind::RookieFielderList, game.rookieFielderView.Index);
     }
     return true;
 }
@@ -36,7 +34,7 @@ void ExecuteCampWithoutPoints(Game& game, AutoplayRun& run) {
             run.pitcherItem[t] = PitcherTrainingItem(game.teams, t);
         }
     }
-    CampExecutionClick(game);
+    PressExecution(game);
 }
 
 // One user action for the phase the game waits in; false when it waits for nothing we know.
@@ -48,7 +46,7 @@ bool TakeUserStep(Game& game, AutoplayRun& run) {
             return true;
         case kPhaseTradeOffer:
         case kPhaseTradePartner:
-            TradeCancelClick(game);
+            PressCancel(game);
             return true;
         case kPhaseCamp:
             ExecuteCampWithoutPoints(game, run);
@@ -111,7 +109,7 @@ std::string TeamLabel(const Game& game, int team) {
 AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen) {
     AutoplayRun run;
     ResetGame(game);
-    NewGame(game);
+    StartNewGame(game);
     if (!game.gameLoaded && !screen.programEnded) {
         run.end = AutoplayRun::End::Refused;
         run.message = screen.lastMessage;
