@@ -2,7 +2,7 @@
 
 #include "camp/camp_growth.h"
 #include "data/ratings.h"
-#include "table/roster_views.h"
+#include "game/roster_views.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/game.h"
+#include "game/game.h"
 
 // The user's choice of camp points: rating cells of the own roster windows, at most three for
 // the whole team, confirmed with the execute button.

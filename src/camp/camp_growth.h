@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/game.h"
+#include "game/game.h"
 
 // The camp's growth: the user's chosen cells and every computer team's weakest ability rise one
 // rating step; the camp is then over.

@@ -5,7 +5,7 @@
 
 #include "draft/draft_lists.h"
 #include "draft/rookie_file.h"
-#include "flow/random_source.h"
+#include "game/random_source.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "draft/draft_choice.h"
-#include "flow/game.h"
+#include "game/game.h"
 
 // Opens the draft conference, the off-season's first step. Stops at once, before any window
 // opens, when the rookie file cannot be read (the program then ends).

@@ -1,7 +1,7 @@
 #include "draft/draft_lists.h"
 
 #include "draft/draft_choice.h"
-#include "table/list_layout.h"
+#include "table/list_columns.h"
 
 namespace {
 

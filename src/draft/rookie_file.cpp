@@ -8,8 +8,8 @@
 
 #include "data/sjis.h"
 #include "data/text_utils.h"
-#include "flow/game_flow.h"
-#include "flow/random_source.h"
+#include "game/game_end.h"
+#include "game/random_source.h"
 
 namespace {
 

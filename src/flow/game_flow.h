@@ -1,6 +1,8 @@
 #pragma once
 
-#include "flow/game.h"
+#include <string>
+
+#include "game/game.h"
 
 // The state of no game running.
 void ResetGame(Game& game);
@@ -13,10 +15,6 @@ void LoadGame(Game& game);
 void RaiseJitsuFloor(League& teams);
 // Names the user's team and manager in the team-status window and shows it.
 void ShowStatusWindow(Game& game);
-// The regular end after saving: the last step of the off-season.
-void EndGame(Game& game);
-// The end when a file the game needs is missing or invalid; no step runs after it.
-void BadGameFileExit(Game& game);
 
 // How the loader refuses a team data text: read error 1 or 2 (the check of that layout failed)
 // or 3 (no team data text at all).

@@ -4,9 +4,9 @@
 
 #include "camp/camp.h"
 #include "draft/draft.h"
-#include "flow/game_flow.h"
-#include "flow/save_team_state.h"
+#include "game/game_end.h"
 #include "retirement/retirement.h"
+#include "save/save_team_state.h"
 #include "trade/trade.h"
 
 const std::vector<StepStart>& OffSeasonSteps() {

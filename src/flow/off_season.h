@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "flow/game.h"
+#include "game/game.h"
 
 // The off-season in the order it is played: the draft conference, the retirement, the trades,
 // the camp, saving, and the end of the game.

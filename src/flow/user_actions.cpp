@@ -3,7 +3,7 @@
 #include "camp/camp.h"
 #include "flow/game_flow.h"
 #include "flow/off_season.h"
-#include "table/table_click.h"
+#include "flow/table_click.h"
 #include "trade/trade.h"
 
 void StartNewGame(Game& game) {

@@ -4,7 +4,7 @@
 // windows, the scripted player of the tests and kelvoro-autoplay. Each action runs the branch of
 // the phase that waits for it, then lets the off-season go on (Advance).
 
-#include "flow/game.h"
+#include "game/game.h"
 
 // The new game, at start-up and from the menu item mnuStart.
 void StartNewGame(Game& game);

@@ -1,5 +1,5 @@
 #include "retirement/retirement.h"
-#include "table/list_layout.h"
+#include "table/list_columns.h"
 
 void ShowRetiredList(Game& game) {
     TableView& view = game.retiredView;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/game.h"
+#include "game/game.h"
 
 // Chooses who leaves every team, announces it and moves the rookies in, all in one go.
 void StartRetirement(Game& game);

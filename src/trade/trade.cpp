@@ -1,6 +1,6 @@
 #include "trade/trade.h"
 
-#include "table/roster_views.h"
+#include "game/roster_views.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/game.h"
+#include "game/game.h"
 
 // The trade phase: the user may complete up to two trades, each an own player given for a player
 // of another team with exactly the same strength. Slot codes: 1..16 fielder slot n, 100 + n

@@ -1,4 +1,4 @@
-#include "table/list_layout.h"
+#include "table/list_columns.h"
 #include "trade/trade.h"
 
 namespace {

@@ -14,13 +14,13 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "flow/frm_orvex.h"
-#include "flow/frm_slct.h"
-#include "flow/frm_start.h"
-#include "flow/game.h"
 #include "flow/user_actions.h"
-#include "table/frm_table.h"
+#include "game/game.h"
 #include "ui/frm_msg_bx.h"
+#include "ui/frm_orvex.h"
+#include "ui/frm_slct.h"
+#include "ui/frm_start.h"
+#include "ui/frm_table.h"
 #include "ui/frm_tm_dat.h"
 #include "ui/widget_helpers.h"
 

@@ -9,6 +9,7 @@
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
 #include "flow/user_actions.h"
+#include "game/game_end.h"
 #include "uniform_league.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "flow/save_team_state.h"
+#include "save/save_team_state.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "flow/list_views.h"
 #include "flow/user_actions.h"
+#include "game/list_views.h"
 
 namespace {
 

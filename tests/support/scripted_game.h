@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/game.h"
+#include "game/game.h"
 #include "scripted_screen.h"
 
 struct ScriptStep {

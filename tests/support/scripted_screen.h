@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/null_screen.h"
+#include "game/null_screen.h"
 
 struct Game;
 

@@ -1,9 +1,10 @@
-#include "table/table_click.h"
+#include "flow/table_click.h"
 
 #include <gtest/gtest.h>
 
-#include "uniform_league.h"
+#include "game/list_views.h"
 #include "scripted_screen.h"
+#include "uniform_league.h"
 
 namespace {
 
@@ -27,24 +28,10 @@ struct RouterTable {
             view->Redimension(16, 19);
         }
     }
+    // The information lists are all of one kind; the draft information stands for them.
     TableView& ViewOf(TableKind kind) {
-        switch (kind) {
-            case TableKind::FielderRoster:
-                return game.fielderRosterViews[3];
-            case TableKind::PitcherRoster:
-                return game.pitcherRosterViews[3];
-            case TableKind::RookieFielderList:
-                return game.rookieFielderView;
-            case TableKind::RookiePitcherList:
-                return game.rookiePitcherView;
-            case TableKind::TradeableFielderList:
-                return game.tradeableFielderView;
-            case TableKind::TradeablePitcherList:
-                return game.tradeablePitcherView;
-            case TableKind::InfoList:
-                break;
-        }
-        return game.draftInfoView;
+        TableView* view = ViewOfList(game, kind, 3);
+        return view != nullptr ? *view : game.draftInfoView;
     }
     ScriptedScreen screen;
     Game game;

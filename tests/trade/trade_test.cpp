@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "flow/table_click.h"
 #include "scripted_screen.h"
 #include "small_league.h"
 #include "steps.h"
-#include "table/table_click.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "flow/null_screen.h"
+#include "game/null_screen.h"
 
 class AutoplayScreen : public NullScreen {
   public:

@@ -1,6 +1,6 @@
-#include "table/roster_views.h"
+#include "game/roster_views.h"
 
-#include "table/list_layout.h"
+#include "table/list_columns.h"
 
 void ShowFielderRoster(Game& game, int team) {
     TableView& view = game.fielderRosterViews[team];

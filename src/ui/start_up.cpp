@@ -1,10 +1,10 @@
-#include "flow/start_up.h"
+#include "ui/start_up.h"
 
 #include <QMdiSubWindow>
 
-#include "flow/frm_orvex.h"
 #include "flow/game_flow.h"
 #include "flow/user_actions.h"
+#include "ui/frm_orvex.h"
 
 void Main(QtScreen& screen, Game& game) {
     screen.MainWindow().SetUpMainWindow();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/game.h"
+#include "game/game.h"
 
 // Hands a click on cell (row, column) of a table window of the given kind and index to the phase
 // that waits for it, or drops it.

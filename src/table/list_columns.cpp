@@ -1,4 +1,4 @@
-#include "table/list_layout.h"
+#include "table/list_columns.h"
 
 void LayOutList(TableView& view, TableKind kind, int index, const std::string& caption,
                 int rowCount, const std::vector<ListColumn>& columns) {

@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "flow/game.h"
-#include "flow/start_up.h"
+#include "game/game.h"
 #include "ui/fonts.h"
 #include "ui/qt_screen.h"
+#include "ui/start_up.h"
 #include "ui/translations.h"
 
 int main(int argc, char** argv) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "data/team_data.h"
-#include "draft/rookies.h"
-#include "flow/random_source.h"
-#include "flow/screen.h"
+#include "game/random_source.h"
+#include "game/rookies.h"
+#include "game/screen.h"
 #include "table/table_view.h"
 
 inline constexpr char kApplicationTitle[] = "The Kelvoro 2";

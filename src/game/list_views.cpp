@@ -1,4 +1,4 @@
-#include "flow/list_views.h"
+#include "game/list_views.h"
 
 TableView* ViewOfList(Game& game, TableKind kind, int index) {
     const bool rosterTeam = index >= 1 && index <= kTeamCount;

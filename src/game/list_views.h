@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/game.h"
+#include "game/game.h"
 
 // The view behind a list window of the given kind and index: the roster of team `index` for the
 // two roster kinds, the one view of each other list whatever `index` says. nullptr for a roster

@@ -4,7 +4,7 @@
 // dialog is cancelled, Wait returns at once, and a table window is only a number. Screens without
 // windows build on it and override what they need.
 
-#include "flow/screen.h"
+#include "game/screen.h"
 
 class NullScreen : public Screen {
   public:

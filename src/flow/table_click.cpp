@@ -1,8 +1,8 @@
-#include "table/table_click.h"
+#include "flow/table_click.h"
 
 #include "camp/camp.h"
 #include "draft/draft.h"
-#include "flow/list_views.h"
+#include "game/list_views.h"
 #include "trade/trade.h"
 
 ClickBranch RouteOfClick(const Game& game, int row, int column, TableKind kind, int index) {
