@@ -13,36 +13,31 @@ ClickBranch RouteOfClick(const Game& game, int row, int column, TableKind kind, 
         return ClickBranch::None;
     }
     const bool locked = view->Cell(row, column).Locked;
+    const ColumnRole role = view->Role[column];
     const int phase = game.gamePhase;
     switch (kind) {
         case TableKind::FielderRoster:
-            if (phase == kPhaseTradeOffer && column == 1 && !locked) {
-                return ClickBranch::OfferPlayer;
-            }
-            if (phase == kPhaseCamp && column >= 4 && column <= 16 && !locked) {
-                return ClickBranch::CampCell;
-            }
-            return ClickBranch::None;
         case TableKind::PitcherRoster:
-            if (phase == kPhaseTradeOffer && column == 1 && !locked) {
+            if (phase == kPhaseTradeOffer && role == ColumnRole::Name && !locked) {
                 return ClickBranch::OfferPlayer;
             }
-            if (phase == kPhaseCamp && column >= 5 && column <= 10 && !locked) {
+            if (phase == kPhaseCamp && role == ColumnRole::CampRating && !locked) {
                 return ClickBranch::CampCell;
             }
             return ClickBranch::None;
         case TableKind::RookieFielderList:
         case TableKind::RookiePitcherList:
-            if ((phase == kPhaseDraftNomination || phase == kPhaseDraftSubstitute) && column == 1 &&
-                !locked) {
+            if ((phase == kPhaseDraftNomination || phase == kPhaseDraftSubstitute) &&
+                role == ColumnRole::Name && !locked) {
                 return ClickBranch::Draft;
             }
             return ClickBranch::None;
         case TableKind::TradeableFielderList:
         case TableKind::TradeablePitcherList:
-            // The first column is the team mark; these lists lock nothing.
-            return phase == kPhaseTradePartner && column == 2 ? ClickBranch::TradePartner
-                                                              : ClickBranch::None;
+            // These lists lock nothing.
+            return phase == kPhaseTradePartner && role == ColumnRole::Name
+                       ? ClickBranch::TradePartner
+                       : ClickBranch::None;
         case TableKind::InfoList:
             return ClickBranch::None;
     }

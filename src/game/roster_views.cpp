@@ -2,31 +2,26 @@
 
 #include "table/list_columns.h"
 
-void ShowFielderRoster(Game& game, int team) {
-    TableView& view = game.fielderRosterViews[team];
-    // Column c shows record column c + 1: the slot mark is not shown.
-    LayOutList(view, TableKind::FielderRoster, team, game.teams[team].name + "の野手一覧",
-               kFielderCount, FielderRecordColumns(150));
-    for (int row = 1; row <= kFielderCount; ++row) {
-        for (int column = 2; column <= kFielderColumnCount; ++column) {
-            TableCell& cell = view.Cell(row, column - 1);
-            cell.Text = FielderColumn(game.teams[team].fielders[row], column);
-            cell.FontSize = 15;
-        }
-    }
+namespace {
+
+// Row r shows slot r of the team, exactly as the record holds it.
+template <typename Players>
+void ShowRoster(Game& game, TableView& view, TableKind kind, int team, const char* suffix,
+                const std::vector<ListColumn>& columns, const Players& players) {
+    LayOutList(view, kind, team, game.teams[team].name + suffix, Players::size(), columns);
+    FillPlayerRows(
+        view, [&players](int row) -> const auto& { return players[row]; });
     game.screen.ShowTable(view);
 }
 
+}  // namespace
+
+void ShowFielderRoster(Game& game, int team) {
+    ShowRoster(game, game.fielderRosterViews[team], TableKind::FielderRoster, team, "の野手一覧",
+               FielderColumns(150), game.teams[team].fielders);
+}
+
 void ShowPitcherRoster(Game& game, int team) {
-    TableView& view = game.pitcherRosterViews[team];
-    LayOutList(view, TableKind::PitcherRoster, team, game.teams[team].name + "の投手一覧",
-               kPitcherCount, PitcherRecordColumns(150));
-    for (int row = 1; row <= kPitcherCount; ++row) {
-        for (int column = 1; column <= kPitcherColumnCount; ++column) {
-            TableCell& cell = view.Cell(row, column);
-            cell.Text = PitcherColumn(game.teams[team].pitchers[row], column);
-            cell.FontSize = 15;
-        }
-    }
-    game.screen.ShowTable(view);
+    ShowRoster(game, game.pitcherRosterViews[team], TableKind::PitcherRoster, team, "の投手一覧",
+               PitcherColumns(150), game.teams[team].pitchers);
 }

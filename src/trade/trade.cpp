@@ -1,6 +1,7 @@
 #include "trade/trade.h"
 
 #include "game/roster_views.h"
+#include "table/list_columns.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void OfferPlayerClick(Game& game, int row, TableKind kind) {
     const bool pitcher = kind == TableKind::PitcherRoster;
     const TableView& view =
         pitcher ? game.pitcherRosterViews[game.userTeam] : game.fielderRosterViews[game.userTeam];
-    if (game.screen.ShowMessage(view.Cell(row, 1).Text + kConfirmSuffix, kButtonsYesNo,
+    if (game.screen.ShowMessage(NameCell(view, row).Text + kConfirmSuffix, kButtonsYesNo,
                                 "放出する選手の選択") != kResultYes) {
         return;
     }
@@ -78,7 +79,7 @@ void OfferPlayerClick(Game& game, int row, TableKind kind) {
 void TradePartnerClick(Game& game, int row, TableKind kind) {
     const bool pitcher = kind == TableKind::TradeablePitcherList;
     TableView& view = pitcher ? game.tradeablePitcherView : game.tradeableFielderView;
-    if (game.screen.ShowMessage(view.Cell(row, 2).Text + kConfirmSuffix, kButtonsYesNo,
+    if (game.screen.ShowMessage(NameCell(view, row).Text + kConfirmSuffix, kButtonsYesNo,
                                 pitcher ? "トレードする投手の選択" : "トレードする野手の選択") !=
         kResultYes) {
         return;

@@ -168,20 +168,26 @@ void WindowPlayer::PerformAction(const ScriptStep& step) {
 // Clicks the middle of the cell, first scrolling it into view and raising its window where
 // another one covers it, as a player would.
 void WindowPlayer::ClickCell(const ScriptStep& step) {
-    const WindowId window = ViewOf(step.table)->Window;
+    const TableView& view = *ViewOf(step.table);
+    const WindowId window = view.Window;
     FrmTable* table = screen_.TableWindow(window);
     const TableGeometry& geometry = table->Geometry();
-    if (step.row >= static_cast<int>(geometry.rowTop.size()) ||
-        step.column >= static_cast<int>(geometry.columnLeft.size())) {
+    int column = 0;
+    try {
+        column = ColumnTitled(view, step.column);
+    } catch (const std::logic_error& error) {
+        Fault(error.what());
+        return;
+    }
+    if (step.row >= static_cast<int>(geometry.rowTop.size())) {
         Fault("no such cell");
         return;
     }
     const auto edge = [](const std::vector<int>& starts, int i, int end) {
         return i + 1 < static_cast<int>(starts.size()) ? starts[i + 1] : end;
     };
-    const int x = (geometry.columnLeft[step.column] +
-                   edge(geometry.columnLeft, step.column, geometry.gridWidth)) /
-                  2;
+    const int x =
+        (geometry.columnLeft[column] + edge(geometry.columnLeft, column, geometry.gridWidth)) / 2;
     const int top = geometry.rowTop[step.row];
     const int bottom = edge(geometry.rowTop, step.row, geometry.gridHeight);
     QScrollBar* scroll = table->vsbTable;

@@ -31,7 +31,7 @@ void ClickCell(Game& game, ScriptedScreen& screen, const ScriptStep& step) {
     if (view == nullptr || view->Window == 0) {
         throw std::logic_error("click on a table window that is not open");
     }
-    screen.ClickCell(game, view->Window, step.row, step.column);
+    screen.ClickCell(game, view->Window, step.row, ColumnTitled(*view, step.column));
 }
 
 void Perform(Game& game, ScriptedScreen& screen, const ScriptStep& step) {
@@ -83,7 +83,7 @@ ScriptStep Load(const std::string& path, int team) {
     return step;
 }
 
-ScriptStep Click(TableKind table, int row, int column) {
+ScriptStep Click(TableKind table, int row, const std::string& column) {
     ScriptStep step = Step(ScriptStep::Action::Click);
     step.table = table;
     step.row = row;
@@ -141,7 +141,7 @@ std::vector<ScriptStep> ParseScript(const std::string& text) {
         } else if (word == "click") {
             std::string table;
             int row = 0;
-            int column = 0;
+            std::string column;
             if (!(words >> table >> row >> column) || TableNames().count(table) == 0) {
                 refuse();
             }
@@ -189,4 +189,13 @@ void PlayScript(Game& game, ScriptedScreen& screen, const std::vector<ScriptStep
         }
         i = next - 1;
     }
+}
+
+int ColumnTitled(const TableView& view, const std::string& title) {
+    for (int c = 1; c <= view.ColumnCount; ++c) {
+        if (view.ColumnTitle[c] == title) {
+            return c;
+        }
+    }
+    throw std::logic_error("no column " + title + " in " + view.Caption);
 }

@@ -2,8 +2,10 @@
 
 #include "camp/camp_growth.h"
 #include "draft/draft_choice.h"
+#include "draft/draft_lists.h"
 #include "flow/game_flow.h"
 #include "flow/user_actions.h"
+#include "table/list_columns.h"
 
 namespace {
 
@@ -18,12 +20,9 @@ bool NameRookie(Game& game) {
     if (code == 0) {
         return false;
     }
-    if (IsPitcherCode(code)) {
-        ClickTableCell(game, code - kPitcherCodeBase, 1, TableKind::RookiePitcherList,
-                       game.rookiePitcherView.Index);
-    } else {
-        ClickTableCell(game, code, 1, TableKind::RookieFielderList, game.rookieFielderView.Index);
-    }
+    const TableView& list = IsPitcherCode(code) ? game.rookiePitcherView : game.rookieFielderView;
+    const int row = IsPitcherCode(code) ? code - kPitcherCodeBase : code;
+    ClickTableCell(game, row, ColumnOf(list, ColumnRole::Name), list.Kind, list.Index);
     return true;
 }
 
@@ -56,48 +55,20 @@ bool TakeUserStep(Game& game, AutoplayRun& run) {
     }
 }
 
-const char* FielderItemHeading(int code) {
-    switch (code) {
-        case item::eye:
-            return "眼";
-        case item::jitsu:
-            return "実";
-        case item::su:
-            return "ス";
-        case item::skill:
-            return "巧";
-        case item::power:
-            return "長";
-        default:
-            return "-";
+// The title the lists give to the record column of an item code; "-" for none.
+std::string ItemHeading(int code) {
+    const bool pitcher = IsPitcherCode(code);
+    const int recordColumn = pitcher ? code - kPitcherCodeBase : code;
+    for (const ListColumn& column : pitcher ? PitcherColumns(0) : FielderColumns(0)) {
+        if (column.recordColumn == recordColumn) {
+            return column.title;
+        }
     }
+    return "-";
 }
 
-const char* PitcherItemHeading(int code) {
-    switch (code) {
-        case item::sharpness:
-            return "切";
-        case item::control:
-            return "制";
-        case item::stability:
-            return "安";
-        case item::quality:
-            return "質";
-        case item::technique:
-            return "術";
-        case item::stamina:
-            return "ス";
-        default:
-            return "-";
-    }
-}
-
-std::string RookieName(const Game& game, int code) {
-    if (code == 0) {
-        return "-";
-    }
-    return IsPitcherCode(code) ? game.rookiePitchers[code - kPitcherCodeBase].player.name
-                               : game.rookieFielders[code].player.name;
+std::string RookieOrDash(const Game& game, int code) {
+    return code == 0 ? "-" : RookieName(game, code);
 }
 
 std::string TeamLabel(const Game& game, int team) {
@@ -142,8 +113,8 @@ std::string OffSeasonReport(const Game& game, const AutoplayRun& run) {
     std::string report = "ドラフト結果\n";
     for (int t = 1; t <= kTeamCount; ++t) {
         const TeamRecord& team = game.teams[t];
-        report += TeamLabel(game, t) + ": 野手 " + RookieName(game, team.draftPick[1]) +
-                  " / 投手 " + RookieName(game, team.draftPick[2]) + "\n";
+        report += TeamLabel(game, t) + ": 野手 " + RookieOrDash(game, team.draftPick[1]) +
+                  " / 投手 " + RookieOrDash(game, team.draftPick[2]) + "\n";
     }
     report += "退団選手\n";
     for (int t = 1; t <= kTeamCount; ++t) {
@@ -158,8 +129,8 @@ std::string OffSeasonReport(const Game& game, const AutoplayRun& run) {
     report += "キャンプ\n";
     for (int t = 1; t <= kTeamCount; ++t) {
         if (t != game.userTeam) {
-            report += TeamLabel(game, t) + ": 野手 " + FielderItemHeading(run.fielderItem[t]) +
-                      " / 投手 " + PitcherItemHeading(run.pitcherItem[t]) + "\n";
+            report += TeamLabel(game, t) + ": 野手 " + ItemHeading(run.fielderItem[t]) +
+                      " / 投手 " + ItemHeading(run.pitcherItem[t]) + "\n";
         }
     }
     return report;
