@@ -73,7 +73,8 @@ struct Game {
     TableView retiredView;
 
     // Trade.
-    int tradeCount = 0;
+    bool offerOpened = false;  // the rosters have been opened for an offer in this trade phase
+    int tradesDone = 0;        // completed exchanges, up to kTradeLimit
     int offeredSlot = 0;
     std::vector<int> tradeCandidateTeam;  // entry i - 1 is candidate i
     std::vector<int> tradeCandidateSlot;

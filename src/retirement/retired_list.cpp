@@ -7,9 +7,13 @@ void ShowRetiredList(Game& game) {
     LayOutTeamList(game.retiredView, "退団選手一覧",
                    {{{"チーム", 250}, [&teams](int t) { return teams[t].name; }},
                     {{"野手", 150, 0, ColumnRole::Name},
-                     [&teams](int t) { return teams[t].fielders[teams[t].leavingSlot[1]].name; }},
+                     [&teams](int t) {
+                         return teams[t].fielders[teams[t].leavingSlot[kLeavingFielder]].name;
+                     }},
                     {{"投手", 150, 0, ColumnRole::Name},
-                     [&teams](int t) { return teams[t].pitchers[teams[t].leavingSlot[2]].name; }}},
+                     [&teams](int t) {
+                         return teams[t].pitchers[teams[t].leavingSlot[kLeavingPitcher]].name;
+                     }}},
                    [](int team) { return team; });
     game.screen.ShowTable(game.retiredView);
 }

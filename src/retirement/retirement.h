@@ -2,6 +2,11 @@
 
 #include "game/game.h"
 
+// The two entries of a team's leavingSlot: unlike draftPick, which is indexed by round, it is
+// indexed by the kind of player who leaves.
+inline constexpr int kLeavingFielder = 1;
+inline constexpr int kLeavingPitcher = 2;
+
 // Chooses who leaves every team, announces it and moves the rookies in, all in one go.
 void StartRetirement(Game& game);
 

@@ -29,7 +29,8 @@ void OpenOffer(Game& game) {
 
 void StartTrade(Game& game) {
     game.offeredSlot = 0;
-    game.tradeCount = 0;
+    game.offerOpened = false;
+    game.tradesDone = 0;
     game.screen.SetGameState("トレード");
     const int answer =
         game.screen.ShowMessage("トレードを行いますか?\rトレードは2回まで行うことができます。",
@@ -43,10 +44,10 @@ void StartTrade(Game& game) {
 
 void ChooseTradePlayer(Game& game) {
     game.screen.SetGameExplanation("");
-    if (game.tradeCount == 0) {
+    if (!game.offerOpened) {
         OpenOffer(game);
-        game.tradeCount = 1;
-    } else if (game.tradeCount <= 2 &&
+        game.offerOpened = true;
+    } else if (game.tradesDone < kTradeLimit &&
                game.screen.ShowMessage("さらに、トレードを行いますか?", kButtonsYesNo,
                                        "トレード") == kResultYes) {
         OpenOffer(game);
@@ -89,7 +90,7 @@ void TradePartnerClick(Game& game, int row, TableKind kind) {
     ExchangePlayers(game, game.userTeam, game.offeredSlot, game.tradeCandidateTeam.at(candidate),
                     game.tradeCandidateSlot.at(candidate));
     game.screen.CloseTable(view);
-    ++game.tradeCount;
+    ++game.tradesDone;
     ChooseTradePlayer(game);
 }
 

@@ -8,6 +8,8 @@
 // of another team with exactly the same strength. Slot codes: 1..16 fielder slot n, 100 + n
 // pitcher slot n.
 
+inline constexpr int kTradeLimit = 2;
+
 void StartTrade(Game& game);
 // The user clicked the name of an own player to offer (gamePhase 7, kind 1 or 2, row = slot).
 void OfferPlayerClick(Game& game, int row, TableKind kind);

@@ -10,6 +10,7 @@
 #include "data/team_data_writer.h"
 #include "flow/user_actions.h"
 #include "game/game_end.h"
+#include "retirement/retirement.h"
 #include "uniform_league.h"
 
 namespace {
@@ -198,13 +199,13 @@ TEST(LoadGameTest, AcceptsBothLayouts) {
 TEST(ResetGameTest, ClearsPicksAndLeavingSlotsAndEnablesStart) {
     FlowTable table;
     table.game.teams[5].draftPick[2] = 104;
-    table.game.teams[5].leavingSlot[1] = 7;
+    table.game.teams[5].leavingSlot[kLeavingFielder] = 7;
     table.game.gameLoaded = true;
     table.game.gamePhase = kPhaseCamp;
     table.screen.startEnabled = false;
     ResetGame(table.game);
     EXPECT_EQ(table.game.teams[5].draftPick[2], 0);
-    EXPECT_EQ(table.game.teams[5].leavingSlot[1], 0);
+    EXPECT_EQ(table.game.teams[5].leavingSlot[kLeavingFielder], 0);
     ExpectNoGame(table);
 }
 

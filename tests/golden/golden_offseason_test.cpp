@@ -14,6 +14,7 @@
 #include "data/team_data_reader.h"
 #include "file_text.h"
 #include "golden.h"
+#include "retirement/retirement.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
 
@@ -115,8 +116,8 @@ TEST_P(GoldenOffSeason, PlaysToTheStoredFileAndLog) {
         const TeamRecord& final = game.teams[t];
 
         // Each team's two rookies took its leaving slots; a fielder slot kept its mark.
-        const int fielderSlot = final.leavingSlot[1];
-        const int pitcherSlot = final.leavingSlot[2];
+        const int fielderSlot = final.leavingSlot[kLeavingFielder];
+        const int pitcherSlot = final.leavingSlot[kLeavingPitcher];
         ASSERT_GE(fielderSlot, 1);
         ASSERT_GE(pitcherSlot, 1);
         const RookieFielder& rookieFielder =

@@ -85,7 +85,7 @@ TEST_F(RetirementTest, FielderLeavesAsWeakestOrStrongestWithTiesToTheHigherSlot)
     const std::vector<std::pair<int, int>> cases = {{1, 9}, {80, 9}, {81, 5}, {100, 5}};
     for (const auto& [draw, expected] : cases) {
         ChooseWith(RetirementDraws(draw));
-        EXPECT_EQ(FirstRookieTeam().leavingSlot[1], expected) << "draw " << draw;
+        EXPECT_EQ(FirstRookieTeam().leavingSlot[kLeavingFielder], expected) << "draw " << draw;
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(RetirementTest, PitcherLeavesAsWeakestStrongestOrSecondStrongest) {
     };
     for (const DrawCase& c : cases) {
         ChooseWith(RetirementDraws(1, c.pitcherDraws));
-        EXPECT_EQ(FirstRookieTeam().leavingSlot[2], c.expectedSlot)
+        EXPECT_EQ(FirstRookieTeam().leavingSlot[kLeavingPitcher], c.expectedSlot)
             << "draws " << c.pitcherDraws.front() << " " << c.pitcherDraws.back();
     }
 }
@@ -118,7 +118,7 @@ TEST_F(RetirementTest, SecondStrongestPitcherCountsSpeedPoints) {
     const std::vector<DrawCase> cases = {{{81, 50}, 7}, {{81, 51}, 11}};
     for (const DrawCase& c : cases) {
         ChooseWith(RetirementDraws(1, c.pitcherDraws));
-        EXPECT_EQ(FirstRookieTeam().leavingSlot[2], c.expectedSlot);
+        EXPECT_EQ(FirstRookieTeam().leavingSlot[kLeavingPitcher], c.expectedSlot);
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(RetirementTest, FielderCandidatesShareAPositionWithTheRookie) {
     const std::vector<std::pair<int, int>> cases = {{1, 6}, {100, 13}};
     for (const auto& [draw, expected] : cases) {
         ChooseWith(RetirementDraws(draw));
-        EXPECT_EQ(team.leavingSlot[1], expected) << "draw " << draw;
+        EXPECT_EQ(team.leavingSlot[kLeavingFielder], expected) << "draw " << draw;
     }
 }
 
@@ -151,7 +151,8 @@ TEST_F(RetirementTest, RookieWithNoSharedPositionChoosesAmongAllSixteen) {
         const std::vector<std::pair<int, int>> cases = {{1, 1}, {100, 2}};
         for (const auto& [draw, expected] : cases) {
             ChooseWith(RetirementDraws(draw));
-            EXPECT_EQ(team.leavingSlot[1], expected) << "posC " << posC << " draw " << draw;
+            EXPECT_EQ(team.leavingSlot[kLeavingFielder], expected)
+                << "posC " << posC << " draw " << draw;
         }
     }
 }
@@ -177,8 +178,8 @@ TEST_F(RetirementTest, RookiesDrawInIndexOrderFieldersFirst) {
     ChooseWith(draws);
     for (int i = 1; i <= kRookieClassSize; ++i) {
         const TeamRecord& team = game.teams[kTeamCount + 1 - i];
-        EXPECT_EQ(team.leavingSlot[1], i % 2 == 1 ? 3 : 5) << "rookie " << i;
-        EXPECT_EQ(team.leavingSlot[2], i % 2 == 1 ? 4 : 8) << "rookie " << i;
+        EXPECT_EQ(team.leavingSlot[kLeavingFielder], i % 2 == 1 ? 3 : 5) << "rookie " << i;
+        EXPECT_EQ(team.leavingSlot[kLeavingPitcher], i % 2 == 1 ? 4 : 8) << "rookie " << i;
     }
 }
 
@@ -252,8 +253,8 @@ TEST_F(RetirementPhaseTest, RookiesTakeTheLeavingSlotsAndFielderSlotsKeepTheirMa
     for (int t = 1; t <= kTeamCount; ++t) {
         const TeamRecord& team = game.teams[t];
         const int rookie = kTeamCount + 1 - t;
-        EXPECT_EQ(team.leavingSlot[1], t);
-        EXPECT_EQ(team.leavingSlot[2], rookie);
+        EXPECT_EQ(team.leavingSlot[kLeavingFielder], t);
+        EXPECT_EQ(team.leavingSlot[kLeavingPitcher], rookie);
 
         FielderRecord expectedFielder = game.rookieFielders[rookie].player;
         expectedFielder.slotMark = "m" + std::to_string(t);

@@ -83,7 +83,8 @@ TEST_F(TradeTest, NoToTheStartQuestionEndsTheTradesAtOnce) {
     EXPECT_EQ(screen.log.front(), "state トレード");
     EXPECT_EQ(screen.log.back(), "explanation ");
     EXPECT_TRUE(TradesEnded());
-    EXPECT_EQ(game.tradeCount, 0);
+    EXPECT_FALSE(game.offerOpened);
+    EXPECT_EQ(game.tradesDone, 0);
 }
 
 TEST_F(TradeTest, OfferOpensTheRostersWithRookiesAndTradedPlayersLocked) {
@@ -94,7 +95,8 @@ TEST_F(TradeTest, OfferOpensTheRostersWithRookiesAndTradedPlayersLocked) {
     BeginOffer();
 
     EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
-    EXPECT_EQ(game.tradeCount, 1);
+    EXPECT_TRUE(game.offerOpened);
+    EXPECT_EQ(game.tradesDone, 0);
     EXPECT_TRUE(screen.cancelEnabled);
     EXPECT_EQ(Titles(), (std::vector<std::string>{"トレードの開始", "トレードに出す選手の選択"}));
     EXPECT_EQ(LastMessage().text, "放出する選手を選択してください。");
@@ -260,7 +262,7 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     BeginOffer();
 
     Offer(106, {kResultYes});
-    EXPECT_EQ(game.tradeCount, 1);
+    EXPECT_EQ(game.tradesDone, 0);
     EXPECT_TRUE(screen.cancelEnabled);
     EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
     EXPECT_FALSE(IsOpen(game.tradeablePitcherView));
@@ -268,7 +270,7 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     Offer(4);
     EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{2, 5}));
     TakePartner(1, TableKind::TradeableFielderList, {kResultYes});
-    EXPECT_EQ(game.tradeCount, 2);
+    EXPECT_EQ(game.tradesDone, 1);
     EXPECT_TRUE(Shown(game.fielderRosterViews[kUser]).Cell(4, 1).Locked);
     EXPECT_EQ(Shown(game.fielderRosterViews[kUser]).Cell(4, 1).Text, "F2-16");
     FielderRecord arrived = partner;
@@ -284,7 +286,7 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{5}));
     EXPECT_EQ(game.tradeCandidateSlot, (std::vector<int>{3}));
     TakePartner(1, TableKind::TradeableFielderList);
-    EXPECT_EQ(game.tradeCount, 3);
+    EXPECT_EQ(game.tradesDone, 2);
     EXPECT_TRUE(Fielder(5, 3).isTraded);
     EXPECT_EQ(Fielder(5, 3).slotMark, "m3");
 
@@ -325,7 +327,7 @@ TEST_F(TradeTest, FailedOfferThenNoEndsTheTradesWithCancelDisabled) {
     EXPECT_EQ(messages[messages.size() - 3].title, "トレード不成立");
     EXPECT_EQ(messages[messages.size() - 2].title, "トレード");
     EXPECT_EQ(LastMessage().text, "トレードを終了します。");
-    EXPECT_EQ(game.tradeCount, 1);
+    EXPECT_EQ(game.tradesDone, 0);
     EXPECT_FALSE(screen.cancelEnabled);
     EXPECT_TRUE(TradesEnded());
     EXPECT_EQ(game.teams, [] {
@@ -391,7 +393,7 @@ TEST_F(TradeTest, CancelWhileChoosingThePartnerDropsTheOfferUncounted) {
         EXPECT_EQ(screen.messages[screen.messages.size() - 2].text,
                   "さらに、トレードを行いますか?");
         EXPECT_FALSE(IsOpen(*list));
-        EXPECT_EQ(game.tradeCount, 1);
+        EXPECT_EQ(game.tradesDone, 0);
         EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
         EXPECT_TRUE(screen.cancelEnabled);
         EXPECT_EQ(screen.openTables.size(), 2u);  // the rosters again

@@ -5,6 +5,7 @@
 #include "draft/draft_lists.h"
 #include "flow/game_flow.h"
 #include "flow/user_actions.h"
+#include "retirement/retirement.h"
 #include "table/list_columns.h"
 
 namespace {
@@ -120,8 +121,8 @@ std::string OffSeasonReport(const Game& game, const AutoplayRun& run) {
     for (int t = 1; t <= kTeamCount; ++t) {
         const TeamRecord& before = run.loaded[t];
         const TeamRecord& team = game.teams[t];
-        const int fielderSlot = team.leavingSlot[1];
-        const int pitcherSlot = team.leavingSlot[2];
+        const int fielderSlot = team.leavingSlot[kLeavingFielder];
+        const int pitcherSlot = team.leavingSlot[kLeavingPitcher];
         report += TeamLabel(game, t) + ": 野手 " +
                   (fielderSlot == 0 ? "-" : before.fielders[fielderSlot].name) + " / 投手 " +
                   (pitcherSlot == 0 ? "-" : before.pitchers[pitcherSlot].name) + "\n";
