@@ -325,19 +325,43 @@ TEST(TeamDataReader, MalformedFilesAreRefused) {
 
 TEST(TeamDataReader, UndecodableBytesDoNotStopTheReading) {
     League league = MakeLeague(1);
-    league[2].fielders[3].name = DecodeShiftJis("\x8A\xBF\x81\x20\xFD");
+    // A pair and a single byte that code page 932 does not define.
+    league[2].fielders[3].name = DecodeShiftJis("\x8A\xBF\x85\x40\xFD");
     std::string bytes = LeagueText(league, 1);
     // A lead byte at the very end of team 4's team line.
     bytes = Replaced(bytes, "M4 U4H U4V 4", "M4 U4H U4V 4" + DecodeShiftJis("\x81"));
     const League read = Read(bytes, 1);
     EXPECT_EQ(CheckTeamData(read), 1);
-    EXPECT_EQ(EncodeShiftJis(read[2].fielders[3].name), "\x8A\xBF\x81\x20\xFD");
+    EXPECT_EQ(EncodeShiftJis(read[2].fielders[3].name), "\x8A\xBF\x85\x40\xFD");
     EXPECT_EQ(EncodeShiftJis(read[4].bgm), "4\x81");
 
     const std::string written = TeamDataText(read, 1);
     EXPECT_EQ(Read(written, 1), read);
-    EXPECT_NE(written.find("\x8A\xBF\x81\x20\xFD"), std::string::npos);
+    EXPECT_NE(written.find("\x8A\xBF\x85\x40\xFD"), std::string::npos);
     EXPECT_NE(written.find("4\x81\r\n"), std::string::npos);
+}
+
+// A lead byte before a blank or a line end stands alone, so the spaces the writer puts after it
+// do not join it: the league reads back the same, and saves again to the same bytes.
+TEST(TeamDataReader, ALoneLeadByteKeepsItsPlaceThroughSaving) {
+    const std::string lone = DecodeShiftJis("\x81");
+    League league = MakeLeague(1);
+    league[6].fielders[2].name = "名前" + lone;
+    league[6].fielders[2].trust = lone + " ";
+    league[5].pitchers[4].recovery = "3" + lone;
+    // That pitcher line ends with its recovery: the 指数 column, which is not kept, is missing.
+    const std::string bytes =
+        Replaced(LeagueText(league, 1), "3" + lone + " 200\r\n", "3" + lone + "\r\n");
+    const League read = Read(bytes, 1);
+    ASSERT_EQ(CheckTeamData(read), 1);
+    EXPECT_EQ(read, league);
+
+    const std::string written = TeamDataText(read, 1);
+    EXPECT_NE(written.find("\x96\xBC\x91\x4F\x81 "), std::string::npos);  // 名前 and the byte
+    EXPECT_NE(written.find("3\x81  200\r\n"), std::string::npos);
+    const League reread = Read(written, 1);
+    EXPECT_EQ(reread, read);
+    EXPECT_EQ(TeamDataText(reread, 1), written);
 }
 
 // ---- the failure list for refused files ----
@@ -529,9 +553,10 @@ TEST(TeamDataWriter, WritesTheLayoutOfTheUsersTeamToAFile) {
     League one = MakeLeague(1);
     one[5].symbol = "";
     one[6].symbol = "";
-    ASSERT_TRUE(WriteTeamData(one, 6, target).ok);  // replaces the file
+    ASSERT_TRUE(WriteTeamData(one, 6, target).ok);  // replaces the file, keeping the old one
     EXPECT_EQ(ReadBytes(target), TeamDataText(one, 1));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(ReadBytes(target + ".bak"), TeamDataText(two, 2));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
 
 TEST(TeamDataWriter, AFailedWriteLeavesTheTargetAndNoTemporaryFile) {
@@ -546,7 +571,7 @@ TEST(TeamDataWriter, AFailedWriteLeavesTheTargetAndNoTemporaryFile) {
     dir.File("taken/keep.txt", "keep");
     const WriteResult taken = WriteTeamData(league, 1, dir.Path("taken").string());
     EXPECT_FALSE(taken.ok);
-    EXPECT_NE(taken.reason.find("taken"), std::string::npos) << taken.reason;
+    EXPECT_EQ(taken.reason, "同じ名前のフォルダーがあります。");
     EXPECT_EQ(ReadBytes(dir.Path("taken/keep.txt")), "keep");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 
