@@ -14,6 +14,7 @@
 #include "data/team_data_reader.h"
 #include "file_text.h"
 #include "golden.h"
+#include "league_notation.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
 
@@ -108,6 +109,17 @@ TEST_P(GoldenOffSeason, PlaysToTheStoredFileAndLog) {
     ReadTeamDataBytes(reread, saved, golden.layout);
     EXPECT_EQ(CheckTeamData(reread), golden.layout);
     EXPECT_EQ(HeaderLayout(FirstHeaderLineOfBytes(saved)), golden.layout);
+
+    // Every player, the rookies among them, in the league's notation and at the usual columns.
+    EXPECT_EQ(MisplacedPlayerLines(saved), std::vector<std::string>{});
+    for (const TeamRecord& team : reread) {
+        for (const FielderRecord& fielder : team.fielders) {
+            EXPECT_EQ(ValuesOutsideNotation(fielder), std::vector<std::string>{}) << fielder.name;
+        }
+        for (const PitcherRecord& pitcher : team.pitchers) {
+            EXPECT_EQ(ValuesOutsideNotation(pitcher), std::vector<std::string>{}) << pitcher.name;
+        }
+    }
 
     for (int t = 1; t <= kTeamCount; ++t) {
         SCOPED_TRACE("team " + std::to_string(t));
