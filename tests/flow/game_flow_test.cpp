@@ -115,6 +115,10 @@ struct ReadErrorCase {
     const char* title;
 };
 
+void PrintTo(const ReadErrorCase& c, std::ostream* out) {
+    *out << c.name << " -> " << c.title;
+}
+
 std::string LayoutOneWithElevenTeams() {
     const std::string text = TeamDataText(UniformLeague(), 1);
     std::size_t twelfth = 0;

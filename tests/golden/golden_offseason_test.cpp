@@ -29,6 +29,10 @@ struct GoldenCase {
     int trades;  // completed in the script
 };
 
+void PrintTo(const GoldenCase& golden, std::ostream* out) {
+    *out << golden.name << ", seed " << golden.seed;
+}
+
 // The league at the points of the game the checks compare: after loading, and when the camp is
 // about to be executed.
 struct PlayedGame {
