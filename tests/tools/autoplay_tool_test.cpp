@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,33 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+bool HasFielder(const TeamRecord& team, const std::string& name) {
+    return std::any_of(team.fielders.begin(), team.fielders.end(),
+                       [&](const FielderRecord& f) { return f.name == name; });
+}
+
+bool HasPitcher(const TeamRecord& team, const std::string& name) {
+    return std::any_of(team.pitchers.begin(), team.pitchers.end(),
+                       [&](const PitcherRecord& p) { return p.name == name; });
+}
+
+// The draft lines "NN team: kind name / kind name" name each team's two rookies under the kind
+// they are in the saved league.
+void ExpectPicksUnderTheirKind(const League& saved, const std::vector<std::string>& draftLines) {
+    for (int t = 1; t <= kTeamCount; ++t) {
+        const std::string& line = draftLines[static_cast<std::size_t>(t - 1)];
+        std::istringstream picks(line.substr(line.find(": ") + 2));
+        std::string kind1, name1, slash, kind2, name2;
+        picks >> kind1 >> name1 >> slash >> kind2 >> name2;
+        EXPECT_NE(kind1, kind2) << line;
+        for (const auto& [kind, name] : {std::pair{kind1, name1}, {kind2, name2}}) {
+            EXPECT_TRUE(kind == "野手" ? HasFielder(saved[t], name)
+                                       : kind == "投手" && HasPitcher(saved[t], name))
+                << line;
+        }
+    }
+}
+
 TEST(Autoplay, PlaysBothSamplesForAnyTeamToFilesTheGameAccepts) {
     const ScratchFolder folder;
     for (const Sample& sample : kSampleLeagues) {
@@ -55,6 +83,7 @@ TEST(Autoplay, PlaysBothSamplesForAnyTeamToFilesTheGameAccepts) {
             EXPECT_EQ(report[1], "ドラフト結果");
             EXPECT_EQ(report[14], "退団選手");
             EXPECT_EQ(report[27], "キャンプ");
+            ExpectPicksUnderTheirKind(teams, {report.begin() + 2, report.begin() + 14});
         }
     }
 }
@@ -131,6 +160,8 @@ TEST(Autoplay, BadArgumentsExitWithTwo) {
         {"in.txt", "out.txt", "--team", "1", "--games"},
         {"in.txt", "out.txt", "extra", "--team", "1"},
         {"in.txt", "out.txt", "--team", "1", "--colour"},
+        {"", "out.txt", "--team", "1"},
+        {"in.txt", "", "--team", "1"},
     };
     for (const auto& arguments : cases) {
         const ToolRun run = Autoplay(arguments);
