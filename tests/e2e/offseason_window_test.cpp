@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "../tools/tool_runner.h"
 #include "data/team_data_reader.h"
@@ -63,15 +62,6 @@ HeadlessPlay PlayHeadless(const std::string& script, const std::string& out) {
         }
     }
     return play;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // The first message in which two runs part, as a failure can name it; "" when they agree.
@@ -143,7 +133,7 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     // first that differs instead of playing on against rules that have parted from the script.
     const std::string goldenPath = kTestDir + "layout1_team3_seed14.messages";
     const bool updating = qEnvironmentVariable("KELVORO_UPDATE_GOLDEN") == QStringLiteral("1");
-    const std::vector<std::string> stored = Lines(ReadBytes(goldenPath));
+    const std::vector<std::string> stored = TextLines(ReadBytes(goldenPath));
     const ScratchFolder headlessFolder;
     const std::string headlessOut = headlessFolder.path().string();
     const HeadlessPlay headless = PlayHeadless(ReplaceAll(script, out, headlessOut), headlessOut);

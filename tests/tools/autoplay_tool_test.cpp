@@ -25,15 +25,6 @@ ToolRun Autoplay(const std::vector<std::string>& arguments) {
     return RunTool(KELVORO_AUTOPLAY_TOOL, arguments);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 bool HasFielder(const TeamRecord& team, const std::string& name) {
     return std::any_of(team.fielders.begin(), team.fielders.end(),
                        [&](const FielderRecord& f) { return f.name == name; });
@@ -77,7 +68,7 @@ TEST(Autoplay, PlaysBothSamplesForAnyTeamToFilesTheGameAccepts) {
             EXPECT_EQ(CheckTeamData(teams), sample.layout);
 
             // seed, three headings, 12 draft lines, 12 leaving lines, 11 computer camps.
-            const std::vector<std::string> report = Lines(run.out);
+            const std::vector<std::string> report = TextLines(run.out);
             ASSERT_EQ(report.size(), 1u + 3u + 12u + 12u + 11u) << run.out;
             EXPECT_EQ(report[0], "seed 3");
             EXPECT_EQ(report[1], "ドラフト結果");
