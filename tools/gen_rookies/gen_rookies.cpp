@@ -78,7 +78,7 @@ std::string RookieRating(Dice& dice) {
     return "A";
 }
 
-// Most rookies are slow to recover, a few quick.
+// Most rookies are slow to recover ("D", "C"), a few quick.
 std::string_view RookieRecovery(Dice& dice) {
     const int roll = dice.Below(100);
     if (roll < 45)
