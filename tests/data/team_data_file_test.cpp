@@ -542,21 +542,46 @@ TEST(TeamDataWriter, OverlongValuesStayApart) {
     EXPECT_EQ(read[1].pitchers[1].delivery, league[1].pitchers[1].delivery);
 }
 
+// The start of a written file, spelled out here rather than taken from the writer.
+std::string FirstTwoLines(const std::string& bytes) {
+    const std::size_t second = bytes.find("\r\n") + 2;
+    return DecodeShiftJis(bytes.substr(0, bytes.find("\r\n", second)));
+}
+
 TEST(TeamDataWriter, WritesTheLayoutOfTheUsersTeamToAFile) {
+    const std::string separator(
+        ";--------------------------------------------------------------------");
     TempDir dir;
     const std::string target = dir.Path("league.txt").string();
-    const League two = MakeLeague(2);
+    // Team 1 alone has no symbol: the user's team 5 has one, so the file is of layout 2.
+    League two = MakeLeague(2);
+    two[1].symbol = "";
     const WriteResult result = WriteTeamData(two, 5, target);
     ASSERT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(FirstTwoLines(ReadBytes(target)),
+              separator + "\r\n; チーム名                  略称         記    球場");
     EXPECT_EQ(ReadBytes(target), TeamDataText(two, 2));
 
+    // Team 1 alone has a symbol: the user's team 6 has none, so the file is of layout 1.
     League one = MakeLeague(1);
-    one[5].symbol = "";
-    one[6].symbol = "";
+    one[1].symbol = "S1";
     ASSERT_TRUE(WriteTeamData(one, 6, target).ok);  // replaces the file, keeping the old one
+    EXPECT_EQ(FirstTwoLines(ReadBytes(target)),
+              separator + "\r\n; チーム名                  略称         記    UNIFORM    BGM");
     EXPECT_EQ(ReadBytes(target), TeamDataText(one, 1));
     EXPECT_EQ(ReadBytes(target + ".bak"), TeamDataText(two, 2));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+TEST(TeamDataWriter, ASaveOverAFileKeepsItsPermissions) {
+    TempDir dir;
+    const std::string target = dir.File("league.txt", "the season before");
+    const fs::perms ownerWritesGroupReads =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(target, ownerWritesGroupReads);
+    ASSERT_TRUE(WriteTeamData(MakeLeague(1), 1, target).ok);
+    EXPECT_EQ(fs::status(target).permissions(), ownerWritesGroupReads);
+    EXPECT_EQ(ReadBytes(target), TeamDataText(MakeLeague(1), 1));
 }
 
 TEST(TeamDataWriter, AFailedWriteLeavesTheTargetAndNoTemporaryFile) {
