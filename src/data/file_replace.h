@@ -18,8 +18,8 @@ struct FileReplaceResult {
 //   keeps its mode and, where the process may set them, its owner and group. Its old contents
 //   are kept beside it as NAME.bak (one generation), unless NAME.bak would be longer than the
 //   folder allows names to be. Other hard links to it keep the old contents.
-// - The new contents are written under one fixed hidden name per target (".kelvoro-save-" and
-//   a hash of the name), so a killed save leaves nothing that the next save of that name does
-//   not clear.
+// - The new contents and the backup are prepared under fixed hidden names per target
+//   (".kelvoro-save-", a hash of the name, ".new" or ".old"), so a killed save leaves nothing
+//   that the next save of that name does not clear.
 // The reason never names a file: the caller names the one the player chose.
 FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes);
