@@ -10,10 +10,6 @@ namespace {
 
 constexpr char kLineBreak[] = "\r";
 
-bool TakesNoPoint(const std::string& text) {
-    return text == "S" || text == "A" || text == "-";
-}
-
 // "S" and "A" among the record columns first..last, counted in one pass: the computer camp asks
 // this of every player.
 template <typename Record>
@@ -47,6 +43,10 @@ void MarkCampLocked(Game& game, TableView& view, const Players& players) {
 }
 
 }  // namespace
+
+bool TakesNoPoint(const std::string& rating) {
+    return rating == "S" || rating == "A" || rating == "-";
+}
 
 bool IsStrongPlayer(const FielderRecord& fielder) {
     return HasThreeStrongRatings(fielder, 5, 19);

@@ -7,6 +7,9 @@
 
 inline constexpr int kCampPointLimit = 3;
 
+// "S", "A" and "-" never rise in the camp; every other rating text can.
+bool TakesNoPoint(const std::string& rating);
+
 // Three or more "S"/"A" among the rated columns (fielder columns 5..19, posC .. vsLeft; pitcher
 // columns 5..10, sharpness .. stamina): the player is strong enough already and takes no point.
 bool IsStrongPlayer(const FielderRecord& fielder);

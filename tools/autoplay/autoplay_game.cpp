@@ -68,8 +68,12 @@ std::string ItemHeading(int code) {
     return "-";
 }
 
-std::string RookieOrDash(const Game& game, int code) {
-    return code == 0 ? "-" : RookieName(game, code);
+// A draft pick under the kind of its rookie: "野手 name", "投手 name", or "-" for none.
+std::string PickText(const Game& game, int code) {
+    if (code == 0) {
+        return "-";
+    }
+    return (IsPitcherCode(code) ? "投手 " : "野手 ") + RookieName(game, code);
 }
 
 std::string TeamLabel(const Game& game, int team) {
@@ -114,8 +118,8 @@ std::string OffSeasonReport(const Game& game, const AutoplayRun& run) {
     std::string report = "ドラフト結果\n";
     for (int t = 1; t <= kTeamCount; ++t) {
         const TeamRecord& team = game.teams[t];
-        report += TeamLabel(game, t) + ": 野手 " + RookieOrDash(game, team.draftPick[1]) +
-                  " / 投手 " + RookieOrDash(game, team.draftPick[2]) + "\n";
+        report += TeamLabel(game, t) + ": " + PickText(game, team.draftPick[1]) + " / " +
+                  PickText(game, team.draftPick[2]) + "\n";
     }
     report += "退団選手\n";
     for (int t = 1; t <= kTeamCount; ++t) {
