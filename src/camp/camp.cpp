@@ -9,6 +9,12 @@
 namespace {
 
 constexpr char kLineBreak[] = "\r";
+// Why a click at the limit changes nothing: the camp itself shows no message then.
+constexpr char kLimitHint[] = "（選んだ項目はクリックで外せます）";
+
+std::string PointsLeft(int points) {
+    return "残り " + std::to_string(points) + " ポイント";
+}
 
 // "S" and "A" among the record columns first..last, counted in one pass: the computer camp asks
 // this of every player.
@@ -74,6 +80,7 @@ void StartCamp(Game& game) {
         "クリックして選択した項目に、1ポイント、チーム合計で3ポイントまで加算できます。" +
         "青色で表示されている選手、\"S\"、\"A\"、\"-\"の項目には、加算できません。");
     game.screen.SetExecutionEnabled(true);
+    game.screen.SetPointsLeft(PointsLeft(kCampPointLimit));
 }
 
 void MarkCampLockedFielders(Game& game, int team) {
@@ -107,10 +114,14 @@ void CampCellClick(Game& game, int row, int column, TableKind kind, int index) {
         ++view.SelectedCount;
         cell.Selected = true;
         cell.ForeColor = kColorGrey;
+        game.screen.SetPointsLeft(PointsLeft(kCampPointLimit - total - 1));
     } else if (cell.Selected) {
         --view.SelectedCount;
         cell.Selected = false;
         cell.ForeColor = kColorBlack;
+        game.screen.SetPointsLeft(PointsLeft(kCampPointLimit - total + 1));
+    } else {
+        game.screen.SetPointsLeft(PointsLeft(0) + kLimitHint);
     }
     game.screen.RefreshTable(view);
 }

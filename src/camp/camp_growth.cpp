@@ -1,5 +1,6 @@
 #include "camp/camp_growth.h"
 
+#include <type_traits>
 #include <vector>
 
 #include "camp/camp.h"
@@ -19,6 +20,17 @@ bool RaiseOneStep(std::string& rating) {
     }
     rating = RatingLetter(RatingValue(rating) + 1);
     return true;
+}
+
+// Raises the record column of the player one step and logs the raise.
+template <typename Record>
+void RaiseRating(Game& game, int team, Record& player, int column, RaiseCause cause) {
+    std::string& rating = PlayerColumn(player, column);
+    const std::string before = rating;
+    if (RaiseOneStep(rating)) {
+        game.offSeasonLog.raises.push_back({team, std::is_same_v<Record, PitcherRecord>,
+                                            player.name, column, before, rating, cause});
+    }
 }
 
 bool CanRise(const std::string& rating) {
@@ -46,7 +58,7 @@ int WeakestItem(int first, int last, Total total) {
 // never changes whether another qualifies, so the candidates are listed once and each drawn
 // player leaves the list.
 template <typename Players>
-void GivePoints(Game& game, Players& players, int column, int points) {
+void GivePoints(Game& game, int team, Players& players, int column, int points) {
     std::vector<int> candidates;
     for (int slot = 1; slot <= Players::size(); ++slot) {
         if (!IsStrongPlayer(players[slot]) && CanRise(PlayerColumn(players[slot], column))) {
@@ -56,7 +68,7 @@ void GivePoints(Game& game, Players& players, int column, int points) {
     for (int point = 1; point <= points && !candidates.empty(); ++point) {
         const auto drawn =
             candidates.begin() + (DrawFrom(game.random, static_cast<int>(candidates.size())) - 1);
-        RaiseOneStep(PlayerColumn(players[*drawn], column));
+        RaiseRating(game, team, players[*drawn], column, RaiseCause::ComputerCamp);
         candidates.erase(drawn);
     }
 }
@@ -64,14 +76,14 @@ void GivePoints(Game& game, Players& players, int column, int points) {
 // Every cell the user chose in a rating column raises that record column of the row's player;
 // the cell shows the new letter and stays chosen.
 template <typename Players>
-void RaiseSelected(TableView& view, Players& players) {
+void RaiseSelected(Game& game, TableView& view, Players& players) {
     for (int row = 1; row <= view.RowCount; ++row) {
         for (int column = 1; column <= view.ColumnCount; ++column) {
             TableCell& cell = view.Cell(row, column);
             if (cell.Selected && view.Role[column] == ColumnRole::CampRating) {
-                std::string& rating = PlayerColumn(players[row], view.RecordColumn[column]);
-                RaiseOneStep(rating);
-                cell.Text = rating;
+                const int recordColumn = view.RecordColumn[column];
+                RaiseRating(game, game.userTeam, players[row], recordColumn, RaiseCause::UsersCamp);
+                cell.Text = PlayerColumn(players[row], recordColumn);
             }
         }
     }
@@ -82,7 +94,7 @@ template <typename PlayersOf, typename ColumnOf>
 void TrainComputerTeams(Game& game, int points, PlayersOf playersOf, ColumnOf columnOf) {
     for (int t = 1; t <= kTeamCount; ++t) {
         if (t != game.userTeam) {
-            GivePoints(game, playersOf(game.teams[t]), columnOf(t), points);
+            GivePoints(game, t, playersOf(game.teams[t]), columnOf(t), points);
         }
     }
 }
@@ -112,11 +124,11 @@ void ExecuteCamp(Game& game) {
 }
 
 void RaiseSelectedFielders(Game& game) {
-    RaiseSelected(game.fielderRosterViews[game.userTeam], game.teams[game.userTeam].fielders);
+    RaiseSelected(game, game.fielderRosterViews[game.userTeam], game.teams[game.userTeam].fielders);
 }
 
 void RaiseSelectedPitchers(Game& game) {
-    RaiseSelected(game.pitcherRosterViews[game.userTeam], game.teams[game.userTeam].pitchers);
+    RaiseSelected(game, game.pitcherRosterViews[game.userTeam], game.teams[game.userTeam].pitchers);
 }
 
 void TrainComputerFielders(Game& game) {
@@ -133,6 +145,7 @@ void TrainComputerPitchers(Game& game) {
 
 void EndCamp(Game& game) {
     game.screen.SetGameExplanation("");
+    game.screen.SetPointsLeft("");
     game.screen.ShowMessage("キャンプを終了します。", kButtonsOk, "キャンプの終了");
     game.screen.CloseTable(game.fielderRosterViews[game.userTeam]);
     game.screen.CloseTable(game.pitcherRosterViews[game.userTeam]);

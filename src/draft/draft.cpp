@@ -37,6 +37,17 @@ void DecideRookie(Game& game, int rookieCode, int team) {
     LockRow(RookieListOf(game, rookieCode), RowOf(rookieCode));
 }
 
+void Nominate(Game& game, int team, int rookieCode) {
+    game.nominations[team][game.draftRound] = rookieCode;
+    game.offSeasonLog.nominations.push_back({game.draftRound, team, RookieName(game, rookieCode)});
+}
+
+// A team that lost its lottery takes a free rookie at once.
+void NameSubstitute(Game& game, int team, int rookieCode) {
+    DecideRookie(game, rookieCode, team);
+    game.offSeasonLog.substitutes.push_back({game.draftRound, team, RookieName(game, rookieCode)});
+}
+
 void PromptUserNomination(Game& game) {
     const std::string round = RoundText(game);
     const std::string title = "ドラフト会議　" + round + "位指名";
@@ -122,6 +133,7 @@ void DecideNominees(Game& game, int codeBase) {
             const int drawn = DrawFrom(game.random, static_cast<int>(candidates.size()));
             const int winner = candidates[static_cast<std::size_t>(drawn) - 1];
             DecideRookie(game, code, winner);
+            game.offSeasonLog.lotteries.push_back({game.draftRound, name, candidates, winner});
             game.screen.SetGameExplanation(name + "選手の抽選を行います…" + "\r" +
                                            game.teams[winner].name + "が獲得しました。");
         }
@@ -176,7 +188,7 @@ void RunNominations(Game& game) {
         if (code == 0) {
             continue;
         }
-        game.nominations[team][game.draftRound] = code;
+        Nominate(game, team, code);
         NameCell(game.draftInfoView, game.draftTurn).Text = RookieName(game, code);
         game.screen.SetGameExplanation(game.teams[team].name + "は、" + "\r" +
                                        RookieName(game, code) + "を指名しました。");
@@ -218,7 +230,7 @@ void RunSubstituteNominations(Game& game) {
         if (code == 0) {
             continue;
         }
-        DecideRookie(game, code, team);
+        NameSubstitute(game, team, code);
         game.screen.SetGameExplanation(game.teams[team].name + "は、" + "\r" +
                                        RookieName(game, code) + "を代わりに指名しました。");
         game.screen.RefreshTable(RookieListOf(game, code));
@@ -281,13 +293,13 @@ void DraftTableClick(Game& game, int row, int column, TableKind kind) {
         return;
     }
     if (substitute) {
-        DecideRookie(game, code, game.userTeam);
+        NameSubstitute(game, game.userTeam, code);
         game.screen.FocusTable(game.draftInfoView);
         game.gamePhase = kPhaseSubstituteRunning;
         game.screen.RefreshTable(list);
         RunSubstituteNominations(game);
     } else {
-        game.nominations[game.userTeam][game.draftRound] = code;
+        Nominate(game, game.userTeam, code);
         NameCell(game.draftInfoView, DraftTurnOfTeam(game.userTeam)).Text = name;
         game.screen.FocusTable(game.draftInfoView);
         game.gamePhase = kPhaseDraftRunning;

@@ -29,8 +29,10 @@ void ShowRookiePitcherList(Game& game) {
 // The nominee column is empty until the team names its rookie in the nomination pass.
 void ShowDraftInfo(Game& game) {
     LayOutTeamList(game.draftInfoView, "ドラフト情報",
-                   {{{"チーム", 250}, [&game](int team) { return game.teams[team].name; }},
-                    {{"指名選手", 150, 0, ColumnRole::Name}, [](int) { return std::string(); }}},
+                   {{{"チーム", 250, 0, ColumnRole::Shown, "指名する順に並んだチーム"},
+                     [&game](int team) { return game.teams[team].name; }},
+                    {{"指名選手", 150, 0, ColumnRole::Name, "この巡で指名した新人"},
+                     [](int) { return std::string(); }}},
                    DraftTurnOfTeam);
     game.screen.ShowTable(game.draftInfoView);
 }
@@ -43,8 +45,8 @@ void ShowDraftResults(Game& game) {
     };
     LayOutTeamList(game.draftInfoView, "ドラフト会議の結果",
                    {{{"チーム", 250}, [&game](int team) { return game.teams[team].name; }},
-                    {{"1位", 150, 0, ColumnRole::Name}, pick(1)},
-                    {{"2位", 150, 0, ColumnRole::Name}, pick(2)}},
+                    {{"1位", 150, 0, ColumnRole::Name, "1位指名で入団する新人"}, pick(1)},
+                    {{"2位", 150, 0, ColumnRole::Name, "2位指名で入団する新人"}, pick(2)}},
                    DraftTurnOfTeam);
     game.screen.ShowTable(game.draftInfoView);
 }

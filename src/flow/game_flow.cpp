@@ -22,7 +22,8 @@ void NewGame(Game& game) {
     LoadGame(game);
     if (game.gameLoaded) {
         game.screen.SetStartEnabled(false);
-        RaiseJitsuFloor(game.teams);
+        game.offSeasonLog = StartOffSeasonLog(game.teams);
+        game.offSeasonLog.raises = RaiseJitsuFloor(game.teams);
         std::vector<std::string> teamNames;
         for (const TeamRecord& team : game.teams) {
             teamNames.push_back(team.name);
@@ -76,14 +77,18 @@ void LoadGame(Game& game) {
     }
 }
 
-void RaiseJitsuFloor(League& teams) {
-    for (TeamRecord& team : teams) {
-        for (FielderRecord& fielder : team.fielders) {
+std::vector<RatingRaise> RaiseJitsuFloor(League& teams) {
+    std::vector<RatingRaise> raised;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        for (FielderRecord& fielder : teams[t].fielders) {
             if (fielder.jitsu == "E") {
                 fielder.jitsu = "D";
+                raised.push_back(
+                    {t, false, fielder.name, item::jitsu, "E", "D", RaiseCause::JitsuFloor});
             }
         }
     }
+    return raised;
 }
 
 void ShowStatusWindow(Game& game) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 
@@ -11,8 +12,8 @@ void ResetGame(Game& game);
 void NewGame(Game& game);
 // Asks for the team data text, reads and checks it, reports a refused file.
 void LoadGame(Game& game);
-// Every fielder of every team rated "E" in jitsu gets "D".
-void RaiseJitsuFloor(League& teams);
+// Every fielder of every team rated "E" in jitsu gets "D"; returns each rating raised.
+std::vector<RatingRaise> RaiseJitsuFloor(League& teams);
 // Names the user's team and manager in the team-status window and shows it.
 void ShowStatusWindow(Game& game);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/team_data.h"
+#include "game/off_season_log.h"
 #include "game/random_source.h"
 #include "game/rookies.h"
 #include "game/screen.h"
@@ -57,6 +58,7 @@ struct Game {
     bool gameLoaded = false;
     int gamePhase = kPhaseNoGame;
     StepQueue offSeason;
+    OffSeasonLog offSeasonLog;  // what the steps did, for the report written with the save
 
     // Draft conference.
     int draftRound = 0;
@@ -80,6 +82,7 @@ struct Game {
     std::vector<int> tradeCandidateSlot;
     TableView tradeableFielderView;
     TableView tradeablePitcherView;
+    TableView offeredPlayerView;  // the offered player's own line, open with a tradeable list
 
     // Roster windows of any team (the phases build the user's).
     OneBased<TableView, kTeamCount> fielderRosterViews;

@@ -28,6 +28,7 @@ class NullScreen : public Screen {
     void CloseStatusWindow() override {}
     void SetCancelEnabled(bool) override {}
     void SetExecutionEnabled(bool) override {}
+    void SetPointsLeft(const std::string&) override {}
     void SetStartEnabled(bool) override {}
     void PlayMusic(const std::string&, bool) override {}
     void StopMusic() override {}

@@ -74,6 +74,8 @@ class Screen {
     virtual void CloseStatusWindow() = 0;
     virtual void SetCancelEnabled(bool enabled) = 0;     // cmdCancel
     virtual void SetExecutionEnabled(bool enabled) = 0;  // cmdExecution
+    // The camp's count of points left, in a line of its own; "" hides it.
+    virtual void SetPointsLeft(const std::string& text) = 0;
 
     // The main window's menu item that starts a game (mnuStart).
     virtual void SetStartEnabled(bool enabled) = 0;

@@ -1,20 +1,30 @@
 #include "retirement/retirement.h"
 
 void JoinRookies(Game& game) {
-    for (TeamRecord& team : game.teams) {
+    for (int t = 1; t <= kTeamCount; ++t) {
+        TeamRecord& team = game.teams[t];
+        FielderRecord& fielderSlot = team.fielders[team.leavingSlot[kLeavingFielder]];
+        PitcherRecord& pitcherSlot = team.pitchers[team.leavingSlot[kLeavingPitcher]];
+        RosterChange change;
+        change.team = t;
+        change.leavingFielder = fielderSlot;
+        change.leavingPitcher = pitcherSlot;
         for (int round = 1; round <= 2; ++round) {
             const int code = team.draftPick[round];
             if (IsPitcherCode(code)) {
-                PitcherRecord& slot = team.pitchers[team.leavingSlot[kLeavingPitcher]];
-                slot = game.rookiePitchers[code - kPitcherCodeBase].player;
-                slot.isRookie = true;
+                pitcherSlot = game.rookiePitchers[code - kPitcherCodeBase].player;
+                pitcherSlot.isRookie = true;
+                change.rookiePitcher = pitcherSlot;
+                change.pitcherRound = round;
             } else {
-                FielderRecord& slot = team.fielders[team.leavingSlot[kLeavingFielder]];
-                const std::string slotMark = slot.slotMark;
-                slot = game.rookieFielders[code].player;
-                slot.slotMark = slotMark;
-                slot.isRookie = true;
+                const std::string slotMark = fielderSlot.slotMark;
+                fielderSlot = game.rookieFielders[code].player;
+                fielderSlot.slotMark = slotMark;
+                fielderSlot.isRookie = true;
+                change.rookieFielder = fielderSlot;
+                change.fielderRound = round;
             }
         }
+        game.offSeasonLog.rosterChanges.push_back(change);
     }
 }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "data/team_data_writer.h"
+#include "report/off_season_report.h"
 
 namespace {
 
@@ -25,10 +26,16 @@ SaveFileRequest TeamDataSaveRequest() {
     };
 }
 
-std::string CompletionText(const std::string& path) {
+// The report goes beside the league, so its file name alone says where it is. A report that
+// could not be written takes nothing from the save.
+std::string CompletionText(const std::string& path, const std::string& reportPath,
+                           bool reportWritten) {
+    const std::string reportName = std::filesystem::path(reportPath).filename().string();
     return std::string("チームデータのテキストファイルの保存を完了しました。") + kLineBreak +
            "ファイル名は、" + kLineBreak + path + " です。" + kLineBreak +
-           "このファイルをベストプレープロ野球で読み込んで下さい。";
+           "このファイルをベストプレープロ野球で読み込んで下さい。" + kLineBreak +
+           (reportWritten ? "シーズンオフの記録: " + reportName
+                          : std::string("シーズンオフの記録は保存できませんでした。"));
 }
 
 // The league stays in memory when a path fails, so the player can simply choose another one.
@@ -59,7 +66,10 @@ void SaveTeamState(Game& game) {
             game.screen.ShowMessage(FailureText(path, written.reason), kButtonsOk, kSaveTitle);
             continue;
         }
-        game.screen.ShowMessage(CompletionText(path), kButtonsOk, "チームの状態の保存完了");
+        const std::string reportPath = ReportPathFor(path);
+        const bool reportWritten = WriteOffSeasonReport(game, reportPath).ok;
+        game.screen.ShowMessage(CompletionText(path, reportPath, reportWritten), kButtonsOk,
+                                "チームの状態の保存完了");
         break;
     }
     MarkStepDone(game);

@@ -16,6 +16,7 @@ struct ListColumn {
     int width;             // pixels
     int recordColumn = 0;  // 0: the column shows no record column
     ColumnRole role = ColumnRole::Shown;
+    std::string legend = "";  // what the column means, shown on pointing at its title
 };
 
 // The columns of a fielder's record from his name on and of a pitcher's whole record, as every
@@ -24,6 +25,8 @@ std::vector<ListColumn> FielderColumns(int nameWidth);
 std::vector<ListColumn> PitcherColumns(int nameWidth);
 // The same columns led by the mark of the player's team.
 std::vector<ListColumn> WithTeamMark(std::vector<ListColumn> columns);
+// The title the player lists give a column of a fielder's or a pitcher's record; "" for none.
+std::string TitleOfRecordColumn(bool pitcher, int recordColumn);
 
 // The frame every list shares: sets kind, index, caption and sizes, clears every cell and lays out
 // the columns, their titles at 15 points, no row titles, rows and the title row 20 pixels high.
@@ -44,8 +47,12 @@ inline const std::string& PlayerColumn(const PitcherRecord& pitcher, int n) {
     return PitcherColumn(pitcher, n);
 }
 
+// What pointing at a player's name shows: his strength total, "野手力 25" or "投手力 25".
+std::string StrengthTip(const FielderRecord& fielder);
+std::string StrengthTip(const PitcherRecord& pitcher);
+
 // Fills every row r of a player list with the record recordOf(r): each column that shows a record
-// column gets its text, and every cell 15 points.
+// column gets its text, the name his strength as its tip, and every cell 15 points.
 template <typename RecordOf>
 void FillPlayerRows(TableView& view, RecordOf recordOf) {
     for (int row = 1; row <= view.RowCount; ++row) {
@@ -54,6 +61,9 @@ void FillPlayerRows(TableView& view, RecordOf recordOf) {
             TableCell& cell = view.Cell(row, c);
             if (view.RecordColumn[c] != 0) {
                 cell.Text = PlayerColumn(record, view.RecordColumn[c]);
+            }
+            if (view.Role[c] == ColumnRole::Name) {
+                cell.Tip = StrengthTip(record);
             }
             cell.FontSize = 15;
         }

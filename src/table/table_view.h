@@ -43,6 +43,7 @@ struct TableCell {
     bool Selected = false;
     std::uint32_t ForeColor = kColorBlack;
     int FontSize = 0;  // 0 shows the default 15 points
+    std::string Tip;   // shown while the pointer rests on the cell; "" for none
 
     bool operator==(const TableCell&) const = default;
 };
@@ -63,6 +64,7 @@ struct TableView {
     OneBased<int, kMaxTableColumns> ColumnWidth{};
     int TitleRowHeight = 0;
     OneBased<int, kMaxTableColumns> ColumnTitleFontSize{};
+    OneBased<std::string, kMaxTableColumns> ColumnLegend;  // what each column means
     OneBased<ColumnRole, kMaxTableColumns> Role{};
     OneBased<int, kMaxTableColumns> RecordColumn{};  // the player's record column it shows; 0: none
     std::vector<std::vector<TableCell>>

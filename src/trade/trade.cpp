@@ -12,10 +12,13 @@ void CloseUserRosters(Game& game) {
     game.screen.CloseTable(game.pitcherRosterViews[game.userTeam]);
 }
 
-// The list window of the search that is open: the pitcher list when the candidates are pitchers.
-TableView& OpenTradeableList(Game& game) {
-    return IsPitcherCode(game.tradeCandidateSlot.front()) ? game.tradeablePitcherView
-                                                          : game.tradeableFielderView;
+// Closes the list window of the search that is open (the pitcher list when the candidates are
+// pitchers) and the offered player's line beside it.
+void CloseTradeableList(Game& game) {
+    game.screen.CloseTable(IsPitcherCode(game.tradeCandidateSlot.front())
+                               ? game.tradeablePitcherView
+                               : game.tradeableFielderView);
+    game.screen.CloseTable(game.offeredPlayerView);
 }
 
 void OpenOffer(Game& game) {
@@ -89,7 +92,7 @@ void TradePartnerClick(Game& game, int row, TableKind kind) {
     const auto candidate = static_cast<std::size_t>(row) - 1;
     ExchangePlayers(game, game.userTeam, game.offeredSlot, game.tradeCandidateTeam.at(candidate),
                     game.tradeCandidateSlot.at(candidate));
-    game.screen.CloseTable(view);
+    CloseTradeableList(game);
     ++game.tradesDone;
     ChooseTradePlayer(game);
 }
@@ -106,7 +109,7 @@ void TradeCancelClick(Game& game) {
     } else if (game.gamePhase == kPhaseTradePartner) {
         game.screen.SetCancelEnabled(false);
         game.screen.ShowMessage("トレードを中止します。", kButtonsOk, "トレードの中止");
-        game.screen.CloseTable(OpenTradeableList(game));
+        CloseTradeableList(game);
         ChooseTradePlayer(game);
     }
 }

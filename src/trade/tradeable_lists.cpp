@@ -3,13 +3,21 @@
 
 namespace {
 
+// The team mark cell of a row: the mark as the list shows it, the team's name on pointing at it.
+void SetTeamMark(Game& game, TableView& view, int row, int team) {
+    TableCell& cell = view.Cell(row, ColumnOf(view, ColumnRole::TeamMark));
+    cell.Text = NarrowFullWidthAscii(game.teams[team].mark);
+    cell.Tip = game.teams[team].name;
+}
+
 // Lays out the list for the current candidates: each row shows the mark of the candidate's team
-// and his record.
+// and his record. Beside it the offered player's own line, in the same columns, which no click
+// reaches, so that the player compares before he chooses.
 template <typename RecordOf>
 void ShowCandidateList(Game& game, TableView& view, TableKind kind, const std::string& caption,
                        const std::vector<ListColumn>& recordColumns, RecordOf recordOf) {
-    LayOutList(view, kind, 2, caption, static_cast<int>(game.tradeCandidateSlot.size()),
-               WithTeamMark(recordColumns));
+    const std::vector<ListColumn> columns = WithTeamMark(recordColumns);
+    LayOutList(view, kind, 2, caption, static_cast<int>(game.tradeCandidateSlot.size()), columns);
     const auto candidate = [&game](int row) {
         const auto entry = static_cast<std::size_t>(row) - 1;
         return std::pair{game.tradeCandidateTeam[entry], game.tradeCandidateSlot[entry]};
@@ -19,12 +27,19 @@ void ShowCandidateList(Game& game, TableView& view, TableKind kind, const std::s
             const auto [team, slot] = candidate(row);
             return recordOf(game.teams[team], slot);
         });
-    const int markColumn = ColumnOf(view, ColumnRole::TeamMark);
     for (int row = 1; row <= view.RowCount; ++row) {
-        view.Cell(row, markColumn).Text =
-            NarrowFullWidthAscii(game.teams[candidate(row).first].mark);
+        SetTeamMark(game, view, row, candidate(row).first);
     }
     game.screen.ShowTable(view);
+
+    TableView& offered = game.offeredPlayerView;
+    LayOutList(offered, TableKind::InfoList, 0, "トレードに出す選手", 1, columns);
+    FillPlayerRows(
+        offered, [&](int) -> const auto& {
+            return recordOf(game.teams[game.userTeam], game.offeredSlot);
+        });
+    SetTeamMark(game, offered, 1, game.userTeam);
+    game.screen.ShowTable(offered);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QStatusBar>
+#include <QWindow>
 #include <algorithm>
 
 #include "game/game.h"
@@ -33,11 +35,44 @@ FrmOrvex::FrmOrvex(QWidget* parent) : QMainWindow(parent) {
 
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
-    // The design size: room for the draft's three lists beside the status window.
+    // Windows that do not fit the area can be scrolled to.
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    statusBar();  // carries the hint how to start when no game runs
+    FitToScreen({});
+}
+
+QRect FittedMainWindow(const QRect& available, const QMargins& frame) {
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    const QSize size = kMainWindowDesignSize.boundedTo(room);
+    QRect outer = QRect(QPoint(0, 0), size).marginsAdded(frame);
+    outer.moveCenter(available.center());
+    outer.moveTopLeft(
+        QPoint(std::max(outer.left(), available.left()), std::max(outer.top(), available.top())));
+    return {outer.topLeft() + QPoint(frame.left(), frame.top()), size};
+}
+
+void FrmOrvex::FitToScreen(const QMargins& frame) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        resize(std::min(1280, available.width()), std::min(880, available.height()));
-        move(available.center() - rect().center());
+        const QRect fitted = FittedMainWindow(screen->availableGeometry(), frame);
+        resize(fitted.size());
+        move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
+        fittedSize_ = fitted.size();
+    }
+}
+
+void FrmOrvex::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The frame is known once the window system has put it round the window: the window is fitted
+    // again so that the frame stays on the screen too, unless it was resized in between.
+    const QWindow* window = windowHandle();
+    if (!frameFitted_ && window != nullptr && !window->frameMargins().isNull()) {
+        frameFitted_ = true;
+        if (size() == fittedSize_) {
+            FitToScreen(window->frameMargins());
+        }
     }
 }
 

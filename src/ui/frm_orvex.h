@@ -4,11 +4,20 @@
 // game and help menus.
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <functional>
 
 class QAction;
 class QMdiArea;
 class QMenu;
+
+// The design size of the main window: room for the draft's three lists beside the status window.
+inline constexpr QSize kMainWindowDesignSize{1280, 880};
+
+// Where the main window goes on a screen with this available area: at its design size, or as
+// much of it as the area holds once the window frame is added, centred.
+QRect FittedMainWindow(const QRect& available, const QMargins& frame);
 
 class FrmOrvex : public QMainWindow {
     Q_OBJECT
@@ -34,4 +43,10 @@ class FrmOrvex : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+  private:
+    QSize fittedSize_;
+    bool frameFitted_ = false;
+    void FitToScreen(const QMargins& frame);
 };

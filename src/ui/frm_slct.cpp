@@ -40,12 +40,20 @@ FrmSlct::FrmSlct(const std::string& message, const std::string& title,
         response_ = 0;
         hide();
     });
+    // A double click on a team, like Enter in the list, chooses it as 選択(S) does.
+    connect(lstTeam, &QListWidget::itemDoubleClicked, cmdSelectTeam, &QPushButton::click);
     lstTeam->setFocus();
 }
 
 void FrmSlct::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
         cmdCancel->click();
+        return;
+    }
+    // The list passes Enter on; a focused button takes its own Enter before it gets here.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        cmdSelectTeam->click();
         return;
     }
     QDialog::keyPressEvent(event);

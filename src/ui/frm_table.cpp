@@ -5,8 +5,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
 
+#include "table/list_columns.h"
 #include "ui/twips.h"
 #include "ui/widget_helpers.h"
 
@@ -37,6 +40,7 @@ QFont TitleFont(int pointSize) {
 
 FrmTable::FrmTable(QWidget* parent) : QWidget(parent) {
     setWindowTitle(kDesignCaption);
+    setFocusPolicy(Qt::StrongFocus);
     vsbTable = new QScrollBar(Qt::Vertical, this);
     vsbTable->setEnabled(false);
     vsbTable->setTracking(false);  // the grid moves when a dragged thumb is released
@@ -84,6 +88,9 @@ void FrmTable::ShowTable(const TableView& view) {
     }
     setFixedSize(ScrollBarWidth() + geometry_.gridWidth + 1,
                  geometry_.visibleHeight + BlindHeight());
+    // The cursor starts on the first row's name, the cell most lists are clicked in.
+    const int nameColumn = ColumnOf(view_, ColumnRole::Name);
+    cursor_ = {1, nameColumn != 0 ? nameColumn : 1};
     RefreshTable(view);
     SetTableTitles(view);
 }
@@ -97,6 +104,7 @@ void FrmTable::RefreshTable(const TableView& view) {
             const TableCell& given = view.Cell(row, column);
             shown.Text = given.Text;
             shown.ForeColor = given.ForeColor;
+            shown.Tip = given.Tip;
         }
     }
     cellsShown_ = true;
@@ -143,6 +151,14 @@ void FrmTable::paintEvent(QPaintEvent*) {
     }
     if (cellsShown_) {
         PaintCells(painter, top, visible);
+    }
+    if (hasFocus() && cursor_.row != 0) {
+        const QRect cell(geometry_.columnLeft[static_cast<std::size_t>(cursor_.column)],
+                         top + geometry_.rowTop[static_cast<std::size_t>(cursor_.row)],
+                         view_.ColumnWidth[cursor_.column], view_.RowHeight[cursor_.row]);
+        painter.setClipRect(0, 0, width(), visible);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(cell.adjusted(1, 1, -2, -2));
     }
     painter.restore();
 }
@@ -259,7 +275,98 @@ void FrmTable::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
-    emit cellClicked(CellRow(cell, rows), CellColumn(cell, rows));
+    MoveCursor(CellRow(cell, rows), CellColumn(cell, rows));
+    emit cellClicked(cursor_.row, cursor_.column);
+}
+
+void FrmTable::MoveCursor(int row, int column) {
+    const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
+    const int columns = static_cast<int>(geometry_.columnLeft.size()) - 1;
+    cursor_ = {std::clamp(row, 1, rows), std::clamp(column, 1, columns)};
+    // The grid scrolls to keep the cursor's row in view, from above with the height of the title
+    // row to spare, so that the first row brings the titles back.
+    const int top = geometry_.rowTop[static_cast<std::size_t>(cursor_.row)];
+    const int bottom = top + view_.RowHeight[cursor_.row] + 1;
+    if (top < vsbTable->value()) {
+        vsbTable->setValue(top - view_.TitleRowHeight - 2);
+    } else if (bottom > vsbTable->value() + geometry_.visibleHeight) {
+        vsbTable->setValue(bottom - geometry_.visibleHeight);
+    }
+    update();
+}
+
+void FrmTable::keyPressEvent(QKeyEvent* event) {
+    if (!cellsShown_ || cursor_.row == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Left:
+            MoveCursor(cursor_.row, cursor_.column - 1);
+            return;
+        case Qt::Key_Right:
+            MoveCursor(cursor_.row, cursor_.column + 1);
+            return;
+        case Qt::Key_Up:
+            MoveCursor(cursor_.row - 1, cursor_.column);
+            return;
+        case Qt::Key_Down:
+            MoveCursor(cursor_.row + 1, cursor_.column);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+                emit cellClicked(cursor_.row, cursor_.column);
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FrmTable::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void FrmTable::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+QString FrmTable::TipAt(const QPoint& point) const {
+    if (point.y() < 0 || point.y() >= geometry_.visibleHeight) {
+        return {};
+    }
+    const int y = point.y() + vsbTable->value();
+    if (titlesShown_) {
+        if (const int column = TitleColumnAtPoint(view_, geometry_, point.x(), y)) {
+            return QString::fromStdString(view_.ColumnLegend[column]);
+        }
+    }
+    const CellAt at = CellAtPoint(view_, geometry_, point.x(), y);
+    if (!cellsShown_ || at.row == 0) {
+        return {};
+    }
+    return QString::fromStdString(view_.Cell(at.row, at.column).Tip);
+}
+
+bool FrmTable::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = TipAt(help->pos());
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void FrmTable::wheelEvent(QWheelEvent* event) {

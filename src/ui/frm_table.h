@@ -1,7 +1,9 @@
 #pragma once
 
 // A table window's grid: one widget that paints the titles, the rules and every cell of a
-// TableView and turns a click on a cell into its (row, column).
+// TableView and turns a click on a cell into its (row, column). From the keyboard the arrow keys
+// move a cell cursor and Enter or Space clicks the cell under it. Pointing at a column title
+// shows what the column means, at a cell its tip.
 
 #include <QFont>
 #include <QWidget>
@@ -33,6 +35,10 @@ class FrmTable : public QWidget {
     int CellPointSize(int row, int column) const;
     // The strip below the visible grid that the window keeps in its plain background colour.
     static int BlindHeight();
+    // The cell under the keyboard's cursor.
+    CellAt Cursor() const { return cursor_; }
+    // What pointing at a point of the window shows: a column's legend or a cell's tip.
+    QString TipAt(const QPoint& point) const;
 
     QScrollBar* vsbTable;
 
@@ -40,7 +46,11 @@ class FrmTable : public QWidget {
     void cellClicked(int row, int column);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -52,9 +62,11 @@ class FrmTable : public QWidget {
     bool cellsShown_ = false;
     std::vector<int> cellPointSize_;  // by CellIndex, fixed when the grid is built
     int pressedCell_ = 0;
+    CellAt cursor_;
     std::map<int, QFont> cellFonts_;
 
     int CellUnder(const QPoint& point) const;
+    void MoveCursor(int row, int column);
     const QFont& CellFont(int pointSize);
     void PaintTitles(QPainter& painter, int top);
     void PaintCells(QPainter& painter, int top, int visibleBottom);

@@ -44,6 +44,14 @@ FrmTmDat::FrmTmDat(QWidget* parent) : QWidget(parent) {
     lblUserManager = MakeStatusLabel(ptcUser, QString(), 840, 480, 2895, 255, Qt::AlignHCenter);
     MakeBoxed(lblUserManager, palette().color(QPalette::Base));
 
+    // Below the panel, in its colour, and shown only while it has something to say. A 9-point
+    // line fits the strip between the manager's box and the explanation.
+    lblPointsLeft = MakeLabel(this, QString(), 120, 1230, 3975, 195);
+    lblPointsLeft->setAlignment(Qt::AlignCenter);
+    lblPointsLeft->setFont(StatusFont(9));
+    SetSolidBackground(lblPointsLeft, kLightYellow);
+    lblPointsLeft->hide();
+
     lblExplanationGame = MakeWrappedLabel(this, QString(), 120, 1440, 3975, 2175);
     MakeBoxed(lblExplanationGame, Qt::white);
     lblExplanationGame->setFont(StatusFont(11.25));

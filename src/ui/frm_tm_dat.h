@@ -19,6 +19,7 @@ class FrmTmDat : public QWidget {
     QWidget* ptcUser;
     QLabel* lblUserTeam;
     QLabel* lblUserManager;
+    QLabel* lblPointsLeft;  // the camp's count, in the strip below the team's panel
     QLabel* lblExplanationGame;
     QPushButton* cmdExecution;
     QPushButton* cmdCancel;

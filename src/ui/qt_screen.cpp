@@ -1,21 +1,21 @@
 #include "ui/qt_screen.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
 
 #include "flow/user_actions.h"
 #include "game/game.h"
+#include "ui/frm_help.h"
 #include "ui/frm_msg_bx.h"
 #include "ui/frm_orvex.h"
 #include "ui/frm_slct.h"
@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kStatusWindowMarginPixels = 12;
 const QString kHelpFile = QStringLiteral("Help/Orvex2.html");
+constexpr char kHowToStart[] = "ゲーム(G) → スタート(S) で始めます。";
 
 // The program's child windows have no close box; they are closed by the program only.
 class RefuseClose : public QObject {
@@ -54,6 +55,20 @@ QMdiSubWindow* AddFixedChild(QMdiArea* area, QWidget* content) {
     child->installEventFilter(new RefuseClose(child));
     child->setFixedSize(child->sizeHint());
     return child;
+}
+
+// The key of a button's access key works from every window of the main window while the button
+// is enabled, not only from the one holding the button: an MDI child keeps its access keys to
+// itself while another child is active.
+void PressFromAnyWindow(QPushButton* button, QWidget* mainWindow) {
+    const QKeySequence key = QKeySequence::mnemonic(button->text());
+    button->setShortcut(QKeySequence());  // one shortcut for the key, or Qt finds it ambiguous
+    auto* shortcut = new QShortcut(key, mainWindow);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->isEnabled() && button->isVisible()) {
+            button->click();
+        }
+    });
 }
 
 QString SaveFilterText(const std::pair<std::string, std::string>& filter) {
@@ -83,6 +98,8 @@ QtScreen::QtScreen(std::string programFolder, MusicSetup musicSetup)
                      [this] { OpenHelp(); });
     QObject::connect(mainWindow_->mnuAbout, &QAction::triggered, mainWindow_,
                      [this] { ShowAbout(); });
+    PressFromAnyWindow(statusWindow_->cmdExecution, mainWindow_);
+    PressFromAnyWindow(statusWindow_->cmdCancel, mainWindow_);
     QObject::connect(statusWindow_->cmdExecution, &QPushButton::clicked, statusWindow_,
                      [this] { RunRules([this] { PressExecution(*game_); }); });
     QObject::connect(statusWindow_->cmdCancel, &QPushButton::clicked, statusWindow_,
@@ -151,11 +168,14 @@ bool QtScreen::QueryUnload() {
     return true;
 }
 
-void QtScreen::OpenHelp() const {
-    const QString path = QDir(QString::fromStdString(programFolder_)).filePath(kHelpFile);
-    if (QFileInfo::exists(path)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+void QtScreen::OpenHelp() {
+    if (!helpWindow_) {
+        helpWindow_ = std::make_unique<FrmHelp>();
     }
+    helpWindow_->ShowPage(QDir(QString::fromStdString(programFolder_)).filePath(kHelpFile));
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
 }
 
 void QtScreen::ShowAbout() {
@@ -326,9 +346,21 @@ void QtScreen::SetExecutionEnabled(bool enabled) {
     statusWindow_->cmdExecution->setEnabled(enabled);
 }
 
+void QtScreen::SetPointsLeft(const std::string& text) {
+    ThrowIfEnded();
+    statusWindow_->lblPointsLeft->setText(QString::fromStdString(text));
+    statusWindow_->lblPointsLeft->setVisible(!text.empty());
+}
+
 void QtScreen::SetStartEnabled(bool enabled) {
     ThrowIfEnded();
     mainWindow_->mnuStart->setEnabled(enabled);
+    // With no game running the main window says how to start one, instead of standing empty.
+    if (enabled) {
+        mainWindow_->statusBar()->showMessage(QString::fromUtf8(kHowToStart));
+    } else {
+        mainWindow_->statusBar()->clearMessage();
+    }
 }
 
 void QtScreen::PlayMusic(const std::string& path, bool repeat) {

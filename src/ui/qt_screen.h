@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "ui/frm_about.h"
 #include "ui/music.h"
 
+class FrmHelp;
 class FrmOrvex;
 class FrmTable;
 class FrmTmDat;
@@ -40,6 +42,8 @@ class QtScreen : public Screen {
     std::function<void()> onEnded;
 
     FrmOrvex& MainWindow() { return *mainWindow_; }
+    // The help window, opened by the help menu item; nullptr before the first opening.
+    FrmHelp* HelpWindow() const { return helpWindow_.get(); }
     FrmTmDat& StatusWindow() { return *statusWindow_; }
     QMdiSubWindow& StatusSubWindow() { return *statusSubWindow_; }
     FrmTable* TableWindow(WindowId window) const;
@@ -65,6 +69,7 @@ class QtScreen : public Screen {
     void CloseStatusWindow() override;
     void SetCancelEnabled(bool enabled) override;
     void SetExecutionEnabled(bool enabled) override;
+    void SetPointsLeft(const std::string& text) override;
     void SetStartEnabled(bool enabled) override;
     void PlayMusic(const std::string& path, bool repeat) override;
     void StopMusic() override;
@@ -84,6 +89,8 @@ class QtScreen : public Screen {
     FrmOrvex* mainWindow_;
     FrmTmDat* statusWindow_;
     QMdiSubWindow* statusSubWindow_;
+    // A window of its own, not one of the main window's: minimising it leaves the game in view.
+    std::unique_ptr<FrmHelp> helpWindow_;
     std::map<WindowId, TableWindowEntry> tables_;
     WindowId nextWindow_ = 1;
     std::vector<QEventLoop*> waitLoops_;
@@ -91,7 +98,7 @@ class QtScreen : public Screen {
     void ThrowIfEnded() const;
     const TableWindowEntry& OpenTable(WindowId window) const;
     bool QueryUnload();
-    void OpenHelp() const;
+    void OpenHelp();
     void ShowAbout();
     void SyncRepeatTimer();
 };

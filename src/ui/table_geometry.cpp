@@ -41,16 +41,25 @@ TableGeometry MeasureTable(const TableView& view) {
     return geometry;
 }
 
-CellAt CellAtPoint(const TableView& view, const TableGeometry& geometry, int x, int y) {
+namespace {
+
+int ColumnAtX(const TableView& view, const TableGeometry& geometry, int x) {
     const int columns = static_cast<int>(geometry.columnLeft.size()) - 1;
-    const int rows = static_cast<int>(geometry.rowTop.size()) - 1;
-    CellAt at;
     for (int column = 1; column <= columns; ++column) {
         const int left = geometry.columnLeft[static_cast<std::size_t>(column)];
         if (x >= left && x < left + view.ColumnWidth[column]) {
-            at.column = column;
+            return column;
         }
     }
+    return 0;
+}
+
+}  // namespace
+
+CellAt CellAtPoint(const TableView& view, const TableGeometry& geometry, int x, int y) {
+    const int rows = static_cast<int>(geometry.rowTop.size()) - 1;
+    CellAt at;
+    at.column = ColumnAtX(view, geometry, x);
     for (int row = 1; row <= rows; ++row) {
         const int top = geometry.rowTop[static_cast<std::size_t>(row)];
         if (y >= top && y < top + view.RowHeight[row]) {
@@ -61,4 +70,8 @@ CellAt CellAtPoint(const TableView& view, const TableGeometry& geometry, int x, 
         return {};
     }
     return at;
+}
+
+int TitleColumnAtPoint(const TableView& view, const TableGeometry& geometry, int x, int y) {
+    return y >= 1 && y < 1 + view.TitleRowHeight ? ColumnAtX(view, geometry, x) : 0;
 }

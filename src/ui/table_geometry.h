@@ -29,3 +29,5 @@ struct CellAt {
     int column = 0;
 };
 CellAt CellAtPoint(const TableView& view, const TableGeometry& geometry, int x, int y);
+// The column whose title is under a point of the grid surface; 0 for none.
+int TitleColumnAtPoint(const TableView& view, const TableGeometry& geometry, int x, int y);

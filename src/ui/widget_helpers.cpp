@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
+#include <QTimer>
 
 #include "ui/twips.h"
 
@@ -29,6 +30,34 @@ class EnterPresses : public QObject {
             }
         }
         return false;
+    }
+};
+
+// Undoes a minimising of the window and of the window it belongs to. Window managers may offer to
+// minimise any window, whatever its flags ask for, and minimise the main window with a dialog of
+// it: the program would then vanish from a desktop without a task bar.
+class RefuseMinimise : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowStateChange && window->isMinimized()) {
+            QTimer::singleShot(0, window, [window] {
+                if (QWidget* owner = window->parentWidget()) {
+                    Restore(owner->window());
+                }
+                Restore(window);
+                window->activateWindow();
+            });
+        }
+        return false;
+    }
+
+  private:
+    static void Restore(QWidget* window) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     }
 };
 
@@ -146,9 +175,10 @@ void MakeFixedDialog(QWidget* window, bool closeBox) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::MSWindowsFixedSizeDialogHint;
     if (closeBox) {
-        flags |= Qt::WindowCloseButtonHint;
+        flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     }
     window->setWindowFlags(flags);
+    window->installEventFilter(new RefuseMinimise(window));
 }
 
 void CentreWindow(QWidget* window, const QWidget* owner) {

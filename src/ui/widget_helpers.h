@@ -32,7 +32,8 @@ void SetSolidBackground(QWidget* widget, const QColor& background);
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width,
                         int height);
 
-// A fixed window: not resizable, no minimize or maximize box; with or without the close box.
+// A fixed window: not resizable, no minimize or maximize box; with the close box (and the system
+// menu that carries it) or with no control box at all. Minimising it is undone.
 void MakeFixedDialog(QWidget* window, bool closeBox);
 
 // Centres a top-level window on the screen, or on its owner when it has one.

@@ -223,11 +223,16 @@ TEST_F(CampTest, ClicksOutsideTheCampAreIgnored) {
     EXPECT_EQ(SelectedTotal(), 0);
 }
 
+// The status window counts the points left after every click; at the limit a click on an unchosen
+// cell shows no message, and the count says how to free a point.
 TEST_F(CampTest, TheTeamTakesAtMostThreePoints) {
     StartCamp(game);
+    EXPECT_EQ(screen.pointsLeft, "残り 3 ポイント");
     ClickFielder(2, 10);
+    EXPECT_EQ(screen.pointsLeft, "残り 2 ポイント");
     ClickPitcher(4, 6);
     ClickPitcher(5, 10);
+    EXPECT_EQ(screen.pointsLeft, "残り 0 ポイント");
     EXPECT_EQ(Fielders().SelectedCount, 1);
     EXPECT_EQ(Pitchers().SelectedCount, 2);
     EXPECT_EQ(Pitchers().Cell(4, 6).ForeColor, kColorGrey);
@@ -239,11 +244,14 @@ TEST_F(CampTest, TheTeamTakesAtMostThreePoints) {
     EXPECT_EQ(SelectedTotal(), 3);
     EXPECT_FALSE(Fielders().Cell(2, 11).Selected);
     EXPECT_EQ(Fielders().Cell(2, 11).ForeColor, kColorBlack);
+    EXPECT_EQ(screen.pointsLeft, "残り 0 ポイント（選んだ項目はクリックで外せます）");
+    EXPECT_EQ(screen.messages.size(), 1u);  // the camp's opening only
 
     // Clicking a chosen cell frees its point, which may go to the other view.
     ClickPitcher(4, 6);
     EXPECT_FALSE(Pitchers().Cell(4, 6).Selected);
     EXPECT_EQ(Pitchers().Cell(4, 6).ForeColor, kColorBlack);
+    EXPECT_EQ(screen.pointsLeft, "残り 1 ポイント");
     ClickFielder(2, 11);
     EXPECT_EQ(Fielders().SelectedCount, 2);
     EXPECT_EQ(Pitchers().SelectedCount, 1);
@@ -309,6 +317,7 @@ TEST_F(CampTest, ExecutionWithoutPointsGrowsOnlyTheComputerTeamsAndEndsTheCamp) 
     EXPECT_EQ(Fielders().Window, 0);
     EXPECT_EQ(screen.gameState, "");
     EXPECT_EQ(screen.gameExplanation, "");
+    EXPECT_EQ(screen.pointsLeft, "");
     EXPECT_TRUE(StepsDone(game));
 }
 

@@ -12,10 +12,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 
 #include "game/game.h"
 #include "qt_test_support.h"
+#include "ui/frm_help.h"
 #include "ui/frm_orvex.h"
 #include "ui/frm_slct.h"
 #include "ui/frm_start.h"
@@ -159,24 +161,65 @@ void FlowWindowsTest::mainWindowMenusAndBackground() {
     }
 }
 
+namespace {
+
+void WritePage(const QString& path, const QString& body) {
+    QFile page(path);
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write((QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>") + body +
+                QStringLiteral("</body></html>"))
+                   .toUtf8());
+}
+
+// Follows the next link of the page from the keyboard, as Tab and Enter do in the window.
+void FollowNextLink(QTextBrowser* browser) {
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QTest::keyClick(browser, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// The help opens in the program's own window, with or without a browser on the desktop: links
+// between the pages are followed there, a web link goes to the desktop.
 void FlowWindowsTest::helpOpensThePageBesideTheProgram() {
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    for (const char* scheme : {"file", "http"}) {
+        QDesktopServices::setUrlHandler(scheme, &recorder, "open");
+    }
     QTemporaryDir folder;
     {
         QtScreen screen(folder.path().toStdString(), SilentMusic());
-        screen.MainWindow().mnuOv2Help->trigger();  // no page: nothing happens
-        QVERIFY(recorder.opened.isEmpty());
+        QCOMPARE(screen.HelpWindow(), nullptr);
+        screen.MainWindow().mnuOv2Help->trigger();  // no page: the window says so
+        FrmHelp* help = screen.HelpWindow();
+        QVERIFY(help != nullptr);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->windowTitle(), QStringLiteral("The Kelvoro 2 ヘルプ"));
+        QVERIFY(help->txtHelp->toPlainText().startsWith(
+            QStringLiteral("ヘルプのファイルが見つかりません。")));
 
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Help")));
-        QFile page(folder.filePath(QStringLiteral("Help/Orvex2.html")));
-        QVERIFY(page.open(QIODevice::WriteOnly));
-        page.close();
+        WritePage(folder.filePath(QStringLiteral("Help/Orvex2.html")),
+                  QStringLiteral("<h1>目次</h1><a href=\"second.html\">次へ</a>"));
+        WritePage(folder.filePath(QStringLiteral("Help/second.html")),
+                  QStringLiteral("<h1>二頁目</h1><a href=\"http://example.org/\">外へ</a>"));
+        help->hide();
         screen.MainWindow().mnuOv2Help->trigger();
-        QCOMPARE(recorder.opened.size(), 1);
-        QCOMPARE(recorder.opened.front().toLocalFile(), page.fileName());
+        QCOMPARE(screen.HelpWindow(), help);  // one window, opened again
+        QVERIFY(help->isVisible());
+        QVERIFY(help->txtHelp->toPlainText().startsWith(QStringLiteral("目次")));
+        FollowNextLink(help->txtHelp);
+        QVERIFY(help->txtHelp->toPlainText().startsWith(QStringLiteral("二頁目")));
+        FollowNextLink(help->txtHelp);
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("http://example.org/"))});
+        QVERIFY(help->txtHelp->toPlainText().startsWith(QStringLiteral("二頁目")));
+        // A window of its own: minimising it cannot take the main window along.
+        QCOMPARE(help->parentWidget(), nullptr);
     }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    for (const char* scheme : {"file", "http"}) {
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
 }
 
 KELVORO_QTEST_MAIN(FlowWindowsTest)

@@ -6,6 +6,7 @@
 
 #include "../tools/tool_runner.h"
 #include "data/team_data_writer.h"
+#include "report/off_season_report.h"
 #include "scripted_screen.h"
 #include "steps.h"
 #include "uniform_league.h"
@@ -48,7 +49,8 @@ TEST_F(SaveTest, SavesTheArrangedLeague) {
     EXPECT_EQ(screen.messages[0].title, "チームの状態の保存");
     EXPECT_EQ(screen.messages[1].text,
               "チームデータのテキストファイルの保存を完了しました。\rファイル名は、\r" + path +
-                  " です。\rこのファイルをベストプレープロ野球で読み込んで下さい。");
+                  " です。\rこのファイルをベストプレープロ野球で読み込んで下さい。"
+                  "\rシーズンオフの記録: league.txt.report.html");
     EXPECT_EQ(screen.messages[1].title, "チームの状態の保存完了");
     EXPECT_EQ(screen.messages[1].buttons, kButtonsOk);
     EXPECT_TRUE(StepsDone(game));
@@ -61,6 +63,26 @@ TEST_F(SaveTest, SavesTheArrangedLeague) {
     }
     ArrangePitchingStaff(expected);
     EXPECT_EQ(ReadBytes(path), TeamDataText(expected, 1));
+    // The report beside it is written from the league as saved.
+    EXPECT_EQ(ReadBytes(folder / "league.txt.report.html"),
+              OffSeasonReportHtml(game.teams, game.userTeam, game.offSeasonLog));
+}
+
+// A report that cannot be written takes nothing from the save: the league is saved, the dialog
+// does not open again, and the completion message says so in its last line.
+TEST_F(SaveTest, AReportThatCannotBeWrittenLeavesTheSaveDone) {
+    const std::string path = (folder / "league.txt").string();
+    std::filesystem::create_directory(folder / "league.txt.report.html");
+    screen.savePaths = {path};
+    RunSteps(game, {SaveTeamState});
+
+    ASSERT_EQ(screen.messages.size(), 2u);
+    EXPECT_EQ(screen.messages[1].title, "チームの状態の保存完了");
+    const std::string text = screen.messages[1].text;
+    EXPECT_EQ(text.substr(text.rfind('\r') + 1), "シーズンオフの記録は保存できませんでした。");
+    EXPECT_TRUE(screen.savePaths.empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    EXPECT_TRUE(StepsDone(game));
 }
 
 TEST_F(SaveTest, TheDialogAsksForATeamDataText) {

@@ -138,6 +138,10 @@ void ScriptedScreen::SetCancelEnabled(bool enabled) {
 void ScriptedScreen::SetExecutionEnabled(bool enabled) {
     executionEnabled = enabled;
 }
+void ScriptedScreen::SetPointsLeft(const std::string& text) {
+    pointsLeft = text;
+    log.push_back("points " + text);
+}
 void ScriptedScreen::SetStartEnabled(bool enabled) {
     startEnabled = enabled;
 }

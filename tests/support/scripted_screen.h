@@ -39,6 +39,7 @@ class ScriptedScreen : public NullScreen {
     std::string gameExplanation;
     bool cancelEnabled = false;
     bool executionEnabled = false;
+    std::string pointsLeft;
     bool startEnabled = true;
     bool statusWindowShown = false;
     bool programEnded = false;
@@ -75,6 +76,7 @@ class ScriptedScreen : public NullScreen {
     void CloseStatusWindow() override;
     void SetCancelEnabled(bool enabled) override;
     void SetExecutionEnabled(bool enabled) override;
+    void SetPointsLeft(const std::string& text) override;
     void SetStartEnabled(bool enabled) override;
     void PlayMusic(const std::string& path, bool repeat) override;
     void StopMusic() override;

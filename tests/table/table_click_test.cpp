@@ -29,6 +29,7 @@ struct Route {
 struct RouterTable {
     RouterTable() : game(screen, SeededRandom(1), "") {
         game.teams = UniformLeague();
+        game.userTeam = 3;
         ShowFielderRoster(game, 3);
         ShowPitcherRoster(game, 3);
         ShowRookieFielderList(game);
@@ -38,10 +39,12 @@ struct RouterTable {
             game.tradeCandidateTeam.push_back(2);
             game.tradeCandidateSlot.push_back(slot);
         }
+        game.offeredSlot = 1;
         ShowTradeableFielders(game);
         for (int& slot : game.tradeCandidateSlot) {
             slot += kPitcherCodeBase;
         }
+        game.offeredSlot = kPitcherCodeBase + 1;
         ShowTradeablePitchers(game);
     }
     // The information lists are all of one kind; the draft information stands for them.
@@ -151,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
         Route{K::TradeablePitcherList, 2, kPhaseTradeOffer, 2, false, B::None},
         // Information lists never react, not even on a name.
         Route{K::InfoList, 0, kPhaseDraftNomination, 1, false, B::None},
-        Route{K::InfoList, 0, kPhaseCamp, 2, false, B::None}),
+        Route{K::InfoList, 0, kPhaseCamp, 2, false, B::None},
+        // The offered player's own line beside a tradeable list.
+        Route{K::InfoList, 0, kPhaseTradePartner, 2, false, B::None}),
     [](const ::testing::TestParamInfo<Route>& param) { return RouteName(param.param); });
 
 // A roster click is read from the roster of the team the window shows: a lock on team 3's

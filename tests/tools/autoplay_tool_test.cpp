@@ -106,6 +106,24 @@ TEST(Autoplay, ManyGamesSaveOnlyTheLast) {
     EXPECT_EQ(ReadBytes(many), ReadBytes(single));
 }
 
+// The save writes the report beside the league; --report writes the same page where it is told.
+TEST(Autoplay, WritesTheReportOfTheOffSeason) {
+    const ScratchFolder folder;
+    const std::string out = (folder / "out.txt").string();
+    const std::string report = (folder / "report.html").string();
+    const ToolRun run = Autoplay(
+        {kSamples + "league_layout2.txt", out, "--team", "8", "--seed", "4", "--report", report});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string page = ReadBytes(report);
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_EQ(page, ReadBytes(out + ".report.html"));
+
+    const ToolRun unwritable = Autoplay({kSamples + "league_layout2.txt", out, "--team", "8",
+                                         "--report", (folder / "gone" / "r.html").string()});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_NE(unwritable.err.find("保存先のフォルダーがありません。"), std::string::npos);
+}
+
 TEST(Autoplay, ARefusedLeagueIsReportedAsTheLoaderReportsIt) {
     const ScratchFolder folder;
     const std::string out = (folder / "out.txt").string();
@@ -153,6 +171,8 @@ TEST(Autoplay, BadArgumentsExitWithTwo) {
         {"in.txt", "out.txt", "--team", "1", "--colour"},
         {"", "out.txt", "--team", "1"},
         {"in.txt", "", "--team", "1"},
+        {"in.txt", "out.txt", "--team", "1", "--report"},
+        {"in.txt", "out.txt", "--team", "1", "--report", ""},
     };
     for (const auto& arguments : cases) {
         const ToolRun run = Autoplay(arguments);

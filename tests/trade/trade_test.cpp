@@ -166,7 +166,21 @@ TEST_F(TradeTest, SearchListsExactlyEqualFieldersOfOtherTeamsByTeamThenSlot) {
     EXPECT_FALSE(IsOpen(game.fielderRosterViews[kUser]));
     EXPECT_FALSE(IsOpen(game.pitcherRosterViews[kUser]));
     ASSERT_TRUE(IsOpen(game.tradeableFielderView));
-    EXPECT_EQ(screen.openTables.size(), 1u);
+    EXPECT_EQ(screen.openTables.size(), 2u);
+
+    // Beside the list the offered player's own line, in the same columns, which no click reaches.
+    ASSERT_TRUE(IsOpen(game.offeredPlayerView));
+    const TableView& offered = Shown(game.offeredPlayerView);
+    EXPECT_EQ(offered.Caption, "トレードに出す選手");
+    EXPECT_EQ(offered.Kind, TableKind::InfoList);
+    EXPECT_EQ(offered.RowCount, 1);
+    EXPECT_EQ(offered.ColumnTitle, Shown(game.tradeableFielderView).ColumnTitle);
+    EXPECT_EQ(offered.ColumnWidth, Shown(game.tradeableFielderView).ColumnWidth);
+    EXPECT_EQ(offered.Cell(1, 2).Text, "F1-4");
+    EXPECT_EQ(offered.Cell(1, 11).Text, "B");
+    EXPECT_EQ(offered.Cell(1, 1).Text, NarrowFullWidthAscii(game.teams[kUser].mark));
+    EXPECT_EQ(offered.Cell(1, 1).Tip, game.teams[kUser].name);
+    EXPECT_EQ(offered.Cell(1, 2).Tip, "野手力 22");
 
     const TableView& list = Shown(game.tradeableFielderView);
     EXPECT_EQ(list.Kind, TableKind::TradeableFielderList);
@@ -185,6 +199,9 @@ TEST_F(TradeTest, SearchListsExactlyEqualFieldersOfOtherTeamsByTeamThenSlot) {
         EXPECT_EQ(list.ColumnTitleFontSize[column], 15);
     }
     EXPECT_EQ(list.Cell(1, 1).Text, "G2");
+    EXPECT_EQ(list.Cell(1, 1).Tip, game.teams[2].name);  // the one-character mark, named in full
+    EXPECT_EQ(list.Cell(1, 2).Tip, "野手力 22");
+    EXPECT_EQ(list.ColumnLegend[1], "選手のチームの記号。指すとチームの名前");
     EXPECT_EQ(list.Cell(1, 2).Text, "F2-1");
     EXPECT_EQ(list.Cell(1, 17).Text, "B");
     EXPECT_EQ(list.Cell(2, 11).Text, "B");

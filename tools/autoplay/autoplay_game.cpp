@@ -59,13 +59,9 @@ bool TakeUserStep(Game& game, AutoplayRun& run) {
 // The title the lists give to the record column of an item code; "-" for none.
 std::string ItemHeading(int code) {
     const bool pitcher = IsPitcherCode(code);
-    const int recordColumn = pitcher ? code - kPitcherCodeBase : code;
-    for (const ListColumn& column : pitcher ? PitcherColumns(0) : FielderColumns(0)) {
-        if (column.recordColumn == recordColumn) {
-            return column.title;
-        }
-    }
-    return "-";
+    const std::string title =
+        TitleOfRecordColumn(pitcher, pitcher ? code - kPitcherCodeBase : code);
+    return title.empty() ? "-" : title;
 }
 
 // A draft pick under the kind of its rookie: "野手 name", "投手 name", or "-" for none.

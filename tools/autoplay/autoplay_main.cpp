@@ -11,18 +11,21 @@
 
 #include "autoplay_game.h"
 #include "autoplay_screen.h"
+#include "report/off_season_report.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "usage: kelvoro-autoplay IN OUT --team N [--seed S] [--games K] [--data DIR]\n"
+    "usage: kelvoro-autoplay IN OUT --team N [--seed S] [--games K] [--data DIR] [--report FILE]\n"
     "  IN        the team data text to load\n"
-    "  OUT       where the league is saved, in the layout it was read in\n"
+    "  OUT       where the league is saved, in the layout it was read in, with the report of\n"
+    "            the off-season beside it as OUT.report.html\n"
     "  --team N  the team 1..12 the rules command for the user\n"
     "  --seed S  the random seed (default: from the clock)\n"
     "  --games K play K off-seasons from IN with seeds S, S+1, ... and save only the last\n"
     "  --data DIR  the program folder holding Data/Rookie.dat (default: beside this tool,\n"
-    "              else the source tree's)\n";
+    "              else the source tree's)\n"
+    "  --report FILE  the report of the (last) off-season written to FILE as well\n";
 
 struct Options {
     std::string in;
@@ -31,6 +34,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     int games = 1;
     std::string programFolder;
+    std::string reportFile;
 };
 
 template <typename Number>
@@ -62,6 +66,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             }
         } else if (arg == "--data" && hasValue) {
             options.programFolder = argv[++i];
+        } else if (arg == "--report" && hasValue) {
+            options.reportFile = argv[++i];
+            if (options.reportFile.empty()) {
+                return std::nullopt;
+            }
         } else if (arg.empty() || arg.starts_with("--") || positional == 2) {
             return std::nullopt;
         } else {
@@ -130,6 +139,13 @@ int main(int argc, char** argv) {
         }
         if (last) {
             std::cout << "seed " << seed << "\n" << OffSeasonReport(state, run);
+            if (!options->reportFile.empty()) {
+                const FileReplaceResult written = WriteOffSeasonReport(state, options->reportFile);
+                if (!written.ok) {
+                    std::cerr << options->reportFile << ": " << written.reason << "\n";
+                    return 1;
+                }
+            }
         }
     }
     return 0;

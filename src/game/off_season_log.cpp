@@ -1,0 +1,28 @@
+#include "game/off_season_log.h"
+
+#include "data/ratings.h"
+
+int TeamFielderStrength(const TeamRecord& team) {
+    int total = 0;
+    for (const FielderRecord& fielder : team.fielders) {
+        total += FielderStrength(fielder);
+    }
+    return total;
+}
+
+int TeamPitcherStrength(const TeamRecord& team) {
+    int total = 0;
+    for (const PitcherRecord& pitcher : team.pitchers) {
+        total += PitcherStrength(pitcher);
+    }
+    return total;
+}
+
+OffSeasonLog StartOffSeasonLog(const League& teams) {
+    OffSeasonLog log;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        log.fielderStrengthBefore[t] = TeamFielderStrength(teams[t]);
+        log.pitcherStrengthBefore[t] = TeamPitcherStrength(teams[t]);
+    }
+    return log;
+}
