@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "flow/game.h"
+#include "ui/widget_helpers.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ FrmOrvex::FrmOrvex(QWidget* parent) : QMainWindow(parent) {
 void FrmOrvex::SetUpMainWindow() {
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     // A texture brush repeats the picture over the whole area at any window size.
-    mdiArea->setBackground(QBrush(QPixmap(kBackgroundPicture)));
+    mdiArea->setBackground(QBrush(ProgramPicture(kBackgroundPicture)));
 }
 
 void FrmOrvex::closeEvent(QCloseEvent* event) {
