@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,13 +58,16 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
     return pointers;
 }
 
-// Reads the probe's next line; a program that says nothing for 30 s has gone wrong.
+// A program that keeps the harness waiting this long has gone wrong.
+constexpr int kPatienceMilliseconds = 30000;
+
+// Reads the probe's next line.
 std::string ReadLine(int descriptor) {
     std::string line;
     char c = 0;
     while (true) {
         pollfd ready{descriptor, POLLIN, 0};
-        if (poll(&ready, 1, 30000) != 1 || read(descriptor, &c, 1) != 1) {
+        if (poll(&ready, 1, kPatienceMilliseconds) != 1 || read(descriptor, &c, 1) != 1) {
             throw std::runtime_error("the probe did not report");
         }
         if (c == '\n') {
@@ -109,15 +113,24 @@ void RunOnce(Program& program, std::vector<std::string>& environment) {
             throw std::runtime_error("unexpected report");
         }
         const Clock::time_point closed = Clock::now();
+        const int process = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+        pollfd ended{process, POLLIN, 0};
+        const bool gone = process >= 0 && poll(&ended, 1, kPatienceMilliseconds) == 1;
+        const Clock::time_point end = Clock::now();
+        if (process >= 0) {
+            close(process);
+        }
+        if (!gone) {
+            throw std::runtime_error(std::string(program.name) + " did not end");
+        }
         int status = 0;
         waitpid(child, &status, 0);
-        const Clock::time_point ended = Clock::now();
         close(report[0]);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             throw std::runtime_error(std::string(program.name) + " did not end well");
         }
         program.start.push_back(Milliseconds(painted - launched));
-        program.quit.push_back(Milliseconds(ended - closed));
+        program.quit.push_back(Milliseconds(end - closed));
     } catch (...) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);

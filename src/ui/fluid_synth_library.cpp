@@ -2,13 +2,10 @@
 
 #include <dlfcn.h>
 
-#include <optional>
 #include <type_traits>
 
-namespace {
-
-std::optional<FluidSynthLibrary> Open() {
-    void* handle = dlopen(KELVORO_FLUIDSYNTH_SONAME, RTLD_NOW | RTLD_LOCAL);
+std::optional<FluidSynthLibrary> OpenFluidSynth(const char* soname) {
+    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         return std::nullopt;
     }
@@ -29,9 +26,8 @@ std::optional<FluidSynthLibrary> Open() {
     return library;
 }
 
-}  // namespace
-
 const FluidSynthLibrary* FluidSynth() {
-    static const std::optional<FluidSynthLibrary> library = Open();
+    static const std::optional<FluidSynthLibrary> library =
+        OpenFluidSynth(KELVORO_FLUIDSYNTH_SONAME);
     return library ? &*library : nullptr;
 }

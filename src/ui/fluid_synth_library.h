@@ -6,6 +6,8 @@
 
 #include <fluidsynth.h>
 
+#include <optional>
+
 // The library's functions the sequencer calls, each under its own name.
 #define KELVORO_FLUID_SYNTH_FUNCTIONS(X) \
     X(fluid_set_log_function)            \
@@ -37,6 +39,9 @@ struct FluidSynthLibrary {
 #undef KELVORO_FLUID_SYNTH_POINTER
 };
 
-// Opens the library on the first call and keeps it open for the rest of the process. Null when it
-// is not installed or lacks one of the functions.
+// The library of that soname, or nothing when it is not installed or lacks one of the functions.
+// A library found stays open for the rest of the process.
+std::optional<FluidSynthLibrary> OpenFluidSynth(const char* soname);
+
+// The installed FluidSynth, opened on the first call; null without one.
 const FluidSynthLibrary* FluidSynth();
