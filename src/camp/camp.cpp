@@ -8,10 +8,6 @@ namespace {
 
 constexpr char kLineBreak[] = "\r";
 
-bool TakesNoPoint(const std::string& text) {
-    return text == "S" || text == "A" || text == "-";
-}
-
 void LockCell(TableCell& cell) {
     cell.Locked = true;
     cell.ForeColor = kColorBlue;
@@ -29,6 +25,10 @@ void LockUnraisableCells(TableView& view, int firstColumn, int lastColumn) {
 }
 
 }  // namespace
+
+bool TakesNoPoint(const std::string& rating) {
+    return rating == "S" || rating == "A" || rating == "-";
+}
 
 // The columns CountFielderRatings and CountPitcherRatings look at, counted for "S" and "A" in
 // one pass: the computer camp asks this of every player.

@@ -13,6 +13,9 @@ inline constexpr int kCampLastFielderColumn = 16;
 inline constexpr int kCampFirstPitcherColumn = 5;
 inline constexpr int kCampLastPitcherColumn = 10;
 
+// "S", "A" and "-" never rise in the camp; every other rating text can.
+bool TakesNoPoint(const std::string& rating);
+
 // Three or more "S"/"A" ratings (fielder columns 5..19, pitcher columns 5..10): the player is
 // strong enough already and takes no camp point.
 bool IsStrongFielder(const League& teams, int team, int slot);

@@ -11,14 +11,13 @@ namespace {
 constexpr int kComputerFielderPoints = 3;
 constexpr int kComputerPitcherPoints = 2;
 
-// One step up from "E" .. "B"; "A", "S", "-" and any other text stay as they are, so no rating
-// ever reaches "S" here.
+// One step up: the letter of the next value, so "E" .. "B" rise by one and a text that is no
+// rating letter (value 0) becomes "E". "A", "S" and "-" stay, so no rating ever reaches "S" here.
 bool RaiseOneStep(std::string& rating) {
-    const int value = RatingValue(rating);
-    if (!IsRatingLetter(rating) || value < 1 || value > 4) {
+    if (TakesNoPoint(rating)) {
         return false;
     }
-    rating = RatingLetter(value + 1);
+    rating = RatingLetter(RatingValue(rating) + 1);
     return true;
 }
 

@@ -10,10 +10,6 @@ namespace {
 // Characters for bytes that code page 932 does not define: plane 15, private use.
 constexpr char32_t kStrayBase = 0xF0000;
 
-constexpr bool IsLeadByte(unsigned char byte) {
-    return (byte >= 0x80 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 // Lead bytes 0x80..0x9F and 0xE0..0xFC numbered 0..60.
 constexpr int kLeadCount = 0x20 + 0x1D;
 constexpr int LeadIndex(unsigned char lead) {
@@ -90,7 +86,7 @@ Utf8Char ToUtf8(char32_t c) {
 struct DecodeTable {
     std::array<Utf8Char, 256> singles{};
     std::array<std::array<Utf8Char, 256>, kLeadCount> pairs{};
-    std::array<Utf8Char, 256> loneLeads{};  // a lead byte with nothing after it
+    std::array<Utf8Char, 256> loneLeads{};  // a lead byte without a trail byte after it
 
     DecodeTable() {
         Converter toUtf32("UTF-32LE", "CP932");
@@ -101,12 +97,15 @@ struct DecodeTable {
             loneLeads[b] = ToUtf8(kStrayBase + b);
         }
         for (int lead = 0; lead < 256; ++lead) {
-            if (!IsLeadByte(static_cast<unsigned char>(lead))) {
+            if (!IsShiftJisLeadByte(static_cast<unsigned char>(lead))) {
                 continue;
             }
             auto& row =
                 pairs[static_cast<std::size_t>(LeadIndex(static_cast<unsigned char>(lead)))];
             for (int trail = 0; trail < 256; ++trail) {
+                if (!IsShiftJisTrailByte(static_cast<unsigned char>(trail))) {
+                    continue;
+                }
                 const std::array<unsigned char, 2> pair = {static_cast<unsigned char>(lead),
                                                            static_cast<unsigned char>(trail)};
                 const char32_t decoded = DecodeOne(toUtf32, pair.data(), pair.size());
@@ -157,7 +156,9 @@ std::size_t StrayBytes(char32_t c, std::array<char, 2>& bytes) {
         bytes[0] = static_cast<char>(code);
         return 1;
     }
-    if (code >= 0x8000 && code <= 0xFFFF && IsLeadByte(static_cast<unsigned char>(code >> 8))) {
+    if (code >= 0x8000 && code <= 0xFFFF &&
+        IsShiftJisLeadByte(static_cast<unsigned char>(code >> 8)) &&
+        IsShiftJisTrailByte(static_cast<unsigned char>(code & 0xFF))) {
         bytes[0] = static_cast<char>(code >> 8);
         bytes[1] = static_cast<char>(code & 0xFF);
         return 2;
@@ -223,9 +224,10 @@ std::string DecodeShiftJis(std::string_view bytes) {
             }
             out = std::copy(bytes.data() + i, bytes.data() + end, out);
             i = end - 1;
-        } else if (!IsLeadByte(byte)) {
+        } else if (!IsShiftJisLeadByte(byte)) {
             put(table.singles[byte]);
-        } else if (i + 1 < bytes.size()) {
+        } else if (i + 1 < bytes.size() &&
+                   IsShiftJisTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
             const auto trail = static_cast<unsigned char>(bytes[++i]);
             put(table.pairs[static_cast<std::size_t>(LeadIndex(byte))][trail]);
         } else {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/ratings.h"
@@ -68,11 +69,29 @@ TEST(ShiftJis, EveryCodeReadsBackAsTheSameText) {
     }
 }
 
-// The lead-byte rule: a lead and the byte after it are one character, even a blank byte.
-TEST(ShiftJis, LeadByteTakesTheNextByte) {
-    const std::string text = DecodeShiftJis("\x81\x20X");
-    EXPECT_EQ(GetColumn(text, 1), text);
-    EXPECT_EQ(GetColumn(text, 2), "");
+// Every lead byte with every byte after it: a pair exactly when the second byte can trail it
+// (0x40..0x7E, 0x80..0xFC); otherwise both bytes stand alone and are written back as they were.
+TEST(ShiftJis, ALeadBytePairsOnlyWithATrailByte) {
+    const auto characters = [](const std::string& utf8) {
+        return std::count_if(utf8.begin(), utf8.end(),
+                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
+    for (int lead = 0x80; lead <= 0xFC; ++lead) {
+        if (lead >= 0xA0 && lead < 0xE0) {
+            continue;
+        }
+        for (int next = 0; next < 256; ++next) {
+            const std::string bytes = {static_cast<char>(lead), static_cast<char>(next)};
+            const std::string text = DecodeShiftJis(bytes);
+            const bool trails = (next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFC);
+            ASSERT_EQ(characters(text), trails ? 1 : 2) << lead << " " << next;
+            if (!trails) {
+                ASSERT_EQ(EncodeShiftJis(text), bytes) << lead << " " << next;
+            }
+        }
+    }
+    EXPECT_EQ(SplitColumns(DecodeShiftJis("\x81 X")).size(), 2u);
+    EXPECT_EQ(DecodeShiftJis("\x81\x40"), "　");
 }
 
 TEST(ShiftJis, UnencodableCharactersBecomeQuestionMarks) {

@@ -153,7 +153,10 @@ TEST_P(SampleLeagueDraftTest, PlaysBothRoundsFromLoadingToTheEnd) {
     EXPECT_TRUE(MatchesGolden(log, GoldenPath("sample_league_layout" + std::to_string(layout))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, SampleLeagueDraftTest, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Layouts, SampleLeagueDraftTest, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Layout" + std::to_string(param.param);
+                         });
 
 // The user's turn in the middle of a pass: the pass stops there and resumes at the next turn.
 TEST(DraftConferenceTest, PassResumesAtTheTurnAfterTheUser) {
@@ -218,8 +221,12 @@ TEST_P(TwoCandidateLotteryTest, EachCandidateCanWin) {
     ExpectCompleteDraft(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(Winners, ThreeCandidateLotteryTest, ::testing::Values(1, 2, 3));
-INSTANTIATE_TEST_SUITE_P(Winners, TwoCandidateLotteryTest, ::testing::Values(1, 2));
+std::string WinnerName(const ::testing::TestParamInfo<int>& param) {
+    return "Candidate" + std::to_string(param.param);
+}
+INSTANTIATE_TEST_SUITE_P(Winners, ThreeCandidateLotteryTest, ::testing::Values(1, 2, 3),
+                         WinnerName);
+INSTANTIATE_TEST_SUITE_P(Winners, TwoCandidateLotteryTest, ::testing::Values(1, 2), WinnerName);
 
 // Whatever the class and the lotteries, and wherever the user sits in the turn order, the
 // conference ends with every team holding one fielder and one pitcher.

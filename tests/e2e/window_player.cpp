@@ -99,8 +99,10 @@ void WindowPlayer::Act(QWidget* dialog, std::function<void()> action) {
     });
 }
 
+// The rest of the script no longer fits the game, so the game ends here.
 void WindowPlayer::Fault(const std::string& what) {
     faults.push_back("before step " + std::to_string(next_ + 1) + ": " + what);
+    screen_.EndNow();
 }
 
 void WindowPlayer::Poll() {
@@ -254,6 +256,16 @@ void WindowPlayer::AnswerMessage(FrmMsgBx& box) {
     }
     messages.push_back("message " + std::to_string(buttons) + " [" + Visible(box.windowTitle()) +
                        "] " + Visible(box.lblMsg->text()) + " -> " + std::to_string(answer));
+    if (!expectedMessages.empty()) {
+        const std::size_t shown = messages.size();
+        const std::string expected =
+            shown <= expectedMessages.size() ? expectedMessages[shown - 1] : "(none)";
+        if (messages.back() != expected) {
+            Fault("message " + std::to_string(shown) + " is\n  " + messages.back() +
+                  "\ninstead of\n  " + expected);
+            return;
+        }
+    }
     if (answer == kResultOk) {
         QTest::keyClick(box.focusWidget(), Qt::Key_Return);
     } else if (answer == kResultYes) {

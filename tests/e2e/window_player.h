@@ -34,7 +34,11 @@ class WindowPlayer {
     WindowPlayer(Game& game, QuickScreen& screen, std::vector<ScriptStep> steps);
 
     std::vector<std::string> messages;  // every message box, as the headless screen logs it
-    std::vector<std::string> faults;    // where the program and the script parted
+    std::vector<std::string> faults;    // where the program and the script parted; the first
+                                        // one ends the program
+    // When given, the messages the program must show, in this order: the first one that differs
+    // is a fault.
+    std::vector<std::string> expectedMessages;
     bool Done() const { return next_ == steps_.size(); }
 
     // Called just before the player acts: the index of the next script step, and the dialog it is

@@ -70,6 +70,25 @@ TEST(NewGameTest, LoadsChoosesTheTeamAndOpensTheDraft) {
     EXPECT_EQ(table.game.teams[4].fielders[3].jitsu, "C");
 }
 
+// The new game lifts every jitsu "E" to "D" and nothing else: not a "-", nor another column's "E".
+TEST(NewGameTest, OnlyAJitsuOfERisesToD) {
+    League league = UniformLeague("E", "E");
+    const std::vector<std::pair<std::string, std::string>> jitsu = {
+        {"E", "D"}, {"-", "-"}, {"D", "D"}, {"A", "A"}, {"e", "e"}, {"E ", "E "}};
+    for (std::size_t i = 0; i < jitsu.size(); ++i) {
+        league[7].fielders[static_cast<int>(i) + 1].jitsu = jitsu[i].first;
+    }
+    RaiseJitsuFloor(league);
+    for (std::size_t i = 0; i < jitsu.size(); ++i) {
+        const FielderRecord& fielder = league[7].fielders[static_cast<int>(i) + 1];
+        EXPECT_EQ(fielder.jitsu, jitsu[i].second) << "jitsu \"" << jitsu[i].first << "\"";
+        EXPECT_EQ(fielder.eye, "E");
+        EXPECT_EQ(fielder.posC, "E");
+    }
+    EXPECT_EQ(league[12].fielders[16].jitsu, "D");
+    EXPECT_EQ(league[12].pitchers[1].technique, "E");
+}
+
 TEST(NewGameTest, CancelledStartDialogReturnsToNoGameWithoutAMessage) {
     FlowTable table;
     NewGame(table.game);
@@ -95,6 +114,10 @@ struct ReadErrorCase {
     const char* text;
     const char* title;
 };
+
+void PrintTo(const ReadErrorCase& c, std::ostream* out) {
+    *out << c.name << " -> " << c.title;
+}
 
 std::string LayoutOneWithElevenTeams() {
     const std::string text = TeamDataText(UniformLeague(), 1);

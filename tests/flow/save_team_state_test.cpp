@@ -126,8 +126,10 @@ TEST_F(SaveTest, AnUnwritablePathIsReportedAndTheDialogOpensAgain) {
     const auto& failure = screen.messages[1];
     EXPECT_EQ(failure.title, "チームの状態の保存");
     EXPECT_EQ(failure.buttons, kButtonsOk);
-    EXPECT_EQ(failure.text.rfind("ファイルを保存できませんでした。\r" + missing + "\r", 0), 0u)
-        << failure.text;
+    // The chosen name once, and why in plain words.
+    EXPECT_EQ(failure.text,
+              "ファイルを保存できませんでした。\r" + missing +
+                  "\r保存先のフォルダーがありません。\r別のファイル名を指定してください。");
     EXPECT_EQ(screen.messages[2].title, "チームの状態の保存完了");
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_TRUE(std::filesystem::exists(good));

@@ -139,6 +139,24 @@ TEST_F(RetirementTest, FielderCandidatesShareAPositionWithTheRookie) {
     }
 }
 
+TEST_F(RetirementTest, AnOutfielderRookieReplacesOnlyAFielderWhoPlaysTheOutfield) {
+    // The rookie plays only the outfield; the team's weakest and strongest play only shortstop.
+    TeamRecord& team = FirstRookieTeam();
+    for (int slot : {3, 8}) {
+        team.fielders[slot].posOF = "-";
+        team.fielders[slot].posSS = "B";
+    }
+    team.fielders[3].arm = "E";
+    team.fielders[8].arm = "S";
+    team.fielders[5].arm = "D";
+    team.fielders[14].arm = "A";
+    const std::vector<std::pair<int, int>> cases = {{1, 5}, {100, 14}};
+    for (const auto& [draw, expected] : cases) {
+        ChooseWith(RetirementDraws(draw));
+        EXPECT_EQ(team.leavingSlot[1], expected) << "draw " << draw;
+    }
+}
+
 TEST_F(RetirementTest, RookieWithNoSharedPositionChoosesAmongAllSixteen) {
     TeamRecord& team = FirstRookieTeam();
     team.fielders[1].arm = "E";

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "uniform_league.h"
+#include <ostream>
+#include <string>
+
 #include "scripted_screen.h"
+#include "uniform_league.h"
 
 namespace {
 
@@ -49,6 +52,53 @@ struct RouterTable {
     ScriptedScreen screen;
     Game game;
 };
+
+std::string KindName(TableKind kind) {
+    switch (kind) {
+        case TableKind::FielderRoster:
+            return "FielderRoster";
+        case TableKind::PitcherRoster:
+            return "PitcherRoster";
+        case TableKind::RookieFielderList:
+            return "RookieFielders";
+        case TableKind::RookiePitcherList:
+            return "RookiePitchers";
+        case TableKind::InfoList:
+            return "InfoList";
+        case TableKind::TradeableFielderList:
+            return "TradeableFielders";
+        case TableKind::TradeablePitcherList:
+            return "TradeablePitchers";
+    }
+    return "Kind" + std::to_string(static_cast<int>(kind));
+}
+
+// "FielderRoster3_Phase7_Column1_Locked": the click, readable in the test's name.
+std::string RouteName(const Route& route) {
+    return KindName(route.kind) + std::to_string(route.index) + "_Phase" +
+           std::to_string(route.phase) + "_Column" + std::to_string(route.column) +
+           (route.locked ? "_Locked" : "");
+}
+
+std::string BranchName(ClickBranch branch) {
+    switch (branch) {
+        case ClickBranch::None:
+            return "None";
+        case ClickBranch::OfferPlayer:
+            return "OfferPlayer";
+        case ClickBranch::CampCell:
+            return "CampCell";
+        case ClickBranch::Draft:
+            return "Draft";
+        case ClickBranch::TradePartner:
+            return "TradePartner";
+    }
+    return "Branch" + std::to_string(static_cast<int>(branch));
+}
+
+void PrintTo(const Route& route, std::ostream* out) {
+    *out << RouteName(route) << " -> " << BranchName(route.branch);
+}
 
 class RouteTest : public ::testing::TestWithParam<Route> {};
 
@@ -101,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         Route{K::TradeablePitcherList, 2, kPhaseTradeOffer, 2, false, B::None},
         // Information lists never react.
         Route{K::InfoList, 0, kPhaseDraftNomination, 1, false, B::None},
-        Route{K::InfoList, 0, kPhaseCamp, 5, false, B::None}));
+        Route{K::InfoList, 0, kPhaseCamp, 5, false, B::None}),
+    [](const ::testing::TestParamInfo<Route>& param) { return RouteName(param.param); });
 
 // A roster click is read from the roster of the team the window shows: a lock on team 3's
 // roster does not stop a click on team 4's.

@@ -94,12 +94,13 @@ const char* PitcherItemHeading(int code) {
     }
 }
 
-std::string RookieName(const Game& game, int code) {
+// A draft pick under the kind of its rookie: "野手 name", "投手 name", or "-" for none.
+std::string PickText(const Game& game, int code) {
     if (code == 0) {
         return "-";
     }
-    return IsPitcherCode(code) ? game.rookiePitchers[code - kPitcherCodeBase].player.name
-                               : game.rookieFielders[code].player.name;
+    return IsPitcherCode(code) ? "投手 " + game.rookiePitchers[code - kPitcherCodeBase].player.name
+                               : "野手 " + game.rookieFielders[code].player.name;
 }
 
 std::string TeamLabel(const Game& game, int team) {
@@ -144,8 +145,8 @@ std::string OffSeasonReport(const Game& game, const AutoplayRun& run) {
     std::string report = "ドラフト結果\n";
     for (int t = 1; t <= kTeamCount; ++t) {
         const TeamRecord& team = game.teams[t];
-        report += TeamLabel(game, t) + ": 野手 " + RookieName(game, team.draftPick[1]) +
-                  " / 投手 " + RookieName(game, team.draftPick[2]) + "\n";
+        report += TeamLabel(game, t) + ": " + PickText(game, team.draftPick[1]) + " / " +
+                  PickText(game, team.draftPick[2]) + "\n";
     }
     report += "退団選手\n";
     for (int t = 1; t <= kTeamCount; ++t) {
