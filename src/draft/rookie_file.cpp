@@ -6,8 +6,8 @@
 #include "data/sjis.h"
 #include "data/team_data_reader.h"
 #include "data/text_utils.h"
-#include "flow/game_flow.h"
-#include "flow/random_source.h"
+#include "game/game_end.h"
+#include "game/random_source.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include "camp/camp.h"
 #include "camp/camp_growth.h"
 #include "data/ratings.h"
+#include "game/roster_views.h"
 #include "scripted_screen.h"
-#include "table/roster_views.h"
+#include "steps.h"
 
 namespace {
 
@@ -286,24 +287,18 @@ TEST_F(CampTest, SelectedCellsRiseOneStep) {
     EXPECT_EQ(Pitcher(9).speed, "145");
 }
 
-TEST_F(CampTest, ExecutionWithoutPointsGrowsOnlyTheComputerTeamsAndGoesOnToSaving) {
-    StartCamp(game);
+TEST_F(CampTest, ExecutionWithoutPointsGrowsOnlyTheComputerTeamsAndEndsTheCamp) {
+    RunSteps(game, {StartCamp});
     const League before = game.teams;
-    screen.answers = {kResultYes, kResultYes};  // execute; then leave without saving
-    screen.savePaths = {""};
+    screen.answers = {kResultYes};
     CampExecutionClick(game);
 
     std::vector<std::string> titles;
     for (const auto& message : screen.messages) {
         titles.push_back(message.title);
     }
-    const std::vector<std::string> expected = {"キャンプの開始",
-                                               "キャンプの実行",
-                                               "キャンプの実行",
-                                               "キャンプの終了",
-                                               "チームの状態の保存",
-                                               "チームの状態の保存",
-                                               std::string(kApplicationTitle) + " の終了"};
+    const std::vector<std::string> expected = {"キャンプの開始", "キャンプの実行", "キャンプの実行",
+                                               "キャンプの終了"};
     EXPECT_EQ(titles, expected);
     EXPECT_EQ(screen.messages[2].text, "キャンプを実行し、能力加算を行いました。");
     EXPECT_EQ(screen.messages[3].text, "キャンプを終了します。");
@@ -314,7 +309,7 @@ TEST_F(CampTest, ExecutionWithoutPointsGrowsOnlyTheComputerTeamsAndGoesOnToSavin
     EXPECT_EQ(Fielders().Window, 0);
     EXPECT_EQ(screen.gameState, "");
     EXPECT_EQ(screen.gameExplanation, "");
-    EXPECT_TRUE(screen.programEnded);
+    EXPECT_TRUE(StepsDone(game));
 }
 
 struct TrainingItemCase {

@@ -20,6 +20,8 @@
 #include "draft/draft.h"
 #include "draft_fixture.h"
 #include "league_notation.h"
+#include "retirement/retirement.h"
+#include "steps.h"
 #include "uniform_league.h"
 
 namespace {
@@ -182,14 +184,14 @@ TEST(RookieFileTest, EveryReadReplacesBothPools) {
 }
 
 // A file the draft cannot use ends the program through the bad-game-file exit before any
-// window opens.
+// window opens, and no step after the draft runs.
 void ExpectBadGameFileExit(const std::string& programFolder) {
     ScriptedScreen screen;
     Game game(screen, SeededRandom(1), programFolder);
     game.teams = UniformLeague();
     game.userTeam = 1;
     game.gameLoaded = true;
-    StartDraft(game);
+    RunSteps(game, {StartDraft, StartRetirement});
     const std::vector<std::string> expected = {
         "state ドラフト会議",
         "message 0 [The Kelvoro 2] ゲームのファイルが、不正または見つかりません。終了します。 -> 1",
@@ -200,6 +202,7 @@ void ExpectBadGameFileExit(const std::string& programFolder) {
     EXPECT_TRUE(screen.programEnded);
     EXPECT_FALSE(game.gameLoaded);
     EXPECT_EQ(game.gamePhase, kPhaseNoGame);
+    EXPECT_TRUE(game.offSeason.steps.empty());
 }
 
 TEST(RookieFileTest, AFileOf629LinesEndsTheProgram) {

@@ -13,12 +13,12 @@
 
 #include "../tools/tool_runner.h"
 #include "data/team_data_reader.h"
-#include "flow/frm_orvex.h"
-#include "flow/game.h"
-#include "flow/start_up.h"
+#include "game/game.h"
 #include "qt_test_support.h"
 #include "scripted_game.h"
+#include "ui/frm_orvex.h"
 #include "ui/qt_screen.h"
+#include "ui/start_up.h"
 #include "window_player.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/game.h"
+#include "game/game.h"
 #include "scripted_game.h"
 #include "ui/qt_screen.h"
 
@@ -60,7 +60,7 @@ class WindowPlayer {
     void Fault(const std::string& what);
     void Poll();
     bool Awaited(const ScriptStep& step) const;
-    const TableView& ViewOf(TableKind kind) const;
+    const TableView* ViewOf(TableKind kind) const;
     void PerformAction(const ScriptStep& step);
     void ClickCell(const ScriptStep& step);
     void AnswerDialog(QWidget* dialog);

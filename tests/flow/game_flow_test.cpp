@@ -8,6 +8,9 @@
 #include "../draft/draft_fixture.h"
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
+#include "flow/user_actions.h"
+#include "game/game_end.h"
+#include "retirement/retirement.h"
 #include "uniform_league.h"
 
 namespace {
@@ -49,7 +52,7 @@ TEST(NewGameTest, LoadsChoosesTheTeamAndOpensTheDraft) {
     table.screen.teamDataFiles.push_back(table.WriteFile("league.txt", TeamDataText(league, 1)));
     table.screen.teamChoices.push_back(3);
     table.screen.startEnabled = true;
-    NewGame(table.game);
+    StartNewGame(table.game);
 
     const std::vector<std::string> opening(table.screen.log.begin(), table.screen.log.begin() + 5);
     const std::vector<std::string> expected = {
@@ -219,13 +222,13 @@ TEST(LoadGameTest, AcceptsBothLayouts) {
 TEST(ResetGameTest, ClearsPicksAndLeavingSlotsAndEnablesStart) {
     FlowTable table;
     table.game.teams[5].draftPick[2] = 104;
-    table.game.teams[5].leavingSlot[1] = 7;
+    table.game.teams[5].leavingSlot[kLeavingFielder] = 7;
     table.game.gameLoaded = true;
     table.game.gamePhase = kPhaseCamp;
     table.screen.startEnabled = false;
     ResetGame(table.game);
     EXPECT_EQ(table.game.teams[5].draftPick[2], 0);
-    EXPECT_EQ(table.game.teams[5].leavingSlot[1], 0);
+    EXPECT_EQ(table.game.teams[5].leavingSlot[kLeavingFielder], 0);
     ExpectNoGame(table);
 }
 

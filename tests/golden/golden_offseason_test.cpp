@@ -15,6 +15,7 @@
 #include "file_text.h"
 #include "golden.h"
 #include "league_notation.h"
+#include "retirement/retirement.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
 
@@ -131,8 +132,8 @@ TEST_P(GoldenOffSeason, PlaysToTheStoredFileAndLog) {
         const TeamRecord& final = game.teams[t];
 
         // Each team's two rookies took its leaving slots; a fielder slot kept its mark.
-        const int fielderSlot = final.leavingSlot[1];
-        const int pitcherSlot = final.leavingSlot[2];
+        const int fielderSlot = final.leavingSlot[kLeavingFielder];
+        const int pitcherSlot = final.leavingSlot[kLeavingPitcher];
         ASSERT_GE(fielderSlot, 1);
         ASSERT_GE(pitcherSlot, 1);
         const RookieFielder& rookieFielder =

@@ -1,11 +1,15 @@
-#include "table/table_click.h"
+#include "flow/table_click.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
+#include "draft/draft_lists.h"
+#include "game/list_views.h"
+#include "game/roster_views.h"
 #include "scripted_screen.h"
+#include "trade/trade.h"
 #include "uniform_league.h"
 
 namespace {
@@ -19,35 +23,31 @@ struct Route {
     ClickBranch branch;
 };
 
-// Every view a click can land on, each 16 rows by 19 columns so that any column exists.
+// Every list a click can land on, built as the phases build them: team 3's rosters (16 fielders,
+// 12 pitchers), the rookie lists (12 rows), the tradeable lists (12 candidates) and the draft
+// information.
 struct RouterTable {
     RouterTable() : game(screen, SeededRandom(1), "") {
         game.teams = UniformLeague();
-        for (TableView* view :
-             {&game.fielderRosterViews[3], &game.pitcherRosterViews[3], &game.rookieFielderView,
-              &game.rookiePitcherView, &game.tradeableFielderView, &game.tradeablePitcherView,
-              &game.draftInfoView}) {
-            view->Redimension(16, 19);
+        ShowFielderRoster(game, 3);
+        ShowPitcherRoster(game, 3);
+        ShowRookieFielderList(game);
+        ShowRookiePitcherList(game);
+        ShowDraftInfo(game);
+        for (int slot = 1; slot <= kPitcherCount; ++slot) {
+            game.tradeCandidateTeam.push_back(2);
+            game.tradeCandidateSlot.push_back(slot);
         }
+        ShowTradeableFielders(game);
+        for (int& slot : game.tradeCandidateSlot) {
+            slot += kPitcherCodeBase;
+        }
+        ShowTradeablePitchers(game);
     }
+    // The information lists are all of one kind; the draft information stands for them.
     TableView& ViewOf(TableKind kind) {
-        switch (kind) {
-            case TableKind::FielderRoster:
-                return game.fielderRosterViews[3];
-            case TableKind::PitcherRoster:
-                return game.pitcherRosterViews[3];
-            case TableKind::RookieFielderList:
-                return game.rookieFielderView;
-            case TableKind::RookiePitcherList:
-                return game.rookiePitcherView;
-            case TableKind::TradeableFielderList:
-                return game.tradeableFielderView;
-            case TableKind::TradeablePitcherList:
-                return game.tradeablePitcherView;
-            case TableKind::InfoList:
-                break;
-        }
-        return game.draftInfoView;
+        TableView* view = ViewOfList(game, kind, 3);
+        return view != nullptr ? *view : game.draftInfoView;
     }
     ScriptedScreen screen;
     Game game;
@@ -149,9 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
         Route{K::TradeablePitcherList, 2, kPhaseTradePartner, 2, false, B::TradePartner},
         Route{K::TradeableFielderList, 2, kPhaseTradePartner, 1, false, B::None},
         Route{K::TradeablePitcherList, 2, kPhaseTradeOffer, 2, false, B::None},
-        // Information lists never react.
+        // Information lists never react, not even on a name.
         Route{K::InfoList, 0, kPhaseDraftNomination, 1, false, B::None},
-        Route{K::InfoList, 0, kPhaseCamp, 5, false, B::None}),
+        Route{K::InfoList, 0, kPhaseCamp, 2, false, B::None}),
     [](const ::testing::TestParamInfo<Route>& param) { return RouteName(param.param); });
 
 // A roster click is read from the roster of the team the window shows: a lock on team 3's
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TableClickTest, RosterClicksLookAtTheRosterOfTheirTeam) {
     RouterTable table;
     table.game.gamePhase = kPhaseTradeOffer;
-    table.game.fielderRosterViews[4].Redimension(16, 19);
+    ShowFielderRoster(table.game, 4);
     table.game.fielderRosterViews[3].Cell(2, 1).Locked = true;
     EXPECT_EQ(RouteOfClick(table.game, 2, 1, K::FielderRoster, 3), B::None);
     EXPECT_EQ(RouteOfClick(table.game, 2, 1, K::FielderRoster, 4), B::OfferPlayer);
@@ -170,11 +170,12 @@ TEST(TableClickTest, RosterClicksLookAtTheRosterOfTheirTeam) {
 TEST(TableClickTest, CellsOutsideTheViewAreNoClick) {
     RouterTable table;
     table.game.gamePhase = kPhaseDraftNomination;
-    EXPECT_EQ(RouteOfClick(table.game, 17, 1, K::RookieFielderList, 0), B::None);
+    EXPECT_EQ(RouteOfClick(table.game, 13, 1, K::RookieFielderList, 0), B::None);
     EXPECT_EQ(RouteOfClick(table.game, 0, 1, K::RookieFielderList, 0), B::None);
     EXPECT_EQ(RouteOfClick(table.game, 1, 20, K::RookieFielderList, 0), B::None);
+    const std::size_t shown = table.screen.log.size();
     TableClick(table.game, 1, 0, K::RookieFielderList, 0);
-    EXPECT_TRUE(table.screen.log.empty());
+    EXPECT_EQ(table.screen.log.size(), shown);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "flow/frm_slct.h"
+#include "ui/frm_slct.h"
 
 #include <QKeyEvent>
 #include <QLabel>

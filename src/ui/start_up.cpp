@@ -1,9 +1,10 @@
-#include "flow/start_up.h"
+#include "ui/start_up.h"
 
 #include <QMdiSubWindow>
 
-#include "flow/frm_orvex.h"
 #include "flow/game_flow.h"
+#include "flow/user_actions.h"
+#include "ui/frm_orvex.h"
 
 void Main(QtScreen& screen, Game& game) {
     screen.MainWindow().SetUpMainWindow();
@@ -12,5 +13,5 @@ void Main(QtScreen& screen, Game& game) {
     screen.StatusSubWindow().hide();
     screen.MainWindow().show();
     screen.PlayMusic(screen.MusicPath("Game29_2.mid"), true);
-    NewGame(game);
+    StartNewGame(game);
 }

@@ -3,14 +3,15 @@
 // The state of one run of the program: the league, the phase and what each phase keeps between
 // the user's clicks. The phases are free functions over it.
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/team_data.h"
-#include "draft/rookies.h"
-#include "flow/random_source.h"
-#include "flow/screen.h"
+#include "game/random_source.h"
+#include "game/rookies.h"
+#include "game/screen.h"
 #include "table/table_view.h"
 
 inline constexpr char kApplicationTitle[] = "The Kelvoro 2";
@@ -27,6 +28,20 @@ enum GamePhase : int {
     kPhaseCamp = 9,
 };
 
+struct Game;
+
+// The entry operation of one step of the off-season. It runs until the step needs the user (it
+// then returns with the step still running) or is over (it then calls MarkStepDone last).
+using StepStart = void (*)(Game&);
+
+// The steps the driver runs (flow/off_season.h), in order, and how far it has got.
+struct StepQueue {
+    std::vector<StepStart> steps;
+    std::size_t started = 0;  // how many of them have started
+    bool running = false;     // the last one started has not marked itself done
+    bool advancing = false;   // the driver is starting steps further up the call stack
+};
+
 struct Game {
     Game(Screen& screenIn, RandomSource randomIn, std::string programFolderIn)
         : screen(screenIn),
@@ -41,6 +56,7 @@ struct Game {
     int userTeam = 0;
     bool gameLoaded = false;
     int gamePhase = kPhaseNoGame;
+    StepQueue offSeason;
 
     // Draft conference.
     int draftRound = 0;
@@ -57,7 +73,8 @@ struct Game {
     TableView retiredView;
 
     // Trade.
-    int tradeCount = 0;
+    bool offerOpened = false;  // the rosters have been opened for an offer in this trade phase
+    int tradesDone = 0;        // completed exchanges, up to kTradeLimit
     int offeredSlot = 0;
     std::vector<int> tradeCandidateTeam;  // entry i - 1 is candidate i
     std::vector<int> tradeCandidateSlot;
@@ -68,3 +85,16 @@ struct Game {
     OneBased<TableView, kTeamCount> fielderRosterViews;
     OneBased<TableView, kTeamCount> pitcherRosterViews;
 };
+
+// The last act of a step that is over: the driver starts the next one once the user action or the
+// step before has returned to it.
+inline void MarkStepDone(Game& game) {
+    game.offSeason.running = false;
+}
+
+// No step runs any more: the game has ended, or has not begun.
+inline void StopOffSeason(Game& game) {
+    game.offSeason.steps.clear();
+    game.offSeason.started = 0;
+    game.offSeason.running = false;
+}

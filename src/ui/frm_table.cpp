@@ -1,4 +1,4 @@
-#include "table/frm_table.h"
+#include "ui/frm_table.h"
 
 #include <QCoreApplication>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "table/table_geometry.h"
+#include "ui/table_geometry.h"
 
 #include <algorithm>
 #include <cmath>

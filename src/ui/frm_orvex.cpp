@@ -1,4 +1,4 @@
-#include "flow/frm_orvex.h"
+#include "ui/frm_orvex.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "flow/game.h"
+#include "game/game.h"
 #include "ui/widget_helpers.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "flow/frm_start.h"
+#include "ui/frm_start.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "flow/game.h"
+#include "game/game.h"
 #include "ui/twips.h"
 #include "ui/widget_helpers.h"
 

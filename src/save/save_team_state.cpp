@@ -1,10 +1,9 @@
-#include "flow/save_team_state.h"
+#include "save/save_team_state.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "data/team_data_writer.h"
-#include "flow/game_flow.h"
 
 namespace {
 
@@ -63,5 +62,5 @@ void SaveTeamState(Game& game) {
         game.screen.ShowMessage(CompletionText(path), kButtonsOk, "チームの状態の保存完了");
         break;
     }
-    EndGame(game);
+    MarkStepDone(game);
 }

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "flow/game.h"
-#include "flow/start_up.h"
+#include "game/game.h"
 #include "ui/fonts.h"
 #include "ui/qt_screen.h"
+#include "ui/start_up.h"
 #include "ui/translations.h"
 #include "ui/widget_helpers.h"
 

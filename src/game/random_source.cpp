@@ -1,4 +1,4 @@
-#include "flow/random_source.h"
+#include "game/random_source.h"
 
 #include <chrono>
 #include <memory>

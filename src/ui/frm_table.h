@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <map>
 
-#include "table/table_geometry.h"
 #include "table/table_view.h"
+#include "ui/table_geometry.h"
 
 class QScrollBar;
 
