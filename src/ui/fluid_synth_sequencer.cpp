@@ -91,6 +91,10 @@ class FluidSynthSequencer final : public MidiSequencer {
         fluid_player_t* player = nullptr;
         bool playing = false;
     };
+    // The file open under that path, or null; the caller holds the mutex.
+    OpenFile* Opened(const std::string& file);
+    // The same with every note silenced if the file was playing, before it is rewound or closed.
+    OpenFile* OpenedAndHushed(const std::string& file);
     void Rewind(OpenFile& open);
     void Silence();
 
@@ -157,56 +161,46 @@ void FluidSynthSequencer::OpenMIDI(const std::string& file) {
 
 void FluidSynthSequencer::PlayMIDI(const std::string& file) {
     const std::lock_guard lock(mutex_);
-    const auto found = files_.find(file);
-    if (found == files_.end() || found->second.player == nullptr || found->second.playing) {
+    OpenFile* open = Opened(file);
+    if (open == nullptr || open->player == nullptr || open->playing) {
         return;
     }
-    found->second.playing = fluid_.fluid_player_play(found->second.player) == FLUID_OK;
+    open->playing = fluid_.fluid_player_play(open->player) == FLUID_OK;
 }
 
 void FluidSynthSequencer::StopMIDI(const std::string& file) {
     const std::lock_guard lock(mutex_);
-    const auto found = files_.find(file);
-    if (found == files_.end() || !found->second.playing) {
+    OpenFile* open = Opened(file);
+    if (open == nullptr || !open->playing) {
         return;
     }
-    fluid_.fluid_player_stop(found->second.player);
-    found->second.playing = false;
+    fluid_.fluid_player_stop(open->player);
+    open->playing = false;
     Silence();
 }
 
 void FluidSynthSequencer::SeekMIDIToStart(const std::string& file) {
     const std::lock_guard lock(mutex_);
-    const auto found = files_.find(file);
-    if (found == files_.end()) {
-        return;
+    if (OpenFile* open = OpenedAndHushed(file)) {
+        Rewind(*open);
     }
-    if (found->second.playing) {
-        Silence();
-    }
-    Rewind(found->second);
 }
 
 void FluidSynthSequencer::CloseMIDI(const std::string& file) {
     const std::lock_guard lock(mutex_);
-    const auto found = files_.find(file);
-    if (found == files_.end()) {
-        return;
+    if (OpenFile* open = OpenedAndHushed(file)) {
+        fluid_.delete_fluid_player(open->player);
+        files_.erase(file);
     }
-    if (found->second.playing) {
-        Silence();
-    }
-    fluid_.delete_fluid_player(found->second.player);
-    files_.erase(found);
 }
 
 bool FluidSynthSequencer::IsMIDIPlaying(const std::string& file) {
     const std::lock_guard lock(mutex_);
-    const auto found = files_.find(file);
-    if (found == files_.end() || !found->second.playing) {
+    const OpenFile* open = Opened(file);
+    if (open == nullptr || !open->playing) {
         return false;
     }
-    fluid_player_t* player = found->second.player;
+    fluid_player_t* player = open->player;
     if (fluid_.fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) {
         return false;
     }
@@ -221,6 +215,19 @@ void FluidSynthSequencer::Render(std::span<float> left, std::span<float> right) 
     const std::lock_guard lock(mutex_);
     fluid_.fluid_synth_write_float(synth_, static_cast<int>(frames), left.data(), 0, 1,
                                    right.data(), 0, 1);
+}
+
+FluidSynthSequencer::OpenFile* FluidSynthSequencer::Opened(const std::string& file) {
+    const auto found = files_.find(file);
+    return found != files_.end() ? &found->second : nullptr;
+}
+
+FluidSynthSequencer::OpenFile* FluidSynthSequencer::OpenedAndHushed(const std::string& file) {
+    OpenFile* open = Opened(file);
+    if (open != nullptr && open->playing) {
+        Silence();
+    }
+    return open;
 }
 
 // A fresh player at the start of the file: the library's player can only be sent back to the

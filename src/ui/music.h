@@ -63,7 +63,8 @@ class Music {
     // the sequencer and its sound device. False when that has not finished within the timeout
     // (a soundfont still loading, a sound server holding the device's last block for a second or
     // two); Close may then be called again, or the process may end without destroying this
-    // object and leave the device to the system. Silence from the first call on.
+    // object and leave the device to the system. From the first call on, IsMusicPlaying and
+    // Render answer as for silence.
     bool Close(std::chrono::milliseconds timeout);
 
   private:
