@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "ui/widget_helpers.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void FrmOrvex::moveEvent(QMoveEvent* event) {
 void FrmOrvex::SetUpMainWindow() {
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     // A texture brush repeats the picture over the whole area at any window size.
-    mdiArea->setBackground(QBrush(QPixmap(kBackgroundPicture)));
+    mdiArea->setBackground(QBrush(ProgramPicture(kBackgroundPicture)));
 }
 
 void FrmOrvex::closeEvent(QCloseEvent* event) {

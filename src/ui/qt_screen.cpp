@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -44,6 +45,33 @@ class RefuseClose : public QObject {
         return false;
     }
 };
+
+// Calls `then` once, when the first paint of the watched widget is over.
+class AfterFirstPaint : public QObject {
+  public:
+    AfterFirstPaint(QWidget* watched, std::function<void()> then)
+        : QObject(watched), then_(std::move(then)) {
+        watched->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, then_, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> then_;
+};
+
+// Music that loads only once told to.
+MusicSetup LoadingWhenStarted(MusicSetup setup) {
+    setup.loadAtOnce = false;
+    return setup;
+}
 
 // Adds a fixed-size child window without minimize, maximize or close box whose client area is
 // exactly the content's size.
@@ -84,11 +112,14 @@ QString SaveFilterText(const std::pair<std::string, std::string>& filter) {
 
 QtScreen::QtScreen(std::string programFolder, MusicSetup musicSetup)
     : programFolder_(std::move(programFolder)),
-      music_(std::move(musicSetup)),
+      music_(LoadingWhenStarted(std::move(musicSetup))),
       mainWindow_(new FrmOrvex),
       statusWindow_(new FrmTmDat) {
     statusSubWindow_ = AddFixedChild(mainWindow_->mdiArea, statusWindow_);
     statusSubWindow_->hide();
+    // Loading the music beside the first window would slow it down; the music can wait until
+    // the window has been drawn.
+    new AfterFirstPaint(mainWindow_->mdiArea->viewport(), [this] { music_.Start(); });
 
     mainWindow_->queryUnload = [this] { return QueryUnload(); };
     mainWindow_->unloaded = [this] { EndNow(); };
