@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/team_data_reader.h"
+#include "data/text_utils.h"
+#include "flow/load_verdict.h"
 #include "flow/off_season.h"
 
 void ResetGame(Game& game) {
@@ -48,9 +49,40 @@ ReadErrorMessage ReadErrorOf(int readError) {
 
 namespace {
 
-void ShowReadError(Game& game, int readError) {
-    const ReadErrorMessage error = ReadErrorOf(readError);
-    game.screen.ShowMessage(error.text, kButtonsOk, error.title);
+// Two lines of the message box hold about this many bytes of Shift-JIS text.
+constexpr int kPlaceBytes = 96;
+constexpr char kAllPlacesHint[] = "すべての箇所は kelvoro-check で確かめられます。";
+
+// The text, or as much of it as `bytes` Shift-JIS bytes hold with "…" at the end.
+std::string Shortened(const std::string& text, int bytes) {
+    if (ByteLength(text) <= bytes) {
+        return text;
+    }
+    const std::string ellipsis = "…";
+    std::string shortened;
+    int used = ByteLength(ellipsis);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string character = text.substr(i, length);
+        used += ByteLength(character);
+        if (used > bytes) {
+            break;
+        }
+        shortened += character;
+        i += length;
+    }
+    return shortened + ellipsis;
+}
+
+// The loader's fixed text first; under it the first place kelvoro-check names for the file, and
+// where the player finds them all.
+std::string RefusalText(const ReadErrorMessage& error, const LoadVerdict& verdict) {
+    std::string text = error.text;
+    if (verdict.report.size() > 1) {
+        text += "\r" + Shortened(verdict.report[1], kPlaceBytes);
+    }
+    return text + "\r" + kAllPlacesHint;
 }
 
 }  // namespace
@@ -60,21 +92,13 @@ void LoadGame(Game& game) {
     if (fileName.empty()) {
         return;
     }
-    // The first team's comment line, compared exactly, tells the layout.
-    const int layout = HeaderLayout(FirstHeaderLine(fileName));
-    if (layout == 0) {
-        ShowReadError(game, 3);
+    const LoadVerdict verdict = LoadAsTheGameDoes(game.teams, fileName);
+    if (verdict.readError == 0) {
+        game.gameLoaded = true;
         return;
     }
-    // The reader overwrites only what the file holds: without clearing, a file missing a team
-    // would pass the check with that team left over from a file read earlier.
-    game.teams = League{};
-    ReadTeamData(game.teams, fileName, layout);
-    if (CheckTeamData(game.teams) == layout) {
-        game.gameLoaded = true;
-    } else {
-        ShowReadError(game, layout);
-    }
+    const ReadErrorMessage error = ReadErrorOf(verdict.readError);
+    game.screen.ShowMessage(RefusalText(error, verdict), kButtonsOk, error.title);
 }
 
 std::vector<RatingRaise> RaiseJitsuFloor(League& teams) {

@@ -275,7 +275,9 @@ void FrmTable::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
-    MoveCursor(CellRow(cell, rows), CellColumn(cell, rows));
+    // The cursor goes where the click went; the grid stays where the player sees it.
+    cursor_ = {CellRow(cell, rows), CellColumn(cell, rows)};
+    update();
     emit cellClicked(cursor_.row, cursor_.column);
 }
 
@@ -287,8 +289,9 @@ void FrmTable::MoveCursor(int row, int column) {
     // row to spare, so that the first row brings the titles back.
     const int top = geometry_.rowTop[static_cast<std::size_t>(cursor_.row)];
     const int bottom = top + view_.RowHeight[cursor_.row] + 1;
-    if (top < vsbTable->value()) {
-        vsbTable->setValue(top - view_.TitleRowHeight - 2);
+    const int above = top - view_.TitleRowHeight - 2;
+    if (above < vsbTable->value()) {
+        vsbTable->setValue(above);
     } else if (bottom > vsbTable->value() + geometry_.visibleHeight) {
         vsbTable->setValue(bottom - geometry_.visibleHeight);
     }

@@ -161,6 +161,23 @@ void KeyboardTest::teamSelectionByKeys() {
     });
     QCOMPARE(SelectTeam("選んでください", "題", TeamNames(), nullptr), 0);
     QVERIFY(stayed);
+
+    // Enter in the list and a double click on a team choose it as 選択(S) does.
+    WhenModalShown([](QDialog* dialog) {
+        Activate(dialog);
+        Press(dialog, Qt::Key_Home);
+        Press(dialog, Qt::Key_Down);
+        Press(dialog, Qt::Key_Return);
+    });
+    QCOMPARE(SelectTeam("選んでください", "題", TeamNames(), nullptr), 2);
+    WhenModalShown([](QDialog* dialog) {
+        auto* list = qobject_cast<FrmSlct*>(dialog)->lstTeam;
+        const QPoint at = list->visualItemRect(list->item(6)).center();
+        // A double click arrives as a click followed by a double-click press.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    });
+    QCOMPARE(SelectTeam("選んでください", "題", TeamNames(), nullptr), 7);
 }
 
 void KeyboardTest::messageBoxTabOrderAndEnter() {

@@ -148,6 +148,18 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     for (const std::string& message : updating ? headless.messages : stored) {
         player.expectedMessages.push_back(ReplaceAll(message, "{out}", out));
     }
+    // The windows on screen when the save is done: the report is written, nothing opens for it.
+    QStringList afterSaving;
+    player.beforeActing = [&](std::size_t, QWidget* dialog) {
+        if (dialog != nullptr &&
+            dialog->windowTitle() == QStringLiteral("チームの状態の保存完了")) {
+            for (const QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible()) {
+                    afterSaving << window->windowTitle();
+                }
+            }
+        }
+    };
     QTimer::singleShot(0, [&] { screen.RunRules([&] { Main(screen, game); }); });
     QTRY_VERIFY_WITH_TIMEOUT(screen.Ended(), 120000);
 
@@ -163,6 +175,12 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     QVERIFY2(shown == headless.messages, FirstDifference(shown, headless.messages).c_str());
     const std::string saved = ReadBytes(folder / "saved.txt");
     QVERIFY(saved == ReadBytes(headlessFolder / "saved.txt"));
+    afterSaving.sort();
+    QCOMPARE(afterSaving, QStringList({QStringLiteral("The Kelvoro 2"),
+                                       QStringLiteral("チームの状態の保存完了")}));
+    const std::string report = ReadBytes(folder / "saved.txt.report.html");
+    QVERIFY(!report.empty());
+    QVERIFY(report == ReadBytes(headlessFolder / "saved.txt.report.html"));
     if (updating) {
         WriteBytes(goldenPath, Joined(shown));
     } else if (shown != stored) {

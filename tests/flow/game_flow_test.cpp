@@ -8,6 +8,7 @@
 #include "../draft/draft_fixture.h"
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
+#include "file_text.h"
 #include "flow/user_actions.h"
 #include "game/game_end.h"
 #include "retirement/retirement.h"
@@ -116,6 +117,7 @@ struct ReadErrorCase {
     std::string (*bytes)();
     const char* text;
     const char* title;
+    const char* place;  // the first failing place, as kelvoro-check names it; {file} for the path
 };
 
 void PrintTo(const ReadErrorCase& c, std::ostream* out) {
@@ -140,7 +142,7 @@ std::string LayoutTwoWithOneSymbolMissing() {
 }
 
 std::string NoTeamComment() {
-    return std::string(kSeparatorLine) + "\r\n; 何かのファイル\r\n";
+    return std::string(kSeparatorLine) + "\r\n; not a team\r\n";
 }
 
 std::string NoFile() {
@@ -149,7 +151,8 @@ std::string NoFile() {
 
 class ReadErrorTest : public ::testing::TestWithParam<ReadErrorCase> {};
 
-// A refused file shows its read error, and nothing else, and leaves no game running.
+// A refused file shows its read error, and nothing else, and leaves no game running. Under the
+// error's own text the message names the first place that failed and where to find them all.
 TEST_P(ReadErrorTest, RefusedFileShowsItsErrorAndLeavesNoGame) {
     const ReadErrorCase& c = GetParam();
     FlowTable table;
@@ -161,7 +164,9 @@ TEST_P(ReadErrorTest, RefusedFileShowsItsErrorAndLeavesNoGame) {
     NewGame(table.game);
     const std::vector<std::string> expected = {
         "start dialog -> " + path,
-        std::string("message 0 [") + c.title + "] " + c.text + " -> 1",
+        std::string("message 0 [") + c.title + "] " + c.text + "\\r" +
+            ReplaceAll(c.place, "{file}", path) +
+            "\\rすべての箇所は kelvoro-check で確かめられます。 -> 1",
         "user team  / ",
     };
     EXPECT_EQ(table.screen.log, expected);
@@ -171,16 +176,17 @@ TEST_P(ReadErrorTest, RefusedFileShowsItsErrorAndLeavesNoGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     LoadGame, ReadErrorTest,
-    ::testing::Values(ReadErrorCase{"ElevenTeams", LayoutOneWithElevenTeams,
-                                    "不正なデータファイルです。", "読み込みエラー1"},
-                      ReadErrorCase{"MissingSymbol", LayoutTwoWithOneSymbolMissing,
-                                    "不正なデータファイルです。", "読み込みエラー2"},
-                      ReadErrorCase{"NoTeamComment", NoTeamComment,
-                                    "ファイルが存在しないか、不正なデータファイルです。",
-                                    "読み込みエラー3"},
-                      ReadErrorCase{"NoFile", NoFile,
-                                    "ファイルが存在しないか、不正なデータファイルです。",
-                                    "読み込みエラー3"}),
+    ::testing::Values(
+        ReadErrorCase{"ElevenTeams", LayoutOneWithElevenTeams, "不正なデータファイルです。",
+                      "読み込みエラー1", "チーム12「」 チームのブロックがファイルにありません"},
+        ReadErrorCase{"MissingSymbol", LayoutTwoWithOneSymbolMissing, "不正なデータファイルです。",
+                      "読み込みエラー2",
+                      "チーム7「椿原クレインズ」 258行目 UNIFORM行 4列目(BGM): (空)"},
+        ReadErrorCase{"NoTeamComment", NoTeamComment,
+                      "ファイルが存在しないか、不正なデータファイルです。", "読み込みエラー3",
+                      "最初の区切り行の次の行がチームのコメント行ではありません: \"; not a team\""},
+        ReadErrorCase{"NoFile", NoFile, "ファイルが存在しないか、不正なデータファイルです。",
+                      "読み込みエラー3", "ファイルを開けません: {file}"}),
     [](const ::testing::TestParamInfo<ReadErrorCase>& param) { return param.param.name; });
 
 // A file that lacks a team is refused even right after a complete file was read and the team

@@ -6,9 +6,11 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "qt_test_support.h"
+#include "table/list_columns.h"
 #include "ui/frm_orvex.h"
 #include "ui/frm_table.h"
 #include "ui/qt_screen.h"
@@ -81,6 +83,8 @@ class TableWindowTest : public QObject {
     void paintsSurfaceRulesGradientAndCellColours();
     void fontSizesAndCaption();
     void screenShowsAFixedChildWithoutCloseBox();
+    void keyboardCursorMovesAndClicks();
+    void titlesExplainTheirColumnsAndCellsShowTheirTips();
 };
 
 void TableWindowTest::sixteenRowsFitWithoutScrolling() {
@@ -253,6 +257,94 @@ void TableWindowTest::screenShowsAFixedChildWithoutCloseBox() {
     screen.CloseTable(first);
     QCOMPARE(first.Window, 0);
     QVERIFY(screen.TableWindow(first.Window) == nullptr);
+}
+
+// The arrow keys move a cursor drawn on its cell while the list has the focus; Enter and Space
+// click that cell, a mouse click puts the cursor where it clicked, and a long list scrolls along.
+void TableWindowTest::keyboardCursorMovesAndClicks() {
+    TableView view = MakeList(30, 4);
+    view.Role[1] = ColumnRole::Name;
+    FrmTable table;
+    table.ShowTable(view);
+    table.show();
+    QApplication::setActiveWindow(&table);
+    table.setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    QSignalSpy clicked(&table, &FrmTable::cellClicked);
+    const auto clickedCell = [&clicked] {
+        const QList<QVariant> last = clicked.takeLast();
+        return qMakePair(last[0].toInt(), last[1].toInt());
+    };
+
+    QCOMPARE(table.Cursor().row, 1);  // on the first name
+    QCOMPARE(table.Cursor().column, 1);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down}) {
+        QTest::keyClick(&table, key);
+    }
+    QTest::keyClick(&table, Qt::Key_Return);
+    QCOMPARE(clickedCell(), qMakePair(3, 3));
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(&table, Qt::Key_Left);  // the cursor stops at the edge
+    }
+    QTest::keyClick(&table, Qt::Key_Space);
+    QCOMPARE(clickedCell(), qMakePair(3, 1));
+
+    // Drawn in its cell with the focus, gone without it.
+    const QRect cell(1, 22 + 2 * 21, 150, 20);
+    const int dots = PixelsOf(table.grab().toImage(), cell, qRgb(0, 0, 0));
+    QVERIFY(dots > 50);
+    table.clearFocus();
+    QCOMPARE(PixelsOf(table.grab().toImage(), cell, qRgb(0, 0, 0)), 0);
+    table.setFocus();
+
+    for (int i = 0; i < 26; ++i) {
+        QTest::keyClick(&table, Qt::Key_Down);
+    }
+    QCOMPARE(table.Cursor().row, 29);
+    const int bottom = table.Geometry().rowTop[29] + 21;
+    QVERIFY(bottom - table.vsbTable->value() <= table.Geometry().visibleHeight);
+    QTest::keyClick(&table, Qt::Key_Up);
+    QTest::mouseClick(&table, Qt::LeftButton, Qt::NoModifier, QPoint(160, 30));
+    QCOMPARE(clickedCell(), qMakePair(table.Cursor().row, 2));
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(&table, Qt::Key_Up);
+    }
+    QCOMPARE(table.vsbTable->value(), 0);  // the first row brings the titles back
+}
+
+// Pointing at a column title shows what the column means, at a cell its tip; every column of the
+// player lists explains itself.
+void TableWindowTest::titlesExplainTheirColumnsAndCellsShowTheirTips() {
+    TableView view = MakeList(4, 2);
+    view.ColumnLegend[2] = "肩の強さ";
+    view.Cell(3, 1).Tip = "野手力 25";
+    FrmTable table;
+    table.ShowTable(view);
+    table.show();
+    QCOMPARE(table.TipAt(QPoint(160, 10)), QStringLiteral("肩の強さ"));
+    QCOMPARE(table.TipAt(QPoint(50, 22 + 2 * 21 + 5)), QStringLiteral("野手力 25"));
+    QCOMPARE(table.TipAt(QPoint(50, 10)), QString());  // a title without a legend
+    QCOMPARE(table.TipAt(QPoint(160, 30)), QString());
+
+    QHelpEvent help(QEvent::ToolTip, QPoint(160, 10), table.mapToGlobal(QPoint(160, 10)));
+    QApplication::sendEvent(&table, &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("肩の強さ"));
+
+    for (const std::vector<ListColumn>& columns :
+         {WithTeamMark(FielderColumns(150)), WithTeamMark(PitcherColumns(150))}) {
+        for (const ListColumn& column : columns) {
+            QVERIFY2(!column.legend.empty(), column.title);
+        }
+    }
+    TableView roster;
+    LayOutList(roster, TableKind::FielderRoster, 1, "", 1, FielderColumns(150));
+    FielderRecord fielder;
+    fielder.name = "名";
+    fielder.arm = "A";
+    fielder.run = "B";
+    FillPlayerRows(roster, [&fielder](int) -> const FielderRecord& { return fielder; });
+    QCOMPARE(roster.Cell(1, 1).Tip, "野手力 9");
+    QCOMPARE(roster.ColumnLegend[10], "肩の強さ（S が最高、E が最低）");
 }
 
 KELVORO_QTEST_MAIN(TableWindowTest)

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "check_report.h"
 #include "data/team_data_writer.h"
+#include "flow/load_verdict.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "check_report.h"
+#include "flow/load_verdict.h"
 
 #include <filesystem>
 #include <fstream>
@@ -140,6 +140,7 @@ LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName) {
         return verdict;
     }
     verdict.layout = layout;
+    teams = League{};
     ReadTrace trace;
     ReadTeamData(teams, fileName, layout, &trace);
     if (CheckTeamData(teams) == layout) {

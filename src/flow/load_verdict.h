@@ -1,0 +1,22 @@
+#pragma once
+
+// How the game's loader judges a team data text, as the game and kelvoro-check tell the player:
+// the verdict and, for a refused file, one line for each place that made it fail.
+
+#include <string>
+#include <vector>
+
+#include "data/team_data.h"
+
+// The loader's verdict: the layout the file was read in, and the read error (1..3) with which the
+// game refuses it, 0 when it is accepted.
+struct LoadVerdict {
+    int layout = 0;
+    int readError = 0;
+    std::vector<std::string> report;  // the lines to print for a refused file
+};
+
+// Reads the file into teams as the game's loader does: the first header line decides the layout,
+// and the league must then pass the check for that layout. A file of either layout replaces the
+// league in full, so that a team it lacks is not left over from a file read before.
+LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName);

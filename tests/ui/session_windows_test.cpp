@@ -1,0 +1,349 @@
+// What a player meets in the windows of a session, on the offscreen platform: the camp's count
+// of points left, the message of a refused file, the title-bar buttons each window allows, a
+// cancelled start that says how to start again, the main window on a small screen, the status
+// window's buttons from any window and the offered player's line beside a tradeable list.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../tools/tool_runner.h"
+#include "camp/camp.h"
+#include "data/team_data_format.h"
+#include "data/team_data_writer.h"
+#include "flow/game_flow.h"
+#include "flow/user_actions.h"
+#include "game/null_screen.h"
+#include "qt_test_support.h"
+#include "steps.h"
+#include "table/list_columns.h"
+#include "trade/trade.h"
+#include "ui/frm_about.h"
+#include "ui/frm_msg_bx.h"
+#include "ui/frm_orvex.h"
+#include "ui/frm_slct.h"
+#include "ui/frm_start.h"
+#include "ui/frm_table.h"
+#include "ui/frm_tm_dat.h"
+#include "ui/qt_screen.h"
+#include "ui/widget_helpers.h"
+#include "uniform_league.h"
+
+namespace {
+
+// The program's windows with a game in memory: team 3 commands a league rated "C" throughout.
+struct Session {
+    Session() : game(screen, SeededRandom(1), KELVORO_SOURCE_DIR) {
+        screen.Attach(game);
+        screen.MainWindow().SetUpMainWindow();
+        screen.MainWindow().resize(1280, 880);
+        screen.MainWindow().show();
+        game.teams = UniformLeague();
+        game.userTeam = 3;
+        game.gameLoaded = true;
+        screen.ShowStatusWindow();
+    }
+    QtScreen screen{KELVORO_SOURCE_DIR, SilentMusic()};
+    Game game;
+};
+
+// Answers every message box: Yes to a question, OK to a notice; counts them.
+struct AnswerYes {
+    int shown = 0;
+    EveryModal answer{[this](QDialog* dialog) {
+        if (auto* box = qobject_cast<FrmMsgBx*>(dialog)) {
+            ++shown;
+            (box->cmdYes->isHidden() ? box->cmdOk : box->cmdYes)->click();
+        }
+    }};
+};
+
+// Clicks the middle of a cell of an open table window.
+void ClickCell(QtScreen& screen, const TableView& view, int row, int column) {
+    FrmTable* table = screen.TableWindow(view.Window);
+    QVERIFY(table != nullptr);
+    const TableGeometry& geometry = table->Geometry();
+    const QPoint at(
+        geometry.columnLeft[static_cast<std::size_t>(column)] + view.ColumnWidth[column] / 2,
+        geometry.rowTop[static_cast<std::size_t>(row)] + view.RowHeight[row] / 2);
+    QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The message the loader shows for a file, as the rules give it to the screen.
+struct RefusedFile : NullScreen {
+    std::string file;
+    std::string text;
+    std::string title;
+    std::string AskTeamDataFile() override { return file; }
+    int ShowMessage(const std::string& shown, int, const std::string& shownTitle) override {
+        text = shown;
+        title = shownTitle;
+        return kResultOk;
+    }
+};
+
+}  // namespace
+
+class SessionWindowsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void campCountsThePointsLeftAtEveryClick();
+    void refusedFileNamesItsFirstPlaceInsideTheBox();
+    void eachWindowShowsOnlyTheButtonsItAllows();
+    void aMinimisedDialogComesBackWithTheMainWindow();
+    void aStartCancelledOrClosedSaysHowToStartAgain();
+    void theMainWindowFitsASmallScreen();
+    void theStatusButtonsAnswerTheirKeysFromAnyWindow();
+    void theOfferedPlayerStandsBesideTheCandidates();
+};
+
+void SessionWindowsTest::campCountsThePointsLeftAtEveryClick() {
+    Session session;
+    AnswerYes answers;
+    session.screen.RunRules([&] { RunSteps(session.game, {StartCamp}); });
+    const QLabel* points = session.screen.StatusWindow().lblPointsLeft;
+    QVERIFY(points->isVisible());
+    QCOMPARE(points->text(), QStringLiteral("残り 3 ポイント"));
+
+    const TableView& fielders = session.game.fielderRosterViews[3];
+    const int arm = 10;
+    const struct {
+        int row;
+        const char* shown;
+    } clicks[] = {
+        {1, "残り 2 ポイント"},
+        {2, "残り 1 ポイント"},
+        {3, "残り 0 ポイント"},
+        {4, "残り 0 ポイント（選んだ項目はクリックで外せます）"},  // the limit: nothing changes
+        {1, "残り 1 ポイント"},
+    };
+    const int boxes = answers.shown;
+    for (const auto& click : clicks) {
+        ClickCell(session.screen, fielders, click.row, arm);
+        QCOMPARE(points->text(), QString::fromUtf8(click.shown));
+    }
+    QCOMPARE(answers.shown, boxes);  // reaching the limit shows no message
+    QVERIFY(!fielders.Cell(4, arm).Selected);
+
+    // The longest count fits its line, in the strip between the manager's box and the
+    // explanation, over neither.
+    const FrmTmDat& status = session.screen.StatusWindow();
+    QVERIFY(points->fontMetrics().horizontalAdvance(
+                QStringLiteral("残り 0 ポイント（選んだ項目はクリックで外せます）")) <=
+            points->contentsRect().width());
+    const QRect manager(status.lblUserManager->mapTo(&status, QPoint(0, 0)),
+                        status.lblUserManager->size());
+    QVERIFY(!points->geometry().intersects(manager));
+    QVERIFY(!points->geometry().intersects(status.lblExplanationGame->geometry()));
+    QVERIFY(WrappedTextHeight(status.lblExplanationGame) <=
+            WrappedTextRoom(status.lblExplanationGame));
+
+    session.screen.RunRules([&] { PressExecution(session.game); });
+    QVERIFY(!points->isVisible());
+}
+
+void SessionWindowsTest::refusedFileNamesItsFirstPlaceInsideTheBox() {
+    const ScratchFolder folder;
+    // The longest team name the file's column holds, and a value that never ends.
+    League longNames = UniformLeague();
+    longNames[12].name = "とても長い名前のチーム名";
+    longNames[12].fielders[16].power = std::string(40, 'X');
+    WriteBytes(folder / "bad_value.txt", TeamDataText(longNames, 1));
+    WriteBytes(folder / "no_header.txt",
+               std::string(kSeparatorLine) + "\r\n; " + std::string(300, 'h') + "\r\n");
+    const struct {
+        std::string file;
+        const char* firstLine;
+        const char* title;
+    } cases[] = {
+        {(folder / "bad_value.txt").string(), "不正なデータファイルです。", "読み込みエラー1"},
+        {(folder / "no_header.txt").string(), "ファイルが存在しないか、不正なデータファイルです。",
+         "読み込みエラー3"},
+        {(folder / (std::string(200, 'n') + ".txt")).string(),
+         "ファイルが存在しないか、不正なデータファイルです。", "読み込みエラー3"},
+    };
+    for (const auto& refused : cases) {
+        RefusedFile screen;
+        screen.file = refused.file;
+        Game game(screen, SeededRandom(1), KELVORO_SOURCE_DIR);
+        NewGame(game);
+        QCOMPARE(QString::fromStdString(screen.title), QString::fromUtf8(refused.title));
+        const FrmMsgBx box(screen.text, kButtonsOk, screen.title);
+        const QStringList lines = box.lblMsg->text().split(QChar('\n'));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QString::fromUtf8(refused.firstLine));
+        QCOMPARE(lines[2], QStringLiteral("すべての箇所は kelvoro-check で確かめられます。"));
+        QVERIFY2(WrappedTextHeight(box.lblMsg) <= WrappedTextRoom(box.lblMsg), screen.text.c_str());
+    }
+}
+
+void SessionWindowsTest::eachWindowShowsOnlyTheButtonsItAllows() {
+    IconClickCounter clicks;
+    FrmMsgBx box("本文", kButtonsOk, "題");
+    FrmSlct teams("本文", "題", TeamNames());
+    FrmStart start;
+    FrmAbout about(clicks);
+    const struct {
+        QWidget* window;
+        bool closeBox;
+    } windows[] = {{&box, false}, {&teams, false}, {&start, true}, {&about, true}};
+    for (const auto& shown : windows) {
+        const Qt::WindowFlags flags = shown.window->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+        QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), shown.closeBox);
+        QCOMPARE(bool(flags & Qt::WindowSystemMenuHint), shown.closeBox);
+    }
+}
+
+void SessionWindowsTest::aMinimisedDialogComesBackWithTheMainWindow() {
+    QtScreen screen(".", SilentMusic());
+    screen.MainWindow().show();
+    FrmMsgBx box("本文", kButtonsOk, "題", &screen.MainWindow());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    // What a window manager does when the box's minimise button is pressed anyway.
+    screen.MainWindow().setWindowState(Qt::WindowMinimized);
+    box.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!box.isMinimized());
+    QVERIFY(!screen.MainWindow().isMinimized());
+    QVERIFY(box.isVisible());
+}
+
+void SessionWindowsTest::aStartCancelledOrClosedSaysHowToStartAgain() {
+    Session session;
+    session.game.gameLoaded = false;
+    session.game.userTeam = 0;
+    const QString howToStart = QStringLiteral("ゲーム(G) → スタート(S) で始めます。");
+    QStatusBar* statusLine = session.screen.MainWindow().statusBar();
+
+    // The team dialog closed by the window manager's close box, a team chosen in the list.
+    const EveryModal closeTheTeams([&](QDialog* dialog) {
+        if (auto* start = qobject_cast<FrmStart*>(dialog)) {
+            start->txtFileName->setText(QStringLiteral(KELVORO_SOURCE_DIR) +
+                                        QStringLiteral("/samples/league_layout1.txt"));
+            start->cmdLoadFile->click();
+        } else if (auto* teams = qobject_cast<FrmSlct*>(dialog)) {
+            teams->lstTeam->setCurrentRow(2);
+            QVERIFY(statusLine->currentMessage().isEmpty());  // a game is being started
+            teams->close();
+        }
+    });
+    session.screen.RunRules([&] { NewGame(session.game); });
+    QCOMPARE(session.game.userTeam, 0);
+    QVERIFY(!session.game.gameLoaded);
+    QVERIFY(session.screen.MainWindow().mnuStart->isEnabled());
+    QCOMPARE(statusLine->currentMessage(), howToStart);
+}
+
+void SessionWindowsTest::theMainWindowFitsASmallScreen() {
+    const QMargins frame(1, 20, 1, 4);
+    const struct {
+        QRect available;
+        QRect client;
+    } screens[] = {
+        // 1366 x 768: the frame stays on the screen; the width keeps the design.
+        {{0, 0, 1366, 768}, {43, 20, 1280, 744}},
+        // Room enough: the design size, centred.
+        {{0, 0, 1920, 1040}, {320, 88, 1280, 880}},
+        // A panel above, a narrow screen.
+        {{0, 24, 1024, 576}, {1, 44, 1022, 552}},
+    };
+    for (const auto& screen : screens) {
+        const QRect client = FittedMainWindow(screen.available, frame);
+        QCOMPARE(client, screen.client);
+        QVERIFY(screen.available.contains(client.marginsAdded(frame)));
+    }
+
+    // Whatever lies beyond the area's edge can be scrolled to.
+    FrmOrvex window;
+    window.resize(640, 480);
+    window.show();
+    QWidget* far = new QWidget;
+    far->setFixedSize(200, 100);
+    window.mdiArea->addSubWindow(far)->move(900, 700);
+    far->show();
+    QCOMPARE(window.mdiArea->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QTRY_VERIFY(window.mdiArea->verticalScrollBar()->maximum() > 0);
+    QVERIFY(window.mdiArea->horizontalScrollBar()->maximum() > 0);
+}
+
+void SessionWindowsTest::theStatusButtonsAnswerTheirKeysFromAnyWindow() {
+    Session session;
+    TableView list;
+    LayOutList(list, TableKind::InfoList, 0, "一覧", 3, FielderColumns(150));
+    session.screen.ShowTable(list);
+    FrmTable* table = session.screen.TableWindow(list.Window);
+    session.screen.MainWindow().mdiArea->setActiveSubWindow(
+        session.screen.TableSubWindow(list.Window));
+    table->setFocus();
+    QApplication::setActiveWindow(&session.screen.MainWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&session.screen.MainWindow()));
+
+    FrmTmDat& status = session.screen.StatusWindow();
+    for (QPushButton* button : {status.cmdExecution, status.cmdCancel}) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        QSignalSpy pressed(button, &QPushButton::clicked);
+        button->setEnabled(false);
+        QTest::keySequence(table, key);
+        QCOMPARE(pressed.count(), 0);  // a disabled button stays unpressed
+        button->setEnabled(true);
+        QTest::keySequence(table, key);
+        QCOMPARE(pressed.count(), 1);
+        QVERIFY(table->hasFocus());
+        button->setEnabled(false);
+    }
+}
+
+void SessionWindowsTest::theOfferedPlayerStandsBesideTheCandidates() {
+    Session session;
+    session.game.teams[3].fielders[4].name = "放出候補";
+    session.game.tradeCandidateTeam = {2, 5};
+    session.game.tradeCandidateSlot = {1, 7};
+    session.game.offeredSlot = 4;
+    session.game.gamePhase = kPhaseTradePartner;
+    session.screen.RunRules([&] { ShowTradeableFielders(session.game); });
+    const TableView& list = session.game.tradeableFielderView;
+    const TableView& offered = session.game.offeredPlayerView;
+    QMdiSubWindow* listWindow = session.screen.TableSubWindow(list.Window);
+    QMdiSubWindow* offeredWindow = session.screen.TableSubWindow(offered.Window);
+    QVERIFY(listWindow != nullptr && offeredWindow != nullptr);
+    QVERIFY(offeredWindow->isVisible());
+    QCOMPARE(offeredWindow->windowTitle(), QStringLiteral("トレードに出す選手"));
+    QVERIFY(!offeredWindow->geometry().intersects(listWindow->geometry()));
+    QVERIFY(!offeredWindow->geometry().intersects(session.screen.StatusSubWindow().geometry()));
+
+    // The team mark names the team in full on pointing at it.
+    FrmTable* candidates = session.screen.TableWindow(list.Window);
+    const TableGeometry& geometry = candidates->Geometry();
+    QCOMPARE(candidates->TipAt(QPoint(geometry.columnLeft[1] + 5, geometry.rowTop[2] + 5)),
+             QString::fromStdString(session.game.teams[5].name));
+
+    // A click on the offered player's line does nothing; cancelling closes both windows.
+    AnswerYes answers;
+    ClickCell(session.screen, offered, 1, 2);
+    QCOMPARE(answers.shown, 0);
+    QCOMPARE(session.game.gamePhase, static_cast<int>(kPhaseTradePartner));
+    const WindowId windows[] = {list.Window, offered.Window};
+    session.game.offerOpened = true;
+    session.game.tradesDone = kTradeLimit;  // the cancel then ends the trades
+    session.screen.RunRules([&] { PressCancel(session.game); });
+    for (const WindowId window : windows) {
+        QCOMPARE(session.screen.TableWindow(window), nullptr);
+    }
+}
+
+KELVORO_QTEST_MAIN(SessionWindowsTest)
+#include "session_windows_test.moc"
