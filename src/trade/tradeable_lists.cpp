@@ -40,6 +40,7 @@ void ShowCandidateList(Game& game, TableView& view, TableKind kind, const std::s
         });
     SetTeamMark(game, offered, 1, game.userTeam);
     game.screen.ShowTable(offered);
+    game.screen.FocusTable(view);  // the candidates are what the player acts on
 }
 
 }  // namespace

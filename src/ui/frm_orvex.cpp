@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPixmap>
@@ -40,7 +41,9 @@ FrmOrvex::FrmOrvex(QWidget* parent) : QMainWindow(parent) {
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    statusBar();  // carries the hint how to start when no game runs
+    lblHowToStart = new QLabel(this);
+    statusBar()->addWidget(lblHowToStart);
+    statusBar()->setSizeGripEnabled(false);
     FitToScreen({});
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMenu;
 
@@ -35,6 +36,9 @@ class FrmOrvex : public QMainWindow {
     QMenu* mnuHelp;
     QAction* mnuOv2Help;
     QAction* mnuAbout;
+    // The line under the area that says how to start while no game runs. A label of the status
+    // bar, so that a menu's passing hints do not wipe it out.
+    QLabel* lblHowToStart;
 
     // Asked before the window closes (menu, close box or session end alike): true lets it close.
     std::function<bool()> queryUnload;

@@ -10,7 +10,6 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -387,11 +386,7 @@ void QtScreen::SetStartEnabled(bool enabled) {
     ThrowIfEnded();
     mainWindow_->mnuStart->setEnabled(enabled);
     // With no game running the main window says how to start one, instead of standing empty.
-    if (enabled) {
-        mainWindow_->statusBar()->showMessage(QString::fromUtf8(kHowToStart));
-    } else {
-        mainWindow_->statusBar()->clearMessage();
-    }
+    mainWindow_->lblHowToStart->setText(enabled ? QString::fromUtf8(kHowToStart) : QString());
 }
 
 void QtScreen::PlayMusic(const std::string& path, bool repeat) {

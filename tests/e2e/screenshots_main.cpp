@@ -1,5 +1,6 @@
 // kelvoro-screenshots: plays the stored off-season in the program's windows on the offscreen
-// platform and saves a picture of each main stage into the folder given, for the README.
+// platform and saves a picture of each main stage into the folder given, and one of the report
+// the save wrote, as a browser would show its beginning, for the README.
 //
 //     kelvoro-screenshots FOLDER
 
@@ -11,7 +12,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -133,9 +136,20 @@ int main(int argc, char** argv) {
     screen.onEnded = [] { QCoreApplication::exit(0); };
     QTimer::singleShot(0, [&] { screen.RunRules([&] { Main(screen, game); }); });
     QApplication::exec();
+
+    const QString report = saved + QStringLiteral(".report.html");
+    QTextBrowser page;
+    page.resize(900, 720);
+    page.setSource(QUrl::fromLocalFile(report));
+    const QString reportPicture = QDir(folder).filePath(QStringLiteral("report.png"));
+    if (page.grab().save(reportPicture)) {
+        ++pictures;
+        std::cout << reportPicture.toStdString() << "\n";
+    }
     QFile::remove(saved);
+    QFile::remove(report);
     for (const std::string& fault : player.faults) {
         std::cerr << fault << "\n";
     }
-    return player.Done() && player.faults.empty() && pictures == 6 ? 0 : 1;
+    return player.Done() && player.faults.empty() && pictures == 7 ? 0 : 1;
 }

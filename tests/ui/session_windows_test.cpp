@@ -23,6 +23,7 @@
 #include "flow/user_actions.h"
 #include "game/null_screen.h"
 #include "qt_test_support.h"
+#include "save/save_team_state.h"
 #include "steps.h"
 #include "table/list_columns.h"
 #include "trade/trade.h"
@@ -77,12 +78,13 @@ void ClickCell(QtScreen& screen, const TableView& view, int row, int column) {
     QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-// The message the loader shows for a file, as the rules give it to the screen.
+// The last message of the rules, as they give it to the screen, and the file the dialogs name.
 struct RefusedFile : NullScreen {
     std::string file;
     std::string text;
     std::string title;
     std::string AskTeamDataFile() override { return file; }
+    std::string SaveFileDialog(const SaveFileRequest&) override { return file; }
     int ShowMessage(const std::string& shown, int, const std::string& shownTitle) override {
         text = shown;
         title = shownTitle;
@@ -98,6 +100,7 @@ class SessionWindowsTest : public QObject {
   private slots:
     void campCountsThePointsLeftAtEveryClick();
     void refusedFileNamesItsFirstPlaceInsideTheBox();
+    void theSaveMessageNamesTheReportInsideTheBox();
     void eachWindowShowsOnlyTheButtonsItAllows();
     void aMinimisedDialogComesBackWithTheMainWindow();
     void aStartCancelledOrClosedSaysHowToStartAgain();
@@ -186,6 +189,23 @@ void SessionWindowsTest::refusedFileNamesItsFirstPlaceInsideTheBox() {
     }
 }
 
+// A league saved under a name of the usual length: the completion message, with the report's
+// line added, still fits its box.
+void SessionWindowsTest::theSaveMessageNamesTheReportInsideTheBox() {
+    const ScratchFolder folder;
+    RefusedFile screen;
+    screen.file = (folder / "2027年シーズン終了後.txt").string();
+    Game game(screen, SeededRandom(1), KELVORO_SOURCE_DIR);
+    game.teams = UniformLeague();
+    game.userTeam = 1;
+    RunSteps(game, {SaveTeamState});
+    QCOMPARE(QString::fromStdString(screen.title), QStringLiteral("チームの状態の保存完了"));
+    const FrmMsgBx box(screen.text, kButtonsOk, screen.title);
+    QVERIFY(box.lblMsg->text().endsWith(
+        QStringLiteral("\nシーズンオフの記録: 2027年シーズン終了後.txt.report.html")));
+    QVERIFY2(WrappedTextHeight(box.lblMsg) <= WrappedTextRoom(box.lblMsg), screen.text.c_str());
+}
+
 void SessionWindowsTest::eachWindowShowsOnlyTheButtonsItAllows() {
     IconClickCounter clicks;
     FrmMsgBx box("本文", kButtonsOk, "題");
@@ -227,17 +247,19 @@ void SessionWindowsTest::aStartCancelledOrClosedSaysHowToStartAgain() {
     session.game.gameLoaded = false;
     session.game.userTeam = 0;
     const QString howToStart = QStringLiteral("ゲーム(G) → スタート(S) で始めます。");
-    QStatusBar* statusLine = session.screen.MainWindow().statusBar();
+    const QLabel* statusLine = session.screen.MainWindow().lblHowToStart;
 
-    // The team dialog closed by the window manager's close box, a team chosen in the list.
+    // The team dialog closed by the window manager's close box, a team chosen in the list; then
+    // the start dialog cancelled.
+    bool cancelTheStart = false;
     const EveryModal closeTheTeams([&](QDialog* dialog) {
         if (auto* start = qobject_cast<FrmStart*>(dialog)) {
             start->txtFileName->setText(QStringLiteral(KELVORO_SOURCE_DIR) +
                                         QStringLiteral("/samples/league_layout1.txt"));
-            start->cmdLoadFile->click();
+            (cancelTheStart ? start->cmdCancel : start->cmdLoadFile)->click();
         } else if (auto* teams = qobject_cast<FrmSlct*>(dialog)) {
             teams->lstTeam->setCurrentRow(2);
-            QVERIFY(statusLine->currentMessage().isEmpty());  // a game is being started
+            QVERIFY(statusLine->text().isEmpty());  // a game is being started
             teams->close();
         }
     });
@@ -245,7 +267,16 @@ void SessionWindowsTest::aStartCancelledOrClosedSaysHowToStartAgain() {
     QCOMPARE(session.game.userTeam, 0);
     QVERIFY(!session.game.gameLoaded);
     QVERIFY(session.screen.MainWindow().mnuStart->isEnabled());
-    QCOMPARE(statusLine->currentMessage(), howToStart);
+    QCOMPARE(statusLine->text(), howToStart);
+
+    cancelTheStart = true;
+    session.screen.RunRules([&] { StartNewGame(session.game); });
+    QVERIFY(!session.game.gameLoaded);
+    QCOMPARE(statusLine->text(), howToStart);
+    // A menu's passing hint leaves the line as it was.
+    session.screen.MainWindow().statusBar()->showMessage(QStringLiteral("項目の説明"));
+    session.screen.MainWindow().statusBar()->clearMessage();
+    QVERIFY(statusLine->isVisible());
 }
 
 void SessionWindowsTest::theMainWindowFitsASmallScreen() {
@@ -324,6 +355,7 @@ void SessionWindowsTest::theOfferedPlayerStandsBesideTheCandidates() {
     QCOMPARE(offeredWindow->windowTitle(), QStringLiteral("トレードに出す選手"));
     QVERIFY(!offeredWindow->geometry().intersects(listWindow->geometry()));
     QVERIFY(!offeredWindow->geometry().intersects(session.screen.StatusSubWindow().geometry()));
+    QCOMPARE(session.screen.MainWindow().mdiArea->activeSubWindow(), listWindow);
 
     // The team mark names the team in full on pointing at it.
     FrmTable* candidates = session.screen.TableWindow(list.Window);
