@@ -68,11 +68,27 @@ TEST(ShiftJis, EveryCodeReadsBackAsTheSameText) {
     }
 }
 
-// The lead-byte rule: a lead and the byte after it are one character, even a blank byte.
-TEST(ShiftJis, LeadByteTakesTheNextByte) {
-    const std::string text = DecodeShiftJis("\x81\x20X");
-    EXPECT_EQ(GetColumn(text, 1), text);
-    EXPECT_EQ(GetColumn(text, 2), "");
+// The lead-byte rule: a lead byte pairs only with a byte that can end a pair, so a blank, a line
+// end or ';' after it stays what it is, and undecoded text can be cut at them byte by byte.
+TEST(ShiftJis, ALeadBytePairsOnlyWithATrailByte) {
+    const std::string lead = DecodeShiftJis("\x81");
+    EXPECT_EQ(lead, "\xF3\xB0\x82\x81");  // U+F0081
+    const struct {
+        std::string bytes, text;
+    } cases[] = {
+        {"\x81\x20X", lead + " X"},
+        {"\x81\tX", lead + "\tX"},
+        {"\x81\r\n;", lead + "\r\n;"},
+        {"\x81-", lead + "-"},
+        {"\x81\x40", "　"},
+        {"\x8A\x81\x40", "梶@"},           // the 0x81 ends the pair here
+        {"\xFC\xFC", "\xF3\xBF\xB3\xBC"},  // undefined pair U+FFCFC
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecodeShiftJis(c.bytes), c.text) << c.bytes;
+        EXPECT_EQ(EncodeShiftJis(c.text), c.bytes) << c.bytes;
+    }
+    EXPECT_EQ(GetColumn(DecodeShiftJis("\x81 X"), 2), "X");
 }
 
 TEST(ShiftJis, UnencodableCharactersBecomeQuestionMarks) {

@@ -325,18 +325,19 @@ TEST(TeamDataReader, MalformedFilesAreRefused) {
 
 TEST(TeamDataReader, UndecodableBytesDoNotStopTheReading) {
     League league = MakeLeague(1);
-    league[2].fielders[3].name = DecodeShiftJis("\x8A\xBF\x81\x20\xFD");
+    // An undefined byte, and a lead byte that the padding after the name leaves alone.
+    league[2].fielders[3].name = DecodeShiftJis("\x8A\xBF\xFD\x81");
     std::string bytes = LeagueText(league, 1);
     // A lead byte at the very end of team 4's team line.
     bytes = Replaced(bytes, "M4 U4H U4V 4", "M4 U4H U4V 4" + DecodeShiftJis("\x81"));
     const League read = Read(bytes, 1);
     EXPECT_EQ(CheckTeamData(read), 1);
-    EXPECT_EQ(EncodeShiftJis(read[2].fielders[3].name), "\x8A\xBF\x81\x20\xFD");
+    EXPECT_EQ(EncodeShiftJis(read[2].fielders[3].name), "\x8A\xBF\xFD\x81");
     EXPECT_EQ(EncodeShiftJis(read[4].bgm), "4\x81");
 
     const std::string written = TeamDataText(read, 1);
     EXPECT_EQ(Read(written, 1), read);
-    EXPECT_NE(written.find("\x8A\xBF\x81\x20\xFD"), std::string::npos);
+    EXPECT_NE(written.find("\x8A\xBF\xFD\x81 "), std::string::npos);
     EXPECT_NE(written.find("4\x81\r\n"), std::string::npos);
 }
 
