@@ -1,6 +1,7 @@
-// Loading and checking a sample league as the game's loader does, against converting the same
-// bytes from code page 932 with iconv alone. After the runs it prints, per sample, how many times
-// the plain conversion the load takes (the goal is at most 3).
+// Loading and checking a sample league as the game's loader does, from reading the file to the
+// check's answer, against converting the same bytes from code page 932 with iconv alone. After
+// the runs it prints, per sample, how many times the plain conversion the load takes (medians;
+// the goal is at most 1.5).
 
 #include <benchmark/benchmark.h>
 #include <iconv.h>
@@ -8,13 +9,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <map>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "data/team_data_reader.h"
+#include "median_reporter.h"
 
 namespace {
 
@@ -36,8 +36,9 @@ std::string ReadBytes(const std::string& path) {
 void LoadAndCheck(benchmark::State& state, const std::string& path) {
     League teams;
     for (auto _ : state) {
-        const int layout = HeaderLayout(FirstHeaderLine(path));
-        ReadTeamData(teams, path, layout);
+        const std::string bytes = ReadWholeFile(path);
+        const int layout = HeaderLayout(FirstHeaderLineOfBytes(bytes));
+        ReadTeamDataBytes(teams, bytes, layout);
         if (CheckTeamData(teams) != layout) {
             state.SkipWithError("sample refused");
             break;
@@ -66,52 +67,26 @@ void IconvOnly(benchmark::State& state, const std::string& path) {
     iconv_close(converter);
 }
 
-// The console report, plus the time per iteration of every benchmark for the ratio at the end
-// (the mean when the runs are repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-            if (single || mean) {
-                time_[run.run_name.str()] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
-    void PrintRatios(std::ostream& out) const {
-        for (const std::string& sample : kSamples) {
-            const auto load = time_.find("LoadAndCheck/" + sample);
-            const auto iconvOnly = time_.find("IconvOnly/" + sample);
-            if (load != time_.end() && iconvOnly != time_.end()) {
-                std::ostringstream ratio;
-                ratio.precision(2);
-                ratio << std::fixed << load->second / iconvOnly->second;
-                out << sample << ": load and check = " << ratio.str()
-                    << " x iconv conversion (goal <= 3)\n";
-            }
-        }
-    }
-
-  private:
-    std::map<std::string, double> time_;  // in the benchmarks' one time unit
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     for (const std::string& sample : kSamples) {
-        benchmark::RegisterBenchmark(("LoadAndCheck/" + sample).c_str(), LoadAndCheck,
-                                     SamplePath(sample));
-        benchmark::RegisterBenchmark(("IconvOnly/" + sample).c_str(), IconvOnly,
-                                     SamplePath(sample));
+        Repeated(benchmark::RegisterBenchmark(("LoadAndCheck/" + sample).c_str(), LoadAndCheck,
+                                              SamplePath(sample)));
+        Repeated(benchmark::RegisterBenchmark(("IconvOnly/" + sample).c_str(), IconvOnly,
+                                              SamplePath(sample)));
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(std::cout);
+    for (const std::string& sample : kSamples) {
+        const auto* load = reporter.Median("LoadAndCheck/" + sample);
+        const auto* iconvOnly = reporter.Median("IconvOnly/" + sample);
+        if (load != nullptr && iconvOnly != nullptr) {
+            std::cout << sample << ": load and check = " << Ratio(load->wall / iconvOnly->wall)
+                      << " x iconv conversion (goal <= 1.5)\n";
+        }
+    }
     benchmark::Shutdown();
     return 0;
 }

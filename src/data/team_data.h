@@ -119,4 +119,20 @@ inline bool IsPitcherCode(int code) {
 }
 
 // True for exactly "S", "A", "B", "C", "D", "E" or "-", compared as is.
-bool IsRatingLetter(const std::string& text);
+inline bool IsRatingLetter(const std::string& text) {
+    if (text.size() != 1) {
+        return false;
+    }
+    switch (text[0]) {
+        case 'S':
+        case 'A':
+        case 'B':
+        case 'C':
+        case 'D':
+        case 'E':
+        case '-':
+            return true;
+        default:
+            return false;
+    }
+}

@@ -75,9 +75,8 @@ bool IsFilled(std::string_view text) {
     return StartOfNonBlank(text) < text.size();
 }
 
-std::vector<std::string_view> ColumnViews(std::string_view line) {
-    std::vector<std::string_view> columns;
-    columns.reserve(24);
+std::vector<std::string> SplitColumns(const std::string& line) {
+    std::vector<std::string> columns;
     std::size_t at = 0;
     while (at < line.size()) {
         if (const std::size_t blank = BlankLength(line, at); blank > 0) {
@@ -91,9 +90,10 @@ std::vector<std::string_view> ColumnViews(std::string_view line) {
     return columns;
 }
 
-std::vector<std::string> SplitColumns(const std::string& line) {
-    const std::vector<std::string_view> views = ColumnViews(line);
-    return {views.begin(), views.end()};
+bool IsOneColumn(std::string_view text) {
+    const std::size_t start = StartOfNonBlank(text);
+    const std::size_t end = EndOfNonBlank(text);
+    return start >= end || EndOfColumn(text, start) == end;
 }
 
 std::string GetColumn(const std::string& line, int n) {

@@ -59,7 +59,8 @@ void LoadGame(Game& game) {
         return;
     }
     // The first team's comment line, compared exactly, tells the layout.
-    const int layout = HeaderLayout(FirstHeaderLine(fileName));
+    const std::string bytes = ReadWholeFile(fileName);
+    const int layout = HeaderLayout(FirstHeaderLineOfBytes(bytes));
     if (layout == 0) {
         ShowReadError(game, 3);
         return;
@@ -67,7 +68,7 @@ void LoadGame(Game& game) {
     // The reader overwrites only what the file holds: without clearing, a file missing a team
     // would pass the check with that team left over from a file read earlier.
     game.teams = League{};
-    ReadTeamData(game.teams, fileName, layout);
+    ReadTeamDataBytes(game.teams, bytes, layout);
     if (CheckTeamData(game.teams) == layout) {
         game.gameLoaded = true;
     } else {

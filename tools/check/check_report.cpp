@@ -79,8 +79,8 @@ std::string SectionName(const CheckFailure& failure) {
 }
 
 // The number the reader gives the end of the file: one past the last line with a line end.
-int EndOfFileLine(const std::string& fileName) {
-    TextBuffer buffer = ReadWholeFile(fileName);
+int EndOfFileLine(std::string_view bytes) {
+    TextBuffer buffer{bytes};
     while (buffer.next <= buffer.bytes.size()) {
         ReadNextLine(buffer);
     }
@@ -132,7 +132,8 @@ std::string DescribeFailure(const CheckFailure& failure) {
 
 LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName) {
     LoadVerdict verdict;
-    const std::string header = FirstHeaderLine(fileName);
+    const std::string bytes = ReadWholeFile(fileName);
+    const std::string header = FirstHeaderLineOfBytes(bytes);
     const int layout = HeaderLayout(header);
     if (layout == 0) {
         verdict.readError = 3;
@@ -141,14 +142,14 @@ LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName) {
     }
     verdict.layout = layout;
     ReadTrace trace;
-    ReadTeamData(teams, fileName, layout, &trace);
+    ReadTeamDataBytes(teams, bytes, layout, &trace);
     if (CheckTeamData(teams) == layout) {
         return verdict;
     }
     verdict.readError = layout;
     verdict.report.push_back(ReadErrorLine(layout));
     // A record the reader took from the end of the file fails in every column; one line says why.
-    const int endOfFile = EndOfFileLine(fileName);
+    const int endOfFile = EndOfFileLine(bytes);
     const CheckFailure* previous = nullptr;
     for (const CheckFailure& failure : ListCheckFailures(teams, layout, &trace)) {
         if (failure.line != endOfFile) {
