@@ -49,27 +49,23 @@ constexpr std::array<std::uint16_t, 0x10000> EncodingTable() {
 
 constexpr std::array<std::uint16_t, 0x10000> kCodeOfChar = EncodingTable();
 
-// Calls ascii(run) for each run of ASCII bytes and other(c) for each other character.
-template <typename Ascii, typename Other>
-void ForEachChar(std::string_view bytes, Ascii ascii, Other other) {
+// Calls put(c) for each character of the bytes.
+template <typename Put>
+void ForEachChar(std::string_view bytes, Put put) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte < 0x80) {
-            std::size_t end = i + 1;
-            while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) {
-                ++end;
-            }
-            ascii(bytes.substr(i, end - i));
-            i = end;
+            put(byte);
+            ++i;
         } else if (ShiftJisCharLength(bytes, i) == 2) {
             const auto trail = static_cast<unsigned char>(bytes[i + 1]);
             const char32_t c = kPairChars[LeadIndex(byte)][trail - 0x40];
-            other(c != 0 ? c : kStrayBase + (static_cast<char32_t>(byte) << 8 | trail));
+            put(c != 0 ? c : kStrayBase + (static_cast<char32_t>(byte) << 8 | trail));
             i += 2;
         } else {
             const char32_t c = IsShiftJisLeadByte(byte) ? 0 : kSingleByteChars[byte - 0x80];
-            other(c != 0 ? c : kStrayBase + byte);
+            put(c != 0 ? c : kStrayBase + byte);
             ++i;
         }
     }
@@ -143,18 +139,15 @@ unsigned CodeOf(char32_t c) {
     return '?';
 }
 
-// Calls ascii(run) for each run of ASCII and code(c) for the code of each other character.
-template <typename Ascii, typename Code>
-void ForEachCode(std::string_view utf8, Ascii ascii, Code code) {
+// Calls code(c) with the code of each character of the text (ASCII its own).
+template <typename Code>
+void ForEachCode(std::string_view utf8, Code code) {
     std::size_t i = 0;
     while (i < utf8.size()) {
-        std::size_t end = i;
-        while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80) {
-            ++end;
-        }
-        if (end > i) {
-            ascii(utf8.substr(i, end - i));
-            i = end;
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            code(byte);
+            ++i;
             continue;
         }
         const Utf8Char c = ReadUtf8(utf8, i);
@@ -165,9 +158,7 @@ void ForEachCode(std::string_view utf8, Ascii ascii, Code code) {
 
 // Writes the UTF-8 of the bytes from `out` on; no byte gives more than four bytes of it.
 char* PutDecoded(char* out, std::string_view bytes) {
-    ForEachChar(
-        bytes, [&out](std::string_view run) { out = std::copy(run.begin(), run.end(), out); },
-        [&out](char32_t c) { out = PutUtf8(out, c); });
+    ForEachChar(bytes, [&out](char32_t c) { out = PutUtf8(out, c); });
     return out;
 }
 
@@ -183,9 +174,7 @@ void DecodeShiftJisInto(std::string& out, std::string_view bytes) {
         return;
     }
     std::size_t length = 0;
-    ForEachChar(
-        bytes, [&length](std::string_view run) { length += run.size(); },
-        [&length](char32_t c) { length += Utf8Length(c); });
+    ForEachChar(bytes, [&length](char32_t c) { length += Utf8Length(c); });
     out.resize(length);
     PutDecoded(out.data(), bytes);
 }
@@ -196,29 +185,25 @@ std::string DecodeShiftJis(std::string_view bytes) {
     return text;
 }
 
-void AppendShiftJis(std::string& out, std::string_view utf8) {
-    ForEachCode(
-        utf8, [&out](std::string_view run) { out += run; },
-        [&out](unsigned code) {
-            if (code > 0xFF) {
-                out += static_cast<char>(code >> 8);
-            }
-            out += static_cast<char>(code & 0xFF);
-        });
+char* PutShiftJis(char* out, std::string_view utf8) {
+    ForEachCode(utf8, [&out](unsigned code) {
+        if (code > 0xFF) {
+            *out++ = static_cast<char>(code >> 8);
+        }
+        *out++ = static_cast<char>(code & 0xFF);
+    });
+    return out;
 }
 
 std::string EncodeShiftJis(std::string_view utf8) {
-    std::string bytes;
-    bytes.reserve(utf8.size());
-    AppendShiftJis(bytes, utf8);
+    std::string bytes(utf8.size(), '\0');
+    bytes.resize(static_cast<std::size_t>(PutShiftJis(bytes.data(), utf8) - bytes.data()));
     return bytes;
 }
 
 int ShiftJisByteCount(std::string_view utf8) {
     std::size_t count = 0;
-    ForEachCode(
-        utf8, [&count](std::string_view run) { count += run.size(); },
-        [&count](unsigned code) { count += code > 0xFF ? 2 : 1; });
+    ForEachCode(utf8, [&count](unsigned code) { count += code > 0xFF ? 2 : 1; });
     return static_cast<int>(count);
 }
 

@@ -25,8 +25,9 @@ std::string DecodeShiftJis(std::string_view bytes);
 // The same into `out`, replacing its contents and reusing its storage.
 void DecodeShiftJisInto(std::string& out, std::string_view bytes);
 std::string EncodeShiftJis(std::string_view utf8);
-// EncodeShiftJis(utf8) appended to `out`.
-void AppendShiftJis(std::string& out, std::string_view utf8);
+// Writes EncodeShiftJis(utf8) from `out` on and returns its end. Encoding never makes a text
+// longer, so utf8.size() bytes of room are enough.
+char* PutShiftJis(char* out, std::string_view utf8);
 // The byte count of EncodeShiftJis(utf8), without building it.
 int ShiftJisByteCount(std::string_view utf8);
 

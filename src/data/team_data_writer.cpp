@@ -19,42 +19,50 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// The bytes of a text line, its line end included.
 void AppendLine(std::string& out, std::string_view lineText) {
-    AppendShiftJis(out, lineText);
+    const std::size_t start = out.size();
+    out.resize(start + lineText.size());
+    out.resize(static_cast<std::size_t>(PutShiftJis(out.data() + start, lineText) - out.data()));
     out += kLineEnd;
 }
 
 // A value is one column of the file: blanks inside it would split it in two on reading, so they
 // are dropped. A value of one column is written as stored, trailing space included.
-void AppendAsOneColumn(std::string& out, const std::string& value) {
+char* PutAsOneColumn(char* out, const std::string& value) {
     if (IsOneColumn(value)) {
-        AppendShiftJis(out, value);
-        return;
+        return PutShiftJis(out, value);
     }
-    for (int n = 1;; ++n) {
-        const std::string part = GetColumn(value, n);
-        if (part.empty()) {
-            return;
-        }
-        AppendShiftJis(out, part);
+    for (const std::string& part : SplitColumns(value)) {
+        out = PutShiftJis(out, part);
     }
+    return out;
 }
 
 // A data line as its format spaces it. A value that fills or overflows its width still gets one
 // space, so two values never run together into one column.
 template <typename Record>
 void AppendDataLine(std::string& out, const LineFormat<Record>& format, const Record& record) {
-    out += format.lead;
+    // Room for the line: encoding never lengthens a value, and no value is followed by more
+    // spaces than its width or gap, or than one.
+    std::size_t room = format.lead.size() + kLineEnd.size();
     for (const ColumnFormat<Record>& column : format.columns) {
-        const std::size_t start = out.size();
-        AppendAsOneColumn(out, column.field(record));
-        const int length = static_cast<int>(out.size() - start);
+        room += column.field(record).size() + static_cast<std::size_t>(column.spacing.spaces) + 1;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + room);
+    char* at = std::copy(format.lead.begin(), format.lead.end(), out.data() + start);
+    for (const ColumnFormat<Record>& column : format.columns) {
+        char* const value = at;
+        at = PutAsOneColumn(at, column.field(record));
+        const int length = static_cast<int>(at - value);
         const Spacing spacing = column.spacing;
         const int spaces =
             spacing.kind == Spacing::width ? std::max(spacing.spaces - length, 1) : spacing.spaces;
-        out.append(static_cast<std::size_t>(spaces), ' ');
+        at = std::fill_n(at, spaces, ' ');
     }
-    out += kLineEnd;
+    at = std::copy(kLineEnd.begin(), kLineEnd.end(), at);
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 template <typename Record>

@@ -1,5 +1,7 @@
 #include "data/text_utils.h"
 
+#include <algorithm>
+
 #include "data/sjis.h"
 
 namespace {
@@ -35,7 +37,8 @@ std::size_t EndOfNonBlank(std::string_view text) {
     while (end > 0) {
         if (text[end - 1] == ' ' || text[end - 1] == '\t') {
             --end;
-        } else if (end >= 3 && text.compare(end - 3, 3, "\xE3\x80\x80") == 0) {
+        } else if (end >= 3 && text[end - 3] == '\xE3' && text[end - 2] == '\x80' &&
+                   text[end - 1] == '\x80') {
             end -= 3;
         } else {
             break;
@@ -91,6 +94,11 @@ std::vector<std::string> SplitColumns(const std::string& line) {
 }
 
 bool IsOneColumn(std::string_view text) {
+    // The usual value has no byte that can start a blank.
+    if (std::none_of(text.begin(), text.end(),
+                     [](char c) { return c == ' ' || c == '\t' || c == '\xE3'; })) {
+        return true;
+    }
     const std::size_t start = StartOfNonBlank(text);
     const std::size_t end = EndOfNonBlank(text);
     return start >= end || EndOfColumn(text, start) == end;
