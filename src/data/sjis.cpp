@@ -208,23 +208,13 @@ int ShiftJisByteCount(std::string_view utf8) {
 }
 
 std::string_view TrimShiftJisBlanks(std::string_view bytes) {
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t blank = ShiftJisBlankLength(bytes, start);
-        if (blank == 0) {
-            break;
-        }
-        start += blank;
-    }
+    const std::size_t start = SkipShiftJisBlanks(bytes, 0);
     // Trailing blanks are found walking forward: only from the front is it known where a
     // character starts.
     std::size_t end = start;
-    for (std::size_t at = start; at < bytes.size();) {
-        const std::size_t blank = ShiftJisBlankLength(bytes, at);
-        at += blank > 0 ? blank : ShiftJisCharLength(bytes, at);
-        if (blank == 0) {
-            end = at;
-        }
+    for (std::size_t at = start; at < bytes.size(); at = SkipShiftJisBlanks(bytes, at)) {
+        at += ShiftJisCharLength(bytes, at);
+        end = at;
     }
     return bytes.substr(start, end - start);
 }

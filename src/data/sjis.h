@@ -53,5 +53,16 @@ inline std::size_t ShiftJisBlankLength(std::string_view bytes, std::size_t at) {
     }
     return byte == '\x81' && at + 1 < bytes.size() && bytes[at + 1] == '\x40' ? 2 : 0;
 }
+// The first position at or after `at` (a character boundary) that is not a blank.
+inline std::size_t SkipShiftJisBlanks(std::string_view bytes, std::size_t at) {
+    while (at < bytes.size()) {
+        const std::size_t blank = ShiftJisBlankLength(bytes, at);
+        if (blank == 0) {
+            break;
+        }
+        at += blank;
+    }
+    return at;
+}
 // The bytes without leading and trailing blanks.
 std::string_view TrimShiftJisBlanks(std::string_view bytes);

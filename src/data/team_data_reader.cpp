@@ -28,14 +28,7 @@ int ShortValue(const std::string& text) {
 }
 
 bool IsBlankLine(std::string_view line) {
-    for (std::size_t at = 0; at < line.size();) {
-        const std::size_t blank = ShiftJisBlankLength(line, at);
-        if (blank == 0) {
-            return false;
-        }
-        at += blank;
-    }
-    return true;
+    return SkipShiftJisBlanks(line, 0) == line.size();
 }
 
 // A column of a line, and whether it is all ASCII (so its bytes are its text).
@@ -50,14 +43,7 @@ class ColumnCursor {
     explicit ColumnCursor(std::string_view line) : line_(line) {}
 
     Column Next() {
-        while (at_ < line_.size()) {
-            const std::size_t blank = ShiftJisBlankLength(line_, at_);
-            if (blank == 0) {
-                break;
-            }
-            at_ += blank;
-        }
-        const std::size_t start = at_;
+        const std::size_t start = at_ = SkipShiftJisBlanks(line_, at_);
         bool ascii = true;
         while (at_ < line_.size()) {
             const auto byte = static_cast<unsigned char>(line_[at_]);

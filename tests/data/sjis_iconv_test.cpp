@@ -2,39 +2,13 @@
 // every pair and every character convert as iconv converts them.
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
-#include <array>
 #include <string>
 
 #include "data/sjis.h"
+#include "iconv_converter.h"
 
 namespace {
-
-class Iconv {
-  public:
-    Iconv(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {}
-    ~Iconv() { iconv_close(descriptor_); }
-    Iconv(const Iconv&) = delete;
-    Iconv& operator=(const Iconv&) = delete;
-
-    // The converted text, or nothing when iconv refuses any of it.
-    std::string operator()(std::string input) {
-        iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
-        char* in = input.data();
-        std::size_t inLeft = input.size();
-        std::array<char, 16> out{};
-        char* outPtr = out.data();
-        std::size_t outLeft = out.size();
-        if (iconv(descriptor_, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
-            return "";
-        }
-        return std::string(out.data(), outPtr);
-    }
-
-  private:
-    iconv_t descriptor_;
-};
 
 std::string Utf8(char32_t c) {
     std::string text;
@@ -57,7 +31,7 @@ std::string Utf8(char32_t c) {
 }
 
 TEST(ShiftJis, DecodesEveryByteAndPairAsIconv) {
-    Iconv toUtf8("UTF-8", "CP932");
+    IconvConverter toUtf8("UTF-8", "CP932");
     for (int first = 0; first < 256; ++first) {
         const auto lead = static_cast<unsigned char>(first);
         const std::string single(1, static_cast<char>(first));
@@ -83,7 +57,7 @@ TEST(ShiftJis, DecodesEveryByteAndPairAsIconv) {
 
 // Up to the private-use plane 15, where the characters of undefined bytes live.
 TEST(ShiftJis, EncodesEveryCharacterAsIconv) {
-    Iconv toCp932("CP932", "UTF-8");
+    IconvConverter toCp932("CP932", "UTF-8");
     for (char32_t c = 0; c < 0xF0000; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF) {
             continue;

@@ -7,8 +7,6 @@
 //
 // The test ShiftJis.AgreesWithIconv checks the committed table against iconv.
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -21,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "iconv_converter.h"
+
 namespace {
 
 constexpr std::size_t kTrailCount = 0xFC - 0x40 + 1;
@@ -29,39 +29,9 @@ bool IsLeadByte(int byte) {
     return (byte >= 0x80 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-class Converter {
-  public:
-    Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {
-        if (descriptor_ == reinterpret_cast<iconv_t>(-1)) {
-            throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
-        }
-    }
-    ~Converter() { iconv_close(descriptor_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // The whole input converted, or nothing when iconv refuses any of it.
-    std::string Convert(std::string input) {
-        iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
-        char* in = input.data();
-        std::size_t inLeft = input.size();
-        std::array<char, 16> out{};
-        char* outPtr = out.data();
-        std::size_t outLeft = out.size();
-        if (iconv(descriptor_, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
-            inLeft != 0) {
-            return "";
-        }
-        return std::string(out.data(), outPtr);
-    }
-
-  private:
-    iconv_t descriptor_;
-};
-
 // The one character the bytes decode to, or 0.
-std::uint32_t Decode(Converter& toUtf32, const std::string& bytes) {
-    const std::string out = toUtf32.Convert(bytes);
+std::uint32_t Decode(IconvConverter& toUtf32, const std::string& bytes) {
+    const std::string out = toUtf32(bytes);
     if (out.size() != 4) {
         return 0;
     }
@@ -73,12 +43,12 @@ std::uint32_t Decode(Converter& toUtf32, const std::string& bytes) {
 }
 
 // The code (one byte, or lead * 256 + trail) the character encodes to, or -1.
-int Encode(Converter& toCp932, std::uint32_t c) {
+int Encode(IconvConverter& toCp932, std::uint32_t c) {
     std::string utf32(4, '\0');
     for (std::size_t i = 0; i < 4; ++i) {
         utf32[i] = static_cast<char>(c >> (8 * i) & 0xFF);
     }
-    const std::string out = toCp932.Convert(utf32);
+    const std::string out = toCp932(utf32);
     if (out.size() == 1) {
         return static_cast<unsigned char>(out[0]);
     }
@@ -134,8 +104,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        Converter toUtf32("UTF-32LE", "CP932");
-        Converter toCp932("CP932", "UTF-32LE");
+        IconvConverter toUtf32("UTF-32LE", "CP932");
+        IconvConverter toCp932("CP932", "UTF-32LE");
 
         // The conversion copies ASCII through and relies on it.
         for (int byte = 1; byte < 0x80; ++byte) {
