@@ -57,13 +57,15 @@ TEST(ShiftJis, UndecodableBytesSurviveRoundTrip) {
     }
 }
 
-// Whatever a byte or pair decodes to, writing it and reading it again gives the same text.
+// Whatever a byte or pair decodes to, writing it and reading it again gives the same text, and
+// its ByteLength is its length in the file.
 TEST(ShiftJis, EveryCodeReadsBackAsTheSameText) {
     for (int first = 0; first < 256; ++first) {
         for (int second = 0; second < 256; ++second) {
             const std::string bytes = {static_cast<char>(first), static_cast<char>(second)};
             const std::string text = DecodeShiftJis(bytes);
             ASSERT_EQ(DecodeShiftJis(EncodeShiftJis(text)), text) << first << ' ' << second;
+            ASSERT_EQ(ByteLength(text), 2) << first << ' ' << second;
         }
     }
 }
