@@ -4,16 +4,13 @@
 // the goal is at most 1.5).
 
 #include <benchmark/benchmark.h>
-#include <iconv.h>
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "data/team_data_reader.h"
+#include "iconv_reference.h"
 #include "median_reporter.h"
 
 namespace {
@@ -22,14 +19,6 @@ const std::vector<std::string> kSamples = {"league_layout1.txt", "league_layout2
 
 std::string SamplePath(const std::string& sample) {
     return std::string(KELVORO_SAMPLES_DIR) + "/" + sample;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw std::runtime_error("cannot open " + path);
-    }
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // The league lives for the whole run and each load overwrites it, as in the game.
@@ -45,26 +34,6 @@ void LoadAndCheck(benchmark::State& state, const std::string& path) {
         }
         benchmark::DoNotOptimize(teams);
     }
-}
-
-void IconvOnly(benchmark::State& state, const std::string& path) {
-    std::string bytes = ReadBytes(path);
-    std::string utf8(bytes.size() * 2, '\0');
-    iconv_t converter = iconv_open("UTF-8", "CP932");
-    for (auto _ : state) {
-        iconv(converter, nullptr, nullptr, nullptr, nullptr);
-        char* in = bytes.data();
-        std::size_t inLeft = bytes.size();
-        char* out = utf8.data();
-        std::size_t outLeft = utf8.size();
-        if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
-            state.SkipWithError("sample does not convert");
-            break;
-        }
-        benchmark::DoNotOptimize(utf8.data());
-        benchmark::ClobberMemory();
-    }
-    iconv_close(converter);
 }
 
 }  // namespace
