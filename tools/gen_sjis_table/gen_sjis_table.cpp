@@ -5,7 +5,7 @@
 //     cmake --build build --target gen_sjis_table
 //     build/tools/gen_sjis_table/gen_sjis_table src/data/sjis_table.inc
 //
-// The test ShiftJis.AgreesWithIconv checks the committed table against iconv.
+// tests/data/sjis_iconv_test.cpp checks the committed table against iconv.
 
 #include <algorithm>
 #include <array>
