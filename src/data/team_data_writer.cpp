@@ -224,10 +224,15 @@ void ArrangePitchingStaff(League& teams) {
             }
         }
 
-        OneBased<PitcherRecord, kPitcherCount> arranged;
-        for (int slot = 1; slot <= kPitcherCount; ++slot) {
-            arranged[position[static_cast<std::size_t>(slot)]] = std::move(pitchers[slot]);
+        // Each place takes its pitcher from a later slot, which takes the displaced one.
+        for (int place = 1; place <= kPitcherCount; ++place) {
+            int slot = place;
+            while (position[static_cast<std::size_t>(slot)] != place) {
+                ++slot;
+            }
+            std::swap(pitchers[place], pitchers[slot]);
+            std::swap(position[static_cast<std::size_t>(place)],
+                      position[static_cast<std::size_t>(slot)]);
         }
-        pitchers = std::move(arranged);
     }
 }
