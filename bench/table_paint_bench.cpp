@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "table/frm_table.h"
 #include "ui/fonts.h"
+#include "ui/frm_table.h"
 #include "ui/widget_helpers.h"
 
 namespace {

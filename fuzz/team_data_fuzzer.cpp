@@ -1,46 +1,26 @@
 // libFuzzer target over the team data text: whatever the bytes, reading, checking and writing
-// must not crash, hang or leak, and a league the game accepts must read back from the file the
-// writer made with every text field unchanged.
+// must not crash, hang or leak, and a league the game accepts must round-trip: the text the
+// writer makes reads back to the same league (every text field unchanged), and writing that
+// league again gives the same bytes. Everything happens in memory, so any number of fuzzing
+// processes can share a folder.
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
+#include <string_view>
 
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
 
-namespace {
-
-// Each input and the file written from it, in the current folder (the test runs the fuzzer in the
-// build tree). Fixed names: libFuzzer may end the process in the middle of an input, and a file
-// of its own per input would then be left behind.
-constexpr char kInputFile[] = "fuzz-input.txt";
-constexpr char kOutputFile[] = "fuzz-output.txt";
-
-void WriteBytes(const std::string& fileName, const std::uint8_t* data, std::size_t size) {
-    std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!file) {
-        std::abort();
-    }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string input = kInputFile;
-    const std::string output = kOutputFile;
-    WriteBytes(input, data, size);
-
-    const int layout = HeaderLayout(FirstHeaderLine(input));
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const int layout = HeaderLayout(FirstHeaderLineOfBytes(input));
     if (layout == 0) {
         return 0;
     }
     League teams;
     ReadTrace trace;
-    ReadTeamData(teams, input, layout, &trace);
+    ReadTeamDataBytes(teams, input, layout, &trace);
     const bool accepted = CheckTeamData(teams) == layout;
     if (ListCheckFailures(teams, layout, &trace).empty() != accepted) {
         std::abort();  // the detailed check must agree with the loader's check
@@ -49,17 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const WriteResult written = WriteTeamData(teams, 1, output);
-    if (!written.ok) {
-        std::fprintf(stderr, "write failed: %s\n", written.reason.c_str());
-        std::abort();
-    }
-    if (HeaderLayout(FirstHeaderLine(output)) != layout) {
+    const std::string written = TeamDataText(teams, layout);
+    if (HeaderLayout(FirstHeaderLineOfBytes(written)) != layout) {
         std::abort();
     }
     League again;  // fresh, as teams was: the flags and draft state are not in the file
-    ReadTeamData(again, output, layout);
+    ReadTeamDataBytes(again, written, layout);
     if (CheckTeamData(again) != layout || !(again == teams)) {
+        std::abort();
+    }
+    if (TeamDataText(again, layout) != written) {
         std::abort();
     }
     return 0;

@@ -10,7 +10,7 @@ packages=(
     libfluidsynth-dev fluid-soundfont-gm
     fonts-ipafont-gothic
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-dev
+    clang libclang-rt-dev clang-format
     xvfb xauth x11-utils imagemagick
 )
 

@@ -9,7 +9,7 @@ convert -size 96x96 xc:'#2f6b34' \
     -stroke '#3d8644' -strokewidth 1 -fill none \
     -draw 'line 0,48 48,0' -draw 'line 48,0 96,48' \
     -draw 'line 96,48 48,96' -draw 'line 48,96 0,48' \
-    -define png:exclude-chunks=date,time -strip background.png
+    -depth 8 -define png:exclude-chunks=date,time -strip background.png
 
 convert -size 64x64 xc:none \
     -fill '#f6f3ea' -stroke '#8a8578' -strokewidth 2 -draw 'circle 32,32 32,3' \
@@ -20,4 +20,4 @@ convert -size 64x64 xc:none \
     -draw 'line 24,39 29,40' -draw 'line 22,46 27,48' \
     -draw 'line 42,18 37,16' -draw 'line 40,25 35,24' -draw 'line 39,32 34,32' \
     -draw 'line 40,39 35,40' -draw 'line 42,46 37,48' \
-    -define png:exclude-chunks=date,time -strip icon.png
+    -depth 8 -define png:exclude-chunks=date,time -strip icon.png

@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+cmake --preset play
+cmake --build --preset play -j"$(nproc)"
 
 cd samples
 if [ -x ../build/src/kelvoro ]; then

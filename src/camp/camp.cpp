@@ -2,52 +2,58 @@
 
 #include "camp/camp_growth.h"
 #include "data/ratings.h"
-#include "table/roster_views.h"
+#include "game/list_views.h"
+#include "game/roster_views.h"
+#include "table/list_columns.h"
 
 namespace {
 
 constexpr char kLineBreak[] = "\r";
 
-bool TakesNoPoint(const std::string& text) {
-    return text == "S" || text == "A" || text == "-";
+// "S" and "A" among the record columns first..last, counted in one pass: the computer camp asks
+// this of every player.
+template <typename Record>
+bool HasThreeStrongRatings(const Record& player, int first, int last) {
+    int strong = 0;
+    for (int column = first; column <= last; ++column) {
+        strong += RatingValue(PlayerColumn(player, column)) >= 5 ? 1 : 0;
+    }
+    return strong > 2;
 }
 
-void LockCell(TableCell& cell) {
-    cell.Locked = true;
-    cell.ForeColor = kColorBlue;
-}
-
-void LockUnraisableCells(TableView& view, int firstColumn, int lastColumn) {
+// Rookies and strong players are locked throughout; in the other rows each rating cell that
+// cannot rise on its own.
+template <typename Players>
+void MarkCampLocked(Game& game, TableView& view, const Players& players) {
+    for (int slot = 1; slot <= view.RowCount; ++slot) {
+        if (players[slot].isRookie || IsStrongPlayer(players[slot])) {
+            LockRow(view, slot);
+        }
+    }
     for (int row = 1; row <= view.RowCount; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
+        for (int column = 1; column <= view.ColumnCount; ++column) {
             TableCell& cell = view.Cell(row, column);
-            if (TakesNoPoint(cell.Text)) {
-                LockCell(cell);
+            if (view.Role[column] == ColumnRole::CampRating && TakesNoPoint(cell.Text)) {
+                cell.Locked = true;
+                cell.ForeColor = kColorBlue;
             }
         }
     }
+    game.screen.RefreshTable(view);
 }
 
 }  // namespace
 
-// The columns CountFielderRatings and CountPitcherRatings look at, counted for "S" and "A" in
-// one pass: the computer camp asks this of every player.
-bool IsStrongFielder(const League& teams, int team, int slot) {
-    const FielderRecord& fielder = teams[team].fielders[slot];
-    int strong = 0;
-    for (int column = 5; column <= 19; ++column) {
-        strong += RatingValue(FielderColumn(fielder, column)) >= 5 ? 1 : 0;
-    }
-    return strong > 2;
+bool TakesNoPoint(const std::string& rating) {
+    return rating == "S" || rating == "A" || rating == "-";
 }
 
-bool IsStrongPitcher(const League& teams, int team, int slot) {
-    const PitcherRecord& pitcher = teams[team].pitchers[slot];
-    int strong = 0;
-    for (int column = 5; column <= 10; ++column) {
-        strong += RatingValue(PitcherColumn(pitcher, column)) >= 5 ? 1 : 0;
-    }
-    return strong > 2;
+bool IsStrongPlayer(const FielderRecord& fielder) {
+    return HasThreeStrongRatings(fielder, 5, 19);
+}
+
+bool IsStrongPlayer(const PitcherRecord& pitcher) {
+    return HasThreeStrongRatings(pitcher, 5, 10);
 }
 
 void StartCamp(Game& game) {
@@ -71,25 +77,11 @@ void StartCamp(Game& game) {
 }
 
 void MarkCampLockedFielders(Game& game, int team) {
-    TableView& view = game.fielderRosterViews[team];
-    for (int slot = 1; slot <= kFielderCount; ++slot) {
-        if (game.teams[team].fielders[slot].isRookie || IsStrongFielder(game.teams, team, slot)) {
-            LockRow(view, slot);
-        }
-    }
-    LockUnraisableCells(view, kCampFirstFielderColumn, kCampLastFielderColumn);
-    game.screen.RefreshTable(view);
+    MarkCampLocked(game, game.fielderRosterViews[team], game.teams[team].fielders);
 }
 
 void MarkCampLockedPitchers(Game& game, int team) {
-    TableView& view = game.pitcherRosterViews[team];
-    for (int slot = 1; slot <= kPitcherCount; ++slot) {
-        if (game.teams[team].pitchers[slot].isRookie || IsStrongPitcher(game.teams, team, slot)) {
-            LockRow(view, slot);
-        }
-    }
-    LockUnraisableCells(view, kCampFirstPitcherColumn, kCampLastPitcherColumn);
-    game.screen.RefreshTable(view);
+    MarkCampLocked(game, game.pitcherRosterViews[team], game.teams[team].pitchers);
 }
 
 void CampCellClick(Game& game, int row, int column, TableKind kind, int index) {
@@ -97,14 +89,12 @@ void CampCellClick(Game& game, int row, int column, TableKind kind, int index) {
     if (game.gamePhase != kPhaseCamp || index != game.userTeam) {
         return;
     }
-    const bool fielders = kind == TableKind::FielderRoster;
-    if (!fielders && kind != TableKind::PitcherRoster) {
+    if (kind != TableKind::FielderRoster && kind != TableKind::PitcherRoster) {
         return;
     }
-    const int firstColumn = fielders ? kCampFirstFielderColumn : kCampFirstPitcherColumn;
-    const int lastColumn = fielders ? kCampLastFielderColumn : kCampLastPitcherColumn;
-    TableView& view = fielders ? game.fielderRosterViews[index] : game.pitcherRosterViews[index];
-    if (column < firstColumn || column > lastColumn || row < 1 || row > view.RowCount) {
+    TableView& view = *ViewOfList(game, kind, index);
+    if (row < 1 || row > view.RowCount || column < 1 || column > view.ColumnCount ||
+        view.Role[column] != ColumnRole::CampRating) {
         return;
     }
     TableCell& cell = view.Cell(row, column);

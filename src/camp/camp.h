@@ -1,22 +1,19 @@
 #pragma once
 
-#include "flow/game.h"
+#include "game/game.h"
 
 // The user's choice of camp points: rating cells of the own roster windows, at most three for
 // the whole team, confirmed with the execute button.
 
 inline constexpr int kCampPointLimit = 3;
 
-// Fielder view columns 4..16 show posC .. power; pitcher view columns 5..10 sharpness .. stamina.
-inline constexpr int kCampFirstFielderColumn = 4;
-inline constexpr int kCampLastFielderColumn = 16;
-inline constexpr int kCampFirstPitcherColumn = 5;
-inline constexpr int kCampLastPitcherColumn = 10;
+// "S", "A" and "-" never rise in the camp; every other rating text can.
+bool TakesNoPoint(const std::string& rating);
 
-// Three or more "S"/"A" ratings (fielder columns 5..19, pitcher columns 5..10): the player is
-// strong enough already and takes no camp point.
-bool IsStrongFielder(const League& teams, int team, int slot);
-bool IsStrongPitcher(const League& teams, int team, int slot);
+// Three or more "S"/"A" among the rated columns (fielder columns 5..19, posC .. vsLeft; pitcher
+// columns 5..10, sharpness .. stamina): the player is strong enough already and takes no point.
+bool IsStrongPlayer(const FielderRecord& fielder);
+bool IsStrongPlayer(const PitcherRecord& pitcher);
 
 void StartCamp(Game& game);
 // Locks and colours blue the cells of the team's roster view that cannot take a point.

@@ -4,21 +4,20 @@
 
 #include "camp/camp.h"
 #include "data/ratings.h"
-#include "flow/save_team_state.h"
+#include "table/list_columns.h"
 
 namespace {
 
 constexpr int kComputerFielderPoints = 3;
 constexpr int kComputerPitcherPoints = 2;
 
-// One step up from "E" .. "B"; "A", "S", "-" and any other text stay as they are, so no rating
-// ever reaches "S" here.
+// One step up: the letter of the next value, so "E" .. "B" rise by one and a text that is no
+// rating letter (value 0) becomes "E". "A", "S" and "-" stay, so no rating ever reaches "S" here.
 bool RaiseOneStep(std::string& rating) {
-    const int value = RatingValue(rating);
-    if (!IsRatingLetter(rating) || value < 1 || value > 4) {
+    if (TakesNoPoint(rating)) {
         return false;
     }
-    rating = RatingLetter(value + 1);
+    rating = RatingLetter(RatingValue(rating) + 1);
     return true;
 }
 
@@ -46,19 +45,45 @@ int WeakestItem(int first, int last, Total total) {
 // already and with a rating that can rise. Stops early when nobody is left. Raising one player
 // never changes whether another qualifies, so the candidates are listed once and each drawn
 // player leaves the list.
-template <typename Rating, typename Strong>
-void GivePoints(Game& game, int slotCount, int points, Rating rating, Strong strong) {
+template <typename Players>
+void GivePoints(Game& game, Players& players, int column, int points) {
     std::vector<int> candidates;
-    for (int slot = 1; slot <= slotCount; ++slot) {
-        if (!strong(slot) && CanRise(rating(slot))) {
+    for (int slot = 1; slot <= Players::size(); ++slot) {
+        if (!IsStrongPlayer(players[slot]) && CanRise(PlayerColumn(players[slot], column))) {
             candidates.push_back(slot);
         }
     }
     for (int point = 1; point <= points && !candidates.empty(); ++point) {
         const auto drawn =
             candidates.begin() + (DrawFrom(game.random, static_cast<int>(candidates.size())) - 1);
-        RaiseOneStep(rating(*drawn));
+        RaiseOneStep(PlayerColumn(players[*drawn], column));
         candidates.erase(drawn);
+    }
+}
+
+// Every cell the user chose in a rating column raises that record column of the row's player;
+// the cell shows the new letter and stays chosen.
+template <typename Players>
+void RaiseSelected(TableView& view, Players& players) {
+    for (int row = 1; row <= view.RowCount; ++row) {
+        for (int column = 1; column <= view.ColumnCount; ++column) {
+            TableCell& cell = view.Cell(row, column);
+            if (cell.Selected && view.Role[column] == ColumnRole::CampRating) {
+                std::string& rating = PlayerColumn(players[row], view.RecordColumn[column]);
+                RaiseOneStep(rating);
+                cell.Text = rating;
+            }
+        }
+    }
+}
+
+// Each computer team trains the record column columnOf(t) of `points` different players.
+template <typename PlayersOf, typename ColumnOf>
+void TrainComputerTeams(Game& game, int points, PlayersOf playersOf, ColumnOf columnOf) {
+    for (int t = 1; t <= kTeamCount; ++t) {
+        if (t != game.userTeam) {
+            GivePoints(game, playersOf(game.teams[t]), columnOf(t), points);
+        }
     }
 }
 
@@ -87,63 +112,23 @@ void ExecuteCamp(Game& game) {
 }
 
 void RaiseSelectedFielders(Game& game) {
-    TableView& view = game.fielderRosterViews[game.userTeam];
-    TeamRecord& team = game.teams[game.userTeam];
-    for (int row = 1; row <= view.RowCount; ++row) {
-        for (int column = kCampFirstFielderColumn; column <= kCampLastFielderColumn; ++column) {
-            TableCell& cell = view.Cell(row, column);
-            if (cell.Selected) {
-                std::string& rating = FielderColumn(team.fielders[row], column + 1);
-                RaiseOneStep(rating);
-                cell.Text = rating;
-            }
-        }
-    }
+    RaiseSelected(game.fielderRosterViews[game.userTeam], game.teams[game.userTeam].fielders);
 }
 
 void RaiseSelectedPitchers(Game& game) {
-    TableView& view = game.pitcherRosterViews[game.userTeam];
-    TeamRecord& team = game.teams[game.userTeam];
-    for (int row = 1; row <= view.RowCount; ++row) {
-        for (int column = kCampFirstPitcherColumn; column <= kCampLastPitcherColumn; ++column) {
-            TableCell& cell = view.Cell(row, column);
-            if (cell.Selected) {
-                std::string& rating = PitcherColumn(team.pitchers[row], column);
-                RaiseOneStep(rating);
-                cell.Text = rating;
-            }
-        }
-    }
+    RaiseSelected(game.pitcherRosterViews[game.userTeam], game.teams[game.userTeam].pitchers);
 }
 
 void TrainComputerFielders(Game& game) {
-    for (int t = 1; t <= kTeamCount; ++t) {
-        if (t == game.userTeam) {
-            continue;
-        }
-        const int column = FielderTrainingItem(game.teams, t);
-        GivePoints(
-            game, kFielderCount, kComputerFielderPoints,
-            [&](int slot) -> std::string& {
-                return FielderColumn(game.teams[t].fielders[slot], column);
-            },
-            [&](int slot) { return IsStrongFielder(game.teams, t, slot); });
-    }
+    TrainComputerTeams(
+        game, kComputerFielderPoints, [](TeamRecord & team) -> auto& { return team.fielders; },
+        [&game](int t) { return FielderTrainingItem(game.teams, t); });
 }
 
 void TrainComputerPitchers(Game& game) {
-    for (int t = 1; t <= kTeamCount; ++t) {
-        if (t == game.userTeam) {
-            continue;
-        }
-        const int column = PitcherTrainingItem(game.teams, t) - kPitcherCodeBase;
-        GivePoints(
-            game, kPitcherCount, kComputerPitcherPoints,
-            [&](int slot) -> std::string& {
-                return PitcherColumn(game.teams[t].pitchers[slot], column);
-            },
-            [&](int slot) { return IsStrongPitcher(game.teams, t, slot); });
-    }
+    TrainComputerTeams(
+        game, kComputerPitcherPoints, [](TeamRecord & team) -> auto& { return team.pitchers; },
+        [&game](int t) { return PitcherTrainingItem(game.teams, t) - kPitcherCodeBase; });
 }
 
 void EndCamp(Game& game) {
@@ -152,5 +137,5 @@ void EndCamp(Game& game) {
     game.screen.CloseTable(game.fielderRosterViews[game.userTeam]);
     game.screen.CloseTable(game.pitcherRosterViews[game.userTeam]);
     game.screen.SetGameState("");
-    SaveTeamState(game);
+    MarkStepDone(game);
 }

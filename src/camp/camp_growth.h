@@ -1,9 +1,9 @@
 #pragma once
 
-#include "flow/game.h"
+#include "game/game.h"
 
 // The camp's growth: the user's chosen cells and every computer team's weakest ability rise one
-// rating step, then the league goes on to be saved.
+// rating step; the camp is then over.
 
 void ExecuteCamp(Game& game);
 void RaiseSelectedFielders(Game& game);

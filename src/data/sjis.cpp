@@ -133,7 +133,8 @@ unsigned CodeOf(char32_t c) {
     const char32_t stray = c - kStrayBase;
     if (c >= kStrayBase && ((stray >= 0x80 && stray <= 0xFF) ||
                             (stray >= 0x8000 && stray <= 0xFFFF &&
-                             IsShiftJisLeadByte(static_cast<unsigned char>(stray >> 8))))) {
+                             IsShiftJisLeadByte(static_cast<unsigned char>(stray >> 8)) &&
+                             IsShiftJisTrailByte(static_cast<unsigned char>(stray & 0xFF))))) {
         return static_cast<unsigned>(stray);
     }
     return '?';

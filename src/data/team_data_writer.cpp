@@ -1,15 +1,10 @@
 #include "data/team_data_writer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
+#include <utility>
 
+#include "data/file_replace.h"
 #include "data/ratings.h"
 #include "data/sjis.h"
 #include "data/team_data_lines.h"
@@ -93,70 +88,6 @@ void AppendTeamBlock(std::string& out, const TeamRecord& team, int layout) {
     AppendSection(out, kPitcherLine, layout, team.pitchers);
 }
 
-std::string Failure(const std::string& what, const std::string& path, int error) {
-    return what + ": " + path + " (" + std::strerror(error) + ")";
-}
-
-// Writes the bytes to a new file beside the target, flushes them to disk and renames it over the
-// target, so the target is either the old file or the complete new one.
-WriteResult ReplaceFile(const std::string& fileName, const std::string& bytes) {
-    namespace fs = std::filesystem;
-    const fs::path target(fileName);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string name = target.filename().string();
-    name.insert(0, 1, '.');
-    name.append(".XXXXXX");
-    std::string temporary = (folder / name).string();
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        return {false, Failure("保存用の一時ファイルを作成できません", temporary, errno)};
-    }
-    // Keep the permissions of the file being replaced; a new file gets the usual ones.
-    struct stat existing {};
-    if (stat(fileName.c_str(), &existing) == 0) {
-        fchmod(fd, existing.st_mode & 07777);
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-    }
-    std::size_t written = 0;
-    int error = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = errno;
-            break;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (error == 0 && fsync(fd) != 0) {
-        error = errno;
-    }
-    if (close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    if (error == 0 && std::rename(temporary.c_str(), fileName.c_str()) != 0) {
-        error = errno;
-        unlink(temporary.c_str());
-        return {false, Failure("ファイルを保存できません", fileName, error)};
-    }
-    if (error != 0) {
-        unlink(temporary.c_str());
-        return {false, Failure("ファイルに書き込めません", temporary, error)};
-    }
-    // Make the rename itself durable.
-    const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (folderFd >= 0) {
-        fsync(folderFd);
-        close(folderFd);
-    }
-    return {true, ""};
-}
-
 }  // namespace
 
 std::string TeamDataText(const League& teams, int layout) {
@@ -173,7 +104,8 @@ WriteResult WriteTeamData(const League& teams, int userTeam, const std::string& 
         return {false, "チームが選ばれていません (" + std::to_string(userTeam) + ")"};
     }
     const int layout = teams[userTeam].symbol.empty() ? 1 : 2;
-    return ReplaceFile(fileName, TeamDataText(teams, layout));
+    const FileReplaceResult replaced = ReplaceFileContents(fileName, TeamDataText(teams, layout));
+    return {replaced.ok, replaced.reason};
 }
 
 void ArrangePitchingStaff(League& teams) {

@@ -8,12 +8,12 @@
 
 struct WriteResult {
     bool ok = false;
-    std::string reason;  // why the file could not be written; empty when ok
+    std::string reason;  // why the file could not be written, in plain words; empty when ok
 };
 
 // Writes all 12 teams in layout 2 when the user's team has a symbol, else layout 1, in Shift-JIS
-// with CR LF line ends. The text goes to a temporary file beside the target that then replaces
-// it, so a failed save leaves an existing file untouched.
+// with CR LF line ends, replacing the file as ReplaceFileContents does: a failed save leaves an
+// existing file untouched, a successful one keeps the replaced league as NAME.bak.
 WriteResult WriteTeamData(const League& teams, int userTeam, const std::string& fileName);
 
 // The file text WriteTeamData writes, as Shift-JIS bytes.

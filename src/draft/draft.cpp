@@ -5,8 +5,8 @@
 
 #include "draft/draft_lists.h"
 #include "draft/rookie_file.h"
-#include "flow/random_source.h"
-#include "retirement/retirement.h"
+#include "game/random_source.h"
+#include "table/list_columns.h"
 
 namespace {
 
@@ -177,7 +177,7 @@ void RunNominations(Game& game) {
             continue;
         }
         game.nominations[team][game.draftRound] = code;
-        game.draftInfoView.Cell(game.draftTurn, 2).Text = RookieName(game, code);
+        NameCell(game.draftInfoView, game.draftTurn).Text = RookieName(game, code);
         game.screen.SetGameExplanation(game.teams[team].name + "は、" + "\r" +
                                        RookieName(game, code) + "を指名しました。");
         game.screen.RefreshTable(game.draftInfoView);
@@ -241,7 +241,7 @@ void NextDraftRound(Game& game) {
     game.screen.ShowMessage("続いて、ドラフト会議　" + round + "位指名に移ります。", kButtonsOk,
                             "ドラフト会議　" + round + "位指名の開始");
     for (int row = 1; row <= game.draftInfoView.RowCount; ++row) {
-        game.draftInfoView.Cell(row, 2).Text = "";
+        NameCell(game.draftInfoView, row).Text = "";
     }
     game.screen.RefreshTable(game.draftInfoView);
     RunNominations(game);
@@ -258,7 +258,7 @@ void EndDraft(Game& game) {
     game.screen.CloseTable(game.draftInfoView);
     game.screen.CloseTable(game.rookieFielderView);
     game.screen.CloseTable(game.rookiePitcherView);
-    StartRetirement(game);
+    MarkStepDone(game);
 }
 
 void DraftTableClick(Game& game, int row, int column, TableKind kind) {
@@ -288,7 +288,7 @@ void DraftTableClick(Game& game, int row, int column, TableKind kind) {
         RunSubstituteNominations(game);
     } else {
         game.nominations[game.userTeam][game.draftRound] = code;
-        game.draftInfoView.Cell(DraftTurnOfTeam(game.userTeam), 2).Text = name;
+        NameCell(game.draftInfoView, DraftTurnOfTeam(game.userTeam)).Text = name;
         game.screen.FocusTable(game.draftInfoView);
         game.gamePhase = kPhaseDraftRunning;
         game.screen.RefreshTable(game.draftInfoView);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "draft/draft_choice.h"
-#include "flow/game.h"
+#include "game/game.h"
 
-// Opens the draft conference; the chain goes on to the retirement when it ends. Stops at once,
-// before any window opens, when the rookie file cannot be read (the program then ends).
+// Opens the draft conference, the off-season's first step. Stops at once, before any window
+// opens, when the rookie file cannot be read (the program then ends).
 void StartDraft(Game& game);
 // The draft branches of a table click on the name of a free rookie (kind 3 or 4); the router has
 // checked the phase (3 or 5), the column and the lock.

@@ -4,7 +4,7 @@
 // rated ability) and the ranking of the rookie class on one ability. Pure functions of the league
 // and the rookie class; none changes any state.
 
-#include "flow/game.h"
+#include "game/game.h"
 
 // The turn 1..12 at which a team acts in every pass of the draft, and its inverse; 0 outside 1..12.
 int DraftTurnOfTeam(int team);

@@ -1,63 +1,52 @@
 #include "draft/draft_lists.h"
 
 #include "draft/draft_choice.h"
-#include "table/list_layout.h"
+#include "table/list_columns.h"
 
 namespace {
 
-const std::vector<ListColumn> kDraftInfoColumns = {{"チーム", 250}, {"指名選手", 150}};
-const std::vector<ListColumn> kDraftResultColumns = {{"チーム", 250}, {"1位", 150}, {"2位", 150}};
+template <typename Rookies>
+void ShowRookieList(Game& game, TableView& view, TableKind kind, const std::string& caption,
+                    const std::vector<ListColumn>& columns, const Rookies& rookies) {
+    LayOutList(view, kind, 0, caption, kRookieClassSize, columns);
+    FillPlayerRows(
+        view, [&rookies](int row) -> const auto& { return rookies[row].player; });
+    game.screen.ShowTable(view);
+}
 
 }  // namespace
 
 void ShowRookieFielderList(Game& game) {
-    TableView& view = game.rookieFielderView;
-    // Column c shows record column c + 1: a rookie has no slot mark.
-    LayOutList(view, TableKind::RookieFielderList, 0, "新人野手一覧", kRookieClassSize,
-               FielderRecordColumns(100));
-    for (int row = 1; row <= kRookieClassSize; ++row) {
-        for (int column = 2; column <= kFielderColumnCount; ++column) {
-            TableCell& cell = view.Cell(row, column - 1);
-            cell.Text = FielderColumn(game.rookieFielders[row].player, column);
-            cell.FontSize = 15;
-        }
-    }
-    game.screen.ShowTable(view);
+    ShowRookieList(game, game.rookieFielderView, TableKind::RookieFielderList, "新人野手一覧",
+                   FielderColumns(100), game.rookieFielders);
 }
 
 void ShowRookiePitcherList(Game& game) {
-    TableView& view = game.rookiePitcherView;
-    LayOutList(view, TableKind::RookiePitcherList, 0, "新人投手一覧", kRookieClassSize,
-               PitcherRecordColumns(100));
-    for (int row = 1; row <= kRookieClassSize; ++row) {
-        for (int column = 1; column <= kPitcherColumnCount; ++column) {
-            TableCell& cell = view.Cell(row, column);
-            cell.Text = PitcherColumn(game.rookiePitchers[row].player, column);
-            cell.FontSize = 15;
-        }
-    }
-    game.screen.ShowTable(view);
+    ShowRookieList(game, game.rookiePitcherView, TableKind::RookiePitcherList, "新人投手一覧",
+                   PitcherColumns(100), game.rookiePitchers);
 }
 
+// The nominee column is empty until the team names its rookie in the nomination pass.
 void ShowDraftInfo(Game& game) {
-    TableView& view = game.draftInfoView;
-    LayOutList(view, TableKind::InfoList, 0, "ドラフト情報", kTeamCount, kDraftInfoColumns);
-    for (int team = 1; team <= kTeamCount; ++team) {
-        view.Cell(DraftTurnOfTeam(team), 1).Text = game.teams[team].name;
-    }
-    game.screen.ShowTable(view);
+    LayOutTeamList(game.draftInfoView, "ドラフト情報",
+                   {{{"チーム", 250}, [&game](int team) { return game.teams[team].name; }},
+                    {{"指名選手", 150, 0, ColumnRole::Name}, [](int) { return std::string(); }}},
+                   DraftTurnOfTeam);
+    game.screen.ShowTable(game.draftInfoView);
 }
 
 void ShowDraftResults(Game& game) {
-    TableView& view = game.draftInfoView;
-    LayOutList(view, TableKind::InfoList, 0, "ドラフト会議の結果", kTeamCount, kDraftResultColumns);
-    for (int team = 1; team <= kTeamCount; ++team) {
-        const int row = DraftTurnOfTeam(team);
-        view.Cell(row, 1).Text = game.teams[team].name;
-        view.Cell(row, 2).Text = RookieName(game, game.teams[team].draftPick[1]);
-        view.Cell(row, 3).Text = RookieName(game, game.teams[team].draftPick[2]);
-    }
-    game.screen.ShowTable(view);
+    const auto pick = [&game](int round) {
+        return [&game, round](int team) {
+            return RookieName(game, game.teams[team].draftPick[round]);
+        };
+    };
+    LayOutTeamList(game.draftInfoView, "ドラフト会議の結果",
+                   {{{"チーム", 250}, [&game](int team) { return game.teams[team].name; }},
+                    {{"1位", 150, 0, ColumnRole::Name}, pick(1)},
+                    {{"2位", 150, 0, ColumnRole::Name}, pick(2)}},
+                   DraftTurnOfTeam);
+    game.screen.ShowTable(game.draftInfoView);
 }
 
 std::string RookieName(const Game& game, int rookieCode) {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "flow/game.h"
+#include "game/game.h"
 
 // Each builds its view from scratch and opens a new window for it.
 void ShowRookieFielderList(Game& game);

@@ -1,15 +1,13 @@
 #include "draft/rookie_file.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <vector>
 
 #include "data/sjis.h"
+#include "data/team_data_reader.h"
 #include "data/text_utils.h"
-#include "flow/game_flow.h"
-#include "flow/random_source.h"
+#include "game/game_end.h"
+#include "game/random_source.h"
 
 namespace {
 
@@ -61,16 +59,11 @@ std::string Cut(const std::string& line, const ByteColumn& column) {
     return column.trimmed ? TrimBlanks(text) : text;
 }
 
-// The lines of a Shift-JIS text file, decoded and trimmed; a line ends at CR LF, LF or CR.
-std::optional<std::vector<std::string>> ReadTrimmedLines(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        return std::nullopt;
-    }
+// The lines of a Shift-JIS text file, decoded and trimmed; a line ends at CR LF, LF or CR. The
+// file is read as the team data text is, so a folder, a pipe, an unreadable or an oversized file
+// reads as having no lines, without waiting and without an exception.
+std::vector<std::string> ReadTrimmedLines(const std::string& path) {
+    const std::string bytes = ReadWholeFile(path);
     std::vector<std::string> lines;
     std::size_t begin = 0;
     while (begin < bytes.size()) {
@@ -125,13 +118,14 @@ PitcherRecord RookiePitcherFromLine(const std::string& line) {
 }
 
 bool ReadRookieFile(Game& game) {
-    const auto lines = ReadTrimmedLines(MakePathFile(game.programFolder, "Data/Rookie.dat"));
-    if (!lines || lines->size() < static_cast<std::size_t>(kRookieFileLines)) {
+    const std::vector<std::string> lines =
+        ReadTrimmedLines(MakePathFile(game.programFolder, "Data/Rookie.dat"));
+    if (lines.size() < static_cast<std::size_t>(kRookieFileLines)) {
         BadGameFileExit(game);
         return false;
     }
     auto line = [&lines](int section, int entry) -> const std::string& {
-        return (*lines)[static_cast<std::size_t>(section + entry - 1)];
+        return lines[static_cast<std::size_t>(section + entry - 1)];
     };
     constexpr int fielderSection = kRookieNameLines;
     constexpr int pitcherSection = kRookieNameLines + kRookieFielderLines;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "flow/game.h"
+#include "game/game.h"
 
 inline constexpr int kRookieNameLines = 380;
 inline constexpr int kRookieFielderLines = 100;

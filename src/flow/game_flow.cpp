@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/team_data_reader.h"
-#include "draft/draft.h"
+#include "flow/off_season.h"
 
 void ResetGame(Game& game) {
     for (TeamRecord& team : game.teams) {
@@ -14,6 +14,7 @@ void ResetGame(Game& game) {
     game.screen.SetUserTeam("", "");
     game.gameLoaded = false;
     game.gamePhase = kPhaseNoGame;
+    StopOffSeason(game);
     game.screen.SetStartEnabled(true);
 }
 
@@ -31,7 +32,7 @@ void NewGame(Game& game) {
                                                "指揮するチームの選択", teamNames);
         if (game.userTeam != 0) {
             ShowStatusWindow(game);
-            StartDraft(game);
+            QueueSteps(game, OffSeasonSteps());
             return;
         }
     }
@@ -90,23 +91,4 @@ void ShowStatusWindow(Game& game) {
     const TeamRecord& team = game.teams[game.userTeam];
     game.screen.SetUserTeam(team.name, team.manager.name);
     game.screen.ShowStatusWindow();
-}
-
-void EndGame(Game& game) {
-    game.screen.ShowMessage("これでゲームは終了です。お疲れ様でした。", kButtonsOk,
-                            std::string(kApplicationTitle) + " の終了");
-    game.screen.CloseStatusWindow();
-    game.screen.StopMusic();
-    game.gameLoaded = false;
-    game.gamePhase = kPhaseNoGame;
-    game.screen.EndProgram();
-}
-
-void BadGameFileExit(Game& game) {
-    game.screen.ShowMessage("ゲームのファイルが、不正または見つかりません。終了します。",
-                            kButtonsOk, kApplicationTitle);
-    game.screen.StopMusic();
-    game.gameLoaded = false;
-    game.gamePhase = kPhaseNoGame;
-    game.screen.EndProgram();
 }

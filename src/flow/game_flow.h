@@ -1,10 +1,13 @@
 #pragma once
 
-#include "flow/game.h"
+#include <string>
+
+#include "game/game.h"
 
 // The state of no game running.
 void ResetGame(Game& game);
-// Load, team choice and the start of the draft; called at start-up and by the start menu item.
+// Load and team choice; once a team is chosen the off-season is queued, to start at the next
+// Advance. Called at start-up and by the start menu item (see StartNewGame).
 void NewGame(Game& game);
 // Asks for the team data text, reads and checks it, reports a refused file.
 void LoadGame(Game& game);
@@ -12,10 +15,6 @@ void LoadGame(Game& game);
 void RaiseJitsuFloor(League& teams);
 // Names the user's team and manager in the team-status window and shows it.
 void ShowStatusWindow(Game& game);
-// The regular end after saving.
-void EndGame(Game& game);
-// The end when a file the game needs is missing or invalid.
-void BadGameFileExit(Game& game);
 
 // How the loader refuses a team data text: read error 1 or 2 (the check of that layout failed)
 // or 3 (no team data text at all).

@@ -5,11 +5,11 @@ void JoinRookies(Game& game) {
         for (int round = 1; round <= 2; ++round) {
             const int code = team.draftPick[round];
             if (IsPitcherCode(code)) {
-                PitcherRecord& slot = team.pitchers[team.leavingSlot[2]];
+                PitcherRecord& slot = team.pitchers[team.leavingSlot[kLeavingPitcher]];
                 slot = game.rookiePitchers[code - kPitcherCodeBase].player;
                 slot.isRookie = true;
             } else {
-                FielderRecord& slot = team.fielders[team.leavingSlot[1]];
+                FielderRecord& slot = team.fielders[team.leavingSlot[kLeavingFielder]];
                 const std::string slotMark = slot.slotMark;
                 slot = game.rookieFielders[code].player;
                 slot.slotMark = slotMark;

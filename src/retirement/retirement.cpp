@@ -1,7 +1,5 @@
 #include "retirement/retirement.h"
 
-#include "trade/trade.h"
-
 void StartRetirement(Game& game) {
     game.screen.SetGameState("選手の退団");
     ChooseRetiringPlayers(game);
@@ -10,13 +8,13 @@ void StartRetirement(Game& game) {
 
 void AnnounceRetirements(Game& game) {
     const TeamRecord& team = game.teams[game.userTeam];
-    game.screen.ShowMessage("新人選手入団に伴い、" + team.fielders[team.leavingSlot[1]].name +
-                                "選手と" + team.pitchers[team.leavingSlot[2]].name +
-                                "選手が引退しました。",
-                            kButtonsOk, team.name + "の退団選手");
+    game.screen.ShowMessage(
+        "新人選手入団に伴い、" + team.fielders[team.leavingSlot[kLeavingFielder]].name + "選手と" +
+            team.pitchers[team.leavingSlot[kLeavingPitcher]].name + "選手が引退しました。",
+        kButtonsOk, team.name + "の退団選手");
     ShowRetiredList(game);
     game.screen.ShowMessage("各球団の退団選手の一覧を表示します。", kButtonsOk, "選手の退団");
     game.screen.CloseTable(game.retiredView);
     JoinRookies(game);
-    StartTrade(game);
+    MarkStepDone(game);
 }

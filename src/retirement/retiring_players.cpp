@@ -84,10 +84,10 @@ int LeavingPitcher(const Game& game, const TeamRecord& team) {
 void ChooseRetiringPlayers(Game& game) {
     for (const RookieFielder& rookie : game.rookieFielders) {
         TeamRecord& team = game.teams[rookie.joiningTeam];
-        team.leavingSlot[1] = LeavingFielder(game, team, rookie.player);
+        team.leavingSlot[kLeavingFielder] = LeavingFielder(game, team, rookie.player);
     }
     for (const RookiePitcher& rookie : game.rookiePitchers) {
         TeamRecord& team = game.teams[rookie.joiningTeam];
-        team.leavingSlot[2] = LeavingPitcher(game, team);
+        team.leavingSlot[kLeavingPitcher] = LeavingPitcher(game, team);
     }
 }

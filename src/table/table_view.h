@@ -28,6 +28,15 @@ enum class TableKind : int {
     TradeablePitcherList = 7,
 };
 
+// What a column of a list is for. The phases find the cells they react to by role, never by
+// their column number.
+enum class ColumnRole : int {
+    Shown,       // shown only
+    Name,        // a player's name: the cell a choice clicks
+    TeamMark,    // the mark of the player's team
+    CampRating,  // a rating the camp can raise by a point
+};
+
 struct TableCell {
     std::string Text;
     bool Locked = false;
@@ -54,6 +63,8 @@ struct TableView {
     OneBased<int, kMaxTableColumns> ColumnWidth{};
     int TitleRowHeight = 0;
     OneBased<int, kMaxTableColumns> ColumnTitleFontSize{};
+    OneBased<ColumnRole, kMaxTableColumns> Role{};
+    OneBased<int, kMaxTableColumns> RecordColumn{};  // the player's record column it shows; 0: none
     std::vector<std::vector<TableCell>>
         Cells;  // (0..RowCount, 0..ColumnCount); row 0, column 0 unused
     TableKind Kind = TableKind::InfoList;

@@ -1,7 +1,7 @@
 #include "trade/trade.h"
 
-#include "camp/camp.h"
-#include "table/roster_views.h"
+#include "game/roster_views.h"
+#include "table/list_columns.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ void OpenOffer(Game& game) {
 
 void StartTrade(Game& game) {
     game.offeredSlot = 0;
-    game.tradeCount = 0;
+    game.offerOpened = false;
+    game.tradesDone = 0;
     game.screen.SetGameState("トレード");
     const int answer =
         game.screen.ShowMessage("トレードを行いますか?\rトレードは2回まで行うことができます。",
@@ -43,10 +44,10 @@ void StartTrade(Game& game) {
 
 void ChooseTradePlayer(Game& game) {
     game.screen.SetGameExplanation("");
-    if (game.tradeCount == 0) {
+    if (!game.offerOpened) {
         OpenOffer(game);
-        game.tradeCount = 1;
-    } else if (game.tradeCount <= 2 &&
+        game.offerOpened = true;
+    } else if (game.tradesDone < kTradeLimit &&
                game.screen.ShowMessage("さらに、トレードを行いますか?", kButtonsYesNo,
                                        "トレード") == kResultYes) {
         OpenOffer(game);
@@ -68,7 +69,7 @@ void OfferPlayerClick(Game& game, int row, TableKind kind) {
     const bool pitcher = kind == TableKind::PitcherRoster;
     const TableView& view =
         pitcher ? game.pitcherRosterViews[game.userTeam] : game.fielderRosterViews[game.userTeam];
-    if (game.screen.ShowMessage(view.Cell(row, 1).Text + kConfirmSuffix, kButtonsYesNo,
+    if (game.screen.ShowMessage(NameCell(view, row).Text + kConfirmSuffix, kButtonsYesNo,
                                 "放出する選手の選択") != kResultYes) {
         return;
     }
@@ -79,7 +80,7 @@ void OfferPlayerClick(Game& game, int row, TableKind kind) {
 void TradePartnerClick(Game& game, int row, TableKind kind) {
     const bool pitcher = kind == TableKind::TradeablePitcherList;
     TableView& view = pitcher ? game.tradeablePitcherView : game.tradeableFielderView;
-    if (game.screen.ShowMessage(view.Cell(row, 2).Text + kConfirmSuffix, kButtonsYesNo,
+    if (game.screen.ShowMessage(NameCell(view, row).Text + kConfirmSuffix, kButtonsYesNo,
                                 pitcher ? "トレードする投手の選択" : "トレードする野手の選択") !=
         kResultYes) {
         return;
@@ -89,7 +90,7 @@ void TradePartnerClick(Game& game, int row, TableKind kind) {
     ExchangePlayers(game, game.userTeam, game.offeredSlot, game.tradeCandidateTeam.at(candidate),
                     game.tradeCandidateSlot.at(candidate));
     game.screen.CloseTable(view);
-    ++game.tradeCount;
+    ++game.tradesDone;
     ChooseTradePlayer(game);
 }
 
@@ -113,5 +114,5 @@ void TradeCancelClick(Game& game) {
 void EndTrade(Game& game) {
     game.screen.ShowMessage("トレードを終了します。", kButtonsOk, "トレードの終了");
     game.screen.SetGameExplanation("");
-    StartCamp(game);
+    MarkStepDone(game);
 }

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "flow/game.h"
+#include "game/game.h"
 
 // The trade phase: the user may complete up to two trades, each an own player given for a player
 // of another team with exactly the same strength. Slot codes: 1..16 fielder slot n, 100 + n
 // pitcher slot n.
+
+inline constexpr int kTradeLimit = 2;
 
 void StartTrade(Game& game);
 // The user clicked the name of an own player to offer (gamePhase 7, kind 1 or 2, row = slot).
@@ -32,7 +34,7 @@ void ShowTradeablePitchers(Game& game);
 // Exchanges the user's slotA of teamA with slotB of teamB and announces it. Fielder slots keep
 // their marks; both players are flagged as traded.
 void ExchangePlayers(Game& game, int teamA, int slotA, int teamB, int slotB);
-// Closes the phase and starts the camp.
+// Closes the phase.
 void EndTrade(Game& game);
 
 // Full-width ASCII forms (U+FF01..U+FF5E) made plain ASCII; everything else is kept.

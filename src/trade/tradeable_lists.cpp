@@ -1,30 +1,28 @@
-#include "table/list_layout.h"
+#include "table/list_columns.h"
 #include "trade/trade.h"
 
 namespace {
 
-// Column 1 is the mark of the candidate's team; the record's columns follow from the name on.
-std::vector<ListColumn> CandidateColumns(std::vector<ListColumn> recordColumns) {
-    recordColumns.insert(recordColumns.begin(), {"チーム", 70});
-    return recordColumns;
-}
-
-// Lays out the list for the current candidates and fills each row with the mark of the
-// candidate's team and the columns of his record.
-template <typename ColumnText>
+// Lays out the list for the current candidates: each row shows the mark of the candidate's team
+// and his record.
+template <typename RecordOf>
 void ShowCandidateList(Game& game, TableView& view, TableKind kind, const std::string& caption,
-                       const std::vector<ListColumn>& columns, ColumnText columnText) {
-    const int rows = static_cast<int>(game.tradeCandidateSlot.size());
-    LayOutList(view, kind, 2, caption, rows, columns);
-    for (int row = 1; row <= rows; ++row) {
+                       const std::vector<ListColumn>& recordColumns, RecordOf recordOf) {
+    LayOutList(view, kind, 2, caption, static_cast<int>(game.tradeCandidateSlot.size()),
+               WithTeamMark(recordColumns));
+    const auto candidate = [&game](int row) {
         const auto entry = static_cast<std::size_t>(row) - 1;
-        const TeamRecord& team = game.teams[game.tradeCandidateTeam[entry]];
-        const int slot = game.tradeCandidateSlot[entry];
-        for (int c = 1; c <= view.ColumnCount; ++c) {
-            TableCell& cell = view.Cell(row, c);
-            cell.Text = c == 1 ? NarrowFullWidthAscii(team.mark) : columnText(team, slot, c);
-            cell.FontSize = 15;
-        }
+        return std::pair{game.tradeCandidateTeam[entry], game.tradeCandidateSlot[entry]};
+    };
+    FillPlayerRows(
+        view, [&](int row) -> const auto& {
+            const auto [team, slot] = candidate(row);
+            return recordOf(game.teams[team], slot);
+        });
+    const int markColumn = ColumnOf(view, ColumnRole::TeamMark);
+    for (int row = 1; row <= view.RowCount; ++row) {
+        view.Cell(row, markColumn).Text =
+            NarrowFullWidthAscii(game.teams[candidate(row).first].mark);
     }
     game.screen.ShowTable(view);
 }
@@ -33,16 +31,16 @@ void ShowCandidateList(Game& game, TableView& view, TableKind kind, const std::s
 
 void ShowTradeableFielders(Game& game) {
     ShowCandidateList(game, game.tradeableFielderView, TableKind::TradeableFielderList,
-                      "トレード可能な野手一覧", CandidateColumns(FielderRecordColumns(150)),
-                      [](const TeamRecord& team, int slot, int column) {
-                          return FielderColumn(team.fielders[slot], column);
+                      "トレード可能な野手一覧", FielderColumns(150),
+                      [](const TeamRecord& team, int slot) -> const FielderRecord& {
+                          return team.fielders[slot];
                       });
 }
 
 void ShowTradeablePitchers(Game& game) {
     ShowCandidateList(game, game.tradeablePitcherView, TableKind::TradeablePitcherList,
-                      "トレード可能な投手一覧", CandidateColumns(PitcherRecordColumns(150)),
-                      [](const TeamRecord& team, int slot, int column) {
-                          return PitcherColumn(team.pitchers[slot - kPitcherCodeBase], column - 1);
+                      "トレード可能な投手一覧", PitcherColumns(150),
+                      [](const TeamRecord& team, int slot) -> const PitcherRecord& {
+                          return team.pitchers[slot - kPitcherCodeBase];
                       });
 }

@@ -2,30 +2,23 @@
 
 namespace {
 
-bool Untradeable(bool isRookie, bool isTraded) {
-    return isRookie || isTraded;
+// Rookies and players already traded cannot be offered: their rows turn blue and locked.
+template <typename Players>
+void MarkUntradeable(Game& game, TableView& view, const Players& players) {
+    for (int row = 1; row <= view.RowCount; ++row) {
+        if (players[row].isRookie || players[row].isTraded) {
+            LockRow(view, row);
+        }
+    }
+    game.screen.RefreshTable(view);
 }
 
 }  // namespace
 
 void MarkUntradeableFielders(Game& game, int team) {
-    TableView& view = game.fielderRosterViews[team];
-    for (int row = 1; row <= view.RowCount; ++row) {
-        const FielderRecord& fielder = game.teams[team].fielders[row];
-        if (Untradeable(fielder.isRookie, fielder.isTraded)) {
-            LockRow(view, row);
-        }
-    }
-    game.screen.RefreshTable(view);
+    MarkUntradeable(game, game.fielderRosterViews[team], game.teams[team].fielders);
 }
 
 void MarkUntradeablePitchers(Game& game, int team) {
-    TableView& view = game.pitcherRosterViews[team];
-    for (int row = 1; row <= view.RowCount; ++row) {
-        const PitcherRecord& pitcher = game.teams[team].pitchers[row];
-        if (Untradeable(pitcher.isRookie, pitcher.isTraded)) {
-            LockRow(view, row);
-        }
-    }
-    game.screen.RefreshTable(view);
+    MarkUntradeable(game, game.pitcherRosterViews[team], game.teams[team].pitchers);
 }

@@ -10,7 +10,7 @@
 #include <QUrl>
 
 #include "about_settings.h"
-#include "flow/game.h"
+#include "game/game.h"
 #include "ui/frm_msg_bx.h"
 #include "ui/twips.h"
 #include "ui/widget_helpers.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "flow/screen.h"
+#include "game/screen.h"
 #include "ui/twips.h"
 #include "ui/widget_helpers.h"
 

@@ -4,10 +4,11 @@
 // player per open file. As with a sequencer addressed by file name, the file's path names it in
 // every command, so the same path string must be used from open to close. No command reports an
 // error: a file that cannot be opened simply never plays.
+//
+// Each platform's sound system is a back end behind this interface; Create picks the one the
+// machine has.
 
-#include <map>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,35 +22,22 @@ struct SequencerSetup {
 
 class MidiSequencer {
   public:
-    // Null when no soundfont loads or, with a sound device wanted, when none can be opened.
+    // Null when no back end can play: its library, a soundfont or, with a sound device wanted,
+    // a device is missing. May take a moment (a soundfont loads).
     static std::unique_ptr<MidiSequencer> Create(const SequencerSetup& setup);
-    ~MidiSequencer();
-    MidiSequencer(const MidiSequencer&) = delete;
-    MidiSequencer& operator=(const MidiSequencer&) = delete;
+    virtual ~MidiSequencer() = default;
 
-    void OpenMIDI(const std::string& file);
+    virtual void OpenMIDI(const std::string& file) = 0;
     // Plays from the current position; at the end of the file there is nothing left to play.
-    void PlayMIDI(const std::string& file);
+    virtual void PlayMIDI(const std::string& file) = 0;
     // Pauses where the file is and silences every note.
-    void StopMIDI(const std::string& file);
+    virtual void StopMIDI(const std::string& file) = 0;
     // Stops and goes back to the start.
-    void SeekMIDIToStart(const std::string& file);
-    void CloseMIDI(const std::string& file);
+    virtual void SeekMIDIToStart(const std::string& file) = 0;
+    virtual void CloseMIDI(const std::string& file) = 0;
     // True from play until the file's last event, or until stopped.
-    bool IsMIDIPlaying(const std::string& file);
+    virtual bool IsMIDIPlaying(const std::string& file) = 0;
 
     // Synthesizes the next frames. The sound device's thread calls this; without one, the tests.
-    void Render(std::span<float> left, std::span<float> right);
-
-  private:
-    struct Synth;
-    struct OpenFile;
-    explicit MidiSequencer(std::unique_ptr<Synth> synth);
-    bool OpenSoundDevice();
-    void Rewind(OpenFile& open);
-    void Silence();
-
-    std::mutex mutex_;  // between the sound device's thread and the commands
-    std::unique_ptr<Synth> synth_;
-    std::map<std::string, OpenFile> files_;
+    virtual void Render(std::span<float> left, std::span<float> right) = 0;
 };

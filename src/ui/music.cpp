@@ -34,19 +34,25 @@ struct Music::State {
     mutable std::mutex mutex;
     mutable std::condition_variable_any changed;
     std::deque<Operation> pending;
+    bool started;
     bool loading = true;
     bool busy = false;
+    // Set by Close; finished once the music thread has closed the sequencer.
+    bool closed = false;
+    bool finished = false;
     // While an operation waits for the sound to move on: how many blocks Render had rendered
     // when it last looked, so that waiting callers know when it has seen the latest.
     bool awaitingSound = false;
     long renderedBlocks = 0;
     long blocksSeen = 0;
-    // Set once when loading ends; null when the music stays silent.
+    // Set once when loading ends, reset when the music thread ends; null when the music stays
+    // silent.
     std::unique_ptr<MidiSequencer> sequencer;
     // Declared last so that it is joined before the rest goes.
     std::jthread thread;
 
-    explicit State(MusicSetup musicSetup) : setup(std::move(musicSetup)) {
+    explicit State(MusicSetup musicSetup)
+        : setup(std::move(musicSetup)), started(setup.loadAtOnce) {
         thread = std::jthread([this](std::stop_token stop) { Run(stop); });
     }
 
@@ -60,7 +66,7 @@ struct Music::State {
 
     MidiSequencer* Ready() const {
         const std::lock_guard lock(mutex);
-        return loading ? nullptr : sequencer.get();
+        return loading || closed ? nullptr : sequencer.get();
     }
 
     // Returns once the file has stopped playing or the program quits. Polls the sequencer, and
@@ -92,15 +98,32 @@ struct Music::State {
     }
 
     void Run(std::stop_token stop) {
+        if (AwaitStart(stop)) {
+            Load();
+            CarryOut(stop);
+        }
+        Finish();
+    }
+
+    bool AwaitStart(std::stop_token stop) {
+        std::unique_lock lock(mutex);
+        return changed.wait(lock, stop, [this] { return started; });
+    }
+
+    void Load() {
         std::unique_ptr<MidiSequencer> loaded =
-            MidiSequencer::Create({setup.soundfonts, setup.soundDevice});
-        MidiSequencer* device = loaded.get();
+            setup.createSequencer({setup.soundfonts, setup.soundDevice});
         {
             const std::lock_guard lock(mutex);
             sequencer = std::move(loaded);
             loading = false;
         }
         changed.notify_all();
+    }
+
+    // Until the program quits. Only this thread changes the sequencer meanwhile.
+    void CarryOut(std::stop_token stop) {
+        MidiSequencer* device = sequencer.get();
         while (true) {
             Operation operation;
             {
@@ -123,11 +146,35 @@ struct Music::State {
             changed.notify_all();
         }
     }
+
+    // The sequencer and its sound device close here, on the music thread, not in the
+    // destructor, so that the end of the program can choose not to wait for them.
+    void Finish() {
+        std::unique_ptr<MidiSequencer> closing;
+        {
+            const std::lock_guard lock(mutex);
+            closing = std::move(sequencer);
+        }
+        closing.reset();
+        {
+            const std::lock_guard lock(mutex);
+            finished = true;
+        }
+        changed.notify_all();
+    }
 };
 
 Music::Music(MusicSetup setup) : state_(std::make_unique<State>(std::move(setup))) {}
 
 Music::~Music() = default;
+
+void Music::Start() {
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->started = true;
+    }
+    state_->changed.notify_all();
+}
 
 void Music::RunStartupMIDI(const std::string& file) {
     state_->Post([state = state_.get(), file](MidiSequencer& sequencer, std::stop_token stop) {
@@ -188,6 +235,16 @@ bool Music::IsMusicPlaying() const {
 bool Music::WaitUntilSettled(std::chrono::milliseconds timeout) const {
     std::unique_lock lock(state_->mutex);
     return state_->changed.wait_for(lock, timeout, [this] { return state_->Settled(); });
+}
+
+bool Music::Close(std::chrono::milliseconds timeout) {
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->closed = true;
+    }
+    state_->thread.request_stop();
+    std::unique_lock lock(state_->mutex);
+    return state_->changed.wait_for(lock, timeout, [this] { return state_->finished; });
 }
 
 void Music::Render(std::span<float> left, std::span<float> right) {

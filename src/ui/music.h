@@ -8,10 +8,13 @@
 // begins a moment later. All members are called from the user-interface thread.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "ui/mod_midi_sqc.h"
 
 // The General MIDI soundfonts that may be installed, best first.
 std::vector<std::string> InstalledSoundfonts();
@@ -20,6 +23,12 @@ struct MusicSetup {
     std::vector<std::string> soundfonts = InstalledSoundfonts();
     // Off: no sound device is opened and the music sounds only through Render (tests).
     bool soundDevice = true;
+    // Off: nothing loads until Start, so that a program's first window is drawn without the
+    // loading beside it.
+    bool loadAtOnce = true;
+    // Where the sequencer comes from: the machine's back end, or a stand-in in tests.
+    std::function<std::unique_ptr<MidiSequencer>(const SequencerSetup&)> createSequencer =
+        MidiSequencer::Create;
 };
 
 class Music {
@@ -28,6 +37,9 @@ class Music {
     ~Music();
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
+
+    // With loadAtOnce off: lets the loading begin.
+    void Start();
 
     // Opens, plays, stops and closes the start-up phrase in one go. The phrase is heard to its
     // end before the music played after it begins.
@@ -46,6 +58,14 @@ class Music {
     bool WaitUntilSettled(std::chrono::milliseconds timeout) const;
     // Without a sound device: synthesizes the next frames of the music (silence while loading).
     void Render(std::span<float> left, std::span<float> right);
+
+    // Ends the music for good: the music thread carries out what was asked of it, then closes
+    // the sequencer and its sound device. False when that has not finished within the timeout
+    // (a soundfont still loading, a sound server holding the device's last block for a second or
+    // two); Close may then be called again, or the process may end without destroying this
+    // object and leave the device to the system. From the first call on, IsMusicPlaying and
+    // Render answer as for silence.
+    bool Close(std::chrono::milliseconds timeout);
 
   private:
     struct State;

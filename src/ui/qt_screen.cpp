@@ -9,21 +9,19 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
-#include "camp/camp.h"
-#include "flow/frm_orvex.h"
-#include "flow/frm_slct.h"
-#include "flow/frm_start.h"
-#include "flow/game.h"
-#include "flow/game_flow.h"
-#include "table/frm_table.h"
-#include "table/table_click.h"
-#include "trade/trade.h"
+#include "flow/user_actions.h"
+#include "game/game.h"
 #include "ui/frm_msg_bx.h"
+#include "ui/frm_orvex.h"
+#include "ui/frm_slct.h"
+#include "ui/frm_start.h"
+#include "ui/frm_table.h"
 #include "ui/frm_tm_dat.h"
 #include "ui/widget_helpers.h"
 
@@ -46,6 +44,33 @@ class RefuseClose : public QObject {
         return false;
     }
 };
+
+// Calls `then` once, when the first paint of the watched widget is over.
+class AfterFirstPaint : public QObject {
+  public:
+    AfterFirstPaint(QWidget* watched, std::function<void()> then)
+        : QObject(watched), then_(std::move(then)) {
+        watched->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, then_, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> then_;
+};
+
+// Music that loads only once told to.
+MusicSetup LoadingWhenStarted(MusicSetup setup) {
+    setup.loadAtOnce = false;
+    return setup;
+}
 
 // Adds a fixed-size child window without minimize, maximize or close box whose client area is
 // exactly the content's size.
@@ -72,24 +97,27 @@ QString SaveFilterText(const std::pair<std::string, std::string>& filter) {
 
 QtScreen::QtScreen(std::string programFolder, MusicSetup musicSetup)
     : programFolder_(std::move(programFolder)),
-      music_(std::move(musicSetup)),
+      music_(LoadingWhenStarted(std::move(musicSetup))),
       mainWindow_(new FrmOrvex),
       statusWindow_(new FrmTmDat) {
     statusSubWindow_ = AddFixedChild(mainWindow_->mdiArea, statusWindow_);
     statusSubWindow_->hide();
+    // Loading the music beside the first window would slow it down; the music can wait until
+    // the window has been drawn.
+    new AfterFirstPaint(mainWindow_->mdiArea->viewport(), [this] { music_.Start(); });
 
     mainWindow_->queryUnload = [this] { return QueryUnload(); };
     mainWindow_->unloaded = [this] { EndNow(); };
     QObject::connect(mainWindow_->mnuStart, &QAction::triggered, mainWindow_,
-                     [this] { RunRules([this] { NewGame(*game_); }); });
+                     [this] { RunRules([this] { StartNewGame(*game_); }); });
     QObject::connect(mainWindow_->mnuOv2Help, &QAction::triggered, mainWindow_,
                      [this] { OpenHelp(); });
     QObject::connect(mainWindow_->mnuAbout, &QAction::triggered, mainWindow_,
                      [this] { ShowAbout(); });
     QObject::connect(statusWindow_->cmdExecution, &QPushButton::clicked, statusWindow_,
-                     [this] { RunRules([this] { CampExecutionClick(*game_); }); });
+                     [this] { RunRules([this] { PressExecution(*game_); }); });
     QObject::connect(statusWindow_->cmdCancel, &QPushButton::clicked, statusWindow_,
-                     [this] { RunRules([this] { TradeCancelClick(*game_); }); });
+                     [this] { RunRules([this] { PressCancel(*game_); }); });
     QObject::connect(statusWindow_->tmrMIDIRepeat, &QTimer::timeout, statusWindow_,
                      [this] { music_.RepeatTimerTick(); });
 }
@@ -142,7 +170,7 @@ bool QtScreen::QueryUnload() {
     if (ended_) {
         return true;
     }
-    if (game_ != nullptr && (game_->gamePhase != kPhaseNoGame || game_->gameLoaded)) {
+    if (game_ != nullptr && GameInProgress(*game_)) {
         const int answer = ShowMessageBox("ゲームの途中ですが、終了してもよろしいですか?",
                                           kButtonsYesNo, kApplicationTitle, mainWindow_);
         if (answer != kResultYes) {
@@ -222,7 +250,7 @@ void QtScreen::ShowTable(TableView& view) {
     const int index = view.Index;
     QObject::connect(table, &FrmTable::cellClicked, table,
                      [this, kind, index](int row, int column) {
-                         RunRules([&] { TableClick(*game_, row, column, kind, index); });
+                         RunRules([&] { ClickTableCell(*game_, row, column, kind, index); });
                      });
     child->show();
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/screen.h"
+#include "game/screen.h"
 #include "ui/frm_about.h"
 #include "ui/music.h"
 

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -163,4 +164,10 @@ void CentreWindow(QWidget* window, const QWidget* owner) {
         frame.moveCenter(area.center());
         window->move(frame.topLeft());
     }
+}
+
+QPixmap ProgramPicture(const QString& resource) {
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }

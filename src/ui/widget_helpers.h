@@ -3,6 +3,7 @@
 // Small pieces every window of the program builds its controls from.
 
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <string>
 
@@ -34,6 +35,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int t
 
 // A fixed window: not resizable, no minimize or maximize box; with or without the close box.
 void MakeFixedDialog(QWidget* window, bool closeBox);
+
+// One of the program's own PNG pictures. Read as PNG outright: left to find out the format
+// itself, Qt's reader first loads every image-format plugin there is to ask each of them.
+QPixmap ProgramPicture(const QString& resource);
 
 // Centres a top-level window on the screen, or on its owner when it has one.
 void CentreWindow(QWidget* window, const QWidget* owner);

@@ -6,7 +6,9 @@
 #include "camp/camp.h"
 #include "camp/camp_growth.h"
 #include "data/ratings.h"
+#include "game/roster_views.h"
 #include "scripted_screen.h"
+#include "steps.h"
 
 namespace {
 
@@ -207,8 +209,17 @@ TEST_F(CampTest, ClicksOutsideTheCampAreIgnored) {
     ClickFielder(1, 5);
     EXPECT_EQ(SelectedTotal(), 0);
     game.gamePhase = kPhaseCamp;
-    CampCellClick(game, 1, 5, TableKind::FielderRoster, kUser + 1);
     CampCellClick(game, 1, 5, TableKind::InfoList, kUser);
+    EXPECT_EQ(SelectedTotal(), 0);
+
+    // Another team's rosters, laid out as they would be in a trade: their cells take no point.
+    ShowFielderRoster(game, kUser + 1);
+    ShowPitcherRoster(game, kUser + 1);
+    CampCellClick(game, 1, 5, TableKind::FielderRoster, kUser + 1);
+    CampCellClick(game, 1, 5, TableKind::PitcherRoster, kUser + 1);
+    EXPECT_EQ(game.fielderRosterViews[kUser + 1].SelectedCount, 0);
+    EXPECT_EQ(game.pitcherRosterViews[kUser + 1].SelectedCount, 0);
+    EXPECT_FALSE(game.fielderRosterViews[kUser + 1].Cell(1, 5).Selected);
     EXPECT_EQ(SelectedTotal(), 0);
 }
 
@@ -276,24 +287,18 @@ TEST_F(CampTest, SelectedCellsRiseOneStep) {
     EXPECT_EQ(Pitcher(9).speed, "145");
 }
 
-TEST_F(CampTest, ExecutionWithoutPointsGrowsOnlyTheComputerTeamsAndGoesOnToSaving) {
-    StartCamp(game);
+TEST_F(CampTest, ExecutionWithoutPointsGrowsOnlyTheComputerTeamsAndEndsTheCamp) {
+    RunSteps(game, {StartCamp});
     const League before = game.teams;
-    screen.answers = {kResultYes, kResultYes};  // execute; then leave without saving
-    screen.savePaths = {""};
+    screen.answers = {kResultYes};
     CampExecutionClick(game);
 
     std::vector<std::string> titles;
     for (const auto& message : screen.messages) {
         titles.push_back(message.title);
     }
-    const std::vector<std::string> expected = {"キャンプの開始",
-                                               "キャンプの実行",
-                                               "キャンプの実行",
-                                               "キャンプの終了",
-                                               "チームの状態の保存",
-                                               "チームの状態の保存",
-                                               std::string(kApplicationTitle) + " の終了"};
+    const std::vector<std::string> expected = {"キャンプの開始", "キャンプの実行", "キャンプの実行",
+                                               "キャンプの終了"};
     EXPECT_EQ(titles, expected);
     EXPECT_EQ(screen.messages[2].text, "キャンプを実行し、能力加算を行いました。");
     EXPECT_EQ(screen.messages[3].text, "キャンプを終了します。");
@@ -304,7 +309,7 @@ TEST_F(CampTest, ExecutionWithoutPointsGrowsOnlyTheComputerTeamsAndGoesOnToSavin
     EXPECT_EQ(Fielders().Window, 0);
     EXPECT_EQ(screen.gameState, "");
     EXPECT_EQ(screen.gameExplanation, "");
-    EXPECT_TRUE(screen.programEnded);
+    EXPECT_TRUE(StepsDone(game));
 }
 
 struct TrainingItemCase {
@@ -432,6 +437,33 @@ TEST_F(CampTest, ComputerTrainingSkipsWhoCannotRise) {
     EXPECT_EQ(team.fielders[7].power, "D");
     EXPECT_EQ(team.fielders[8].power, "D");
     EXPECT_EQ(team.fielders[9].power, "E");
+}
+
+TEST_F(CampTest, ComputerTrainingTurnsATextThatIsNoLetterIntoE) {
+    // Every power of team 1 and every technique of team 2 is "-" but a few texts that are no
+    // rating letter (value 0): the weakest items, and only those players can take the points.
+    TeamRecord& fielders = game.teams[1];
+    TeamRecord& pitchers = game.teams[2];
+    for (FielderRecord& f : fielders.fielders) {
+        f.power = "-";
+    }
+    for (PitcherRecord& p : pitchers.pitchers) {
+        p.technique = "-";
+    }
+    fielders.fielders[4].power = "X";
+    fielders.fielders[9].power = "e";
+    fielders.fielders[16].power = "Ｅ";
+    pitchers.pitchers[3].technique = "B ";
+    pitchers.pitchers[11].technique = "";
+    TrainComputerFielders(game);
+    TrainComputerPitchers(game);
+    for (int slot : {4, 9, 16}) {
+        EXPECT_EQ(fielders.fielders[slot].power, "E") << slot;
+    }
+    EXPECT_EQ(fielders.fielders[1].power, "-");
+    EXPECT_EQ(pitchers.pitchers[3].technique, "E");
+    EXPECT_EQ(pitchers.pitchers[11].technique, "E");
+    EXPECT_EQ(pitchers.pitchers[1].technique, "-");
 }
 
 TEST_F(CampTest, ComputerTrainingNeverGoesFromAOrToSAndEndsWhenNobodyQualifies) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/ratings.h"
@@ -70,27 +71,29 @@ TEST(ShiftJis, EveryCodeReadsBackAsTheSameText) {
     }
 }
 
-// The lead-byte rule: a lead byte pairs only with a byte that can end a pair, so a blank, a line
-// end or ';' after it stays what it is, and undecoded text can be cut at them byte by byte.
+// Every lead byte with every byte after it: a pair exactly when the second byte can trail it
+// (0x40..0x7E, 0x80..0xFC); otherwise both bytes stand alone and are written back as they were.
 TEST(ShiftJis, ALeadBytePairsOnlyWithATrailByte) {
-    const std::string lead = DecodeShiftJis("\x81");
-    EXPECT_EQ(lead, "\xF3\xB0\x82\x81");  // U+F0081
-    const struct {
-        std::string bytes, text;
-    } cases[] = {
-        {"\x81\x20X", lead + " X"},
-        {"\x81\tX", lead + "\tX"},
-        {"\x81\r\n;", lead + "\r\n;"},
-        {"\x81-", lead + "-"},
-        {"\x81\x40", "　"},
-        {"\x8A\x81\x40", "梶@"},           // the 0x81 ends the pair here
-        {"\xFC\xFC", "\xF3\xBF\xB3\xBC"},  // undefined pair U+FFCFC
+    const auto characters = [](const std::string& utf8) {
+        return std::count_if(utf8.begin(), utf8.end(),
+                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DecodeShiftJis(c.bytes), c.text) << c.bytes;
-        EXPECT_EQ(EncodeShiftJis(c.text), c.bytes) << c.bytes;
+    for (int lead = 0x80; lead <= 0xFC; ++lead) {
+        if (lead >= 0xA0 && lead < 0xE0) {
+            continue;
+        }
+        for (int next = 0; next < 256; ++next) {
+            const std::string bytes = {static_cast<char>(lead), static_cast<char>(next)};
+            const std::string text = DecodeShiftJis(bytes);
+            const bool trails = (next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFC);
+            ASSERT_EQ(characters(text), trails ? 1 : 2) << lead << " " << next;
+            if (!trails) {
+                ASSERT_EQ(EncodeShiftJis(text), bytes) << lead << " " << next;
+            }
+        }
     }
-    EXPECT_EQ(GetColumn(DecodeShiftJis("\x81 X"), 2), "X");
+    EXPECT_EQ(SplitColumns(DecodeShiftJis("\x81 X")).size(), 2u);
+    EXPECT_EQ(DecodeShiftJis("\x81\x40"), "　");
 }
 
 TEST(ShiftJis, UnencodableCharactersBecomeQuestionMarks) {

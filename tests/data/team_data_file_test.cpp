@@ -132,9 +132,9 @@ TEST(TeamDataReader, ReadsBothLayoutsExactly) {
 // character of the fixed lines can be written in a second form.
 TEST(TeamDataReader, FixedLinesHaveOneByteForm) {
     const std::string fixed[] = {
-        std::string(kSeparatorLine),          std::string(kLayout1TeamComment),
-        std::string(kStadiumComment),         std::string(kLayout2TeamComment),
-        std::string(kUniformComment),         std::string(kManagerComment),
+        std::string(kSeparatorLine),         std::string(kLayout1TeamComment),
+        std::string(kStadiumComment),        std::string(kLayout2TeamComment),
+        std::string(kUniformComment),        std::string(kManagerComment),
         std::string(kLayout1FielderComment), std::string(kLayout2FielderComment),
         std::string(kLayout1PitcherComment), std::string(kLayout2PitcherComment),
     };
@@ -348,20 +348,43 @@ TEST(TeamDataReader, MalformedFilesAreRefused) {
 
 TEST(TeamDataReader, UndecodableBytesDoNotStopTheReading) {
     League league = MakeLeague(1);
-    // An undefined byte, and a lead byte that the padding after the name leaves alone.
-    league[2].fielders[3].name = DecodeShiftJis("\x8A\xBF\xFD\x81");
+    // A pair and a single byte that code page 932 does not define.
+    league[2].fielders[3].name = DecodeShiftJis("\x8A\xBF\x85\x40\xFD");
     std::string bytes = LeagueText(league, 1);
     // A lead byte at the very end of team 4's team line.
     bytes = Replaced(bytes, "M4 U4H U4V 4", "M4 U4H U4V 4" + DecodeShiftJis("\x81"));
     const League read = Read(bytes, 1);
     EXPECT_EQ(CheckTeamData(read), 1);
-    EXPECT_EQ(EncodeShiftJis(read[2].fielders[3].name), "\x8A\xBF\xFD\x81");
+    EXPECT_EQ(EncodeShiftJis(read[2].fielders[3].name), "\x8A\xBF\x85\x40\xFD");
     EXPECT_EQ(EncodeShiftJis(read[4].bgm), "4\x81");
 
     const std::string written = TeamDataText(read, 1);
     EXPECT_EQ(Read(written, 1), read);
-    EXPECT_NE(written.find("\x8A\xBF\xFD\x81 "), std::string::npos);
+    EXPECT_NE(written.find("\x8A\xBF\x85\x40\xFD"), std::string::npos);
     EXPECT_NE(written.find("4\x81\r\n"), std::string::npos);
+}
+
+// A lead byte before a blank or a line end stands alone, so the spaces the writer puts after it
+// do not join it: the league reads back the same, and saves again to the same bytes.
+TEST(TeamDataReader, ALoneLeadByteKeepsItsPlaceThroughSaving) {
+    const std::string lone = DecodeShiftJis("\x81");
+    League league = MakeLeague(1);
+    league[6].fielders[2].name = "名前" + lone;
+    league[6].fielders[2].trust = lone + " ";
+    league[5].pitchers[4].recovery = "3" + lone;
+    // That pitcher line ends with its recovery: the 指数 column, which is not kept, is missing.
+    const std::string bytes =
+        Replaced(LeagueText(league, 1), "3" + lone + " 200\r\n", "3" + lone + "\r\n");
+    const League read = Read(bytes, 1);
+    ASSERT_EQ(CheckTeamData(read), 1);
+    EXPECT_EQ(read, league);
+
+    const std::string written = TeamDataText(read, 1);
+    EXPECT_NE(written.find("\x96\xBC\x91\x4F\x81 "), std::string::npos);  // 名前 and the byte
+    EXPECT_NE(written.find("3\x81  200\r\n"), std::string::npos);
+    const League reread = Read(written, 1);
+    EXPECT_EQ(reread, read);
+    EXPECT_EQ(TeamDataText(reread, 1), written);
 }
 
 // ---- the failure list for refused files ----
@@ -542,20 +565,46 @@ TEST(TeamDataWriter, OverlongValuesStayApart) {
     EXPECT_EQ(read[1].pitchers[1].delivery, league[1].pitchers[1].delivery);
 }
 
+// The start of a written file, spelled out here rather than taken from the writer.
+std::string FirstTwoLines(const std::string& bytes) {
+    const std::size_t second = bytes.find("\r\n") + 2;
+    return DecodeShiftJis(bytes.substr(0, bytes.find("\r\n", second)));
+}
+
 TEST(TeamDataWriter, WritesTheLayoutOfTheUsersTeamToAFile) {
+    const std::string separator(
+        ";--------------------------------------------------------------------");
     TempDir dir;
     const std::string target = dir.Path("league.txt").string();
-    const League two = MakeLeague(2);
+    // Team 1 alone has no symbol: the user's team 5 has one, so the file is of layout 2.
+    League two = MakeLeague(2);
+    two[1].symbol = "";
     const WriteResult result = WriteTeamData(two, 5, target);
     ASSERT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(FirstTwoLines(ReadBytes(target)),
+              separator + "\r\n; チーム名                  略称         記    球場");
     EXPECT_EQ(ReadBytes(target), TeamDataText(two, 2));
 
+    // Team 1 alone has a symbol: the user's team 6 has none, so the file is of layout 1.
     League one = MakeLeague(1);
-    one[5].symbol = "";
-    one[6].symbol = "";
-    ASSERT_TRUE(WriteTeamData(one, 6, target).ok);  // replaces the file
+    one[1].symbol = "S1";
+    ASSERT_TRUE(WriteTeamData(one, 6, target).ok);  // replaces the file, keeping the old one
+    EXPECT_EQ(FirstTwoLines(ReadBytes(target)),
+              separator + "\r\n; チーム名                  略称         記    UNIFORM    BGM");
     EXPECT_EQ(ReadBytes(target), TeamDataText(one, 1));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(ReadBytes(target + ".bak"), TeamDataText(two, 2));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+TEST(TeamDataWriter, ASaveOverAFileKeepsItsPermissions) {
+    TempDir dir;
+    const std::string target = dir.File("league.txt", "the season before");
+    const fs::perms ownerWritesGroupReads =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(target, ownerWritesGroupReads);
+    ASSERT_TRUE(WriteTeamData(MakeLeague(1), 1, target).ok);
+    EXPECT_EQ(fs::status(target).permissions(), ownerWritesGroupReads);
+    EXPECT_EQ(ReadBytes(target), TeamDataText(MakeLeague(1), 1));
 }
 
 TEST(TeamDataWriter, AFailedWriteLeavesTheTargetAndNoTemporaryFile) {
@@ -570,7 +619,7 @@ TEST(TeamDataWriter, AFailedWriteLeavesTheTargetAndNoTemporaryFile) {
     dir.File("taken/keep.txt", "keep");
     const WriteResult taken = WriteTeamData(league, 1, dir.Path("taken").string());
     EXPECT_FALSE(taken.ok);
-    EXPECT_NE(taken.reason.find("taken"), std::string::npos) << taken.reason;
+    EXPECT_EQ(taken.reason, "同じ名前のフォルダーがあります。");
     EXPECT_EQ(ReadBytes(dir.Path("taken/keep.txt")), "keep");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 

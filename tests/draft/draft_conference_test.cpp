@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <fstream>
 
-#include "camp_wait.h"
 #include "data/team_data_writer.h"
 #include "draft/draft.h"
 #include "draft/draft_lists.h"
 #include "draft_fixture.h"
 #include "flow/game_flow.h"
 #include "golden.h"
+#include "steps.h"
 
 namespace {
 
@@ -41,8 +41,9 @@ void ExpectCompleteDraft(const Game& game) {
         EXPECT_NE(game.rookiePitchers[k].joiningTeam, 0) << "pitcher " << k;
     }
     EXPECT_EQ(game.draftRound, 3);
-    // The chain has gone on through the retirement and the declined trades to the camp.
-    EXPECT_EQ(game.gamePhase, kPhaseCamp);
+    // The draft step is over and leaves gamePhase to the phases after it.
+    EXPECT_TRUE(StepsDone(game));
+    EXPECT_EQ(game.gamePhase, kPhaseSubstituteRunning);
 }
 
 // The user (team 1, last in every pass) loses a lottery in both rounds and takes substitutes;
@@ -57,7 +58,7 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
             screen.ClickCell(game, kFielders, 1, 1);
         }
     };
-    StartDraft(game);
+    RunSteps(game, {StartDraft});
     screen.duringWait = nullptr;
     ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
     EXPECT_EQ(game.draftTurn, 12);
@@ -94,15 +95,15 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
     EXPECT_FALSE(table.Click(kPitchers, 5, 1, kResultYes));  // blue
     EXPECT_TRUE(table.Click(kPitchers, 7, 1, kResultNo));
     EXPECT_EQ(game.gamePhase, kPhaseDraftSubstitute);
-    // The last substitute ends the conference; the chain goes on to the trades, declined.
-    screen.answers.insert(screen.answers.end(), {kResultYes, kResultNo});
+    // The last substitute ends the conference.
+    screen.answers.push_back(kResultYes);
     screen.ClickCell(game, kPitchers, 7, 1);
     EXPECT_TRUE(screen.answers.empty());
 
     ExpectCompleteDraft(game);
     EXPECT_EQ(game.teams[1].draftPick[1], 5);
     EXPECT_EQ(game.teams[1].draftPick[2], 107);
-    EXPECT_TRUE(WaitsInTheCamp(game, screen));  // no draft window is left open
+    EXPECT_TRUE(screen.openTables.empty());  // no draft window is left open
     EXPECT_EQ(screen.unansweredQuestions, 0);
     EXPECT_TRUE(MatchesGolden(screen.LogText() + DraftSummary(game),
                               GoldenPath("user_loses_both_lotteries")));
@@ -120,7 +121,8 @@ TEST(DraftConferenceTest, FromLoadingALeagueToTheEndOfTheDraft) {
     game.userTeam = 0;
     table.screen.teamDataFiles.push_back(file);
     table.screen.teamChoices.push_back(12);
-    NewGame(game);
+    NewGame(game);  // queues the whole off-season; the test plays its draft alone
+    RunSteps(game, {StartDraft});
     ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
     EXPECT_EQ(game.draftTurn, 1);
     PlayFirstFreeRookies(game, table.screen);
@@ -145,15 +147,19 @@ TEST_P(SampleLeagueDraftTest, PlaysBothRoundsFromLoadingToTheEnd) {
     screen.teamChoices.push_back(layout == 1 ? 5 : 10);
     NewGame(game);
     ASSERT_TRUE(game.gameLoaded);
+    RunSteps(game, {StartDraft});
     PlayFirstFreeRookies(game, screen);
     ExpectCompleteDraft(game);
-    EXPECT_TRUE(WaitsInTheCamp(game, screen));  // no draft window is left open
+    EXPECT_TRUE(screen.openTables.empty());  // no draft window is left open
     std::string log = screen.LogText() + DraftSummary(game);
     log.replace(log.find(source), source.size(), "<source>");
     EXPECT_TRUE(MatchesGolden(log, GoldenPath("sample_league_layout" + std::to_string(layout))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, SampleLeagueDraftTest, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Layouts, SampleLeagueDraftTest, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Layout" + std::to_string(param.param);
+                         });
 
 // The user's turn in the middle of a pass: the pass stops there and resumes at the next turn.
 TEST(DraftConferenceTest, PassResumesAtTheTurnAfterTheUser) {
@@ -162,7 +168,7 @@ TEST(DraftConferenceTest, PassResumesAtTheTurnAfterTheUser) {
     game.teams[6] = game.teams[1];  // uniform, as the user's team usually is not
     game.teams[6].name = "楓丘アウルズ";
     game.userTeam = 6;  // turn 2
-    StartDraft(game);
+    RunSteps(game, {StartDraft});
     ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
     EXPECT_EQ(game.draftTurn, 2);
     EXPECT_NE(game.nominations[12][1], 0);
@@ -182,7 +188,7 @@ TEST_P(ThreeCandidateLotteryTest, EachCandidateCanWin) {
     const int k = GetParam();
     DraftTable table;
     Game& game = *table.game;
-    StartDraft(game);
+    RunSteps(game, {StartDraft});
     table.random.PushDraw(k, 3);  // fielder 1 among teams 10, 11, 12
     table.random.PushDraw(1, 2);  // pitcher 1 among teams 5, 6
     table.random.PushDraw(1, 2);  // pitcher 2 among teams 1, 4
@@ -205,7 +211,7 @@ TEST_P(TwoCandidateLotteryTest, EachCandidateCanWin) {
     const int k = GetParam();
     DraftTable table;
     Game& game = *table.game;
-    StartDraft(game);
+    RunSteps(game, {StartDraft});
     table.random.PushDraw(1, 3);
     table.random.PushDraw(k, 2);  // pitcher 1 among teams 5, 6
     table.random.PushDraw(k, 2);  // pitcher 2 among teams 1 (the user) and 4
@@ -218,8 +224,12 @@ TEST_P(TwoCandidateLotteryTest, EachCandidateCanWin) {
     ExpectCompleteDraft(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(Winners, ThreeCandidateLotteryTest, ::testing::Values(1, 2, 3));
-INSTANTIATE_TEST_SUITE_P(Winners, TwoCandidateLotteryTest, ::testing::Values(1, 2));
+std::string WinnerName(const ::testing::TestParamInfo<int>& param) {
+    return "Candidate" + std::to_string(param.param);
+}
+INSTANTIATE_TEST_SUITE_P(Winners, ThreeCandidateLotteryTest, ::testing::Values(1, 2, 3),
+                         WinnerName);
+INSTANTIATE_TEST_SUITE_P(Winners, TwoCandidateLotteryTest, ::testing::Values(1, 2), WinnerName);
 
 // Whatever the class and the lotteries, and wherever the user sits in the turn order, the
 // conference ends with every team holding one fielder and one pitcher.
@@ -231,11 +241,11 @@ TEST(DraftConferenceTest, EveryTeamEndsWithOneFielderAndOnePitcher) {
                       std::string(KELVORO_SOURCE_DIR));
             game.teams = DesignedLeague();
             game.userTeam = user;
-            StartDraft(game);
+            RunSteps(game, {StartDraft});
             PlayFirstFreeRookies(game, screen);
             SCOPED_TRACE("user " + std::to_string(user) + " seed " + std::to_string(seed));
             ExpectCompleteDraft(game);
-            EXPECT_TRUE(WaitsInTheCamp(game, screen));  // no draft window is left open
+            EXPECT_TRUE(screen.openTables.empty());  // no draft window is left open
         }
     }
 }
@@ -243,7 +253,7 @@ TEST(DraftConferenceTest, EveryTeamEndsWithOneFielderAndOnePitcher) {
 TEST(DraftConferenceTest, ClicksOutsideTheUsersTurnChangeNothing) {
     DraftTable table;
     Game& game = *table.game;
-    StartDraft(game);
+    RunSteps(game, {StartDraft});
     const auto nominations = game.nominations;
     for (int phase : {kPhaseNoGame, kPhaseDraftRunning, kPhaseSubstituteRunning, kPhaseTradeOffer,
                       kPhaseTradePartner, kPhaseCamp}) {
@@ -264,7 +274,7 @@ TEST(DraftConferenceTest, UserHoldingAPitcherIsAskedForASubstituteFielder) {
     DraftTable table;
     Game& game = *table.game;
     ScriptedScreen& screen = table.screen;
-    StartDraft(game);
+    RunSteps(game, {StartDraft});
     table.random.PushDraw(1, 3);  // fielder 1: team 10
     table.random.PushDraw(1, 2);  // pitcher 1: team 5
     table.random.PushDraw(1, 2);  // pitcher 2: the user, team 4 takes pitcher 7 instead
@@ -296,7 +306,7 @@ TEST(DraftConferenceTest, UserHoldingAPitcherIsAskedForASubstituteFielder) {
 TEST(DraftConferenceTest, TwelveDifferentNomineesNeedNoDraw) {
     DraftTable table;
     Game& game = *table.game;
-    StartDraft(game);
+    RunSteps(game, {StartDraft});
     for (int team = 1; team <= kTeamCount; ++team) {
         game.nominations[team][1] = team % 2 == 0 ? team : kPitcherCodeBase + team;
     }
@@ -336,14 +346,14 @@ TEST(DraftConferenceTest, ProgramEndedFromTheScreenUnwindsTheDraft) {
     Game game(screen, SeededRandom(1), ProgramFolderWithRookies(DesignedRookieLines()));
     game.teams = DesignedLeague();
     game.userTeam = 1;
-    EXPECT_THROW(StartDraft(game), ProgramEnded);
+    EXPECT_THROW(RunSteps(game, {StartDraft}), ProgramEnded);
     EXPECT_EQ(game.draftTurn, 4);  // the pause before the fifth turn ended it
 }
 
 TEST(DraftConferenceTest, SubstituteRefusalSaysChoose) {
     DraftTable table;
     Game& game = *table.game;
-    StartDraft(game);
+    RunSteps(game, {StartDraft});
     game.draftRound = 2;
     game.teams[1].draftPick[1] = 103;
     game.gamePhase = kPhaseDraftSubstitute;
@@ -358,7 +368,7 @@ TEST(DraftConferenceTest, SubstituteRefusalSaysChoose) {
 TEST(DraftListsTest, InformationRowsFollowTheTurnOrder) {
     DraftTable table;
     Game& game = *table.game;
-    StartDraft(game);
+    RunSteps(game, {StartDraft});
     const TableView& info = table.screen.openTables.at(table.screen.FindTable("ドラフト情報"));
     EXPECT_EQ(info.Cell(1, 1).Text, game.teams[12].name);
     EXPECT_EQ(info.Cell(2, 1).Text, game.teams[6].name);
@@ -384,7 +394,7 @@ TEST(DraftListsTest, InformationRowsFollowTheTurnOrder) {
 TEST(DraftListsTest, ResultsNameBothPicksOnTheRowOfTheTurn) {
     DraftTable table;
     Game& game = *table.game;
-    StartDraft(game);
+    RunSteps(game, {StartDraft});
     game.teams[3].draftPick[1] = 107;
     game.teams[3].draftPick[2] = 2;
     ShowDraftResults(game);

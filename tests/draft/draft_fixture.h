@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "draft_player.h"
-#include "flow/game.h"
+#include "game/game.h"
 #include "scripted_random.h"
 #include "scripted_screen.h"
 

@@ -1,17 +1,27 @@
 #include "draft/rookie_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
 #include <set>
 
 #include "data/ratings.h"
 #include "data/sjis.h"
+#include "data/team_data_reader.h"
 #include "data/text_utils.h"
 #include "draft/draft.h"
 #include "draft_fixture.h"
+#include "league_notation.h"
+#include "retirement/retirement.h"
+#include "steps.h"
 #include "uniform_league.h"
 
 namespace {
@@ -174,14 +184,14 @@ TEST(RookieFileTest, EveryReadReplacesBothPools) {
 }
 
 // A file the draft cannot use ends the program through the bad-game-file exit before any
-// window opens.
+// window opens, and no step after the draft runs.
 void ExpectBadGameFileExit(const std::string& programFolder) {
     ScriptedScreen screen;
     Game game(screen, SeededRandom(1), programFolder);
     game.teams = UniformLeague();
     game.userTeam = 1;
     game.gameLoaded = true;
-    StartDraft(game);
+    RunSteps(game, {StartDraft, StartRetirement});
     const std::vector<std::string> expected = {
         "state ドラフト会議",
         "message 0 [The Kelvoro 2] ゲームのファイルが、不正または見つかりません。終了します。 -> 1",
@@ -192,6 +202,7 @@ void ExpectBadGameFileExit(const std::string& programFolder) {
     EXPECT_TRUE(screen.programEnded);
     EXPECT_FALSE(game.gameLoaded);
     EXPECT_EQ(game.gamePhase, kPhaseNoGame);
+    EXPECT_TRUE(game.offSeason.steps.empty());
 }
 
 TEST(RookieFileTest, AFileOf629LinesEndsTheProgram) {
@@ -208,8 +219,46 @@ TEST(RookieFileTest, AMissingFileOrFolderEndsTheProgram) {
     ExpectBadGameFileExit(folder);
 }
 
+// Whatever stands in place of the file, the program ends through the bad-game-file exit within a
+// second, without an exception or a wait. A reader stuck on a pipe is let go after that second,
+// so that the test reports it instead of hanging.
+TEST(RookieFileTest, AFileThatCannotBeReadEndsTheProgramAtOnce) {
+    namespace fs = std::filesystem;
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases = {
+        {"a folder",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directory(file);
+         }},
+        {"a named pipe",
+         [](const fs::path& file) {
+             fs::remove(file);
+             ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+         }},
+        {"an unreadable file",
+         [](const fs::path& file) { fs::permissions(file, fs::perms::none); }},
+        // A usable class in front does not save a file far larger than any rookie file.
+        {"a huge file", [](const fs::path& file) { fs::resize_file(file, kMaxFileBytes + 1); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        if (what == "an unreadable file" && ::geteuid() == 0) {
+            continue;  // the superuser reads it all the same
+        }
+        const std::string folder = ProgramFolderWithRookies(DesignedRookieLines());
+        const fs::path file = fs::path(folder) / "Data" / "Rookie.dat";
+        make(file);
+        auto opening = std::async(std::launch::async, [&] { ExpectBadGameFileExit(folder); });
+        if (opening.wait_for(std::chrono::seconds(1)) == std::future_status::timeout) {
+            ADD_FAILURE() << "still reading after a second";
+            ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        opening.get();
+    }
+}
+
 // The file that ships beside the program: 380 different names of at most 16 bytes and rating
-// lines with the spread of a rookie class.
+// lines with the spread of a rookie class, in the league's own notation.
 TEST(RookieFileTest, ShippedFileHoldsAPlausibleRookieClass) {
     std::ifstream file(std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat", std::ios::binary);
     ASSERT_TRUE(file);
@@ -250,14 +299,11 @@ TEST(RookieFileTest, ShippedFileHoldsAPlausibleRookieClass) {
         for (int column = 11; column <= 17; ++column) {
             count(FielderColumn(f, column));
         }
-        EXPECT_EQ(ByteLength(f.trust), 2);
-        EXPECT_EQ(ByteLength(f.vsLeft), 2);
+        EXPECT_EQ(ValuesOutsideNotation(f), std::vector<std::string>{}) << i + 1;
         const int index = std::stoi(f.index);
         EXPECT_EQ(index % 10, 0);
         EXPECT_GE(index, 240);
         EXPECT_LE(index, 400);
-        EXPECT_FALSE(f.batSide.empty());
-        EXPECT_FALSE(f.batType.empty());
     }
     for (int i = 480; i < 630; ++i) {
         const PitcherRecord p =
@@ -268,7 +314,7 @@ TEST(RookieFileTest, ShippedFileHoldsAPlausibleRookieClass) {
         const int speed = std::stoi(p.speed);
         EXPECT_GE(speed, 135);
         EXPECT_LE(speed, 152);
-        EXPECT_FALSE(p.recovery.empty());
+        EXPECT_EQ(ValuesOutsideNotation(p), std::vector<std::string>{}) << i + 1;
         EXPECT_NE(p.index.find_first_of("0123456789"), std::string::npos);
     }
     EXPECT_GT(low * 100, letters * 65);

@@ -12,12 +12,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "flow/frm_orvex.h"
-#include "flow/frm_slct.h"
-#include "flow/frm_start.h"
 #include "qt_test_support.h"
-#include "table/frm_table.h"
 #include "ui/frm_msg_bx.h"
+#include "ui/frm_orvex.h"
+#include "ui/frm_slct.h"
+#include "ui/frm_start.h"
+#include "ui/frm_table.h"
 #include "ui/frm_tm_dat.h"
 #include "ui/qt_screen.h"
 

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "flow/frm_slct.h"
-#include "flow/frm_start.h"
-#include "flow/screen.h"
+#include "game/screen.h"
 #include "qt_test_support.h"
 #include "ui/frm_msg_bx.h"
+#include "ui/frm_slct.h"
+#include "ui/frm_start.h"
 
 namespace {
 

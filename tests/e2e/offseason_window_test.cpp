@@ -8,17 +8,17 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "../tools/tool_runner.h"
 #include "data/team_data_reader.h"
-#include "flow/frm_orvex.h"
-#include "flow/game.h"
-#include "flow/start_up.h"
+#include "game/game.h"
 #include "qt_test_support.h"
 #include "scripted_game.h"
+#include "ui/frm_orvex.h"
 #include "ui/qt_screen.h"
+#include "ui/start_up.h"
 #include "window_player.h"
 
 namespace {
@@ -40,18 +40,41 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// The same script played headless: the messages it logs, and the file it saves.
-std::vector<std::string> PlayHeadless(const std::string& script) {
+// The same script played headless: the messages it logs, with its output folder written as
+// {out}, and why the script stopped fitting the game, if it did.
+struct HeadlessPlay {
+    std::vector<std::string> messages;
+    std::string fault;
+};
+
+HeadlessPlay PlayHeadless(const std::string& script, const std::string& out) {
     ScriptedScreen screen;
     Game game(screen, SeededRandom(kSeed), KELVORO_SOURCE_DIR);
-    PlayScript(game, screen, ParseScript(script));
-    std::vector<std::string> messages;
+    HeadlessPlay play;
+    try {
+        PlayScript(game, screen, ParseScript(script));
+    } catch (const std::exception& error) {
+        play.fault = error.what();
+    }
     for (const std::string& line : screen.log) {
         if (line.rfind("message ", 0) == 0) {
-            messages.push_back(line);
+            play.messages.push_back(ReplaceAll(line, out, "{out}"));
         }
     }
-    return messages;
+    return play;
+}
+
+// The first message in which two runs part, as a failure can name it; "" when they agree.
+std::string FirstDifference(const std::vector<std::string>& shown,
+                            const std::vector<std::string>& expected) {
+    for (std::size_t i = 0; i < std::max(shown.size(), expected.size()); ++i) {
+        const std::string a = i < shown.size() ? shown[i] : "(none)";
+        const std::string b = i < expected.size() ? expected[i] : "(none)";
+        if (a != b) {
+            return "message " + std::to_string(i + 1) + " is\n  " + a + "\ninstead of\n  " + b;
+        }
+    }
+    return "";
 }
 
 const FielderRecord* FindFielder(const League& teams, const std::string& name, int& team) {
@@ -105,36 +128,47 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
         ReplaceAll(ReadBytes(kTestDir + "layout1_team3_seed14.script"), "{samples}", kSamples),
         "{out}", out);
 
+    // The stored messages, or while they are being made again those of the script played
+    // headless: the windows must show them one by one, and the player ends the game at the
+    // first that differs instead of playing on against rules that have parted from the script.
+    const std::string goldenPath = kTestDir + "layout1_team3_seed14.messages";
+    const bool updating = qEnvironmentVariable("KELVORO_UPDATE_GOLDEN") == QStringLiteral("1");
+    const std::vector<std::string> stored = TextLines(ReadBytes(goldenPath));
+    const ScratchFolder headlessFolder;
+    const std::string headlessOut = headlessFolder.path().string();
+    const HeadlessPlay headless = PlayHeadless(ReplaceAll(script, out, headlessOut), headlessOut);
+    QVERIFY2(headless.fault.empty(),
+             (headless.fault + "\n" + FirstDifference(headless.messages, stored)).c_str());
+
     QuickScreen screen(KELVORO_SOURCE_DIR, SilentMusic(), kWaitDivisor);
     Game game(screen, SeededRandom(kSeed), KELVORO_SOURCE_DIR);
     screen.Attach(game);
     screen.MainWindow().resize(1280, 960);
     WindowPlayer player(game, screen, ParseScript(script));
+    for (const std::string& message : updating ? headless.messages : stored) {
+        player.expectedMessages.push_back(ReplaceAll(message, "{out}", out));
+    }
     QTimer::singleShot(0, [&] { screen.RunRules([&] { Main(screen, game); }); });
     QTRY_VERIFY_WITH_TIMEOUT(screen.Ended(), 120000);
 
-    QCOMPARE(Q(Joined(player.faults)), QString());
+    QVERIFY2(player.faults.empty(), Joined(player.faults).c_str());
     QVERIFY(player.Done());
     QVERIFY(!screen.MainWindow().isVisible());
 
     // The windows said what the rules say headless, and what is stored.
-    const std::string shown = ReplaceAll(Joined(player.messages), out, "{out}");
+    std::vector<std::string> shown;
+    for (const std::string& message : player.messages) {
+        shown.push_back(ReplaceAll(message, out, "{out}"));
+    }
+    QVERIFY2(shown == headless.messages, FirstDifference(shown, headless.messages).c_str());
     const std::string saved = ReadBytes(folder / "saved.txt");
-    {
-        const ScratchFolder headlessFolder;
-        const std::string headlessScript = ReplaceAll(script, out, headlessFolder.path().string());
-        const std::string headless = ReplaceAll(Joined(PlayHeadless(headlessScript)),
-                                                headlessFolder.path().string(), "{out}");
-        QCOMPARE(Q(shown), Q(headless));
-        QVERIFY(saved == ReadBytes(headlessFolder / "saved.txt"));
+    QVERIFY(saved == ReadBytes(headlessFolder / "saved.txt"));
+    if (updating) {
+        WriteBytes(goldenPath, Joined(shown));
+    } else if (shown != stored) {
+        WriteBytes(goldenPath + ".actual", Joined(shown));
     }
-    const std::string goldenPath = kTestDir + "layout1_team3_seed14.messages";
-    if (qEnvironmentVariable("KELVORO_UPDATE_GOLDEN") == QStringLiteral("1")) {
-        WriteBytes(goldenPath, shown);
-    } else if (shown != ReadBytes(goldenPath)) {
-        WriteBytes(goldenPath + ".actual", shown);
-    }
-    QCOMPARE(Q(shown), Q(ReadBytes(goldenPath)));
+    QVERIFY2(updating || shown == stored, FirstDifference(shown, stored).c_str());
 
     // kelvoro-check accepts the saved file in the layout read.
     const ToolRun check = RunTool(KELVORO_CHECK_TOOL, {(folder / "saved.txt").string()});

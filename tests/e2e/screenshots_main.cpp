@@ -16,11 +16,11 @@
 #include <iostream>
 #include <sstream>
 
-#include "flow/frm_orvex.h"
-#include "flow/frm_start.h"
-#include "flow/start_up.h"
 #include "qt_test_support.h"
 #include "ui/frm_msg_bx.h"
+#include "ui/frm_orvex.h"
+#include "ui/frm_start.h"
+#include "ui/start_up.h"
 #include "window_player.h"
 
 namespace {

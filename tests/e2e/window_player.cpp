@@ -10,10 +10,11 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "flow/frm_slct.h"
-#include "flow/frm_start.h"
-#include "table/frm_table.h"
+#include "game/list_views.h"
 #include "ui/frm_msg_bx.h"
+#include "ui/frm_slct.h"
+#include "ui/frm_start.h"
+#include "ui/frm_table.h"
 #include "ui/frm_tm_dat.h"
 
 namespace {
@@ -99,8 +100,10 @@ void WindowPlayer::Act(QWidget* dialog, std::function<void()> action) {
     });
 }
 
+// The rest of the script no longer fits the game, so the game ends here.
 void WindowPlayer::Fault(const std::string& what) {
     faults.push_back("before step " + std::to_string(next_ + 1) + ": " + what);
+    screen_.EndNow();
 }
 
 void WindowPlayer::Poll() {
@@ -131,7 +134,8 @@ bool WindowPlayer::Awaited(const ScriptStep& step) const {
             const bool waiting = phase == kPhaseDraftNomination || phase == kPhaseDraftSubstitute ||
                                  phase == kPhaseTradeOffer || phase == kPhaseTradePartner ||
                                  phase == kPhaseCamp;
-            return waiting && screen_.TableWindow(ViewOf(step.table).Window) != nullptr;
+            const TableView* view = ViewOf(step.table);
+            return waiting && view != nullptr && screen_.TableWindow(view->Window) != nullptr;
         }
         case ScriptStep::Action::Cancel:
             return screen_.StatusWindow().cmdCancel->isEnabled();
@@ -142,24 +146,9 @@ bool WindowPlayer::Awaited(const ScriptStep& step) const {
     }
 }
 
-const TableView& WindowPlayer::ViewOf(TableKind kind) const {
-    switch (kind) {
-        case TableKind::FielderRoster:
-            return game_.fielderRosterViews[game_.userTeam];
-        case TableKind::PitcherRoster:
-            return game_.pitcherRosterViews[game_.userTeam];
-        case TableKind::RookieFielderList:
-            return game_.rookieFielderView;
-        case TableKind::RookiePitcherList:
-            return game_.rookiePitcherView;
-        case TableKind::TradeableFielderList:
-            return game_.tradeableFielderView;
-        case TableKind::TradeablePitcherList:
-            return game_.tradeablePitcherView;
-        case TableKind::InfoList:
-            break;
-    }
-    return game_.draftInfoView;
+// The rosters a script clicks are the user's.
+const TableView* WindowPlayer::ViewOf(TableKind kind) const {
+    return ViewOfList(game_, kind, game_.userTeam);
 }
 
 void WindowPlayer::PerformAction(const ScriptStep& step) {
@@ -181,20 +170,26 @@ void WindowPlayer::PerformAction(const ScriptStep& step) {
 // Clicks the middle of the cell, first scrolling it into view and raising its window where
 // another one covers it, as a player would.
 void WindowPlayer::ClickCell(const ScriptStep& step) {
-    const WindowId window = ViewOf(step.table).Window;
+    const TableView& view = *ViewOf(step.table);
+    const WindowId window = view.Window;
     FrmTable* table = screen_.TableWindow(window);
     const TableGeometry& geometry = table->Geometry();
-    if (step.row >= static_cast<int>(geometry.rowTop.size()) ||
-        step.column >= static_cast<int>(geometry.columnLeft.size())) {
+    int column = 0;
+    try {
+        column = ColumnTitled(view, step.column);
+    } catch (const std::logic_error& error) {
+        Fault(error.what());
+        return;
+    }
+    if (step.row >= static_cast<int>(geometry.rowTop.size())) {
         Fault("no such cell");
         return;
     }
     const auto edge = [](const std::vector<int>& starts, int i, int end) {
         return i + 1 < static_cast<int>(starts.size()) ? starts[i + 1] : end;
     };
-    const int x = (geometry.columnLeft[step.column] +
-                   edge(geometry.columnLeft, step.column, geometry.gridWidth)) /
-                  2;
+    const int x =
+        (geometry.columnLeft[column] + edge(geometry.columnLeft, column, geometry.gridWidth)) / 2;
     const int top = geometry.rowTop[step.row];
     const int bottom = edge(geometry.rowTop, step.row, geometry.gridHeight);
     QScrollBar* scroll = table->vsbTable;
@@ -254,6 +249,16 @@ void WindowPlayer::AnswerMessage(FrmMsgBx& box) {
     }
     messages.push_back("message " + std::to_string(buttons) + " [" + Visible(box.windowTitle()) +
                        "] " + Visible(box.lblMsg->text()) + " -> " + std::to_string(answer));
+    if (!expectedMessages.empty()) {
+        const std::size_t shown = messages.size();
+        const std::string expected =
+            shown <= expectedMessages.size() ? expectedMessages[shown - 1] : "(none)";
+        if (messages.back() != expected) {
+            Fault("message " + std::to_string(shown) + " is\n  " + messages.back() +
+                  "\ninstead of\n  " + expected);
+            return;
+        }
+    }
     if (answer == kResultOk) {
         QTest::keyClick(box.focusWidget(), Qt::Key_Return);
     } else if (answer == kResultYes) {

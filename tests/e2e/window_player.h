@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/game.h"
+#include "game/game.h"
 #include "scripted_game.h"
 #include "ui/qt_screen.h"
 
@@ -34,7 +34,11 @@ class WindowPlayer {
     WindowPlayer(Game& game, QuickScreen& screen, std::vector<ScriptStep> steps);
 
     std::vector<std::string> messages;  // every message box, as the headless screen logs it
-    std::vector<std::string> faults;    // where the program and the script parted
+    std::vector<std::string> faults;    // where the program and the script parted; the first
+                                        // one ends the program
+    // When given, the messages the program must show, in this order: the first one that differs
+    // is a fault.
+    std::vector<std::string> expectedMessages;
     bool Done() const { return next_ == steps_.size(); }
 
     // Called just before the player acts: the index of the next script step, and the dialog it is
@@ -56,7 +60,7 @@ class WindowPlayer {
     void Fault(const std::string& what);
     void Poll();
     bool Awaited(const ScriptStep& step) const;
-    const TableView& ViewOf(TableKind kind) const;
+    const TableView* ViewOf(TableKind kind) const;
     void PerformAction(const ScriptStep& step);
     void ClickCell(const ScriptStep& step);
     void AnswerDialog(QWidget* dialog);

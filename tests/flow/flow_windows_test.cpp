@@ -14,11 +14,11 @@
 #include <QTest>
 #include <QUrl>
 
-#include "flow/frm_orvex.h"
-#include "flow/frm_slct.h"
-#include "flow/frm_start.h"
-#include "flow/game.h"
+#include "game/game.h"
 #include "qt_test_support.h"
+#include "ui/frm_orvex.h"
+#include "ui/frm_slct.h"
+#include "ui/frm_start.h"
 #include "ui/qt_screen.h"
 
 // Records what the desktop was asked to open.

@@ -8,6 +8,9 @@
 #include "../draft/draft_fixture.h"
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
+#include "flow/user_actions.h"
+#include "game/game_end.h"
+#include "retirement/retirement.h"
 #include "uniform_league.h"
 
 namespace {
@@ -49,7 +52,7 @@ TEST(NewGameTest, LoadsChoosesTheTeamAndOpensTheDraft) {
     table.screen.teamDataFiles.push_back(table.WriteFile("league.txt", TeamDataText(league, 1)));
     table.screen.teamChoices.push_back(3);
     table.screen.startEnabled = true;
-    NewGame(table.game);
+    StartNewGame(table.game);
 
     const std::vector<std::string> opening(table.screen.log.begin(), table.screen.log.begin() + 5);
     const std::vector<std::string> expected = {
@@ -68,6 +71,25 @@ TEST(NewGameTest, LoadsChoosesTheTeamAndOpensTheDraft) {
     EXPECT_EQ(table.game.teams[4].fielders[2].jitsu, "D");
     EXPECT_EQ(table.game.teams[9].fielders[16].jitsu, "D");
     EXPECT_EQ(table.game.teams[4].fielders[3].jitsu, "C");
+}
+
+// The new game lifts every jitsu "E" to "D" and nothing else: not a "-", nor another column's "E".
+TEST(NewGameTest, OnlyAJitsuOfERisesToD) {
+    League league = UniformLeague("E", "E");
+    const std::vector<std::pair<std::string, std::string>> jitsu = {
+        {"E", "D"}, {"-", "-"}, {"D", "D"}, {"A", "A"}, {"e", "e"}, {"E ", "E "}};
+    for (std::size_t i = 0; i < jitsu.size(); ++i) {
+        league[7].fielders[static_cast<int>(i) + 1].jitsu = jitsu[i].first;
+    }
+    RaiseJitsuFloor(league);
+    for (std::size_t i = 0; i < jitsu.size(); ++i) {
+        const FielderRecord& fielder = league[7].fielders[static_cast<int>(i) + 1];
+        EXPECT_EQ(fielder.jitsu, jitsu[i].second) << "jitsu \"" << jitsu[i].first << "\"";
+        EXPECT_EQ(fielder.eye, "E");
+        EXPECT_EQ(fielder.posC, "E");
+    }
+    EXPECT_EQ(league[12].fielders[16].jitsu, "D");
+    EXPECT_EQ(league[12].pitchers[1].technique, "E");
 }
 
 TEST(NewGameTest, CancelledStartDialogReturnsToNoGameWithoutAMessage) {
@@ -95,6 +117,10 @@ struct ReadErrorCase {
     const char* text;
     const char* title;
 };
+
+void PrintTo(const ReadErrorCase& c, std::ostream* out) {
+    *out << c.name << " -> " << c.title;
+}
 
 std::string LayoutOneWithElevenTeams() {
     const std::string text = TeamDataText(UniformLeague(), 1);
@@ -196,13 +222,13 @@ TEST(LoadGameTest, AcceptsBothLayouts) {
 TEST(ResetGameTest, ClearsPicksAndLeavingSlotsAndEnablesStart) {
     FlowTable table;
     table.game.teams[5].draftPick[2] = 104;
-    table.game.teams[5].leavingSlot[1] = 7;
+    table.game.teams[5].leavingSlot[kLeavingFielder] = 7;
     table.game.gameLoaded = true;
     table.game.gamePhase = kPhaseCamp;
     table.screen.startEnabled = false;
     ResetGame(table.game);
     EXPECT_EQ(table.game.teams[5].draftPick[2], 0);
-    EXPECT_EQ(table.game.teams[5].leavingSlot[1], 0);
+    EXPECT_EQ(table.game.teams[5].leavingSlot[kLeavingFielder], 0);
     ExpectNoGame(table);
 }
 

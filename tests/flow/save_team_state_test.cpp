@@ -1,4 +1,4 @@
-#include "flow/save_team_state.h"
+#include "save/save_team_state.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "../tools/tool_runner.h"
 #include "data/team_data_writer.h"
 #include "scripted_screen.h"
+#include "steps.h"
 #include "uniform_league.h"
 
 namespace {
@@ -36,14 +37,12 @@ struct SaveTest : ::testing::Test {
     }
 };
 
-const std::string kEndTitle = std::string(kApplicationTitle) + " の終了";
-
-TEST_F(SaveTest, SavesTheArrangedLeagueAndEndsTheGame) {
+TEST_F(SaveTest, SavesTheArrangedLeague) {
     const std::string path = (folder / "league.txt").string();
     screen.savePaths = {path};
-    SaveTeamState(game);
+    RunSteps(game, {SaveTeamState});
 
-    ASSERT_EQ(screen.messages.size(), 3u);
+    ASSERT_EQ(screen.messages.size(), 2u);
     EXPECT_EQ(screen.messages[0].text,
               "チームの状態をテキストファイルに保存します。\rファイル名を指定してください。");
     EXPECT_EQ(screen.messages[0].title, "チームの状態の保存");
@@ -52,9 +51,8 @@ TEST_F(SaveTest, SavesTheArrangedLeagueAndEndsTheGame) {
                   " です。\rこのファイルをベストプレープロ野球で読み込んで下さい。");
     EXPECT_EQ(screen.messages[1].title, "チームの状態の保存完了");
     EXPECT_EQ(screen.messages[1].buttons, kButtonsOk);
-    EXPECT_EQ(screen.messages[2].title, kEndTitle);
-    EXPECT_TRUE(screen.programEnded);
-    EXPECT_EQ(game.gamePhase, kPhaseNoGame);
+    EXPECT_TRUE(StepsDone(game));
+    EXPECT_FALSE(screen.programEnded);  // the end of the game is a step of its own
 
     EXPECT_EQ(game.teams[1].pitchers[1].stamina, "A");
     League expected = UniformLeague();
@@ -94,8 +92,7 @@ TEST_F(SaveTest, CancellingAsksUntilTheUserAgreesNotToSave) {
     screen.answers = {kResultNo};
     SaveTeamState(game);
     const std::vector<std::string> titles = {"チームの状態の保存", "チームの状態の保存",
-                                             "チームの状態の保存", "チームの状態の保存完了",
-                                             kEndTitle};
+                                             "チームの状態の保存", "チームの状態の保存完了"};
     EXPECT_EQ(Titles(), titles);
     EXPECT_EQ(screen.messages[1].text, "データを保存しません。よろしいですか？");
     EXPECT_EQ(screen.messages[1].buttons, kButtonsYesNo);
@@ -109,10 +106,10 @@ TEST_F(SaveTest, CancellingAsksUntilTheUserAgreesNotToSave) {
     quit.userTeam = 2;
     quitting.savePaths = {""};
     quitting.answers = {kResultYes};
-    SaveTeamState(quit);
-    ASSERT_EQ(quitting.messages.size(), 3u);
-    EXPECT_EQ(quitting.messages[2].title, kEndTitle);
-    EXPECT_TRUE(quitting.programEnded);
+    RunSteps(quit, {SaveTeamState});
+    ASSERT_EQ(quitting.messages.size(), 2u);
+    EXPECT_EQ(quitting.messages[1].text, "データを保存しません。よろしいですか？");
+    EXPECT_TRUE(StepsDone(quit));
     EXPECT_EQ(quit.teams, game.teams);  // nothing saved, nothing arranged
 }
 
@@ -122,16 +119,17 @@ TEST_F(SaveTest, AnUnwritablePathIsReportedAndTheDialogOpensAgain) {
     screen.savePaths = {missing, good};
     SaveTeamState(game);
 
-    ASSERT_EQ(screen.messages.size(), 4u);
+    ASSERT_EQ(screen.messages.size(), 3u);
     const auto& failure = screen.messages[1];
     EXPECT_EQ(failure.title, "チームの状態の保存");
     EXPECT_EQ(failure.buttons, kButtonsOk);
-    EXPECT_EQ(failure.text.rfind("ファイルを保存できませんでした。\r" + missing + "\r", 0), 0u)
-        << failure.text;
+    // The chosen name once, and why in plain words.
+    EXPECT_EQ(failure.text,
+              "ファイルを保存できませんでした。\r" + missing +
+                  "\r保存先のフォルダーがありません。\r別のファイル名を指定してください。");
     EXPECT_EQ(screen.messages[2].title, "チームの状態の保存完了");
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_TRUE(std::filesystem::exists(good));
-    EXPECT_TRUE(screen.programEnded);
 }
 
 TEST_F(SaveTest, SavingOverAFolderFailsAndLeavesNothingBehind) {
@@ -147,7 +145,6 @@ TEST_F(SaveTest, SavingOverAFolderFailsAndLeavesNothingBehind) {
     const auto entries = std::distance(std::filesystem::directory_iterator(taken.parent_path()),
                                        std::filesystem::directory_iterator());
     EXPECT_EQ(entries, 1);  // no temporary file beside it
-    EXPECT_TRUE(screen.programEnded);
 }
 
 }  // namespace

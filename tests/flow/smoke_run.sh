@@ -12,9 +12,11 @@ for tool in xvfb-run xwininfo import; do
     fi
 done
 
+# A display of its own and nothing else of the caller's environment (QT_QPA_PLATFORM, DISPLAY, a
+# scale factor...), which would change what starts or where it shows.
 if [ -z "${SMOKE_ON_DISPLAY:-}" ]; then
-    export SMOKE_ON_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$@"
+    exec env -i PATH="$PATH" HOME="${HOME:-/tmp}" LANG=C.UTF-8 SMOKE_ON_DISPLAY=1 \
+        xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$@"
 fi
 
 "$program" &

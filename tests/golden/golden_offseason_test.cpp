@@ -14,6 +14,8 @@
 #include "data/team_data_reader.h"
 #include "file_text.h"
 #include "golden.h"
+#include "league_notation.h"
+#include "retirement/retirement.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
 
@@ -27,6 +29,10 @@ struct GoldenCase {
     std::uint64_t seed;
     int trades;  // completed in the script
 };
+
+void PrintTo(const GoldenCase& golden, std::ostream* out) {
+    *out << golden.name << ", seed " << golden.seed;
+}
 
 // The league at the points of the game the checks compare: after loading, and when the camp is
 // about to be executed.
@@ -109,14 +115,25 @@ TEST_P(GoldenOffSeason, PlaysToTheStoredFileAndLog) {
     EXPECT_EQ(CheckTeamData(reread), golden.layout);
     EXPECT_EQ(HeaderLayout(FirstHeaderLineOfBytes(saved)), golden.layout);
 
+    // Every player, the rookies among them, in the league's notation and at the usual columns.
+    EXPECT_EQ(MisplacedPlayerLines(saved), std::vector<std::string>{});
+    for (const TeamRecord& team : reread) {
+        for (const FielderRecord& fielder : team.fielders) {
+            EXPECT_EQ(ValuesOutsideNotation(fielder), std::vector<std::string>{}) << fielder.name;
+        }
+        for (const PitcherRecord& pitcher : team.pitchers) {
+            EXPECT_EQ(ValuesOutsideNotation(pitcher), std::vector<std::string>{}) << pitcher.name;
+        }
+    }
+
     for (int t = 1; t <= kTeamCount; ++t) {
         SCOPED_TRACE("team " + std::to_string(t));
         const TeamRecord& loaded = played.loaded[t];
         const TeamRecord& final = game.teams[t];
 
         // Each team's two rookies took its leaving slots; a fielder slot kept its mark.
-        const int fielderSlot = final.leavingSlot[1];
-        const int pitcherSlot = final.leavingSlot[2];
+        const int fielderSlot = final.leavingSlot[kLeavingFielder];
+        const int pitcherSlot = final.leavingSlot[kLeavingPitcher];
         ASSERT_GE(fielderSlot, 1);
         ASSERT_GE(pitcherSlot, 1);
         const RookieFielder& rookieFielder =

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "game/roster_views.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
 
@@ -15,7 +16,7 @@ TEST(ScriptText, ReadsEveryStep) {
         "# a comment\n"
         "load leagues/a.txt 7\r\n"
         "\n"
-        "click tradeable-pitcher 3 2\n"
+        "click tradeable-pitcher 3 名前\n"
         "yes\n"
         "no\n"
         "cancel\n"
@@ -29,7 +30,7 @@ TEST(ScriptText, ReadsEveryStep) {
     EXPECT_EQ(steps[1].action, ScriptStep::Action::Click);
     EXPECT_EQ(steps[1].table, TableKind::TradeablePitcherList);
     EXPECT_EQ(steps[1].row, 3);
-    EXPECT_EQ(steps[1].column, 2);
+    EXPECT_EQ(steps[1].column, "名前");
     EXPECT_EQ(steps[2].answer, kResultYes);
     EXPECT_EQ(steps[3].answer, kResultNo);
     EXPECT_EQ(steps[4].action, ScriptStep::Action::Cancel);
@@ -58,7 +59,16 @@ TEST(ScriptPlay, RefusesAnswersTheGameDidNotAskFor) {
 TEST(ScriptPlay, RefusesAClickOnAClosedWindow) {
     ScriptedScreen screen;
     Game game(screen, SeededRandom(1), KELVORO_SOURCE_DIR);
-    EXPECT_THROW(PlayScript(game, screen, {Click(TableKind::RookieFielderList, 1, 1)}),
+    EXPECT_THROW(PlayScript(game, screen, {Click(TableKind::RookieFielderList, 1, "名前")}),
+                 std::logic_error);
+}
+
+TEST(ScriptPlay, RefusesAColumnTheListDoesNotHave) {
+    ScriptedScreen screen;
+    Game game(screen, SeededRandom(1), KELVORO_SOURCE_DIR);
+    game.userTeam = 1;
+    ShowFielderRoster(game, 1);
+    EXPECT_THROW(PlayScript(game, screen, {Click(TableKind::FielderRoster, 1, "球速")}),
                  std::logic_error);
 }
 

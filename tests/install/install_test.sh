@@ -4,6 +4,11 @@
 # program starting up to its start dialog from an unrelated current directory.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR SMOKE_RUN_SCRIPT
 set -euo pipefail
+# Nothing of the caller's environment (DESTDIR, CMAKE_INSTALL_MODE, QT_QPA_PLATFORM...) may change
+# what is installed or how it starts.
+if [ -z "${INSTALL_TEST_CLEAN_ENV:-}" ]; then
+    exec env -i PATH="$PATH" HOME="${HOME:-/tmp}" LANG=C.UTF-8 INSTALL_TEST_CLEAN_ENV=1 "$0" "$@"
+fi
 build=$1
 source=$2
 smoke_run=$3

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "music_fixtures.h"
+#include "ui/fluid_synth_library.h"
 #include "ui/music.h"
 
 using namespace music_test;
@@ -176,6 +177,13 @@ TEST_F(SequencerTest, EveryCommandOnAMissingOrUnreadableFileIsSilent) {
 TEST(SequencerSetupTest, WithoutASoundfontThereIsNoSequencer) {
     EXPECT_EQ(MidiSequencer::Create({{"/nonexistent/none.sf2"}, false}), nullptr);
     EXPECT_EQ(MidiSequencer::Create({{}, true}), nullptr);
+}
+
+TEST(SequencerSetupTest, AMissingOrForeignLibraryIsNoFluidSynth) {
+    EXPECT_FALSE(OpenFluidSynth("libkelvoro-no-such-library.so.1").has_value());
+    // Installed everywhere, but without a synthesizer's functions.
+    EXPECT_FALSE(OpenFluidSynth("libm.so.6").has_value());
+    EXPECT_NE(FluidSynth(), nullptr);
 }
 
 TEST(SequencerSetupTest, LookingForASoundDeviceNeverHangs) {

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <future>
+#include <mutex>
 
 #include "music_fixtures.h"
 
@@ -47,6 +49,70 @@ std::function<void(double)> TimerEveryThreeSeconds(Music& music,
         each(now);
     };
 }
+
+// What a stand-in sequencer was told, from the music thread, in order.
+class Commands {
+  public:
+    void Add(const std::string& command) {
+        const std::lock_guard lock(mutex_);
+        commands_.push_back(command);
+    }
+    std::vector<std::string> Seen() const {
+        const std::lock_guard lock(mutex_);
+        return commands_;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> commands_;
+};
+
+// Plays nothing and writes down every command. Its teardown waits until it is let go, as a
+// sound server that holds the device's last block does.
+class StandInSequencer : public MidiSequencer {
+  public:
+    StandInSequencer(Commands& commands, std::shared_future<void> letGo)
+        : commands_(commands), letGo_(std::move(letGo)) {}
+    ~StandInSequencer() override {
+        letGo_.wait();
+        commands_.Add("teardown");
+    }
+    void OpenMIDI(const std::string& file) override { commands_.Add("open " + file); }
+    void PlayMIDI(const std::string& file) override { commands_.Add("play " + file); }
+    void StopMIDI(const std::string& file) override { commands_.Add("stop " + file); }
+    void SeekMIDIToStart(const std::string& file) override { commands_.Add("seek " + file); }
+    void CloseMIDI(const std::string& file) override { commands_.Add("close " + file); }
+    bool IsMIDIPlaying(const std::string& file) override {
+        commands_.Add("status " + file);
+        return false;
+    }
+    void Render(std::span<float> left, std::span<float> right) override {
+        std::fill(left.begin(), left.end(), 0.0f);
+        std::fill(right.begin(), right.end(), 0.0f);
+    }
+
+  private:
+    Commands& commands_;
+    std::shared_future<void> letGo_;
+};
+
+// Music on a stand-in sequencer; `loads` counts how often it was made.
+struct StandInMusic {
+    Commands commands;
+    std::promise<void> letGo;
+    int loads = 0;
+
+    MusicSetup Setup(bool loadAtOnce) {
+        MusicSetup setup = Offline();
+        setup.loadAtOnce = loadAtOnce;
+        setup.createSequencer = [this, teardown = letGo.get_future().share()](
+                                    const SequencerSetup&) -> std::unique_ptr<MidiSequencer> {
+            ++loads;
+            return std::make_unique<StandInSequencer>(commands, teardown);
+        };
+        return setup;
+    }
+};
 
 class MusicTest : public ::testing::Test {
   protected:
@@ -196,6 +262,51 @@ TEST(MusicFailureTest, EveryFailureIsSilence) {
 TEST(MusicFailureTest, QuittingWhileTheSoundfontLoadsIsClean) {
     Music music(Offline());
     music.PlayMusic(ShippedMusic("Game29_2.mid"), true);
+}
+
+TEST(MusicStartTest, NothingLoadsBeforeStartAndWhatWasAskedMeanwhileFollowsInOrder) {
+    StandInMusic standIn;
+    standIn.letGo.set_value();
+    Music music(standIn.Setup(false));
+    music.PlayMusic("Game29_2.mid", true);
+    music.RepeatTimerTick();
+    EXPECT_FALSE(music.WaitUntilSettled(50ms));
+    EXPECT_EQ(standIn.loads, 0);
+
+    music.Start();
+    ASSERT_TRUE(music.WaitUntilSettled(kSettle));
+    EXPECT_EQ(standIn.loads, 1);
+    const std::vector<std::string> expected = {"open Game29_2.mid", "play Game29_2.mid",
+                                               "status Game29_2.mid", "seek Game29_2.mid",
+                                               "play Game29_2.mid"};
+    EXPECT_EQ(standIn.commands.Seen(), expected);
+}
+
+TEST(MusicCloseTest, ClosingSilencesFirstAndDoesNotWaitForAStuckTeardown) {
+    StandInMusic standIn;
+    Music music(standIn.Setup(true));
+    music.PlayMusic("Game29_2.mid", true);
+    music.StopMusic();
+    EXPECT_FALSE(music.Close(50ms));
+    EXPECT_FALSE(music.IsMusicPlaying());
+
+    standIn.letGo.set_value();
+    EXPECT_TRUE(music.Close(kSettle));
+    const std::vector<std::string> expected = {"open Game29_2.mid", "play Game29_2.mid",
+                                               "stop Game29_2.mid", "close Game29_2.mid",
+                                               "teardown"};
+    EXPECT_EQ(standIn.commands.Seen(), expected);
+}
+
+TEST(MusicCloseTest, MusicClosedBeforeItStartedNeverLoads) {
+    StandInMusic standIn;
+    standIn.letGo.set_value();
+    Music music(standIn.Setup(false));
+    music.PlayMusic("Game29_2.mid", true);
+    EXPECT_TRUE(music.Close(kSettle));
+    music.Start();
+    EXPECT_EQ(standIn.loads, 0);
+    EXPECT_TRUE(standIn.commands.Seen().empty());
 }
 
 }  // namespace

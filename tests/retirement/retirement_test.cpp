@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "camp_wait.h"
 #include "scripted_random.h"
 #include "scripted_screen.h"
 #include "small_league.h"
+#include "steps.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_F(RetirementTest, FielderLeavesAsWeakestOrStrongestWithTiesToTheHigherSlot)
     const std::vector<std::pair<int, int>> cases = {{1, 9}, {80, 9}, {81, 5}, {100, 5}};
     for (const auto& [draw, expected] : cases) {
         ChooseWith(RetirementDraws(draw));
-        EXPECT_EQ(FirstRookieTeam().leavingSlot[1], expected) << "draw " << draw;
+        EXPECT_EQ(FirstRookieTeam().leavingSlot[kLeavingFielder], expected) << "draw " << draw;
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(RetirementTest, PitcherLeavesAsWeakestStrongestOrSecondStrongest) {
     };
     for (const DrawCase& c : cases) {
         ChooseWith(RetirementDraws(1, c.pitcherDraws));
-        EXPECT_EQ(FirstRookieTeam().leavingSlot[2], c.expectedSlot)
+        EXPECT_EQ(FirstRookieTeam().leavingSlot[kLeavingPitcher], c.expectedSlot)
             << "draws " << c.pitcherDraws.front() << " " << c.pitcherDraws.back();
     }
 }
@@ -118,7 +118,7 @@ TEST_F(RetirementTest, SecondStrongestPitcherCountsSpeedPoints) {
     const std::vector<DrawCase> cases = {{{81, 50}, 7}, {{81, 51}, 11}};
     for (const DrawCase& c : cases) {
         ChooseWith(RetirementDraws(1, c.pitcherDraws));
-        EXPECT_EQ(FirstRookieTeam().leavingSlot[2], c.expectedSlot);
+        EXPECT_EQ(FirstRookieTeam().leavingSlot[kLeavingPitcher], c.expectedSlot);
     }
 }
 
@@ -133,6 +133,24 @@ TEST_F(RetirementTest, FielderCandidatesShareAPositionWithTheRookie) {
     team.fielders[1].arm = "E";
     team.fielders[2].arm = "S";
     const std::vector<std::pair<int, int>> cases = {{1, 6}, {100, 13}};
+    for (const auto& [draw, expected] : cases) {
+        ChooseWith(RetirementDraws(draw));
+        EXPECT_EQ(team.leavingSlot[kLeavingFielder], expected) << "draw " << draw;
+    }
+}
+
+TEST_F(RetirementTest, AnOutfielderRookieReplacesOnlyAFielderWhoPlaysTheOutfield) {
+    // The rookie plays only the outfield; the team's weakest and strongest play only shortstop.
+    TeamRecord& team = FirstRookieTeam();
+    for (int slot : {3, 8}) {
+        team.fielders[slot].posOF = "-";
+        team.fielders[slot].posSS = "B";
+    }
+    team.fielders[3].arm = "E";
+    team.fielders[8].arm = "S";
+    team.fielders[5].arm = "D";
+    team.fielders[14].arm = "A";
+    const std::vector<std::pair<int, int>> cases = {{1, 5}, {100, 14}};
     for (const auto& [draw, expected] : cases) {
         ChooseWith(RetirementDraws(draw));
         EXPECT_EQ(team.leavingSlot[1], expected) << "draw " << draw;
@@ -151,7 +169,8 @@ TEST_F(RetirementTest, RookieWithNoSharedPositionChoosesAmongAllSixteen) {
         const std::vector<std::pair<int, int>> cases = {{1, 1}, {100, 2}};
         for (const auto& [draw, expected] : cases) {
             ChooseWith(RetirementDraws(draw));
-            EXPECT_EQ(team.leavingSlot[1], expected) << "posC " << posC << " draw " << draw;
+            EXPECT_EQ(team.leavingSlot[kLeavingFielder], expected)
+                << "posC " << posC << " draw " << draw;
         }
     }
 }
@@ -177,8 +196,8 @@ TEST_F(RetirementTest, RookiesDrawInIndexOrderFieldersFirst) {
     ChooseWith(draws);
     for (int i = 1; i <= kRookieClassSize; ++i) {
         const TeamRecord& team = game.teams[kTeamCount + 1 - i];
-        EXPECT_EQ(team.leavingSlot[1], i % 2 == 1 ? 3 : 5) << "rookie " << i;
-        EXPECT_EQ(team.leavingSlot[2], i % 2 == 1 ? 4 : 8) << "rookie " << i;
+        EXPECT_EQ(team.leavingSlot[kLeavingFielder], i % 2 == 1 ? 3 : 5) << "rookie " << i;
+        EXPECT_EQ(team.leavingSlot[kLeavingPitcher], i % 2 == 1 ? 4 : 8) << "rookie " << i;
     }
 }
 
@@ -192,15 +211,14 @@ class RetirementPhaseTest : public RetirementTest {
             game.teams[t].pitchers[kTeamCount + 1 - t].stamina = "E";
         }
         game.random = random.Source();  // every draw gives 1: each team loses its weakest
-        screen.answers = {kResultNo};   // no trade
-        StartRetirement(game);
+        RunSteps(game, {StartRetirement});
     }
 
     ScriptedRandom random;
 };
 
 TEST_F(RetirementPhaseTest, AnnouncesTheUserTeamsLeaversThenListsEveryTeam) {
-    ASSERT_GE(screen.messages.size(), 3u);
+    ASSERT_EQ(screen.messages.size(), 2u);
     EXPECT_EQ(screen.log.front(), "state 選手の退団");
     EXPECT_EQ(random.DrawCount(), 2 * kRookieClassSize);
     EXPECT_EQ(screen.messages[0].text, "新人選手入団に伴い、F3-3選手とP3-10選手が引退しました。");
@@ -208,9 +226,8 @@ TEST_F(RetirementPhaseTest, AnnouncesTheUserTeamsLeaversThenListsEveryTeam) {
     EXPECT_EQ(screen.messages[0].title, "Team 3の退団選手");
     EXPECT_EQ(screen.messages[1].text, "各球団の退団選手の一覧を表示します。");
     EXPECT_EQ(screen.messages[1].title, "選手の退団");
-    EXPECT_EQ(screen.messages[2].title, "トレードの開始");
 
-    // The list is open while the second message is, and closed before the trades start.
+    // The list is open while the second message is, and closed as the phase ends.
     const auto at = [this](const std::string& line) {
         return std::find(screen.log.begin(), screen.log.end(), line) - screen.log.begin();
     };
@@ -219,14 +236,9 @@ TEST_F(RetirementPhaseTest, AnnouncesTheUserTeamsLeaversThenListsEveryTeam) {
     const auto closed = at("close table 1 退団選手一覧");
     EXPECT_LT(opened, listMessage);
     EXPECT_LT(listMessage, closed);
-    const auto tradeQuestion =
-        std::find_if(screen.log.begin(), screen.log.end(),
-                     [](const std::string& line) {
-                         return line.starts_with("message 4 [トレードの開始]");
-                     }) -
-        screen.log.begin();
-    EXPECT_LT(closed, tradeQuestion);
-    EXPECT_TRUE(WaitsInTheCamp(game, screen));  // the trades declined, no list is left open
+    EXPECT_EQ(closed + 1, static_cast<long>(screen.log.size()));
+    EXPECT_TRUE(StepsDone(game));
+    EXPECT_TRUE(screen.openTables.empty());
     EXPECT_EQ(game.retiredView.Window, 0);
 }
 
@@ -259,8 +271,8 @@ TEST_F(RetirementPhaseTest, RookiesTakeTheLeavingSlotsAndFielderSlotsKeepTheirMa
     for (int t = 1; t <= kTeamCount; ++t) {
         const TeamRecord& team = game.teams[t];
         const int rookie = kTeamCount + 1 - t;
-        EXPECT_EQ(team.leavingSlot[1], t);
-        EXPECT_EQ(team.leavingSlot[2], rookie);
+        EXPECT_EQ(team.leavingSlot[kLeavingFielder], t);
+        EXPECT_EQ(team.leavingSlot[kLeavingPitcher], rookie);
 
         FielderRecord expectedFielder = game.rookieFielders[rookie].player;
         expectedFielder.slotMark = "m" + std::to_string(t);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "table/list_columns.h"
+
 void PlayFirstFreeRookies(Game& game, ScriptedScreen& screen) {
     while (game.gamePhase == kPhaseDraftNomination || game.gamePhase == kPhaseDraftSubstitute) {
         const int pick1 = game.teams[game.userTeam].draftPick[1];
@@ -11,10 +13,11 @@ void PlayFirstFreeRookies(Game& game, ScriptedScreen& screen) {
         for (const TableView* view : {&game.rookieFielderView, &game.rookiePitcherView}) {
             const bool allowed =
                 view == &game.rookieFielderView ? fieldersAllowed : pitchersAllowed;
+            const int name = ColumnOf(*view, ColumnRole::Name);
             for (int row = 1; allowed && clicks == 0 && row <= view->RowCount; ++row) {
-                if (!view->Cell(row, 1).Locked) {
+                if (!view->Cell(row, name).Locked) {
                     screen.answers.push_back(kResultYes);
-                    screen.ClickCell(game, view->Window, row, 1);
+                    screen.ClickCell(game, view->Window, row, name);
                     ++clicks;
                 }
             }

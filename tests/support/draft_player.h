@@ -2,7 +2,7 @@
 
 // A simple user for headless drafts.
 
-#include "flow/game.h"
+#include "game/game.h"
 #include "scripted_screen.h"
 
 // While the draft waits for the user's nomination or substitute, clicks the name of the first

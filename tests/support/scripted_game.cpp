@@ -4,9 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "camp/camp.h"
-#include "flow/game_flow.h"
-#include "trade/trade.h"
+#include "flow/user_actions.h"
+#include "game/list_views.h"
 
 namespace {
 
@@ -16,32 +15,10 @@ const std::map<std::string, TableKind>& TableNames() {
         {"pitcher", TableKind::PitcherRoster},
         {"rookie-fielder", TableKind::RookieFielderList},
         {"rookie-pitcher", TableKind::RookiePitcherList},
-        {"info", TableKind::InfoList},
         {"tradeable-fielder", TableKind::TradeableFielderList},
         {"tradeable-pitcher", TableKind::TradeablePitcherList},
     };
     return names;
-}
-
-// The one view a click of that kind lands on; rosters are the user's.
-TableView& ClickedView(Game& game, TableKind table) {
-    switch (table) {
-        case TableKind::FielderRoster:
-            return game.fielderRosterViews[game.userTeam];
-        case TableKind::PitcherRoster:
-            return game.pitcherRosterViews[game.userTeam];
-        case TableKind::RookieFielderList:
-            return game.rookieFielderView;
-        case TableKind::RookiePitcherList:
-            return game.rookiePitcherView;
-        case TableKind::InfoList:
-            return game.draftInfoView;
-        case TableKind::TradeableFielderList:
-            return game.tradeableFielderView;
-        case TableKind::TradeablePitcherList:
-            return game.tradeablePitcherView;
-    }
-    throw std::logic_error("unknown table kind");
 }
 
 bool IsAction(const ScriptStep& step) {
@@ -49,11 +26,12 @@ bool IsAction(const ScriptStep& step) {
 }
 
 void ClickCell(Game& game, ScriptedScreen& screen, const ScriptStep& step) {
-    const TableView& view = ClickedView(game, step.table);
-    if (view.Window == 0) {
+    // The rosters a script clicks are the user's.
+    const TableView* view = ViewOfList(game, step.table, game.userTeam);
+    if (view == nullptr || view->Window == 0) {
         throw std::logic_error("click on a table window that is not open");
     }
-    screen.ClickCell(game, view.Window, step.row, step.column);
+    screen.ClickCell(game, view->Window, step.row, ColumnTitled(*view, step.column));
 }
 
 void Perform(Game& game, ScriptedScreen& screen, const ScriptStep& step) {
@@ -61,18 +39,18 @@ void Perform(Game& game, ScriptedScreen& screen, const ScriptStep& step) {
         case ScriptStep::Action::Load:
             screen.teamDataFiles.push_back(step.path);
             screen.teamChoices.push_back(step.team);
-            NewGame(game);
+            StartNewGame(game);
             break;
         case ScriptStep::Action::Click:
             ClickCell(game, screen, step);
             break;
         case ScriptStep::Action::Cancel:
             screen.log.push_back("click cancel");
-            TradeCancelClick(game);
+            PressCancel(game);
             break;
         case ScriptStep::Action::Execute:
             screen.log.push_back("click execute");
-            CampExecutionClick(game);
+            PressExecution(game);
             break;
         case ScriptStep::Action::Answer:
         case ScriptStep::Action::Save:
@@ -105,7 +83,7 @@ ScriptStep Load(const std::string& path, int team) {
     return step;
 }
 
-ScriptStep Click(TableKind table, int row, int column) {
+ScriptStep Click(TableKind table, int row, const std::string& column) {
     ScriptStep step = Step(ScriptStep::Action::Click);
     step.table = table;
     step.row = row;
@@ -163,7 +141,7 @@ std::vector<ScriptStep> ParseScript(const std::string& text) {
         } else if (word == "click") {
             std::string table;
             int row = 0;
-            int column = 0;
+            std::string column;
             if (!(words >> table >> row >> column) || TableNames().count(table) == 0) {
                 refuse();
             }
@@ -211,4 +189,13 @@ void PlayScript(Game& game, ScriptedScreen& screen, const std::vector<ScriptStep
         }
         i = next - 1;
     }
+}
+
+int ColumnTitled(const TableView& view, const std::string& title) {
+    for (int c = 1; c <= view.ColumnCount; ++c) {
+        if (view.ColumnTitle[c] == title) {
+            return c;
+        }
+    }
+    throw std::logic_error("no column " + title + " in " + view.Caption);
 }

@@ -4,7 +4,8 @@
 // reads as a game:
 //
 //     load {samples}/league1.txt 3     the start dialog's file and the team to command
-//     click rookie-fielder 4 1         a cell of an open table window (kind, row, column)
+//     click rookie-fielder 4 名前      a cell of an open table window: its list, row and column
+//                                      title (the titles of a list are all different)
 //     yes                              the answer to the question the step before asks
 //     cancel                           the team-status window's cancel button
 //     execute                          its execute button
@@ -17,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/game.h"
+#include "game/game.h"
 #include "scripted_screen.h"
 
 struct ScriptStep {
@@ -25,14 +26,14 @@ struct ScriptStep {
     Action action = Action::Answer;
     TableKind table = TableKind::InfoList;  // Click
     int row = 0;                            // Click
-    int column = 0;                         // Click
+    std::string column;                     // Click: the column's title
     int answer = kResultNo;                 // Answer
     std::string path;                       // Load, Save
     int team = 0;                           // Load
 };
 
 ScriptStep Load(const std::string& path, int team);
-ScriptStep Click(TableKind table, int row, int column);
+ScriptStep Click(TableKind table, int row, const std::string& column);
 ScriptStep Yes();
 ScriptStep No();
 ScriptStep Cancel();
@@ -41,6 +42,9 @@ ScriptStep Save(const std::string& path);
 
 // Reads the text form above; throws std::invalid_argument naming the line it cannot read.
 std::vector<ScriptStep> ParseScript(const std::string& text);
+
+// The column of the view with this title; throws std::logic_error when it has none.
+int ColumnTitled(const TableView& view, const std::string& title);
 
 // Plays the steps against the game, whose screen must be the given one. Throws std::logic_error
 // when the script and the game part: a click on a window that is not open, or answers and save

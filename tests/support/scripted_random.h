@@ -6,7 +6,7 @@
 #include <deque>
 #include <memory>
 
-#include "flow/random_source.h"
+#include "game/random_source.h"
 
 class ScriptedRandom {
   public:

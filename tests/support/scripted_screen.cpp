@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "table/table_click.h"
+#include "flow/user_actions.h"
 
 namespace {
 
@@ -180,7 +180,7 @@ void ScriptedScreen::ClickCell(Game& game, WindowId window, int row, int column)
     log.push_back("click " + std::to_string(window) + " " + Visible(view.Caption) + " (" +
                   std::to_string(row) + ", " + std::to_string(column) + ") " +
                   Visible(view.Cell(row, column).Text));
-    TableClick(game, row, column, kind, index);
+    ClickTableCell(game, row, column, kind, index);
 }
 
 void ScriptedScreen::ClickCell(Game& game, const std::string& caption, int row, int column) {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "flow/screen.h"
+#include "game/null_screen.h"
 
 struct Game;
 
-class ScriptedScreen : public Screen {
+class ScriptedScreen : public NullScreen {
   public:
     struct Message {
         std::string text;
@@ -52,8 +52,8 @@ class ScriptedScreen : public Screen {
     // The open table window with this caption (the newest if several), 0 if none.
     WindowId FindTable(const std::string& caption) const;
     // Clicks cell (row, column) of an open table window as the window does: logs "click", then
-    // hands the click with the window's kind and index to TableClick. Throws std::logic_error
-    // when no such window or cell is open.
+    // hands the click with the window's kind and index to the game as the user's action. Throws
+    // std::logic_error when no such window or cell is open.
     void ClickCell(Game& game, WindowId window, int row, int column);
     void ClickCell(Game& game, const std::string& caption, int row, int column);
 

@@ -1,4 +1,4 @@
-#include "table/roster_views.h"
+#include "game/roster_views.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,16 @@
-#include "table/table_click.h"
+#include "flow/table_click.h"
 
 #include <gtest/gtest.h>
 
-#include "uniform_league.h"
+#include <ostream>
+#include <string>
+
+#include "draft/draft_lists.h"
+#include "game/list_views.h"
+#include "game/roster_views.h"
 #include "scripted_screen.h"
+#include "trade/trade.h"
+#include "uniform_league.h"
 
 namespace {
 
@@ -16,39 +23,82 @@ struct Route {
     ClickBranch branch;
 };
 
-// Every view a click can land on, each 16 rows by 19 columns so that any column exists.
+// Every list a click can land on, built as the phases build them: team 3's rosters (16 fielders,
+// 12 pitchers), the rookie lists (12 rows), the tradeable lists (12 candidates) and the draft
+// information.
 struct RouterTable {
     RouterTable() : game(screen, SeededRandom(1), "") {
         game.teams = UniformLeague();
-        for (TableView* view :
-             {&game.fielderRosterViews[3], &game.pitcherRosterViews[3], &game.rookieFielderView,
-              &game.rookiePitcherView, &game.tradeableFielderView, &game.tradeablePitcherView,
-              &game.draftInfoView}) {
-            view->Redimension(16, 19);
+        ShowFielderRoster(game, 3);
+        ShowPitcherRoster(game, 3);
+        ShowRookieFielderList(game);
+        ShowRookiePitcherList(game);
+        ShowDraftInfo(game);
+        for (int slot = 1; slot <= kPitcherCount; ++slot) {
+            game.tradeCandidateTeam.push_back(2);
+            game.tradeCandidateSlot.push_back(slot);
         }
+        ShowTradeableFielders(game);
+        for (int& slot : game.tradeCandidateSlot) {
+            slot += kPitcherCodeBase;
+        }
+        ShowTradeablePitchers(game);
     }
+    // The information lists are all of one kind; the draft information stands for them.
     TableView& ViewOf(TableKind kind) {
-        switch (kind) {
-            case TableKind::FielderRoster:
-                return game.fielderRosterViews[3];
-            case TableKind::PitcherRoster:
-                return game.pitcherRosterViews[3];
-            case TableKind::RookieFielderList:
-                return game.rookieFielderView;
-            case TableKind::RookiePitcherList:
-                return game.rookiePitcherView;
-            case TableKind::TradeableFielderList:
-                return game.tradeableFielderView;
-            case TableKind::TradeablePitcherList:
-                return game.tradeablePitcherView;
-            case TableKind::InfoList:
-                break;
-        }
-        return game.draftInfoView;
+        TableView* view = ViewOfList(game, kind, 3);
+        return view != nullptr ? *view : game.draftInfoView;
     }
     ScriptedScreen screen;
     Game game;
 };
+
+std::string KindName(TableKind kind) {
+    switch (kind) {
+        case TableKind::FielderRoster:
+            return "FielderRoster";
+        case TableKind::PitcherRoster:
+            return "PitcherRoster";
+        case TableKind::RookieFielderList:
+            return "RookieFielders";
+        case TableKind::RookiePitcherList:
+            return "RookiePitchers";
+        case TableKind::InfoList:
+            return "InfoList";
+        case TableKind::TradeableFielderList:
+            return "TradeableFielders";
+        case TableKind::TradeablePitcherList:
+            return "TradeablePitchers";
+    }
+    return "Kind" + std::to_string(static_cast<int>(kind));
+}
+
+// "FielderRoster3_Phase7_Column1_Locked": the click, readable in the test's name.
+std::string RouteName(const Route& route) {
+    return KindName(route.kind) + std::to_string(route.index) + "_Phase" +
+           std::to_string(route.phase) + "_Column" + std::to_string(route.column) +
+           (route.locked ? "_Locked" : "");
+}
+
+std::string BranchName(ClickBranch branch) {
+    switch (branch) {
+        case ClickBranch::None:
+            return "None";
+        case ClickBranch::OfferPlayer:
+            return "OfferPlayer";
+        case ClickBranch::CampCell:
+            return "CampCell";
+        case ClickBranch::Draft:
+            return "Draft";
+        case ClickBranch::TradePartner:
+            return "TradePartner";
+    }
+    return "Branch" + std::to_string(static_cast<int>(branch));
+}
+
+void PrintTo(const Route& route, std::ostream* out) {
+    *out << RouteName(route) << " -> " << BranchName(route.branch);
+}
 
 class RouteTest : public ::testing::TestWithParam<Route> {};
 
@@ -99,16 +149,17 @@ INSTANTIATE_TEST_SUITE_P(
         Route{K::TradeablePitcherList, 2, kPhaseTradePartner, 2, false, B::TradePartner},
         Route{K::TradeableFielderList, 2, kPhaseTradePartner, 1, false, B::None},
         Route{K::TradeablePitcherList, 2, kPhaseTradeOffer, 2, false, B::None},
-        // Information lists never react.
+        // Information lists never react, not even on a name.
         Route{K::InfoList, 0, kPhaseDraftNomination, 1, false, B::None},
-        Route{K::InfoList, 0, kPhaseCamp, 5, false, B::None}));
+        Route{K::InfoList, 0, kPhaseCamp, 2, false, B::None}),
+    [](const ::testing::TestParamInfo<Route>& param) { return RouteName(param.param); });
 
 // A roster click is read from the roster of the team the window shows: a lock on team 3's
 // roster does not stop a click on team 4's.
 TEST(TableClickTest, RosterClicksLookAtTheRosterOfTheirTeam) {
     RouterTable table;
     table.game.gamePhase = kPhaseTradeOffer;
-    table.game.fielderRosterViews[4].Redimension(16, 19);
+    ShowFielderRoster(table.game, 4);
     table.game.fielderRosterViews[3].Cell(2, 1).Locked = true;
     EXPECT_EQ(RouteOfClick(table.game, 2, 1, K::FielderRoster, 3), B::None);
     EXPECT_EQ(RouteOfClick(table.game, 2, 1, K::FielderRoster, 4), B::OfferPlayer);
@@ -119,11 +170,12 @@ TEST(TableClickTest, RosterClicksLookAtTheRosterOfTheirTeam) {
 TEST(TableClickTest, CellsOutsideTheViewAreNoClick) {
     RouterTable table;
     table.game.gamePhase = kPhaseDraftNomination;
-    EXPECT_EQ(RouteOfClick(table.game, 17, 1, K::RookieFielderList, 0), B::None);
+    EXPECT_EQ(RouteOfClick(table.game, 13, 1, K::RookieFielderList, 0), B::None);
     EXPECT_EQ(RouteOfClick(table.game, 0, 1, K::RookieFielderList, 0), B::None);
     EXPECT_EQ(RouteOfClick(table.game, 1, 20, K::RookieFielderList, 0), B::None);
+    const std::size_t shown = table.screen.log.size();
     TableClick(table.game, 1, 0, K::RookieFielderList, 0);
-    EXPECT_TRUE(table.screen.log.empty());
+    EXPECT_EQ(table.screen.log.size(), shown);
 }
 
 }  // namespace

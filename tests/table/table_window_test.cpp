@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "flow/frm_orvex.h"
 #include "qt_test_support.h"
-#include "table/frm_table.h"
+#include "ui/frm_orvex.h"
+#include "ui/frm_table.h"
 #include "ui/qt_screen.h"
 
 namespace {

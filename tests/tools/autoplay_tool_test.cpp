@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,13 +25,31 @@ ToolRun Autoplay(const std::vector<std::string>& arguments) {
     return RunTool(KELVORO_AUTOPLAY_TOOL, arguments);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
+bool HasFielder(const TeamRecord& team, const std::string& name) {
+    return std::any_of(team.fielders.begin(), team.fielders.end(),
+                       [&](const FielderRecord& f) { return f.name == name; });
+}
+
+bool HasPitcher(const TeamRecord& team, const std::string& name) {
+    return std::any_of(team.pitchers.begin(), team.pitchers.end(),
+                       [&](const PitcherRecord& p) { return p.name == name; });
+}
+
+// The draft lines "NN team: kind name / kind name" name each team's two rookies under the kind
+// they are in the saved league.
+void ExpectPicksUnderTheirKind(const League& saved, const std::vector<std::string>& draftLines) {
+    for (int t = 1; t <= kTeamCount; ++t) {
+        const std::string& line = draftLines[static_cast<std::size_t>(t - 1)];
+        std::istringstream picks(line.substr(line.find(": ") + 2));
+        std::string kind1, name1, slash, kind2, name2;
+        picks >> kind1 >> name1 >> slash >> kind2 >> name2;
+        EXPECT_NE(kind1, kind2) << line;
+        for (const auto& [kind, name] : {std::pair{kind1, name1}, {kind2, name2}}) {
+            EXPECT_TRUE(kind == "野手" ? HasFielder(saved[t], name)
+                                       : kind == "投手" && HasPitcher(saved[t], name))
+                << line;
+        }
     }
-    return lines;
 }
 
 TEST(Autoplay, PlaysBothSamplesForAnyTeamToFilesTheGameAccepts) {
@@ -49,12 +68,13 @@ TEST(Autoplay, PlaysBothSamplesForAnyTeamToFilesTheGameAccepts) {
             EXPECT_EQ(CheckTeamData(teams), sample.layout);
 
             // seed, three headings, 12 draft lines, 12 leaving lines, 11 computer camps.
-            const std::vector<std::string> report = Lines(run.out);
+            const std::vector<std::string> report = TextLines(run.out);
             ASSERT_EQ(report.size(), 1u + 3u + 12u + 12u + 11u) << run.out;
             EXPECT_EQ(report[0], "seed 3");
             EXPECT_EQ(report[1], "ドラフト結果");
             EXPECT_EQ(report[14], "退団選手");
             EXPECT_EQ(report[27], "キャンプ");
+            ExpectPicksUnderTheirKind(teams, {report.begin() + 2, report.begin() + 14});
         }
     }
 }
@@ -131,6 +151,8 @@ TEST(Autoplay, BadArgumentsExitWithTwo) {
         {"in.txt", "out.txt", "--team", "1", "--games"},
         {"in.txt", "out.txt", "extra", "--team", "1"},
         {"in.txt", "out.txt", "--team", "1", "--colour"},
+        {"", "out.txt", "--team", "1"},
+        {"in.txt", "", "--team", "1"},
     };
     for (const auto& arguments : cases) {
         const ToolRun run = Autoplay(arguments);

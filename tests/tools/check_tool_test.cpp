@@ -41,15 +41,6 @@ int PitcherLine(int team, int slot) {
     return BlockStart(team) + 28 + slot;
 }
 
-std::vector<std::string> Lines(const std::string& output) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
-        lines.push_back(output.substr(start, end - start));
-    }
-    return lines;
-}
-
 TEST(CheckTool, AcceptsBothSamplesAndWritesThemBackByteForByte) {
     const ScratchFolder folder;
     for (const auto& [sample, layout] :
@@ -77,7 +68,7 @@ TEST(CheckTool, ReadsLineEndsAsTheGameDoes) {
     const std::string crLf = ReadBytes(kLayout2);
     for (const std::string& lineEnd : {std::string("\n"), std::string("\r")}) {
         std::string bytes;
-        for (const std::string& line : Lines(crLf)) {
+        for (const std::string& line : TextLines(crLf)) {
             bytes += line.substr(0, line.size() - 1) + lineEnd;  // drop the CR of CR LF
         }
         WriteBytes(folder / "other_ends.txt", bytes);
@@ -116,7 +107,7 @@ TEST_P(RefusedFile, NamesTheTeamLineSlotColumnAndValue) {
 
     const ToolRun run = RunTool(kCheck, {(folder / "broken.txt").string()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{fault.readError, fault.report}));
+    EXPECT_EQ(TextLines(run.out), (std::vector<std::string>{fault.readError, fault.report}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,9 +145,9 @@ TEST(CheckTool, RefusesWithReadError3AndSaysWhy) {
 
     const ToolRun trailing = RunTool(kCheck, {(folder / "trailing_space.txt").string()});
     EXPECT_EQ(trailing.exitCode, 1);
-    ASSERT_EQ(Lines(trailing.out).size(), 2u);
-    EXPECT_EQ(Lines(trailing.out)[0], kReadError3);
-    EXPECT_NE(Lines(trailing.out)[1].find(lines.at(1)), std::string::npos) << trailing.out;
+    ASSERT_EQ(TextLines(trailing.out).size(), 2u);
+    EXPECT_EQ(TextLines(trailing.out)[0], kReadError3);
+    EXPECT_NE(TextLines(trailing.out)[1].find(lines.at(1)), std::string::npos) << trailing.out;
 
     std::string huge = ReadBytes(kLayout1);
     huge.resize(17u << 20, ' ');  // the reader does not take files of more than 16 MB
@@ -179,7 +170,7 @@ TEST(CheckTool, NamesATeamWhoseBlockIsMissing) {
 
     const ToolRun run = RunTool(kCheck, {(folder / "eleven_teams.txt").string()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(Lines(run.out),
+    EXPECT_EQ(TextLines(run.out),
               (std::vector<std::string>{kReadError2,
                                         "チーム12「」 チームのブロックがファイルにありません"}));
 }
@@ -192,8 +183,9 @@ TEST(CheckTool, SaysOnceForEachRecordThatTheFileEndedBeforeIt) {
 
     const ToolRun run = RunTool(kCheck, {(folder / "no_last_line_end.txt").string()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{
-                                  kReadError1, "チーム12「赤峰ボルケーノズ」 " +
+    EXPECT_EQ(
+        TextLines(run.out),
+        (std::vector<std::string>{kReadError1, "チーム12「赤峰ボルケーノズ」 " +
                                                    std::to_string(PitcherLine(12, 12)) +
                                                    "行目 投手12: ファイルが終わっています(行末の"
                                                    "ない最後の行は読まれません)"}));

@@ -1,5 +1,5 @@
 // The sample leagues a new player loads first: made again byte for byte by their generator, and
-// with the spreads of a real season.
+// with the spreads of a real season. The rookie file, too, is made again byte for byte.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,14 @@ TEST(SampleLeagues, AreMadeAgainByteForByteByTheirGenerator) {
     for (const std::string name : {"league_layout1.txt", "league_layout2.txt"}) {
         EXPECT_EQ(ReadBytes(folder / name), ReadBytes(kSamples + name)) << name;
     }
+}
+
+TEST(ShippedRookieFile, IsMadeAgainByteForByteByItsGenerator) {
+    const ScratchFolder folder;
+    const ToolRun run = RunTool(KELVORO_GEN_ROOKIES_TOOL, {(folder / "Rookie.dat").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadBytes(folder / "Rookie.dat"),
+              ReadBytes(std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat"));
 }
 
 TEST(SampleLeagues, HaveThePlausibleSpreadsOfASeason) {

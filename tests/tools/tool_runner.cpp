@@ -53,6 +53,15 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     file << bytes;
 }
 
+std::vector<std::string> TextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
 std::vector<std::string> SplitLines(const std::string& shiftJisBytes) {
     std::vector<std::string> lines;
     std::size_t start = 0;

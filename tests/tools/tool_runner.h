@@ -19,6 +19,9 @@ ToolRun RunTool(const std::string& program, const std::vector<std::string>& argu
 
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 
+// The lines of a text, each ended by LF (a program's output, a stored log), without their LF.
+std::vector<std::string> TextLines(const std::string& text);
+
 // The lines of a CR LF file, decoded to UTF-8, and back.
 std::vector<std::string> SplitLines(const std::string& shiftJisBytes);
 std::string JoinLines(const std::vector<std::string>& lines);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "camp_wait.h"
+#include "flow/table_click.h"
 #include "scripted_screen.h"
 #include "small_league.h"
-#include "table/table_click.h"
+#include "steps.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class TradeTest : public ::testing::Test {
     // Yes to the start question: the user's rosters are open in gamePhase 7.
     void BeginOffer() {
         screen.answers.push_back(kResultYes);
-        StartTrade(game);
+        RunSteps(game, {StartTrade});
     }
     // Yes to the confirmation, then the given answers to the questions that follow.
     void Offer(int slotCode, const std::vector<int>& laterAnswers = {}) {
@@ -54,14 +54,9 @@ class TradeTest : public ::testing::Test {
         }
         return titles;
     }
-    // The trades end by starting the camp, which greets the user and opens the two rosters;
-    // these are the messages of the trades alone.
-    std::vector<ScriptedScreen::Message> TradeMessages() const {
-        const auto camp = std::find_if(screen.messages.begin(), screen.messages.end(),
-                                       [](const auto& m) { return m.title == "キャンプの開始"; });
-        return {screen.messages.begin(), camp};
-    }
-    ScriptedScreen::Message LastMessage() const { return TradeMessages().back(); }
+    ScriptedScreen::Message LastMessage() const { return screen.messages.back(); }
+    // The trade step is over and has closed every window it opened.
+    bool TradesEnded() const { return StepsDone(game) && screen.openTables.empty(); }
     bool IsOpen(const TableView& view) const {
         return view.Window != 0 && screen.openTables.count(view.Window) == 1;
     }
@@ -75,8 +70,8 @@ class TradeTest : public ::testing::Test {
 
 TEST_F(TradeTest, NoToTheStartQuestionEndsTheTradesAtOnce) {
     screen.answers.push_back(kResultNo);
-    StartTrade(game);
-    const std::vector<ScriptedScreen::Message> messages = TradeMessages();
+    RunSteps(game, {StartTrade});
+    const std::vector<ScriptedScreen::Message>& messages = screen.messages;
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].text, "トレードを行いますか?\rトレードは2回まで行うことができます。");
     EXPECT_EQ(messages[0].buttons, kButtonsYesNo);
@@ -84,13 +79,12 @@ TEST_F(TradeTest, NoToTheStartQuestionEndsTheTradesAtOnce) {
     EXPECT_EQ(messages[1].text, "トレードを終了します。");
     EXPECT_EQ(messages[1].buttons, kButtonsOk);
     EXPECT_EQ(messages[1].title, "トレードの終了");
-    // The trades set their caption and cleared the explanation before the camp took over.
-    const auto camp = std::find(screen.log.begin(), screen.log.end(), "state キャンプ");
-    EXPECT_NE(std::find(screen.log.begin(), camp, "state トレード"), camp);
-    ASSERT_NE(camp, screen.log.begin());
-    EXPECT_EQ(*(camp - 1), "explanation ");
-    EXPECT_TRUE(WaitsInTheCamp(game, screen));
-    EXPECT_EQ(game.tradeCount, 0);
+    // The trades set their caption and cleared the explanation last.
+    EXPECT_EQ(screen.log.front(), "state トレード");
+    EXPECT_EQ(screen.log.back(), "explanation ");
+    EXPECT_TRUE(TradesEnded());
+    EXPECT_FALSE(game.offerOpened);
+    EXPECT_EQ(game.tradesDone, 0);
 }
 
 TEST_F(TradeTest, OfferOpensTheRostersWithRookiesAndTradedPlayersLocked) {
@@ -101,7 +95,8 @@ TEST_F(TradeTest, OfferOpensTheRostersWithRookiesAndTradedPlayersLocked) {
     BeginOffer();
 
     EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
-    EXPECT_EQ(game.tradeCount, 1);
+    EXPECT_TRUE(game.offerOpened);
+    EXPECT_EQ(game.tradesDone, 0);
     EXPECT_TRUE(screen.cancelEnabled);
     EXPECT_EQ(Titles(), (std::vector<std::string>{"トレードの開始", "トレードに出す選手の選択"}));
     EXPECT_EQ(LastMessage().text, "放出する選手を選択してください。");
@@ -267,7 +262,7 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     BeginOffer();
 
     Offer(106, {kResultYes});
-    EXPECT_EQ(game.tradeCount, 1);
+    EXPECT_EQ(game.tradesDone, 0);
     EXPECT_TRUE(screen.cancelEnabled);
     EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
     EXPECT_FALSE(IsOpen(game.tradeablePitcherView));
@@ -275,7 +270,7 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     Offer(4);
     EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{2, 5}));
     TakePartner(1, TableKind::TradeableFielderList, {kResultYes});
-    EXPECT_EQ(game.tradeCount, 2);
+    EXPECT_EQ(game.tradesDone, 1);
     EXPECT_TRUE(Shown(game.fielderRosterViews[kUser]).Cell(4, 1).Locked);
     EXPECT_EQ(Shown(game.fielderRosterViews[kUser]).Cell(4, 1).Text, "F2-16");
     FielderRecord arrived = partner;
@@ -291,7 +286,7 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{5}));
     EXPECT_EQ(game.tradeCandidateSlot, (std::vector<int>{3}));
     TakePartner(1, TableKind::TradeableFielderList);
-    EXPECT_EQ(game.tradeCount, 3);
+    EXPECT_EQ(game.tradesDone, 2);
     EXPECT_TRUE(Fielder(5, 3).isTraded);
     EXPECT_EQ(Fielder(5, 3).slotMark, "m3");
 
@@ -312,7 +307,7 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
         {"トレード成立", "F1-8選手とF5-3選手のトレードが成立しました。"},
         {"トレードの終了", "トレードを終了します。"},
     };
-    const std::vector<ScriptedScreen::Message> messages = TradeMessages();
+    const std::vector<ScriptedScreen::Message>& messages = screen.messages;
     ASSERT_EQ(messages.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(messages[i].title, expected[i].first) << "message " << i + 1;
@@ -321,20 +316,20 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     EXPECT_EQ(screen.unansweredQuestions, 0);
     EXPECT_TRUE(screen.answers.empty());
     EXPECT_FALSE(screen.cancelEnabled);
-    EXPECT_TRUE(WaitsInTheCamp(game, screen));
+    EXPECT_TRUE(TradesEnded());
 }
 
 TEST_F(TradeTest, FailedOfferThenNoEndsTheTradesWithCancelDisabled) {
     Fielder(kUser, 4).arm = "S";  // 24: nobody matches
     BeginOffer();
     Offer(4, {kResultNo});
-    const std::vector<ScriptedScreen::Message> messages = TradeMessages();
+    const std::vector<ScriptedScreen::Message>& messages = screen.messages;
     EXPECT_EQ(messages[messages.size() - 3].title, "トレード不成立");
     EXPECT_EQ(messages[messages.size() - 2].title, "トレード");
     EXPECT_EQ(LastMessage().text, "トレードを終了します。");
-    EXPECT_EQ(game.tradeCount, 1);
+    EXPECT_EQ(game.tradesDone, 0);
     EXPECT_FALSE(screen.cancelEnabled);
-    EXPECT_TRUE(WaitsInTheCamp(game, screen));
+    EXPECT_TRUE(TradesEnded());
     EXPECT_EQ(game.teams, [] {
         League unchanged = SmallLeague();
         unchanged[kUser].fielders[4].arm = "S";
@@ -371,7 +366,7 @@ TEST_F(TradeTest, CancelWhileChoosingTheOfferAsksThenEndsTheTrades) {
     screen.answers.push_back(kResultYes);
     TradeCancelClick(game);
     EXPECT_FALSE(screen.cancelEnabled);
-    EXPECT_TRUE(WaitsInTheCamp(game, screen));
+    EXPECT_TRUE(TradesEnded());
     EXPECT_EQ(LastMessage().text, "トレードを終了します。");
     const auto closeFielders =
         std::find(screen.log.begin(), screen.log.end(), "close table 1 Team 1の野手一覧");
@@ -398,7 +393,7 @@ TEST_F(TradeTest, CancelWhileChoosingThePartnerDropsTheOfferUncounted) {
         EXPECT_EQ(screen.messages[screen.messages.size() - 2].text,
                   "さらに、トレードを行いますか?");
         EXPECT_FALSE(IsOpen(*list));
-        EXPECT_EQ(game.tradeCount, 1);
+        EXPECT_EQ(game.tradesDone, 0);
         EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
         EXPECT_TRUE(screen.cancelEnabled);
         EXPECT_EQ(screen.openTables.size(), 2u);  // the rosters again

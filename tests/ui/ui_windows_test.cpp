@@ -12,12 +12,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "flow/frm_orvex.h"
-#include "flow/game.h"
-#include "flow/game_flow.h"
+#include "game/game.h"
+#include "game/game_end.h"
 #include "qt_test_support.h"
 #include "ui/frm_about.h"
 #include "ui/frm_msg_bx.h"
+#include "ui/frm_orvex.h"
 #include "ui/frm_tm_dat.h"
 #include "ui/qt_screen.h"
 #include "ui/widget_helpers.h"

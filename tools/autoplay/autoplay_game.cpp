@@ -1,11 +1,12 @@
 #include "autoplay_game.h"
 
-#include "camp/camp.h"
 #include "camp/camp_growth.h"
 #include "draft/draft_choice.h"
+#include "draft/draft_lists.h"
 #include "flow/game_flow.h"
-#include "table/table_click.h"
-#include "trade/trade.h"
+#include "flow/user_actions.h"
+#include "retirement/retirement.h"
+#include "table/list_columns.h"
 
 namespace {
 
@@ -20,12 +21,9 @@ bool NameRookie(Game& game) {
     if (code == 0) {
         return false;
     }
-    if (IsPitcherCode(code)) {
-        TableClick(game, code - kPitcherCodeBase, 1, TableKind::RookiePitcherList,
-                   game.rookiePitcherView.Index);
-    } else {
-        TableClick(game, code, 1, TableKind::RookieFielderList, game.rookieFielderView.Index);
-    }
+    const TableView& list = IsPitcherCode(code) ? game.rookiePitcherView : game.rookieFielderView;
+    const int row = IsPitcherCode(code) ? code - kPitcherCodeBase : code;
+    ClickTableCell(game, row, ColumnOf(list, ColumnRole::Name), list.Kind, list.Index);
     return true;
 }
 
@@ -36,7 +34,7 @@ void ExecuteCampWithoutPoints(Game& game, AutoplayRun& run) {
             run.pitcherItem[t] = PitcherTrainingItem(game.teams, t);
         }
     }
-    CampExecutionClick(game);
+    PressExecution(game);
 }
 
 // One user action for the phase the game waits in; false when it waits for nothing we know.
@@ -48,7 +46,7 @@ bool TakeUserStep(Game& game, AutoplayRun& run) {
             return true;
         case kPhaseTradeOffer:
         case kPhaseTradePartner:
-            TradeCancelClick(game);
+            PressCancel(game);
             return true;
         case kPhaseCamp:
             ExecuteCampWithoutPoints(game, run);
@@ -58,48 +56,24 @@ bool TakeUserStep(Game& game, AutoplayRun& run) {
     }
 }
 
-const char* FielderItemHeading(int code) {
-    switch (code) {
-        case item::eye:
-            return "眼";
-        case item::jitsu:
-            return "実";
-        case item::su:
-            return "ス";
-        case item::skill:
-            return "巧";
-        case item::power:
-            return "長";
-        default:
-            return "-";
+// The title the lists give to the record column of an item code; "-" for none.
+std::string ItemHeading(int code) {
+    const bool pitcher = IsPitcherCode(code);
+    const int recordColumn = pitcher ? code - kPitcherCodeBase : code;
+    for (const ListColumn& column : pitcher ? PitcherColumns(0) : FielderColumns(0)) {
+        if (column.recordColumn == recordColumn) {
+            return column.title;
+        }
     }
+    return "-";
 }
 
-const char* PitcherItemHeading(int code) {
-    switch (code) {
-        case item::sharpness:
-            return "切";
-        case item::control:
-            return "制";
-        case item::stability:
-            return "安";
-        case item::quality:
-            return "質";
-        case item::technique:
-            return "術";
-        case item::stamina:
-            return "ス";
-        default:
-            return "-";
-    }
-}
-
-std::string RookieName(const Game& game, int code) {
+// A draft pick under the kind of its rookie: "野手 name", "投手 name", or "-" for none.
+std::string PickText(const Game& game, int code) {
     if (code == 0) {
         return "-";
     }
-    return IsPitcherCode(code) ? game.rookiePitchers[code - kPitcherCodeBase].player.name
-                               : game.rookieFielders[code].player.name;
+    return (IsPitcherCode(code) ? "投手 " : "野手 ") + RookieName(game, code);
 }
 
 std::string TeamLabel(const Game& game, int team) {
@@ -111,7 +85,7 @@ std::string TeamLabel(const Game& game, int team) {
 AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen) {
     AutoplayRun run;
     ResetGame(game);
-    NewGame(game);
+    StartNewGame(game);
     if (!game.gameLoaded && !screen.programEnded) {
         run.end = AutoplayRun::End::Refused;
         run.message = screen.lastMessage;
@@ -144,15 +118,15 @@ std::string OffSeasonReport(const Game& game, const AutoplayRun& run) {
     std::string report = "ドラフト結果\n";
     for (int t = 1; t <= kTeamCount; ++t) {
         const TeamRecord& team = game.teams[t];
-        report += TeamLabel(game, t) + ": 野手 " + RookieName(game, team.draftPick[1]) +
-                  " / 投手 " + RookieName(game, team.draftPick[2]) + "\n";
+        report += TeamLabel(game, t) + ": " + PickText(game, team.draftPick[1]) + " / " +
+                  PickText(game, team.draftPick[2]) + "\n";
     }
     report += "退団選手\n";
     for (int t = 1; t <= kTeamCount; ++t) {
         const TeamRecord& before = run.loaded[t];
         const TeamRecord& team = game.teams[t];
-        const int fielderSlot = team.leavingSlot[1];
-        const int pitcherSlot = team.leavingSlot[2];
+        const int fielderSlot = team.leavingSlot[kLeavingFielder];
+        const int pitcherSlot = team.leavingSlot[kLeavingPitcher];
         report += TeamLabel(game, t) + ": 野手 " +
                   (fielderSlot == 0 ? "-" : before.fielders[fielderSlot].name) + " / 投手 " +
                   (pitcherSlot == 0 ? "-" : before.pitchers[pitcherSlot].name) + "\n";
@@ -160,8 +134,8 @@ std::string OffSeasonReport(const Game& game, const AutoplayRun& run) {
     report += "キャンプ\n";
     for (int t = 1; t <= kTeamCount; ++t) {
         if (t != game.userTeam) {
-            report += TeamLabel(game, t) + ": 野手 " + FielderItemHeading(run.fielderItem[t]) +
-                      " / 投手 " + PitcherItemHeading(run.pitcherItem[t]) + "\n";
+            report += TeamLabel(game, t) + ": 野手 " + ItemHeading(run.fielderItem[t]) +
+                      " / 投手 " + ItemHeading(run.pitcherItem[t]) + "\n";
         }
     }
     return report;

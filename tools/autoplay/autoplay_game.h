@@ -6,7 +6,7 @@
 #include <string>
 
 #include "autoplay_screen.h"
-#include "flow/game.h"
+#include "game/game.h"
 
 struct AutoplayRun {
     enum class End {

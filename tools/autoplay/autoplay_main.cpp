@@ -62,7 +62,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             }
         } else if (arg == "--data" && hasValue) {
             options.programFolder = argv[++i];
-        } else if (arg.starts_with("--") || positional == 2) {
+        } else if (arg.empty() || arg.starts_with("--") || positional == 2) {
             return std::nullopt;
         } else {
             (positional++ == 0 ? options.in : options.out) = arg;

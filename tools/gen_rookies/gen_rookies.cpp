@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "data/sjis.h"
+#include "data/team_data_notation.h"
 
 namespace {
+
+using namespace notation;
 
 // std::mt19937 gives the same numbers on every platform; the distributions of <random> do not,
 // so the draws below are made by hand.
@@ -75,14 +78,26 @@ std::string RookieRating(Dice& dice) {
     return "A";
 }
 
+// Most rookies are slow to recover ("D", "C"), a few quick.
+std::string_view RookieRecovery(Dice& dice) {
+    const int roll = dice.Below(100);
+    if (roll < 45)
+        return kRecoveries[3];
+    if (roll < 85)
+        return kRecoveries[2];
+    if (roll < 97)
+        return kRecoveries[1];
+    return kRecoveries[0];
+}
+
 // A line of spaces with each field's Shift-JIS bytes at its 1-based start.
 class Line {
   public:
     explicit Line(std::size_t length) : bytes_(length, ' ') {}
-    void Put(int start, const std::string& utf8) {
+    void Put(int start, std::string_view utf8) {
         const std::string sjis = EncodeShiftJis(utf8);
-        if (sjis.find('?') != std::string::npos && utf8.find('?') == std::string::npos) {
-            throw std::runtime_error("not in Shift-JIS: " + utf8);
+        if (sjis.find('?') != std::string::npos && utf8.find('?') == std::string_view::npos) {
+            throw std::runtime_error("not in Shift-JIS: " + std::string(utf8));
         }
         bytes_.replace(static_cast<std::size_t>(start) - 1, sjis.size(), sjis);
     }
@@ -92,14 +107,13 @@ class Line {
     std::string bytes_;
 };
 
-std::string TwoByteNumber(int value) {
-    return value < 10 ? " " + std::to_string(value) : std::to_string(value);
-}
-
 std::string FielderLine(Dice& dice) {
     Line line(49);
-    line.Put(1, dice.Pick(std::vector<std::string>{"右", "右", "右", "左", "左", "両"}));
-    line.Put(4, dice.Pick(std::vector<std::string>{"ア", "パ", "ス", "普", "普"}));
+    // batSide and batType have two bytes each in the file; the league's values fill one.
+    line.Put(1, dice.Pick(std::vector{kBatsRight, kBatsRight, kBatsRight, kBatsLeft, kBatsLeft,
+                                      kBatsBoth}));
+    line.Put(4, dice.Pick(std::vector{kContactHitter, kPowerHitter, kSpeedHitter, kPlainHitter,
+                                      kPlainHitter}));
     // One or two positions a rookie can play; the rest he cannot.
     const int primary = dice.Below(6);
     const int secondary = dice.Below(3) == 0 ? dice.Below(6) : -1;
@@ -115,22 +129,29 @@ std::string FielderLine(Dice& dice) {
     for (int ability = 0; ability < 7; ++ability) {
         line.Put(20 + 3 * ability, RookieRating(dice));
     }
-    line.Put(40, TwoByteNumber(dice.Between(1, 5)));  // trust, right after power
-    line.Put(43, TwoByteNumber(dice.Between(0, 9)));  // vsLeft
+    // trust starts right after power; both marks are stored with their two bytes.
+    line.Put(40, dice.Pick(std::vector{kNoMark, kNoMark, kNoMark, kTrustDown, kTrustUp}));
+    line.Put(43, dice.Pick(std::vector{kNoMark, kNoMark, kNoMark, kNoMark, kNoMark, kNoMark,
+                                       kGoodAgainstLeft, kGoodAgainstLeft, kPoorAgainstLeft,
+                                       kPoorAgainstLeft}));
     line.Put(46, std::to_string(10 * dice.Between(24, 40)));
     return line.Bytes();
 }
 
 std::string PitcherLine(Dice& dice) {
     Line line(37);
-    line.Put(1, dice.Pick(std::vector<std::string>{"上", "上", "斜", "斜", "横", "下"}));
-    line.Put(4, dice.Pick(std::vector<std::string>{"本", "速", "技", "軟"}));
+    const std::string_view armAngle = dice.Pick(
+        std::vector{kOverhand, kOverhand, kThreeQuarter, kThreeQuarter, kSidearm, kUnderhand});
+    const std::string_view hand =
+        dice.Pick(std::vector{kThrowsRight, kThrowsRight, kThrowsRight, kThrowsLeft});
+    line.Put(1, hand);
+    line.Put(4, armAngle);
     // Top speeds of 135 to 152 km/h, most of them in the low 140s.
     line.Put(7, std::to_string(135 + (dice.Below(18) + dice.Below(18) + 1) / 2));
     for (int ability = 0; ability < 6; ++ability) {
         line.Put(13 + 3 * ability, RookieRating(dice));
     }
-    line.Put(31, RookieRating(dice));  // recovery
+    line.Put(31, RookieRecovery(dice));
     line.Put(34, std::to_string(10 * dice.Between(15, 32)));
     return line.Bytes();
 }

@@ -6,8 +6,11 @@
 #include <utility>
 
 #include "data/ratings.h"
+#include "data/team_data_notation.h"
 
 namespace {
+
+using namespace notation;
 
 // How good a player is overall; it shifts every rating he draws.
 enum class Talent { reserve, regular, star };
@@ -90,7 +93,7 @@ FielderRecord DrawFielder(SampleRandom& random, int slot, std::string name) {
     FielderRecord fielder;
     fielder.slotMark = slot <= kRegularSlots ? std::to_string(slot) : "*";
     fielder.name = std::move(name);
-    fielder.batSide = random.Chance(62) ? "R" : (random.Chance(88) ? "L" : "S");
+    fielder.batSide = random.Chance(62) ? kBatsRight : (random.Chance(88) ? kBatsLeft : kBatsBoth);
 
     const Position main = kSlotPositions[static_cast<std::size_t>(slot - 1)];
     for (int position = catcher; position <= outfield; ++position) {
@@ -108,18 +111,18 @@ FielderRecord DrawFielder(SampleRandom& random, int slot, std::string name) {
         FielderColumn(fielder, column) = DrawLetter(random, AbilityWeights(talent));
     }
     if (RatingValue(fielder.power) >= 4) {
-        fielder.batType = "ﾎ";
+        fielder.batType = kPowerHitter;
     } else if (RatingValue(fielder.run) >= 4) {
-        fielder.batType = "ｼ";
+        fielder.batType = kSpeedHitter;
     } else if (RatingValue(fielder.eye) >= 4) {
-        fielder.batType = "ｱ";
+        fielder.batType = kContactHitter;
     } else {
-        fielder.batType = "ﾌ";
+        fielder.batType = kPlainHitter;
     }
-    // A one-byte value is kept with the trailing space the reader gives it.
-    constexpr std::array<std::string_view, 8> trust = {"- ", "- ", "- ", "- ",
-                                                       "- ", "+1", "+2", "-1"};
-    constexpr std::array<std::string_view, 6> vsLeft = {"- ", "- ", "- ", "- ", "○", "×"};
+    constexpr std::array trust = {kNoMark, kNoMark,  kNoMark,     kNoMark,
+                                  kNoMark, kTrustUp, kTrustUpTwo, kTrustDown};
+    constexpr std::array vsLeft = {kNoMark, kNoMark,          kNoMark,
+                                   kNoMark, kGoodAgainstLeft, kPoorAgainstLeft};
     fielder.trust = DrawFrom(random, trust);
     fielder.vsLeft = DrawFrom(random, vsLeft);
     fielder.index = DrawFielderIndex(random, fielder, RatingValue(PositionRating(fielder, main)));
@@ -134,12 +137,13 @@ PitcherRecord DrawPitcher(SampleRandom& random, PitcherRole role, std::string na
         role == PitcherRole::ace ? Talent::star : DrawTalent(random, role == PitcherRole::starter);
     PitcherRecord pitcher;
     pitcher.name = std::move(name);
-    pitcher.delivery = random.Chance(72) ? "右" : "左";
-    constexpr std::array<std::string_view, 8> styles = {"ｵ", "ｵ", "ｵ", "ｽ", "ｽ", "ｽ", "ｻ", "ｱ"};
+    pitcher.delivery = random.Chance(72) ? kThrowsRight : kThrowsLeft;
+    constexpr std::array styles = {kOverhand,     kOverhand,     kOverhand, kThreeQuarter,
+                                   kThreeQuarter, kThreeQuarter, kSidearm,  kUnderhand};
     pitcher.pitchType = DrawFrom(random, styles);
 
     int speed = 136 + random.Below(13) + (role == PitcherRole::ace ? 5 : 0);
-    if (pitcher.pitchType == "ｻ" || pitcher.pitchType == "ｱ") {
+    if (pitcher.pitchType == kSidearm || pitcher.pitchType == kUnderhand) {
         speed -= 6;
     }
     pitcher.speed = std::to_string(std::clamp(speed, 130, 155));
@@ -149,8 +153,9 @@ PitcherRecord DrawPitcher(SampleRandom& random, PitcherRole role, std::string na
     }
     pitcher.stamina = DrawLetter(
         random, role == PitcherRole::starter ? kStarterStaminaWeights : kRelieverStaminaWeights);
-    constexpr std::array<std::string_view, 3> starterRecovery = {"C", "D", "D"};
-    constexpr std::array<std::string_view, 3> relieverRecovery = {"A", "B", "B"};
+    constexpr auto& recovery = kRecoveries;  // "A" soonest .. "D"
+    constexpr std::array starterRecovery = {recovery[2], recovery[3], recovery[3]};
+    constexpr std::array relieverRecovery = {recovery[0], recovery[1], recovery[1]};
     pitcher.recovery = role == PitcherRole::starter ? DrawFrom(random, starterRecovery)
                                                     : DrawFrom(random, relieverRecovery);
     pitcher.index = "200";

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "flow/game.h"
-
-// The save phase: asks for a file name, arranges the pitching staffs, writes the league in the
-// layout it was read in and ends the game.
-void SaveTeamState(Game& game);

@@ -1,0 +1,64 @@
+#include "flow/table_click.h"
+
+#include "camp/camp.h"
+#include "draft/draft.h"
+#include "game/list_views.h"
+#include "trade/trade.h"
+
+ClickBranch RouteOfClick(const Game& game, int row, int column, TableKind kind, int index) {
+    const TableView* view = ViewOfList(game, kind, index);
+    // A window only reports its own cells; anything else is no click on this view.
+    if (view == nullptr || row < 1 || row > view->RowCount || column < 1 ||
+        column > view->ColumnCount) {
+        return ClickBranch::None;
+    }
+    const bool locked = view->Cell(row, column).Locked;
+    const ColumnRole role = view->Role[column];
+    const int phase = game.gamePhase;
+    switch (kind) {
+        case TableKind::FielderRoster:
+        case TableKind::PitcherRoster:
+            if (phase == kPhaseTradeOffer && role == ColumnRole::Name && !locked) {
+                return ClickBranch::OfferPlayer;
+            }
+            if (phase == kPhaseCamp && role == ColumnRole::CampRating && !locked) {
+                return ClickBranch::CampCell;
+            }
+            return ClickBranch::None;
+        case TableKind::RookieFielderList:
+        case TableKind::RookiePitcherList:
+            if ((phase == kPhaseDraftNomination || phase == kPhaseDraftSubstitute) &&
+                role == ColumnRole::Name && !locked) {
+                return ClickBranch::Draft;
+            }
+            return ClickBranch::None;
+        case TableKind::TradeableFielderList:
+        case TableKind::TradeablePitcherList:
+            // These lists lock nothing.
+            return phase == kPhaseTradePartner && role == ColumnRole::Name
+                       ? ClickBranch::TradePartner
+                       : ClickBranch::None;
+        case TableKind::InfoList:
+            return ClickBranch::None;
+    }
+    return ClickBranch::None;
+}
+
+void TableClick(Game& game, int row, int column, TableKind kind, int index) {
+    switch (RouteOfClick(game, row, column, kind, index)) {
+        case ClickBranch::OfferPlayer:
+            OfferPlayerClick(game, row, kind);
+            return;
+        case ClickBranch::CampCell:
+            CampCellClick(game, row, column, kind, index);
+            return;
+        case ClickBranch::Draft:
+            DraftTableClick(game, row, column, kind);
+            return;
+        case ClickBranch::TradePartner:
+            TradePartnerClick(game, row, kind);
+            return;
+        case ClickBranch::None:
+            return;
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// Everything the user can do to the game, the one way in for every player: the program's
+// windows, the scripted player of the tests and kelvoro-autoplay. Each action runs the branch of
+// the phase that waits for it, then lets the off-season go on (Advance).
+
+#include "game/game.h"
+
+// The new game, at start-up and from the menu item mnuStart.
+void StartNewGame(Game& game);
+// A click on cell (row, column) of a list window of the given kind and index.
+void ClickTableCell(Game& game, int row, int column, TableKind kind, int index);
+// The team-status window's cmdCancel and cmdExecution.
+void PressCancel(Game& game);
+void PressExecution(Game& game);
+
+// Whether a game is under way, so that quitting asks first.
+bool GameInProgress(const Game& game);

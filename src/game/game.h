@@ -1,0 +1,100 @@
+#pragma once
+
+// The state of one run of the program: the league, the phase and what each phase keeps between
+// the user's clicks. The phases are free functions over it.
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/team_data.h"
+#include "game/random_source.h"
+#include "game/rookies.h"
+#include "game/screen.h"
+#include "table/table_view.h"
+
+inline constexpr char kApplicationTitle[] = "The Kelvoro 2";
+
+// Values of gamePhase: what the program waits for.
+enum GamePhase : int {
+    kPhaseNoGame = 1,
+    kPhaseDraftRunning = 2,
+    kPhaseDraftNomination = 3,
+    kPhaseSubstituteRunning = 4,
+    kPhaseDraftSubstitute = 5,
+    kPhaseTradeOffer = 7,
+    kPhaseTradePartner = 8,
+    kPhaseCamp = 9,
+};
+
+struct Game;
+
+// The entry operation of one step of the off-season. It runs until the step needs the user (it
+// then returns with the step still running) or is over (it then calls MarkStepDone last).
+using StepStart = void (*)(Game&);
+
+// The steps the driver runs (flow/off_season.h), in order, and how far it has got.
+struct StepQueue {
+    std::vector<StepStart> steps;
+    std::size_t started = 0;  // how many of them have started
+    bool running = false;     // the last one started has not marked itself done
+    bool advancing = false;   // the driver is starting steps further up the call stack
+};
+
+struct Game {
+    Game(Screen& screenIn, RandomSource randomIn, std::string programFolderIn)
+        : screen(screenIn),
+          random(std::move(randomIn)),
+          programFolder(std::move(programFolderIn)) {}
+
+    Screen& screen;
+    RandomSource random;
+    std::string programFolder;  // holds Data/, Bgm/ and Help/
+
+    League teams;
+    int userTeam = 0;
+    bool gameLoaded = false;
+    int gamePhase = kPhaseNoGame;
+    StepQueue offSeason;
+
+    // Draft conference.
+    int draftRound = 0;
+    OneBased<RookieFielder, kRookieClassSize> rookieFielders;
+    OneBased<RookiePitcher, kRookieClassSize> rookiePitchers;
+    OneBased<OneBased<int, 2>, kTeamCount> nominations{};  // (team, round): rookie code, 0 = none
+    int draftTurn = 0;
+    int substituteTurn = 0;
+    TableView rookieFielderView;
+    TableView rookiePitcherView;
+    TableView draftInfoView;  // also serves the draft results
+
+    // Retirement.
+    TableView retiredView;
+
+    // Trade.
+    bool offerOpened = false;  // the rosters have been opened for an offer in this trade phase
+    int tradesDone = 0;        // completed exchanges, up to kTradeLimit
+    int offeredSlot = 0;
+    std::vector<int> tradeCandidateTeam;  // entry i - 1 is candidate i
+    std::vector<int> tradeCandidateSlot;
+    TableView tradeableFielderView;
+    TableView tradeablePitcherView;
+
+    // Roster windows of any team (the phases build the user's).
+    OneBased<TableView, kTeamCount> fielderRosterViews;
+    OneBased<TableView, kTeamCount> pitcherRosterViews;
+};
+
+// The last act of a step that is over: the driver starts the next one once the user action or the
+// step before has returned to it.
+inline void MarkStepDone(Game& game) {
+    game.offSeason.running = false;
+}
+
+// No step runs any more: the game has ended, or has not begun.
+inline void StopOffSeason(Game& game) {
+    game.offSeason.steps.clear();
+    game.offSeason.started = 0;
+    game.offSeason.running = false;
+}

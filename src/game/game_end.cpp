@@ -1,0 +1,24 @@
+#include "game/game_end.h"
+
+#include <string>
+
+void EndGame(Game& game) {
+    game.screen.ShowMessage("これでゲームは終了です。お疲れ様でした。", kButtonsOk,
+                            std::string(kApplicationTitle) + " の終了");
+    game.screen.CloseStatusWindow();
+    game.screen.StopMusic();
+    game.gameLoaded = false;
+    game.gamePhase = kPhaseNoGame;
+    StopOffSeason(game);
+    game.screen.EndProgram();
+}
+
+void BadGameFileExit(Game& game) {
+    game.screen.ShowMessage("ゲームのファイルが、不正または見つかりません。終了します。",
+                            kButtonsOk, kApplicationTitle);
+    game.screen.StopMusic();
+    game.gameLoaded = false;
+    game.gamePhase = kPhaseNoGame;
+    StopOffSeason(game);
+    game.screen.EndProgram();
+}

@@ -1,0 +1,66 @@
+#include "save/save_team_state.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "data/team_data_writer.h"
+
+namespace {
+
+constexpr char kLineBreak[] = "\r";
+constexpr char kSaveTitle[] = "チームの状態の保存";
+constexpr char kExtension[] = "txt";
+
+SaveFileRequest TeamDataSaveRequest() {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return SaveFileRequest{
+        .filters = {{std::string("ベストプレープロ野球 チームデータテキスト") + "(*." + kExtension +
+                         ")",
+                     std::string("*.") + kExtension},
+                    {"全てのファイル(*.*)", "*.*"}},
+        .initialFolder = error ? std::string() : folder.string(),
+        .title = "保存ファイル名の指定",
+        .defaultExtension = kExtension,
+    };
+}
+
+std::string CompletionText(const std::string& path) {
+    return std::string("チームデータのテキストファイルの保存を完了しました。") + kLineBreak +
+           "ファイル名は、" + kLineBreak + path + " です。" + kLineBreak +
+           "このファイルをベストプレープロ野球で読み込んで下さい。";
+}
+
+// The league stays in memory when a path fails, so the player can simply choose another one.
+std::string FailureText(const std::string& path, const std::string& reason) {
+    return std::string("ファイルを保存できませんでした。") + kLineBreak + path + kLineBreak +
+           reason + kLineBreak + "別のファイル名を指定してください。";
+}
+
+}  // namespace
+
+void SaveTeamState(Game& game) {
+    game.screen.ShowMessage(std::string("チームの状態をテキストファイルに保存します。") +
+                                kLineBreak + "ファイル名を指定してください。",
+                            kButtonsOk, kSaveTitle);
+    const SaveFileRequest request = TeamDataSaveRequest();
+    for (;;) {
+        const std::string path = game.screen.SaveFileDialog(request);
+        if (path.empty()) {
+            if (game.screen.ShowMessage("データを保存しません。よろしいですか？", kButtonsYesNo,
+                                        kSaveTitle) == kResultYes) {
+                break;
+            }
+            continue;
+        }
+        ArrangePitchingStaff(game.teams);
+        const WriteResult written = WriteTeamData(game.teams, game.userTeam, path);
+        if (!written.ok) {
+            game.screen.ShowMessage(FailureText(path, written.reason), kButtonsOk, kSaveTitle);
+            continue;
+        }
+        game.screen.ShowMessage(CompletionText(path), kButtonsOk, "チームの状態の保存完了");
+        break;
+    }
+    MarkStepDone(game);
+}

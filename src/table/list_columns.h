@@ -1,0 +1,77 @@
+#pragma once
+
+// The columns of every list, each described once: its title, its width, the column of the
+// player's record it shows and its role. The builders lay out and fill their lists from these
+// descriptions, so adding a column to a list is one more row of its description.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/team_data.h"
+#include "table/table_view.h"
+
+struct ListColumn {
+    const char* title;
+    int width;             // pixels
+    int recordColumn = 0;  // 0: the column shows no record column
+    ColumnRole role = ColumnRole::Shown;
+};
+
+// The columns of a fielder's record from his name on and of a pitcher's whole record, as every
+// player list shows them, with the name column as wide as given.
+std::vector<ListColumn> FielderColumns(int nameWidth);
+std::vector<ListColumn> PitcherColumns(int nameWidth);
+// The same columns led by the mark of the player's team.
+std::vector<ListColumn> WithTeamMark(std::vector<ListColumn> columns);
+
+// The frame every list shares: sets kind, index, caption and sizes, clears every cell and lays out
+// the columns, their titles at 15 points, no row titles, rows and the title row 20 pixels high.
+void LayOutList(TableView& view, TableKind kind, int index, const std::string& caption,
+                int rowCount, const std::vector<ListColumn>& columns);
+
+// Column n of a player's record, for code that serves both kinds of player.
+inline std::string& PlayerColumn(FielderRecord& fielder, int n) {
+    return FielderColumn(fielder, n);
+}
+inline const std::string& PlayerColumn(const FielderRecord& fielder, int n) {
+    return FielderColumn(fielder, n);
+}
+inline std::string& PlayerColumn(PitcherRecord& pitcher, int n) {
+    return PitcherColumn(pitcher, n);
+}
+inline const std::string& PlayerColumn(const PitcherRecord& pitcher, int n) {
+    return PitcherColumn(pitcher, n);
+}
+
+// Fills every row r of a player list with the record recordOf(r): each column that shows a record
+// column gets its text, and every cell 15 points.
+template <typename RecordOf>
+void FillPlayerRows(TableView& view, RecordOf recordOf) {
+    for (int row = 1; row <= view.RowCount; ++row) {
+        const auto& record = recordOf(row);
+        for (int c = 1; c <= view.ColumnCount; ++c) {
+            TableCell& cell = view.Cell(row, c);
+            if (view.RecordColumn[c] != 0) {
+                cell.Text = PlayerColumn(record, view.RecordColumn[c]);
+            }
+            cell.FontSize = 15;
+        }
+    }
+}
+
+// A column of a list with one row per team, and the text it shows for team t.
+struct TeamColumn {
+    ListColumn column;
+    std::function<std::string(int team)> text;
+};
+
+// Lays out an information list of the twelve teams, team t on row rowOf(t), every cell filled.
+void LayOutTeamList(TableView& view, const std::string& caption,
+                    const std::vector<TeamColumn>& columns, const std::function<int(int)>& rowOf);
+
+// The first column of the view with the role; 0 when it has none.
+int ColumnOf(const TableView& view, ColumnRole role);
+// The cell of a row's player name.
+TableCell& NameCell(TableView& view, int row);
+const TableCell& NameCell(const TableView& view, int row);

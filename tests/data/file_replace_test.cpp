@@ -1,0 +1,319 @@
+// Replacing a file on a real file system: permissions, links, owner, backup, long names, killed
+// saves and the reasons given when a save fails.
+
+#include "data/file_replace.h"
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "../tools/tool_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> Entries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+std::string Reason(const fs::path& path, const std::string& bytes) {
+    const FileReplaceResult result = ReplaceFileContents(path.string(), bytes);
+    EXPECT_EQ(result.ok, result.reason.empty()) << result.reason;
+    return result.reason;
+}
+
+constexpr int kSkipped = 77;
+
+// Runs `body` in a child process and returns what it printed, or nullopt when the child exited
+// with kSkipped. With `asOrdinaryUser`, a child of root first becomes the user nobody, so that
+// file permissions apply to it.
+std::optional<std::string> InChild(const std::function<std::string()>& body,
+                                   bool asOrdinaryUser = false) {
+    int channel[2];
+    if (pipe(channel) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return std::nullopt;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        if (asOrdinaryUser && geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (nobody == nullptr || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+                setuid(nobody->pw_uid) != 0) {
+                _exit(kSkipped);
+            }
+        }
+        const std::string out = body();
+        const bool written =
+            write(channel[1], out.data(), out.size()) == static_cast<ssize_t>(out.size());
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string out;
+    char buffer[512];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) {
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kSkipped) {
+        return std::nullopt;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return out;
+}
+
+struct FileReplace : ::testing::Test {
+    ScratchFolder scratch;
+    void SetUp() override { fs::permissions(scratch.path(), fs::perms(0755)); }
+};
+
+TEST_F(FileReplace, WriteProtectionIsRespected) {
+    const struct {
+        const char* what;
+        fs::perms folderMode;
+        std::optional<fs::perms> fileMode;  // none: no file yet
+        std::string reason;
+    } cases[] = {
+        {"read-only file", fs::perms(0777), fs::perms(0444),
+         "このファイルに書き込む権限がありません。"},
+        {"write-only file", fs::perms(0777), fs::perms(0222),
+         "このファイルを読む権限がないため、元の内容を控え（.bak）に残せません。"},
+        {"read-only folder", fs::perms(0555), fs::perms(0666),
+         "保存先のフォルダーに書き込む権限がありません。"},
+        {"new file, read-only folder", fs::perms(0555), std::nullopt,
+         "保存先のフォルダーに書き込む権限がありません。"},
+        {"closed folder", fs::perms(0000), fs::perms(0666),
+         "保存先のフォルダーを開く権限がありません。"},
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = scratch / c.what;
+        fs::create_directory(folder);
+        const fs::path file = folder / "league.txt";
+        if (c.fileMode) {
+            WriteBytes(file, "old league");
+            fs::permissions(file, *c.fileMode);
+        }
+        fs::permissions(folder, c.folderMode);
+        const auto reason = InChild([&] { return Reason(file, "new league"); }, true);
+        fs::permissions(folder, fs::perms(0777));
+        if (!reason) {
+            GTEST_SKIP() << "running as root, and the user nobody cannot be taken on";
+        }
+        EXPECT_EQ(*reason, c.reason) << c.what;
+        EXPECT_EQ(Entries(folder).size(), c.fileMode ? 1u : 0u) << c.what;
+        if (c.fileMode) {
+            fs::permissions(file, fs::perms(0644));
+            EXPECT_EQ(ReadBytes(file), "old league") << c.what;
+        }
+    }
+}
+
+TEST_F(FileReplace, KeepsOneBackupWithTheModeOfTheFile) {
+    const fs::path file = scratch / "league.txt";
+    EXPECT_EQ(Reason(file, "first"), "");
+    EXPECT_EQ(Entries(scratch.path()), std::set<std::string>{"league.txt"});
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(static_cast<mode_t>(fs::status(file).permissions()), 0666 & ~mask);
+
+    fs::permissions(file, fs::perms(0640));
+    EXPECT_EQ(Reason(file, "second"), "");
+    EXPECT_EQ(Reason(file, "third"), "");
+    EXPECT_EQ(Entries(scratch.path()), (std::set<std::string>{"league.txt", "league.txt.bak"}));
+    EXPECT_EQ(ReadBytes(file), "third");
+    EXPECT_EQ(ReadBytes(scratch / "league.txt.bak"), "second");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
+    EXPECT_EQ(fs::status(scratch / "league.txt.bak").permissions(), fs::perms(0640));
+}
+
+TEST_F(FileReplace, AsRootTheFileKeepsItsOwnerAndGroup) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "giving a file to another user needs root";
+    }
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const fs::path file = scratch / "league.txt";
+    WriteBytes(file, "old league");
+    ASSERT_EQ(chown(file.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    fs::permissions(file, fs::perms(0440));  // root may write it all the same
+
+    EXPECT_EQ(Reason(file, "new league"), "");
+    for (const fs::path& written : {file, scratch / "league.txt.bak"}) {
+        struct stat status {};
+        ASSERT_EQ(stat(written.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, nobody->pw_uid) << written;
+        EXPECT_EQ(status.st_gid, nobody->pw_gid) << written;
+        EXPECT_EQ(status.st_mode & 07777, 0440u) << written;
+    }
+    EXPECT_EQ(ReadBytes(file), "new league");
+}
+
+TEST_F(FileReplace, FollowsLinksToTheFileTheyLeadTo) {
+    const fs::path games = scratch / "games";
+    const fs::path links = scratch / "links";
+    fs::create_directories(games);
+    fs::create_directories(links);
+    WriteBytes(games / "league.txt", "old league");
+    fs::create_hard_link(games / "league.txt", games / "other name.txt");
+    fs::create_symlink("../games/league.txt", links / "middle.txt");
+    fs::create_symlink("middle.txt", links / "chosen.txt");
+
+    EXPECT_EQ(Reason(links / "chosen.txt", "new league"), "");
+    EXPECT_EQ(ReadBytes(games / "league.txt"), "new league");
+    EXPECT_EQ(ReadBytes(games / "league.txt.bak"), "old league");
+    EXPECT_EQ(ReadBytes(games / "other name.txt"), "old league");  // hard links keep the old one
+    EXPECT_EQ(Entries(games),
+              (std::set<std::string>{"league.txt", "league.txt.bak", "other name.txt"}));
+    EXPECT_EQ(Entries(links), (std::set<std::string>{"chosen.txt", "middle.txt"}));
+    EXPECT_TRUE(fs::is_symlink(links / "chosen.txt"));
+    EXPECT_TRUE(fs::is_symlink(links / "middle.txt"));
+
+    fs::create_symlink("missing.txt", links / "dangling.txt");
+    EXPECT_EQ(Reason(links / "dangling.txt", "new league"), "リンク先のファイルがありません。");
+    fs::create_symlink("loop b", links / "loop a");
+    fs::create_symlink("loop a", links / "loop b");
+    EXPECT_EQ(Reason(links / "loop a", "new league"),
+              "リンクが多すぎるか循環していて、リンク先をたどれません。");
+    EXPECT_EQ(Entries(links).size(), 5u);
+}
+
+TEST_F(FileReplace, AnyNameTheFileSystemTakesSaves) {
+    std::string kanji;
+    for (int n = 0; n < 83; ++n) {
+        kanji += "漢";
+    }
+    const struct {
+        std::string name;
+        bool backup;  // NAME.bak still fits in 255 bytes
+    } cases[] = {{kanji + "ab", true}, {kanji + "abcd", false}, {kanji + "漢字", false}};
+    for (const auto& c : cases) {
+        ASSERT_LE(c.name.size(), 255u);
+        const fs::path file = scratch / c.name;
+        EXPECT_EQ(Reason(file, "first"), "") << c.name.size();
+        EXPECT_EQ(Reason(file, "second"), "") << c.name.size();
+        EXPECT_EQ(ReadBytes(file), "second");
+        EXPECT_EQ(ReadBytes(scratch / (c.name + ".bak")), c.backup ? "first" : "");
+        EXPECT_EQ(Entries(scratch.path()).size(), c.backup ? 2u : 1u) << c.name.size();
+        fs::remove(file);
+        if (c.backup) {
+            fs::remove(scratch / (c.name + ".bak"));
+        }
+    }
+    EXPECT_EQ(Reason(scratch / (kanji + "漢字x"), "x"), "ファイル名が長すぎます。");
+}
+
+TEST_F(FileReplace, SaysWhyInPlainWords) {
+    fs::create_directory(scratch / "folder.txt");
+    fs::create_directory(scratch / "league.txt.bak");
+    WriteBytes(scratch / "league.txt", "old league");
+    ASSERT_EQ(mkfifo((scratch / "pipe.txt").c_str(), 0644), 0);
+    const struct {
+        fs::path path;
+        std::string reason;
+    } cases[] = {
+        {scratch / "none" / "league.txt", "保存先のフォルダーがありません。"},
+        {scratch / "league.txt" / "x.txt", "保存先のフォルダーがありません。"},
+        {scratch / "folder.txt", "同じ名前のフォルダーがあります。"},
+        {scratch / "league.txt", "控えのファイル（.bak）と同じ名前のフォルダーがあります。"},
+        {scratch / "pipe.txt", "通常のファイルではないため、保存できません。"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Reason(c.path, "new league"), c.reason) << c.path;
+    }
+    EXPECT_EQ(ReadBytes(scratch / "league.txt"), "old league");
+    EXPECT_EQ(Entries(scratch.path()),
+              (std::set<std::string>{"folder.txt", "league.txt", "league.txt.bak", "pipe.txt"}));
+}
+
+// A full disk and a read-only drive, on a small file system of the test's own.
+TEST_F(FileReplace, AFullOrReadOnlyDriveIsNamed) {
+    const fs::path drive = scratch / "drive";
+    fs::create_directory(drive);
+    const auto reasons = InChild([&]() -> std::string {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", drive.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            _exit(kSkipped);
+        }
+        const std::string full = Reason(drive / "league.txt", std::string(256 * 1024, 'x'));
+        const std::size_t left = Entries(drive).size();
+        WriteBytes(drive / "league.txt", "old league");
+        mount(nullptr, drive.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+        const std::string readOnly = Reason(drive / "league.txt", "new league");
+        return full + "|" + std::to_string(left) + "|" + readOnly + "|" +
+               ReadBytes(drive / "league.txt");
+    });
+    if (!reasons) {
+        GTEST_SKIP() << "mounting a small file system needs root";
+    }
+    EXPECT_EQ(*reasons,
+              "ディスクの空き容量が足りません。|0|読み取り専用のドライブには保存できません。|old "
+              "league");
+}
+
+// One save's contents: recognisably complete or not.
+std::string Version(int n) {
+    return std::string(256 * 1024, static_cast<char>('a' + n % 26)) + "#" + std::to_string(n);
+}
+
+bool IsCompleteVersion(const std::string& bytes) {
+    const std::size_t mark = bytes.rfind('#');
+    return mark != std::string::npos && bytes == Version(std::stoi(bytes.substr(mark + 1)));
+}
+
+// A process saving in a loop, killed at random moments: the file is always one whole version,
+// and one good save afterwards leaves the file and its backup, nothing else.
+TEST_F(FileReplace, KilledSavesLeaveNothingAfterTheNextOne) {
+    const fs::path file = scratch / "league.txt";
+    ASSERT_EQ(Reason(file, Version(0)), "");
+    ASSERT_EQ(Reason(file, Version(1)), "");
+    std::mt19937 random(11);
+    int interrupted = 0;  // kills that left a temporary file
+    int kills = 0;
+    for (; kills < 100 || (interrupted < 3 && kills < 2000); ++kills) {
+        const pid_t child = fork();
+        if (child == 0) {
+            for (int n = kills * 1000 + 1;; ++n) {
+                ReplaceFileContents(file.string(), Version(n));
+            }
+        }
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<>(0, 5000)(random)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_TRUE(IsCompleteVersion(ReadBytes(file))) << "after kill " << kills;
+        ASSERT_TRUE(IsCompleteVersion(ReadBytes(scratch / "league.txt.bak")));
+        interrupted += Entries(scratch.path()).size() > 2 ? 1 : 0;
+    }
+    EXPECT_GE(interrupted, 3) << "in " << kills << " kills";
+
+    EXPECT_EQ(Reason(file, Version(7)), "");
+    EXPECT_EQ(ReadBytes(file), Version(7));
+    EXPECT_TRUE(IsCompleteVersion(ReadBytes(scratch / "league.txt.bak")));
+    EXPECT_EQ(Entries(scratch.path()), (std::set<std::string>{"league.txt", "league.txt.bak"}));
+}
+
+}  // namespace
