@@ -92,29 +92,6 @@ void StoreLine(const LineFormat<Record>& format, std::string_view line, Record& 
     }
 }
 
-// The position of the first CR or LF at or after `at`, else the end of the bytes.
-std::size_t FindLineEnd(std::string_view bytes, std::size_t at) {
-    // Eight bytes at a time: a word none of whose bytes is below 0x0E holds neither CR (0x0D)
-    // nor LF (0x0A).
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, sizeof word);
-        if (((word - kOnes * 0x0E) & ~word & kHighBits) != 0) {
-            for (std::size_t end = at; end < at + 8; ++end) {
-                if (bytes[end] == '\r' || bytes[end] == '\n') {
-                    return end;
-                }
-            }
-        }
-    }
-    while (at < bytes.size() && bytes[at] != '\r' && bytes[at] != '\n') {
-        ++at;
-    }
-    return at;
-}
-
 enum class Section { teamLine, secondLine, manager, fielders, pitchers };
 
 // The comment lines that open a section in a block of each layout, in Shift-JIS as the file holds
@@ -261,10 +238,31 @@ std::string ReadWholeFile(const std::string& fileName) {
     return bytes;
 }
 
+std::size_t FindLineEnd(std::string_view bytes, std::size_t at) {
+    // Eight bytes at a time: a word none of whose bytes is below 0x0E holds neither CR (0x0D)
+    // nor LF (0x0A).
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if (((word - kOnes * 0x0E) & ~word & kHighBits) != 0) {
+            for (std::size_t end = at; end < at + 8; ++end) {
+                if (bytes[end] == '\r' || bytes[end] == '\n') {
+                    return end;
+                }
+            }
+        }
+    }
+    while (at < bytes.size() && bytes[at] != '\r' && bytes[at] != '\n') {
+        ++at;
+    }
+    return at;
+}
+
 std::string_view ReadNextLine(TextBuffer& buffer) {
     const std::string_view bytes = buffer.bytes;
-    const std::size_t end =
-        buffer.next < bytes.size() ? FindLineEnd(bytes, buffer.next) : bytes.size();
+    const std::size_t end = FindLineEnd(bytes, buffer.next);
     if (end >= bytes.size()) {
         if (buffer.next <= bytes.size()) {
             buffer.next = bytes.size() + 1;  // from now on, only the end marker

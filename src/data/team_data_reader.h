@@ -34,6 +34,8 @@ struct TextBuffer {
 
 // The next line without its line end, still in Shift-JIS; kEndMarker past the last line end.
 std::string_view ReadNextLine(TextBuffer& buffer);
+// The position of the first CR or LF at or after `at`, else the end of the bytes.
+std::size_t FindLineEnd(std::string_view bytes, std::size_t at);
 
 // The line after the first separator (compared after TrimBlanks) within the first 500 lines,
 // unchanged and decoded; "" when there is none.

@@ -125,15 +125,6 @@ int ByteLength(const std::string& text) {
     return ShiftJisByteCount(text);
 }
 
-std::string PickOutBytes(const std::string& text, int start, int count) {
-    const std::string bytes = EncodeShiftJis(text);
-    if (start < 1 || count <= 0 || static_cast<std::size_t>(start) > bytes.size()) {
-        return "";
-    }
-    return DecodeShiftJis(std::string_view(bytes).substr(static_cast<std::size_t>(start) - 1,
-                                                         static_cast<std::size_t>(count)));
-}
-
 double HexValue(const std::string& digits) {
     long long value = 0;
     std::size_t count = 0;

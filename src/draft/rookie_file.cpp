@@ -54,33 +54,14 @@ constexpr std::array<ByteColumn, 11> kPitcherColumns = {{
     {34, 4, 12, true},  // index
 }};
 
-std::string Cut(const std::string& line, const ByteColumn& column) {
-    std::string text = PickOutBytes(line, column.start, column.count);
-    return column.trimmed ? TrimBlanks(text) : text;
-}
-
-// The lines of a Shift-JIS text file, decoded and trimmed; a line ends at CR LF, LF or CR. The
-// file is read as the team data text is, so a folder, a pipe, an unreadable or an oversized file
-// reads as having no lines, without waiting and without an exception.
-std::vector<std::string> ReadTrimmedLines(const std::string& path) {
-    const std::string bytes = ReadWholeFile(path);
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    while (begin < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", begin);
-        if (end == std::string::npos) {
-            end = bytes.size();
-        }
-        lines.push_back(
-            TrimBlanks(DecodeShiftJis(std::string_view(bytes).substr(begin, end - begin))));
-        begin = end;
-        if (begin < bytes.size()) {
-            const bool crLf =
-                bytes[begin] == '\r' && begin + 1 < bytes.size() && bytes[begin + 1] == '\n';
-            begin += crLf ? 2 : 1;
-        }
+std::string Cut(std::string_view line, const ByteColumn& column) {
+    const auto start = static_cast<std::size_t>(column.start) - 1;
+    std::string_view bytes =
+        start < line.size() ? line.substr(start, static_cast<std::size_t>(column.count)) : "";
+    if (column.trimmed) {
+        bytes = TrimShiftJisBlanks(bytes);
     }
-    return lines;
+    return DecodeShiftJis(bytes);
 }
 
 // Draws one of the entries not used yet, each equally likely, and marks it used; 1-based.
@@ -101,7 +82,7 @@ int DrawUnused(const RandomSource& random, std::vector<bool>& used) {
 
 }  // namespace
 
-FielderRecord RookieFielderFromLine(const std::string& line) {
+FielderRecord RookieFielderFromLine(std::string_view line) {
     FielderRecord fielder;
     for (const ByteColumn& column : kFielderColumns) {
         FielderColumn(fielder, column.recordColumn) = Cut(line, column);
@@ -109,7 +90,7 @@ FielderRecord RookieFielderFromLine(const std::string& line) {
     return fielder;
 }
 
-PitcherRecord RookiePitcherFromLine(const std::string& line) {
+PitcherRecord RookiePitcherFromLine(std::string_view line) {
     PitcherRecord pitcher;
     for (const ByteColumn& column : kPitcherColumns) {
         PitcherColumn(pitcher, column.recordColumn) = Cut(line, column);
@@ -117,15 +98,37 @@ PitcherRecord RookiePitcherFromLine(const std::string& line) {
     return pitcher;
 }
 
-bool ReadRookieFile(Game& game) {
-    const std::vector<std::string> lines =
-        ReadTrimmedLines(MakePathFile(game.programFolder, "Data/Rookie.dat"));
-    if (lines.size() < static_cast<std::size_t>(kRookieFileLines)) {
-        BadGameFileExit(game);
-        return false;
+std::optional<RookieFile> LoadRookieFile(const std::string& path) {
+    const std::string bytes = ReadWholeFile(path);
+    RookieFile file;
+    file.lines.reserve(kRookieFileLines);
+    // A line ends at CR LF, LF or CR; the last one needs none.
+    for (std::size_t begin = 0;
+         begin < bytes.size() && file.lines.size() < static_cast<std::size_t>(kRookieFileLines);) {
+        const std::size_t end = FindLineEnd(bytes, begin);
+        file.lines.emplace_back(
+            TrimShiftJisBlanks(std::string_view(bytes).substr(begin, end - begin)));
+        const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+        begin = end + (crLf ? 2 : 1);
     }
-    auto line = [&lines](int section, int entry) -> const std::string& {
-        return lines[static_cast<std::size_t>(section + entry - 1)];
+    if (file.lines.size() < static_cast<std::size_t>(kRookieFileLines)) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+bool ReadRookieFile(Game& game) {
+    std::optional<RookieFile> read;
+    if (game.rookieFile == nullptr) {
+        read = LoadRookieFile(MakePathFile(game.programFolder, "Data/Rookie.dat"));
+        if (!read) {
+            BadGameFileExit(game);
+            return false;
+        }
+    }
+    const RookieFile& file = game.rookieFile != nullptr ? *game.rookieFile : *read;
+    auto line = [&file](int section, int entry) -> const std::string& {
+        return file.lines[static_cast<std::size_t>(section + entry - 1)];
     };
     constexpr int fielderSection = kRookieNameLines;
     constexpr int pitcherSection = kRookieNameLines + kRookieFielderLines;
@@ -139,7 +142,7 @@ bool ReadRookieFile(Game& game) {
         RookieFielder& rookie = game.rookieFielders[k];
         rookie.player =
             RookieFielderFromLine(line(fielderSection, DrawUnused(game.random, fieldersUsed)));
-        rookie.player.name = name;
+        rookie.player.name = DecodeShiftJis(name);
         rookie.joiningTeam = 0;
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
@@ -147,7 +150,7 @@ bool ReadRookieFile(Game& game) {
         RookiePitcher& rookie = game.rookiePitchers[k];
         rookie.player =
             RookiePitcherFromLine(line(pitcherSection, DrawUnused(game.random, pitchersUsed)));
-        rookie.player.name = name;
+        rookie.player.name = DecodeShiftJis(name);
         rookie.joiningTeam = 0;
     }
     return true;

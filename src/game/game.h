@@ -59,6 +59,7 @@ struct Game {
     StepQueue offSeason;
 
     // Draft conference.
+    const RookieFile* rookieFile = nullptr;  // none: each opening reads Data/Rookie.dat anew
     int draftRound = 0;
     OneBased<RookieFielder, kRookieClassSize> rookieFielders;
     OneBased<RookiePitcher, kRookieClassSize> rookiePitchers;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "data/team_data.h"
 
 // A rookie candidate of this year's class and the team that has acquired him (0 = none yet).
@@ -18,3 +21,9 @@ struct RookiePitcher {
 };
 
 inline constexpr int kRookieClassSize = 12;
+
+// The rookie data file Data/Rookie.dat as read: its first lines, each without its leading and
+// trailing blanks and still in Shift-JIS (the draft decodes and cuts only the lines it draws).
+struct RookieFile {
+    std::vector<std::string> lines;
+};

@@ -150,14 +150,6 @@ TEST(TextUtils, ByteLength) {
     EXPECT_EQ(ByteLength("①A"), 3);
 }
 
-TEST(TextUtils, PickOutBytes) {
-    EXPECT_EQ(PickOutBytes("漢字ab", 3, 3), "字a");
-    EXPECT_EQ(PickOutBytes("漢字ab", 5, 10), "ab");
-    EXPECT_EQ(PickOutBytes("漢字ab", 7, 1), "");
-    EXPECT_EQ(PickOutBytes("漢字ab", 0, 2), "");
-    EXPECT_EQ(PickOutBytes("  A ", 2, 2), " A");
-}
-
 TEST(TextUtils, HexValue) {
     const struct {
         std::string digits;

@@ -11,6 +11,8 @@
 
 #include "autoplay_game.h"
 #include "autoplay_screen.h"
+#include "data/text_utils.h"
+#include "draft/rookie_file.h"
 
 namespace {
 
@@ -116,6 +118,10 @@ int main(int argc, char** argv) {
     const std::string programFolder =
         options->programFolder.empty() ? DefaultProgramFolder(argv[0]) : options->programFolder;
     const std::uint64_t firstSeed = options->seed ? *options->seed : ClockSeed();
+    // Every game draws its class from the one reading of the rookie file; when it cannot be read,
+    // the first game's draft says so as the game's does.
+    const std::optional<RookieFile> rookies =
+        LoadRookieFile(MakePathFile(programFolder, "Data/Rookie.dat"));
 
     for (int game = 1; game <= options->games; ++game) {
         const bool last = game == options->games;
@@ -123,6 +129,7 @@ int main(int argc, char** argv) {
         AutoplayScreen screen(options->in, options->team);
         screen.savePath = last ? options->out : std::string();
         Game state(screen, SeededRandom(seed), programFolder);
+        state.rookieFile = rookies ? &*rookies : nullptr;
         const AutoplayRun run = PlayOffSeason(state, screen);
         if (run.end == AutoplayRun::End::Refused || run.end == AutoplayRun::End::Failed) {
             PrintMessage(run.message);
