@@ -55,11 +55,9 @@ void LoadAndSave(benchmark::State& state, const Season& season) {
     const std::string in = std::string(KELVORO_SOURCE_DIR) + "/samples/" + season.league;
     const std::string out = (kOut / "saved.txt").string();
     for (auto _ : state) {
-        const std::string bytes = ReadWholeFile(in);
-        const int layout = HeaderLayout(FirstHeaderLineOfBytes(bytes));
         League teams;
-        ReadTeamDataBytes(teams, bytes, layout);
-        if (CheckTeamData(teams) != layout || !WriteTeamData(teams, 1, out).ok) {
+        if (LoadLeague(teams, ReadWholeFile(in)).readError != 0 ||
+            !WriteTeamData(teams, 1, out).ok) {
             state.SkipWithError("the league did not load or save");
             break;
         }

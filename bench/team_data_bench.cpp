@@ -21,7 +21,8 @@ std::string SamplePath(const std::string& sample) {
     return std::string(KELVORO_SAMPLES_DIR) + "/" + sample;
 }
 
-// The league lives for the whole run and each load overwrites it, as in the game.
+// The league lives for the whole run and each load overwrites it. (The game's loader empties
+// the league first, see LoadLeague; that is not reading and stays out of the figure.)
 void LoadAndCheck(benchmark::State& state, const std::string& path) {
     League teams;
     for (auto _ : state) {

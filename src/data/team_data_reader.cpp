@@ -331,6 +331,18 @@ void ReadTeamDataBytes(League& teams, std::string_view bytes, int layout, ReadTr
     }
 }
 
+LoadResult LoadLeague(League& teams, std::string_view bytes, ReadTrace* trace) {
+    const int layout = HeaderLayout(FirstHeaderLineOfBytes(bytes));
+    if (layout == 0) {
+        return {0, 3};
+    }
+    for (TeamRecord& team : teams) {
+        team = TeamRecord{};  // team by team: a whole new league at once is twice as slow
+    }
+    ReadTeamDataBytes(teams, bytes, layout, trace);
+    return {layout, CheckTeamData(teams) == layout ? 0 : layout};
+}
+
 void ReadTeamData(League& teams, const std::string& fileName, int layout, ReadTrace* trace) {
     ReadTeamDataBytes(teams, ReadWholeFile(fileName), layout, trace);
 }

@@ -66,6 +66,16 @@ void ReadTeamDataBytes(League& teams, std::string_view bytes, int layout,
 // 1 or 2 when every team is complete and all have (2) or none has (1) a symbol; 0 otherwise.
 int CheckTeamData(const League& teams);
 
+// A team data text taken as the game's loader takes it: the first header line gives the layout
+// (without one: read error 3, and the league is left as it was); the league is cleared, since the
+// reader overwrites only what the file holds, then read in that layout, and it must pass the check
+// for it (else read error 1 or 2, the layout).
+struct LoadResult {
+    int layout = 0;     // 1 or 2; 0 when the file announces neither
+    int readError = 0;  // 0 when the league is accepted
+};
+LoadResult LoadLeague(League& teams, std::string_view bytes, ReadTrace* trace = nullptr);
+
 // The fielder index rounded half up to a multiple of ten, at least "240".
 std::string RoundFielderIndex(const std::string& text);
 

@@ -88,6 +88,49 @@ void AppendTeamBlock(std::string& out, const TeamRecord& team, int layout) {
     AppendSection(out, kPitcherLine, layout, team.pitchers);
 }
 
+// The new position of each pitcher slot: the six of best stamina take 1..6 (equal stamina by the
+// lower slot), the two relief aces 12 and 11, the other four 7..10 in stamina order.
+std::array<int, kPitcherCount + 1> StaffPositions(
+    const OneBased<PitcherRecord, kPitcherCount>& pitchers) {
+    std::array<int, kPitcherCount + 1> stamina{};
+    std::array<int, kPitcherCount + 1> relief{};  // strength with the speed counted twice
+    std::array<int, kPitcherCount> byStamina{};
+    for (int slot = 1; slot <= kPitcherCount; ++slot) {
+        const PitcherRecord& pitcher = pitchers[slot];
+        stamina[static_cast<std::size_t>(slot)] = RatingValue(pitcher.stamina);
+        relief[static_cast<std::size_t>(slot)] =
+            PitcherStrength(pitcher) + SpeedPoints(pitcher.speed);
+        byStamina[static_cast<std::size_t>(slot) - 1] = slot;
+    }
+    std::stable_sort(byStamina.begin(), byStamina.end(), [&stamina](int a, int b) {
+        return stamina[static_cast<std::size_t>(a)] > stamina[static_cast<std::size_t>(b)];
+    });
+
+    std::array<int, kPitcherCount + 1> position{};
+    for (int place = 0; place < 6; ++place) {
+        position[static_cast<std::size_t>(byStamina[static_cast<std::size_t>(place)])] = place + 1;
+    }
+    // Relief aces: equal values by the higher slot.
+    for (const int ace : {12, 11}) {
+        int best = 0;
+        for (int slot = 1; slot <= kPitcherCount; ++slot) {
+            if (position[static_cast<std::size_t>(slot)] == 0 &&
+                (best == 0 || relief[static_cast<std::size_t>(slot)] >=
+                                  relief[static_cast<std::size_t>(best)])) {
+                best = slot;
+            }
+        }
+        position[static_cast<std::size_t>(best)] = ace;
+    }
+    int next = 7;
+    for (const int slot : byStamina) {
+        if (position[static_cast<std::size_t>(slot)] == 0) {
+            position[static_cast<std::size_t>(slot)] = next++;
+        }
+    }
+    return position;
+}
+
 }  // namespace
 
 std::string TeamDataText(const League& teams, int layout) {
@@ -111,60 +154,19 @@ WriteResult WriteTeamData(const League& teams, int userTeam, const std::string& 
 void ArrangePitchingStaff(League& teams) {
     for (TeamRecord& team : teams) {
         auto& pitchers = team.pitchers;
-        // Stamina order: best first, equal stamina by the lower slot.
-        std::array<int, kPitcherCount> byStamina{};
-        std::array<bool, kPitcherCount + 1> placed{};
-        for (int place = 0; place < kPitcherCount; ++place) {
-            int best = 0;
-            for (int slot = 1; slot <= kPitcherCount; ++slot) {
-                if (!placed[static_cast<std::size_t>(slot)] &&
-                    (best == 0 ||
-                     RatingValue(pitchers[slot].stamina) > RatingValue(pitchers[best].stamina))) {
-                    best = slot;
-                }
-            }
-            placed[static_cast<std::size_t>(best)] = true;
-            byStamina[static_cast<std::size_t>(place)] = best;
-        }
-
-        std::array<int, kPitcherCount + 1> position{};  // new position of each slot
-        for (int place = 0; place < 6; ++place) {
-            position[static_cast<std::size_t>(byStamina[static_cast<std::size_t>(place)])] =
-                place + 1;
-        }
-        // Relief aces: strength with the speed counted twice; equal values by the higher slot.
-        for (const int ace : {12, 11}) {
-            int best = 0;
-            int bestValue = 0;
-            for (int slot = 1; slot <= kPitcherCount; ++slot) {
-                if (position[static_cast<std::size_t>(slot)] != 0) {
-                    continue;
-                }
-                const int value =
-                    PitcherStrength(pitchers[slot]) + SpeedPoints(pitchers[slot].speed);
-                if (best == 0 || value >= bestValue) {
-                    best = slot;
-                    bestValue = value;
-                }
-            }
-            position[static_cast<std::size_t>(best)] = ace;
-        }
-        int next = 7;
-        for (const int slot : byStamina) {
-            if (position[static_cast<std::size_t>(slot)] == 0) {
-                position[static_cast<std::size_t>(slot)] = next++;
-            }
-        }
-
-        // Each place takes its pitcher from a later slot, which takes the displaced one.
+        std::array<int, kPitcherCount + 1> position = StaffPositions(pitchers);
+        // Each place takes its pitcher from the slot assigned to it, at or after the place; the
+        // displaced pitcher goes to that slot and takes its assignment along.
         for (int place = 1; place <= kPitcherCount; ++place) {
             int slot = place;
             while (position[static_cast<std::size_t>(slot)] != place) {
                 ++slot;
             }
-            std::swap(pitchers[place], pitchers[slot]);
-            std::swap(position[static_cast<std::size_t>(place)],
-                      position[static_cast<std::size_t>(slot)]);
+            if (slot != place) {
+                std::swap(pitchers[place], pitchers[slot]);
+                std::swap(position[static_cast<std::size_t>(place)],
+                          position[static_cast<std::size_t>(slot)]);
+            }
         }
     }
 }

@@ -99,15 +99,14 @@ PitcherRecord RookiePitcherFromLine(std::string_view line) {
 }
 
 std::optional<RookieFile> LoadRookieFile(const std::string& path) {
-    const std::string bytes = ReadWholeFile(path);
-    RookieFile file;
+    RookieFile file{ReadWholeFile(path), {}};
+    const std::string& bytes = file.bytes;
     file.lines.reserve(kRookieFileLines);
     // A line ends at CR LF, LF or CR; the last one needs none.
     for (std::size_t begin = 0;
          begin < bytes.size() && file.lines.size() < static_cast<std::size_t>(kRookieFileLines);) {
         const std::size_t end = FindLineEnd(bytes, begin);
-        file.lines.emplace_back(
-            TrimShiftJisBlanks(std::string_view(bytes).substr(begin, end - begin)));
+        file.lines.push_back({begin, end - begin});
         const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
         begin = end + (crLf ? 2 : 1);
     }
@@ -127,8 +126,10 @@ bool ReadRookieFile(Game& game) {
         }
     }
     const RookieFile& file = game.rookieFile != nullptr ? *game.rookieFile : *read;
-    auto line = [&file](int section, int entry) -> const std::string& {
-        return file.lines[static_cast<std::size_t>(section + entry - 1)];
+    // Entry n (from 1) of a section, trimmed.
+    auto line = [&file](int section, int entry) {
+        const RookieFile::Line& at = file.lines[static_cast<std::size_t>(section + entry - 1)];
+        return TrimShiftJisBlanks(std::string_view(file.bytes).substr(at.start, at.length));
     };
     constexpr int fielderSection = kRookieNameLines;
     constexpr int pitcherSection = kRookieNameLines + kRookieFielderLines;
@@ -138,7 +139,7 @@ bool ReadRookieFile(Game& game) {
     std::vector<bool> fieldersUsed(kRookieFielderLines);
     std::vector<bool> pitchersUsed(kRookiePitcherLines);
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        const std::string& name = line(0, DrawUnused(game.random, namesUsed));
+        const std::string_view name = line(0, DrawUnused(game.random, namesUsed));
         RookieFielder& rookie = game.rookieFielders[k];
         rookie.player =
             RookieFielderFromLine(line(fielderSection, DrawUnused(game.random, fieldersUsed)));
@@ -146,7 +147,7 @@ bool ReadRookieFile(Game& game) {
         rookie.joiningTeam = 0;
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        const std::string& name = line(0, DrawUnused(game.random, namesUsed));
+        const std::string_view name = line(0, DrawUnused(game.random, namesUsed));
         RookiePitcher& rookie = game.rookiePitchers[k];
         rookie.player =
             RookiePitcherFromLine(line(pitcherSection, DrawUnused(game.random, pitchersUsed)));

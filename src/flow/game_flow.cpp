@@ -20,6 +20,10 @@ void ResetGame(Game& game) {
 
 void NewGame(Game& game) {
     LoadGame(game);
+    BeginGame(game);
+}
+
+void BeginGame(Game& game) {
     if (game.gameLoaded) {
         game.screen.SetStartEnabled(false);
         RaiseJitsuFloor(game.teams);
@@ -59,21 +63,11 @@ void LoadGame(Game& game) {
     if (fileName.empty()) {
         return;
     }
-    // The first team's comment line, compared exactly, tells the layout.
-    const std::string bytes = ReadWholeFile(fileName);
-    const int layout = HeaderLayout(FirstHeaderLineOfBytes(bytes));
-    if (layout == 0) {
-        ShowReadError(game, 3);
-        return;
-    }
-    // The reader overwrites only what the file holds: without clearing, a file missing a team
-    // would pass the check with that team left over from a file read earlier.
-    game.teams = League{};
-    ReadTeamDataBytes(game.teams, bytes, layout);
-    if (CheckTeamData(game.teams) == layout) {
+    const int readError = LoadLeague(game.teams, ReadWholeFile(fileName)).readError;
+    if (readError == 0) {
         game.gameLoaded = true;
     } else {
-        ShowReadError(game, layout);
+        ShowReadError(game, readError);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,13 @@ struct RookiePitcher {
 
 inline constexpr int kRookieClassSize = 12;
 
-// The rookie data file Data/Rookie.dat as read: its first lines, each without its leading and
-// trailing blanks and still in Shift-JIS (the draft decodes and cuts only the lines it draws).
+// The rookie data file Data/Rookie.dat as read: its bytes and where its first lines lie in them,
+// line ends left out. The draft trims, decodes and cuts only the lines it draws.
 struct RookieFile {
-    std::vector<std::string> lines;
+    struct Line {
+        std::size_t start;
+        std::size_t length;
+    };
+    std::string bytes;
+    std::vector<Line> lines;
 };

@@ -131,22 +131,18 @@ std::string DescribeFailure(const CheckFailure& failure) {
 }  // namespace
 
 LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName) {
-    LoadVerdict verdict;
     const std::string bytes = ReadWholeFile(fileName);
-    const std::string header = FirstHeaderLineOfBytes(bytes);
-    const int layout = HeaderLayout(header);
-    if (layout == 0) {
-        verdict.readError = 3;
-        verdict.report = {ReadErrorLine(3), HeaderFault(fileName, header)};
-        return verdict;
-    }
-    verdict.layout = layout;
     ReadTrace trace;
-    ReadTeamDataBytes(teams, bytes, layout, &trace);
-    if (CheckTeamData(teams) == layout) {
+    const LoadResult loaded = LoadLeague(teams, bytes, &trace);
+    LoadVerdict verdict{loaded.layout, loaded.readError, {}};
+    if (loaded.readError == 0) {
         return verdict;
     }
-    verdict.readError = layout;
+    const int layout = loaded.layout;
+    if (layout == 0) {
+        verdict.report = {ReadErrorLine(3), HeaderFault(fileName, FirstHeaderLineOfBytes(bytes))};
+        return verdict;
+    }
     verdict.report.push_back(ReadErrorLine(layout));
     // A record the reader took from the end of the file fails in every column; one line says why.
     const int endOfFile = EndOfFileLine(bytes);
