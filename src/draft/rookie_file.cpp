@@ -1,6 +1,9 @@
 #include "draft/rookie_file.h"
 
 #include <array>
+#include <numeric>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "data/sjis.h"
@@ -64,20 +67,19 @@ std::string Cut(std::string_view line, const ByteColumn& column) {
     return DecodeShiftJis(bytes);
 }
 
-// Draws one of the entries not used yet, each equally likely, and marks it used; 1-based.
-int DrawUnused(const RandomSource& random, std::vector<bool>& used) {
-    int remaining = 0;
-    for (bool u : used) {
-        remaining += u ? 0 : 1;
-    }
-    int k = DrawFrom(random, remaining);
-    for (std::size_t i = 0; i < used.size(); ++i) {
-        if (!used[i] && --k == 0) {
-            used[i] = true;
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return 0;  // not reached: a class never needs more entries than a section holds
+// The entries 1..count of a section, none drawn yet.
+std::vector<int> Undrawn(int count) {
+    std::vector<int> entries(static_cast<std::size_t>(count));
+    std::iota(entries.begin(), entries.end(), 1);
+    return entries;
+}
+
+// Draws one of the entries not drawn yet, each equally likely, and takes it out.
+int Draw(const RandomSource& random, std::vector<int>& undrawn) {
+    const auto at = undrawn.begin() + (DrawFrom(random, static_cast<int>(undrawn.size())) - 1);
+    const int entry = *at;
+    undrawn.erase(at);
+    return entry;
 }
 
 }  // namespace
@@ -134,23 +136,23 @@ bool ReadRookieFile(Game& game) {
     constexpr int fielderSection = kRookieNameLines;
     constexpr int pitcherSection = kRookieNameLines + kRookieFielderLines;
 
-    // One list of used names for both kinds, so no name line serves twice in a class.
-    std::vector<bool> namesUsed(kRookieNameLines);
-    std::vector<bool> fieldersUsed(kRookieFielderLines);
-    std::vector<bool> pitchersUsed(kRookiePitcherLines);
+    // One list of names for both kinds, so no name line serves twice in a class.
+    std::vector<int> namesLeft = Undrawn(kRookieNameLines);
+    std::vector<int> fielderLinesLeft = Undrawn(kRookieFielderLines);
+    std::vector<int> pitcherLinesLeft = Undrawn(kRookiePitcherLines);
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        const std::string_view name = line(0, DrawUnused(game.random, namesUsed));
+        const std::string_view name = line(0, Draw(game.random, namesLeft));
         RookieFielder& rookie = game.rookieFielders[k];
         rookie.player =
-            RookieFielderFromLine(line(fielderSection, DrawUnused(game.random, fieldersUsed)));
+            RookieFielderFromLine(line(fielderSection, Draw(game.random, fielderLinesLeft)));
         rookie.player.name = DecodeShiftJis(name);
         rookie.joiningTeam = 0;
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        const std::string_view name = line(0, DrawUnused(game.random, namesUsed));
+        const std::string_view name = line(0, Draw(game.random, namesLeft));
         RookiePitcher& rookie = game.rookiePitchers[k];
         rookie.player =
-            RookiePitcherFromLine(line(pitcherSection, DrawUnused(game.random, pitchersUsed)));
+            RookiePitcherFromLine(line(pitcherSection, Draw(game.random, pitcherLinesLeft)));
         rookie.player.name = DecodeShiftJis(name);
         rookie.joiningTeam = 0;
     }
