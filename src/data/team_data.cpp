@@ -1,7 +1,7 @@
 #include "data/team_data.h"
 
 #include <stdexcept>
-#include <string_view>
+#include <string>
 
 #include "data/team_data_lines.h"
 

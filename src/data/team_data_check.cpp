@@ -1,7 +1,9 @@
 // The validity check of a loaded league, as a yes/no answer for the loader and as a list of
 // every failed check for players whose file is refused.
 
-#include <utility>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/team_data_lines.h"
 #include "data/team_data_reader.h"

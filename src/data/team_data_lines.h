@@ -110,67 +110,84 @@ using P = PitcherRecord;
 using enum Wanted;
 using enum Stored;
 
+// One row a column, in file order: field, spacing, what the check wants, label, how it is stored.
+// clang-format off
 inline constexpr ColumnFormat<T> kLayout1Team[] = {
-    {&T::name, Width(26), filled, "チーム名"},   {&T::abbreviation, Width(13), filled, "略称"},
-    {&T::mark, Width(6), filled, "記"},          {Uniform<1>{}, Width(4), filled, "UNIFORM"},
-    {Uniform<2>{}, Width(7), filled, "UNIFORM"}, {&T::bgm, kLast, filled, "BGM"},
+    {&T::name,         Width(26), filled, "チーム名"},
+    {&T::abbreviation, Width(13), filled, "略称"},
+    {&T::mark,         Width(6),  filled, "記"},
+    {Uniform<1>{},     Width(4),  filled, "UNIFORM"},
+    {Uniform<2>{},     Width(7),  filled, "UNIFORM"},
+    {&T::bgm,          kLast,     filled, "BGM"},
 };
 inline constexpr ColumnFormat<T> kStadium[] = {
-    {&T::stadium, kLast, filled, "球場"},
+    {&T::stadium,      kLast,     filled, "球場"},
 };
 inline constexpr ColumnFormat<T> kLayout2Team[] = {
-    {&T::name, Width(26), filled, "チーム名"},
+    {&T::name,         Width(26), filled, "チーム名"},
     {&T::abbreviation, Width(13), filled, "略称"},
-    {&T::mark, Width(6), filled, "記"},
-    {&T::stadium, kLast, filled, "球場"},
+    {&T::mark,         Width(6),  filled, "記"},
+    {&T::stadium,      kLast,     filled, "球場"},
 };
 inline constexpr ColumnFormat<T> kUniform[] = {
-    {Uniform<1>{}, Width(13), filled, "UNIFORM"},
-    {Uniform<2>{}, Width(13), filled, "UNIFORM"},
-    {&T::symbol, Width(13), symbol, "SYMBOL"},
-    {&T::bgm, kLast, filled, "BGM"},
+    {Uniform<1>{},     Width(13), filled, "UNIFORM"},
+    {Uniform<2>{},     Width(13), filled, "UNIFORM"},
+    {&T::symbol,       Width(13), symbol, "SYMBOL"},
+    {&T::bgm,          kLast,     filled, "BGM"},
 };
 inline constexpr ColumnFormat<M> kManager[] = {
-    {&M::name, Width(17), filled, "監督"},        {ManagerRating<1>{}, Width(3), filled, "タ"},
-    {ManagerRating<2>{}, Width(3), filled, "投"}, {ManagerRating<3>{}, Width(3), filled, "選"},
-    {ManagerRating<4>{}, Width(3), filled, "打"}, {ManagerRating<5>{}, Width(3), filled, "バ"},
-    {ManagerRating<6>{}, Width(3), filled, "エ"}, {ManagerRating<7>{}, Width(3), filled, "盗"},
-    {ManagerRating<8>{}, Width(3), filled, "Ａ"}, {ManagerRating<9>{}, kLast, filled, "抑"},
+    {&M::name,           Width(17), filled, "監督"},
+    {ManagerRating<1>{}, Width(3),  filled, "タ"},
+    {ManagerRating<2>{}, Width(3),  filled, "投"},
+    {ManagerRating<3>{}, Width(3),  filled, "選"},
+    {ManagerRating<4>{}, Width(3),  filled, "打"},
+    {ManagerRating<5>{}, Width(3),  filled, "バ"},
+    {ManagerRating<6>{}, Width(3),  filled, "エ"},
+    {ManagerRating<7>{}, Width(3),  filled, "盗"},
+    {ManagerRating<8>{}, Width(3),  filled, "Ａ"},
+    {ManagerRating<9>{}, kLast,     filled, "抑"},
 };
 // With one-byte letters and two-byte trust and vsLeft, a fielder line puts batSide at byte 19,
 // batType at 22, the positions at 25..35, the abilities at 38..56, trust at 58, vsLeft at 61 and
 // index at 65, under the labels of its comment line.
 inline constexpr ColumnFormat<F> kFielder[] = {
-    {&F::slotMark, Gap(1), filled, ""},
-    {&F::name, Width(17), filled, "野手"},
-    {&F::batSide, Gap(2), filled, "席"},
-    {&F::batType, Gap(2), filled, "タ"},
-    {&F::posC, Gap(1), letter, "C"},
-    {&F::pos1B, Gap(1), letter, "1"},
-    {&F::pos2B, Gap(1), letter, "2"},
-    {&F::pos3B, Gap(1), letter, "3"},
-    {&F::posSS, Gap(1), letter, "S"},
-    {&F::posOF, Gap(2), letter, "O"},
-    {&F::arm, Gap(2), letter, "肩"},
-    {&F::run, Gap(2), letter, {"足", "走"}},
-    {&F::eye, Gap(2), letter, "眼"},
-    {&F::jitsu, Gap(2), letter, "実"},
-    {&F::su, Gap(2), letter, "ス"},
-    {&F::skill, Gap(2), letter, "巧"},
-    {&F::power, Gap(1), letter, "長"},
-    {&F::trust, Gap(1), filled, "信", twoBytes},
-    {&F::vsLeft, Gap(2), filled, {"対", "左"}, twoBytes},
-    {&F::index, kLast, filled, "指数", roundedIndex},
+    {&F::slotMark, Gap(1),    filled, ""},
+    {&F::name,     Width(17), filled, "野手"},
+    {&F::batSide,  Gap(2),    filled, "席"},
+    {&F::batType,  Gap(2),    filled, "タ"},
+    {&F::posC,     Gap(1),    letter, "C"},
+    {&F::pos1B,    Gap(1),    letter, "1"},
+    {&F::pos2B,    Gap(1),    letter, "2"},
+    {&F::pos3B,    Gap(1),    letter, "3"},
+    {&F::posSS,    Gap(1),    letter, "S"},
+    {&F::posOF,    Gap(2),    letter, "O"},
+    {&F::arm,      Gap(2),    letter, "肩"},
+    {&F::run,      Gap(2),    letter, {"足", "走"}},
+    {&F::eye,      Gap(2),    letter, "眼"},
+    {&F::jitsu,    Gap(2),    letter, "実"},
+    {&F::su,       Gap(2),    letter, "ス"},
+    {&F::skill,    Gap(2),    letter, "巧"},
+    {&F::power,    Gap(1),    letter, "長"},
+    {&F::trust,    Gap(1),    filled, "信", twoBytes},
+    {&F::vsLeft,   Gap(2),    filled, {"対", "左"}, twoBytes},
+    {&F::index,    kLast,     filled, "指数", roundedIndex},
 };
 // With the usual values a pitcher line puts its letters at 31..46, recovery at 49 and index at 52.
 inline constexpr ColumnFormat<P> kPitcher[] = {
-    {&P::name, Width(17), filled, "投手"},         {&P::delivery, Width(3), filled, "投"},
-    {&P::pitchType, Width(4), filled, "タ"},       {&P::speed, Width(5), filled, "球速"},
-    {&P::sharpness, Gap(2), letter, "切"},         {&P::control, Gap(2), letter, "制"},
-    {&P::stability, Gap(2), letter, "安"},         {&P::quality, Gap(2), letter, {"球", "質"}},
-    {&P::technique, Gap(2), letter, {"技", "術"}}, {&P::stamina, Gap(2), letter, "ス"},
-    {&P::recovery, Gap(2), filled, "回"},          {&P::index, kLast, filled, "指数", always200},
+    {&P::name,      Width(17), filled, "投手"},
+    {&P::delivery,  Width(3),  filled, "投"},
+    {&P::pitchType, Width(4),  filled, "タ"},
+    {&P::speed,     Width(5),  filled, "球速"},
+    {&P::sharpness, Gap(2),    letter, "切"},
+    {&P::control,   Gap(2),    letter, "制"},
+    {&P::stability, Gap(2),    letter, "安"},
+    {&P::quality,   Gap(2),    letter, {"球", "質"}},
+    {&P::technique, Gap(2),    letter, {"技", "術"}},
+    {&P::stamina,   Gap(2),    letter, "ス"},
+    {&P::recovery,  Gap(2),    filled, "回"},
+    {&P::index,     kLast,     filled, "指数", always200},
 };
+// clang-format on
 
 }  // namespace team_data_lines
 

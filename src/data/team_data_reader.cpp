@@ -9,7 +9,6 @@
 
 #include "data/sjis.h"
 #include "data/team_data_lines.h"
-#include "data/text_utils.h"
 
 namespace {
 
