@@ -210,12 +210,19 @@ int ShiftJisByteCount(std::string_view utf8) {
 
 std::string_view TrimShiftJisBlanks(std::string_view bytes) {
     const std::size_t start = SkipShiftJisBlanks(bytes, 0);
-    // Trailing blanks are found walking forward: only from the front is it known where a
-    // character starts.
-    std::size_t end = start;
-    for (std::size_t at = start; at < bytes.size(); at = SkipShiftJisBlanks(bytes, at)) {
-        at += ShiftJisCharLength(bytes, at);
-        end = at;
+    // A space or a tab can come off the end byte by byte, since no pair ends in one.
+    std::size_t end = bytes.size();
+    while (end > start && (bytes[end - 1] == ' ' || bytes[end - 1] == '\t')) {
+        --end;
+    }
+    // Whether 0x81 0x40 at the end is a full-width space, or the 0x81 ends a pair, only a walk
+    // from the front can tell.
+    if (end - start >= 2 && bytes[end - 2] == '\x81' && bytes[end - 1] == '\x40') {
+        end = start;
+        for (std::size_t at = start; at < bytes.size(); at = SkipShiftJisBlanks(bytes, at)) {
+            at += ShiftJisCharLength(bytes, at);
+            end = at;
+        }
     }
     return bytes.substr(start, end - start);
 }

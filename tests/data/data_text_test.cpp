@@ -96,6 +96,25 @@ TEST(ShiftJis, ALeadBytePairsOnlyWithATrailByte) {
     EXPECT_EQ(DecodeShiftJis("\x81\x40"), "　");
 }
 
+// Trimming the undecoded bytes gives the bytes of the trimmed text: a full-width space is a blank
+// only where a character starts.
+TEST(ShiftJis, TrimsBlanksOfTheBytes) {
+    const struct {
+        std::string bytes, trimmed;
+    } cases[] = {
+        {"\x81\x40 A\tB\x81\x40\t ", "A\tB"},
+        {"\x8A\x81\x40", "\x8A\x81\x40"},  // 梶@: the 0x81 ends the pair
+        {"\x8A\x81\x40\x81\x40", "\x8A\x81\x40"},
+        {"A\x81\x81\x40", "A\x81\x81\x40"},  // a pair 0x81 0x81, then @
+        {" \x81\x40\t", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TrimShiftJisBlanks(c.bytes), c.trimmed) << c.bytes;
+        EXPECT_EQ(DecodeShiftJis(c.trimmed), TrimBlanks(DecodeShiftJis(c.bytes))) << c.bytes;
+    }
+}
+
 TEST(ShiftJis, UnencodableCharactersBecomeQuestionMarks) {
     EXPECT_EQ(EncodeShiftJis("a\xC3\xA9z"), "a?z");                   // é
     EXPECT_EQ(EncodeShiftJis("\xE2\x82\xAC\xF0\x9F\x98\x80"), "??");  // € and an emoji
