@@ -1,8 +1,8 @@
 #include "data/sjis.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 

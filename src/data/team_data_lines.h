@@ -3,7 +3,9 @@
 // Every data line of the team data text, described once for the reader, the check and the
 // writer: per line its comment, how it starts and where the check reports it; per column, in file
 // order, the field it holds, how the writer spaces it, what the check wants of it, its label in
-// the comment line, and how the reader stores it. Adding or moving a column is one row here.
+// the comment line, and how the reader stores it. Moving a column is moving its row; a new
+// column is a row here and its field in the record (with the record's column count, which
+// team_data.cpp checks against these rows).
 
 #include <span>
 #include <string>
