@@ -1,22 +1,19 @@
 // A whole off-season played in-process by the scripted user of the golden games, against only
 // loading and saving the same league. After the runs it prints, per league, how many times the
-// load and save the off-season takes (the goal is at most 2).
+// load and save the off-season takes (medians; the goal is at most 1.5 in CPU time). Saving
+// waits for the disk, which only the wall time shows.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <map>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
 #include "file_text.h"
+#include "median_reporter.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
 
@@ -58,10 +55,9 @@ void LoadAndSave(benchmark::State& state, const Season& season) {
     const std::string in = std::string(KELVORO_SOURCE_DIR) + "/samples/" + season.league;
     const std::string out = (kOut / "saved.txt").string();
     for (auto _ : state) {
-        const int layout = HeaderLayout(FirstHeaderLine(in));
         League teams;
-        ReadTeamData(teams, in, layout);
-        if (CheckTeamData(teams) != layout || !WriteTeamData(teams, 1, out).ok) {
+        if (LoadLeague(teams, ReadWholeFile(in)).readError != 0 ||
+            !WriteTeamData(teams, 1, out).ok) {
             state.SkipWithError("the league did not load or save");
             break;
         }
@@ -69,65 +65,29 @@ void LoadAndSave(benchmark::State& state, const Season& season) {
     }
 }
 
-// The console report, plus the wall and CPU time per iteration of every run for the ratios at the
-// end: with --benchmark_repetitions the medians, which a busy machine disturbs least. Saving waits
-// for the disk, which only the wall time shows.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                const double iterations = static_cast<double>(run.iterations);
-                Times& times = times_[run.run_name.function_name];
-                times.wall.push_back(run.real_accumulated_time / iterations);
-                times.cpu.push_back(run.cpu_accumulated_time / iterations);
-            }
-        }
-    }
-
-    void PrintRatios(std::ostream& out) const {
-        for (const Season& season : kSeasons) {
-            const auto offSeason = times_.find("OffSeason/" + season.name);
-            const auto loadAndSave = times_.find("LoadAndSave/" + season.name);
-            if (offSeason != times_.end() && loadAndSave != times_.end()) {
-                std::ostringstream ratio;
-                ratio.precision(2);
-                ratio << std::fixed
-                      << Median(offSeason->second.wall) / Median(loadAndSave->second.wall)
-                      << " x load and save (goal <= 2), CPU time "
-                      << Median(offSeason->second.cpu) / Median(loadAndSave->second.cpu) << " x";
-                out << season.name << ": off-season = " << ratio.str() << "\n";
-            }
-        }
-    }
-
-  private:
-    struct Times {
-        std::vector<double> wall;
-        std::vector<double> cpu;
-    };
-
-    static double Median(std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    }
-
-    std::map<std::string, Times> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     std::filesystem::create_directories(kOut);
     for (const Season& season : kSeasons) {
-        benchmark::RegisterBenchmark(("OffSeason/" + season.name).c_str(), OffSeason, season);
-        benchmark::RegisterBenchmark(("LoadAndSave/" + season.name).c_str(), LoadAndSave, season);
+        Repeated(
+            benchmark::RegisterBenchmark(("OffSeason/" + season.name).c_str(), OffSeason, season));
+        Repeated(benchmark::RegisterBenchmark(("LoadAndSave/" + season.name).c_str(), LoadAndSave,
+                                              season));
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(std::cout);
+    for (const Season& season : kSeasons) {
+        const auto* offSeason = reporter.Median("OffSeason/" + season.name);
+        const auto* loadAndSave = reporter.Median("LoadAndSave/" + season.name);
+        if (offSeason != nullptr && loadAndSave != nullptr) {
+            std::cout << season.name
+                      << ": off-season = " << Ratio(offSeason->cpu / loadAndSave->cpu)
+                      << " x load and save in CPU time (goal <= 1.5), wall time "
+                      << Ratio(offSeason->wall / loadAndSave->wall) << " x\n";
+        }
+    }
     benchmark::Shutdown();
     std::filesystem::remove_all(kOut);
     return 0;

@@ -1,11 +1,10 @@
 #include "data/ratings.h"
 
-#include <array>
 #include <charconv>
 
-namespace {
+#include "data/team_data_lines.h"
 
-constexpr std::array<const char*, 7> kLetters = {"-", "E", "D", "C", "B", "A", "S"};
+namespace {
 
 // The leading decimal number of the text after half-width spaces are trimmed, as a 16-bit value;
 // 0 when the text is not a number.
@@ -25,26 +24,81 @@ int SpeedValue(const std::string& speed) {
     return value;
 }
 
-}  // namespace
+// What the sums need to know of a kind of player: the columns of its line, how item codes name
+// them, which of them are the abilities, which ones CountRatings looks at, and the roster.
+template <typename Player>
+struct PlayerKind;
 
-int RatingValue(const std::string& rating) {
-    // Every letter is one byte, so one character decides; the phases call this in every loop.
-    if (rating.size() != 1) {
-        return 0;
-    }
-    for (int value = 0; value < static_cast<int>(kLetters.size()); ++value) {
-        if (rating[0] == kLetters[static_cast<std::size_t>(value)][0]) {
-            return value;
-        }
-    }
-    return 0;
+template <>
+struct PlayerKind<FielderRecord> {
+    static constexpr const LineFormat<FielderRecord>& line = kFielderLine;
+    static constexpr int codeBase = 0;
+    static constexpr int firstAbility = item::arm;
+    static constexpr int lastAbility = item::power;
+    static constexpr int firstCounted = 5;  // the positions, the abilities, trust and vsLeft
+    static constexpr int lastCounted = 19;
+    static constexpr auto roster = &TeamRecord::fielders;
+};
+
+template <>
+struct PlayerKind<PitcherRecord> {
+    static constexpr const LineFormat<PitcherRecord>& line = kPitcherLine;
+    static constexpr int codeBase = kPitcherCodeBase;
+    static constexpr int firstAbility = item::sharpness;
+    static constexpr int lastAbility = item::stamina;
+    static constexpr int firstCounted = 5;  // the six letters
+    static constexpr int lastCounted = 10;
+    static constexpr auto roster = &TeamRecord::pitchers;
+};
+
+// The rating value of a column (from 1) of the player's line.
+template <typename Player>
+int ColumnValue(const Player& player, int column) {
+    return RatingValue(
+        PlayerKind<Player>::line.columns[static_cast<std::size_t>(column) - 1].field(player));
 }
 
+template <typename Player>
+int AbilitySum(const Player& player) {
+    using Kind = PlayerKind<Player>;
+    int sum = 0;
+    for (int code = Kind::firstAbility; code <= Kind::lastAbility; ++code) {
+        sum += ColumnValue(player, code - Kind::codeBase);
+    }
+    return sum;
+}
+
+template <typename Player>
+int TeamTotal(const League& teams, int team, int itemCode) {
+    using Kind = PlayerKind<Player>;
+    if (itemCode < Kind::firstAbility || itemCode > Kind::lastAbility) {
+        return 0;
+    }
+    int sum = 0;
+    for (const Player& player : teams[team].*Kind::roster) {
+        sum += ColumnValue(player, itemCode - Kind::codeBase);
+    }
+    return sum;
+}
+
+template <typename Player>
+int CountRatings(const League& teams, int team, int slot, int value) {
+    using Kind = PlayerKind<Player>;
+    const Player& player = (teams[team].*Kind::roster)[slot];
+    int count = 0;
+    for (int column = Kind::firstCounted; column <= Kind::lastCounted; ++column) {
+        count += ColumnValue(player, column) == value ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
 std::string RatingLetter(int value) {
-    if (value < 0 || value >= static_cast<int>(kLetters.size())) {
+    if (value < 0 || value >= static_cast<int>(kRatingLetters.size())) {
         return "";
     }
-    return kLetters[static_cast<std::size_t>(value)];
+    return std::string(1, kRatingLetters[static_cast<std::size_t>(value)]);
 }
 
 int SpeedPoints(const std::string& speed) {
@@ -59,55 +113,25 @@ int SpeedPoints(const std::string& speed) {
 }
 
 int FielderStrength(const FielderRecord& fielder) {
-    int sum = 0;
-    for (int column = item::arm; column <= item::power; ++column) {
-        sum += RatingValue(FielderColumn(fielder, column));
-    }
-    return sum;
+    return AbilitySum(fielder);
 }
 
 int PitcherStrength(const PitcherRecord& pitcher) {
-    int sum = SpeedPoints(pitcher.speed);
-    for (int code = item::sharpness; code <= item::stamina; ++code) {
-        sum += RatingValue(PitcherColumn(pitcher, code - kPitcherCodeBase));
-    }
-    return sum;
+    return SpeedPoints(pitcher.speed) + AbilitySum(pitcher);
 }
 
 int TeamFielderTotal(const League& teams, int team, int itemCode) {
-    if (itemCode < item::arm || itemCode > item::power) {
-        return 0;
-    }
-    int sum = 0;
-    for (const FielderRecord& fielder : teams[team].fielders) {
-        sum += RatingValue(FielderColumn(fielder, itemCode));
-    }
-    return sum;
+    return TeamTotal<FielderRecord>(teams, team, itemCode);
 }
 
 int TeamPitcherTotal(const League& teams, int team, int itemCode) {
-    if (itemCode < item::sharpness || itemCode > item::stamina) {
-        return 0;
-    }
-    int sum = 0;
-    for (const PitcherRecord& pitcher : teams[team].pitchers) {
-        sum += RatingValue(PitcherColumn(pitcher, itemCode - kPitcherCodeBase));
-    }
-    return sum;
+    return TeamTotal<PitcherRecord>(teams, team, itemCode);
 }
 
 int CountFielderRatings(const League& teams, int team, int slot, int value) {
-    int count = 0;
-    for (int column = 5; column <= 19; ++column) {
-        count += RatingValue(FielderColumn(teams[team].fielders[slot], column)) == value ? 1 : 0;
-    }
-    return count;
+    return CountRatings<FielderRecord>(teams, team, slot, value);
 }
 
 int CountPitcherRatings(const League& teams, int team, int slot, int value) {
-    int count = 0;
-    for (int column = 5; column <= 10; ++column) {
-        count += RatingValue(PitcherColumn(teams[team].pitchers[slot], column)) == value ? 1 : 0;
-    }
-    return count;
+    return CountRatings<PitcherRecord>(teams, team, slot, value);
 }

@@ -8,7 +8,9 @@
 #include "data/team_data.h"
 
 // "S" 6, "A" 5, "B" 4, "C" 3, "D" 2, "E" 1, "-" 0; any other text 0.
-int RatingValue(const std::string& rating);
+inline int RatingValue(const std::string& rating) {
+    return IsRatingLetter(rating) ? kRatingOfByte[static_cast<unsigned char>(rating[0])] : 0;
+}
 // The letter of a value 0..6; "" for any other value.
 std::string RatingLetter(int value);
 // 1..7 by the speed scale; a speed that is not a number counts as 0, so 1 point.

@@ -1,54 +1,35 @@
 #include "data/team_data.h"
 
-#include <array>
 #include <stdexcept>
-#include <string_view>
+#include <string>
+
+#include "data/team_data_lines.h"
 
 namespace {
 
-using FielderField = std::string FielderRecord::*;
-using PitcherField = std::string PitcherRecord::*;
+static_assert(kFielderLine.columns.size() == kFielderColumnCount);
+static_assert(kPitcherLine.columns.size() == kPitcherColumnCount);
 
-constexpr std::array<FielderField, kFielderColumnCount> kFielderFields = {
-    &FielderRecord::slotMark, &FielderRecord::name,  &FielderRecord::batSide,
-    &FielderRecord::batType,  &FielderRecord::posC,  &FielderRecord::pos1B,
-    &FielderRecord::pos2B,    &FielderRecord::pos3B, &FielderRecord::posSS,
-    &FielderRecord::posOF,    &FielderRecord::arm,   &FielderRecord::run,
-    &FielderRecord::eye,      &FielderRecord::jitsu, &FielderRecord::su,
-    &FielderRecord::skill,    &FielderRecord::power, &FielderRecord::trust,
-    &FielderRecord::vsLeft,   &FielderRecord::index,
-};
-
-constexpr std::array<PitcherField, kPitcherColumnCount> kPitcherFields = {
-    &PitcherRecord::name,      &PitcherRecord::delivery,  &PitcherRecord::pitchType,
-    &PitcherRecord::speed,     &PitcherRecord::sharpness, &PitcherRecord::control,
-    &PitcherRecord::stability, &PitcherRecord::quality,   &PitcherRecord::technique,
-    &PitcherRecord::stamina,   &PitcherRecord::recovery,  &PitcherRecord::index,
-};
-
-template <typename Fields>
-auto FieldOf(const Fields& fields, int column) {
-    if (column < 1 || column > static_cast<int>(fields.size())) {
+// The record columns are the columns of the record's file line.
+template <typename Record>
+const FieldRef<Record>& FieldOf(const LineFormat<Record>& format, int column) {
+    if (column < 1 || column > static_cast<int>(format.columns.size())) {
         throw std::out_of_range("record column " + std::to_string(column));
     }
-    return fields[static_cast<std::size_t>(column) - 1];
+    return format.columns[static_cast<std::size_t>(column) - 1].field;
 }
 
 }  // namespace
 
 std::string& FielderColumn(FielderRecord& fielder, int column) {
-    return fielder.*FieldOf(kFielderFields, column);
+    return FieldOf(kFielderLine, column)(fielder);
 }
 const std::string& FielderColumn(const FielderRecord& fielder, int column) {
-    return fielder.*FieldOf(kFielderFields, column);
+    return FieldOf(kFielderLine, column)(fielder);
 }
 std::string& PitcherColumn(PitcherRecord& pitcher, int column) {
-    return pitcher.*FieldOf(kPitcherFields, column);
+    return FieldOf(kPitcherLine, column)(pitcher);
 }
 const std::string& PitcherColumn(const PitcherRecord& pitcher, int column) {
-    return pitcher.*FieldOf(kPitcherFields, column);
-}
-
-bool IsRatingLetter(const std::string& text) {
-    return text.size() == 1 && std::string_view("SABCDE-").find(text[0]) != std::string_view::npos;
+    return FieldOf(kPitcherLine, column)(pitcher);
 }

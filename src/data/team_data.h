@@ -4,7 +4,9 @@
 // field keeps the text of its column in the team data text (UTF-8 in memory, Shift-JIS in files);
 // ratings stay letters, speeds and indexes stay digit strings.
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "data/one_based.h"
 
@@ -118,5 +120,19 @@ inline bool IsPitcherCode(int code) {
     return code >= kPitcherCodeBase;
 }
 
+// The rating letters by value: "-" is 0, "E" 1, and so on up to "S" 6.
+inline constexpr std::string_view kRatingLetters = "-EDCBAS";
+// The value of each byte that is a rating letter; -1 for every other byte.
+inline constexpr std::array<signed char, 256> kRatingOfByte = [] {
+    std::array<signed char, 256> values{};
+    values.fill(-1);
+    for (std::size_t value = 0; value < kRatingLetters.size(); ++value) {
+        values[static_cast<unsigned char>(kRatingLetters[value])] = static_cast<signed char>(value);
+    }
+    return values;
+}();
+
 // True for exactly "S", "A", "B", "C", "D", "E" or "-", compared as is.
-bool IsRatingLetter(const std::string& text);
+inline bool IsRatingLetter(const std::string& text) {
+    return text.size() == 1 && kRatingOfByte[static_cast<unsigned char>(text[0])] >= 0;
+}

@@ -1,21 +1,19 @@
 #include "data/team_data_reader.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "data/sjis.h"
-#include "data/text_utils.h"
+#include "data/team_data_lines.h"
 
 namespace {
 
 constexpr int kHeaderSearchLines = 500;
 constexpr int kSectionSearchLines = 100;
-
-// The column n (from 1) of a split line, or "" past its end.
-std::string_view ColumnOf(const std::vector<std::string_view>& columns, std::size_t n) {
-    return n >= 1 && n <= columns.size() ? columns[n - 1] : std::string_view();
-}
 
 // The text as a 16-bit number; 0 when it is not one.
 int ShortValue(const std::string& text) {
@@ -28,9 +26,100 @@ int ShortValue(const std::string& text) {
     return value;
 }
 
-// Two-byte columns: a one-byte value gets a trailing space.
-std::string PaddedToTwoBytes(const std::string& value) {
-    return ByteLength(value) == 1 ? value + ' ' : value;
+bool IsBlankLine(std::string_view line) {
+    return SkipShiftJisBlanks(line, 0) == line.size();
+}
+
+// A column of a line, and whether it is all ASCII (so its bytes are its text).
+struct Column {
+    std::string_view bytes;
+    bool ascii;
+};
+
+// Takes the columns of a line one after the other; past the last one, empty ones.
+class ColumnCursor {
+  public:
+    explicit ColumnCursor(std::string_view line) : line_(line) {}
+
+    Column Next() {
+        const std::size_t start = at_ = SkipShiftJisBlanks(line_, at_);
+        bool ascii = true;
+        while (at_ < line_.size()) {
+            const auto byte = static_cast<unsigned char>(line_[at_]);
+            if (byte > ' ' && byte < 0x80) {  // the usual case: printable ASCII
+                ++at_;
+            } else if (ShiftJisBlankLength(line_, at_) == 0) {
+                ascii = ascii && byte < 0x80;
+                at_ += ShiftJisCharLength(line_, at_);
+            } else {
+                break;
+            }
+        }
+        return {line_.substr(start, at_ - start), ascii};
+    }
+
+  private:
+    std::string_view line_;
+    std::size_t at_ = 0;
+};
+
+// Stores the columns of a data line into the record as its format says.
+template <typename Record>
+void StoreLine(const LineFormat<Record>& format, std::string_view line, Record& record) {
+    ColumnCursor columns(line);
+    for (std::size_t n = 0; n < format.LeadColumns(); ++n) {
+        columns.Next();
+    }
+    for (const ColumnFormat<Record>& column : format.columns) {
+        const Column value = columns.Next();
+        std::string& field = column.field(record);
+        if (column.stored == Stored::always200) {
+            field = "200";
+            continue;
+        }
+        if (value.ascii) {
+            field.assign(value.bytes);
+        } else {
+            DecodeShiftJisInto(field, value.bytes);
+        }
+        // A value's length in the file is its ByteLength.
+        if (column.stored == Stored::twoBytes && value.bytes.size() == 1) {
+            field += ' ';
+        } else if (column.stored == Stored::roundedIndex) {
+            field = RoundFielderIndex(field);
+        }
+    }
+}
+
+enum class Section { teamLine, secondLine, manager, fielders, pitchers };
+
+// The comment lines that open a section in a block of each layout, in Shift-JIS as the file holds
+// them. Either layout takes both variants of the fielder and the pitcher comment.
+struct SectionComment {
+    std::string bytes;
+    Section section;
+};
+using SectionComments = std::array<SectionComment, 7>;
+
+SectionComments CommentsOf(int layout) {
+    const TeamLines& lines = TeamLinesOf(layout);
+    const auto comment = [](std::string_view text, Section section) {
+        return SectionComment{EncodeShiftJis(text), section};
+    };
+    return {{
+        comment(lines.teamLine.comment.Of(layout), Section::teamLine),
+        comment(lines.secondLine.comment.Of(layout), Section::secondLine),
+        comment(kManagerLine.comment.Of(layout), Section::manager),
+        comment(kFielderLine.comment.layout1, Section::fielders),
+        comment(kFielderLine.comment.layout2, Section::fielders),
+        comment(kPitcherLine.comment.layout1, Section::pitchers),
+        comment(kPitcherLine.comment.layout2, Section::pitchers),
+    }};
+}
+
+const SectionComments& SectionCommentsOf(int layout) {
+    static const std::array<SectionComments, 2> comments = {CommentsOf(1), CommentsOf(2)};
+    return comments[layout == 2 ? 1 : 0];
 }
 
 // Reads one team's block: the lines after its separator up to the next separator (returned so
@@ -40,97 +129,62 @@ class BlockReader {
     BlockReader(TextBuffer& buffer, TeamRecord& team, int layout, TeamReadTrace* trace)
         : buffer_(buffer), team_(team), layout_(layout), trace_(trace) {}
 
-    std::string Read() {
+    std::string_view Read() {
         for (;;) {
-            std::string line = ReadNextLine(buffer_);
+            const std::string_view line = ReadNextLine(buffer_);
             if (line == kSeparatorLine || line == kEndMarker) {
                 return line;
             }
-            if (line.find(';') != std::string::npos) {  // only comment lines start sections
-                ReadSectionOf(TrimBlanks(line));
+            if (line.find(';') != std::string_view::npos) {  // only comment lines start sections
+                ReadSectionOf(TrimShiftJisBlanks(line));
             }
         }
     }
 
   private:
-    void ReadSectionOf(const std::string& comment) {
-        if (layout_ == 1 && comment == kLayout1TeamComment) {
-            ReadDataLine(&TeamReadTrace::teamLine, [this](const std::vector<std::string_view>& c) {
-                team_.name = ColumnOf(c, 1);
-                team_.abbreviation = ColumnOf(c, 2);
-                team_.mark = ColumnOf(c, 3);
-                team_.uniform[1] = ColumnOf(c, 4);
-                team_.uniform[2] = ColumnOf(c, 5);
-                team_.bgm = ColumnOf(c, 6);
-                team_.symbol.clear();
-            });
-        } else if (layout_ == 1 && comment == kStadiumComment) {
-            ReadDataLine(
-                &TeamReadTrace::secondLine,
-                [this](const std::vector<std::string_view>& c) { team_.stadium = ColumnOf(c, 1); });
-        } else if (layout_ == 2 && comment == kLayout2TeamComment) {
-            ReadDataLine(&TeamReadTrace::teamLine, [this](const std::vector<std::string_view>& c) {
-                team_.name = ColumnOf(c, 1);
-                team_.abbreviation = ColumnOf(c, 2);
-                team_.mark = ColumnOf(c, 3);
-                team_.stadium = ColumnOf(c, 4);
-            });
-        } else if (layout_ == 2 && comment == kUniformComment) {
-            ReadDataLine(&TeamReadTrace::secondLine,
-                         [this](const std::vector<std::string_view>& c) {
-                             team_.uniform[1] = ColumnOf(c, 1);
-                             team_.uniform[2] = ColumnOf(c, 2);
-                             team_.symbol = ColumnOf(c, 3);
-                             team_.bgm = ColumnOf(c, 4);
-                         });
-        } else if (comment == kManagerComment) {
-            ReadDataLine(&TeamReadTrace::managerLine,
-                         [this](const std::vector<std::string_view>& c) {
-                             team_.manager.name = ColumnOf(c, 1);
-                             for (int rating = 1; rating <= kManagerRatingCount; ++rating) {
-                                 team_.manager.ratings[rating] =
-                                     ColumnOf(c, static_cast<std::size_t>(rating) + 1);
-                             }
-                         });
-        } else if (comment == kLayout1FielderComment || comment == kLayout2FielderComment) {
-            ReadPlayerLines(kFielderCount, [this](int slot,
-                                                  const std::vector<std::string_view>& c) {
-                FielderRecord& fielder = team_.fielders[slot];
-                for (int column = 1; column <= kFielderColumnCount; ++column) {
-                    FielderColumn(fielder, column) = ColumnOf(c, static_cast<std::size_t>(column));
+    void ReadSectionOf(std::string_view comment) {
+        for (const SectionComment& known : SectionCommentsOf(layout_)) {
+            if (comment == known.bytes) {
+                ReadSection(known.section);
+                return;
+            }
+        }
+    }
+
+    void ReadSection(Section section) {
+        const TeamLines& lines = TeamLinesOf(layout_);
+        switch (section) {
+            case Section::teamLine:
+                ReadDataLine(lines.teamLine, team_, &TeamReadTrace::teamLine);
+                if (layout_ == 1) {
+                    team_.symbol.clear();  // a layout-1 file has no symbols
                 }
-                fielder.trust = PaddedToTwoBytes(fielder.trust);
-                fielder.vsLeft = PaddedToTwoBytes(fielder.vsLeft);
-                fielder.index = RoundFielderIndex(fielder.index);
-                if (trace_ != nullptr) {
-                    trace_->fielderLines[slot] = buffer_.lineNumber;
-                }
-            });
-        } else if (comment == kLayout1PitcherComment || comment == kLayout2PitcherComment) {
-            ReadPlayerLines(kPitcherCount,
-                            [this](int slot, const std::vector<std::string_view>& c) {
-                                PitcherRecord& pitcher = team_.pitchers[slot];
-                                // The file's first column is the letter "P"; its last (指数) is not
-                                // kept.
-                                for (int column = 1; column < kPitcherColumnCount; ++column) {
-                                    PitcherColumn(pitcher, column) =
-                                        ColumnOf(c, static_cast<std::size_t>(column) + 1);
-                                }
-                                pitcher.index = "200";
-                                if (trace_ != nullptr) {
-                                    trace_->pitcherLines[slot] = buffer_.lineNumber;
-                                }
-                            });
+                return;
+            case Section::secondLine:
+                ReadDataLine(lines.secondLine, team_, &TeamReadTrace::secondLine);
+                return;
+            case Section::manager:
+                ReadDataLine(kManagerLine, team_.manager, &TeamReadTrace::managerLine);
+                return;
+            case Section::fielders:
+                ReadPlayerLines(kFielderLine, team_.fielders,
+                                trace_ != nullptr ? &trace_->fielderLines : nullptr);
+                return;
+            case Section::pitchers:
+                ReadPlayerLines(kPitcherLine, team_.pitchers,
+                                trace_ != nullptr ? &trace_->pitcherLines : nullptr);
+                return;
         }
     }
 
     // A one-line section: the first line that is not blank within the next 100 lines.
-    template <typename Store>
-    void ReadDataLine(int TeamReadTrace::*traceLine, Store store) {
+    template <typename Record>
+    void ReadDataLine(const LineFormat<Record>& format, Record& record,
+                      int TeamReadTrace::*traceLine) {
         for (int taken = 0; taken < kSectionSearchLines; ++taken) {
-            const std::string line = ReadNextLine(buffer_);
-            if (IsFilled(line)) {
-                store(ColumnViews(line));
+            const std::string_view line = ReadNextLine(buffer_);
+            if (!IsBlankLine(line)) {
+                StoreLine(format, line, record);
                 if (trace_ != nullptr) {
                     trace_->*traceLine = buffer_.lineNumber;
                 }
@@ -139,15 +193,19 @@ class BlockReader {
         }
     }
 
-    // The player lines of a section: the next `count` lines that are not blank, looking at no
-    // more than 101 lines.
-    template <typename Store>
-    void ReadPlayerLines(int count, Store store) {
+    // The player lines of a section: the next lines that are not blank, one for each slot,
+    // looking at no more than 101 lines.
+    template <typename Record, std::size_t count>
+    void ReadPlayerLines(const LineFormat<Record>& format, OneBased<Record, count>& players,
+                         OneBased<int, count>* traceLines) {
         int slot = 1;
-        for (int taken = 0; slot <= count && taken <= kSectionSearchLines; ++taken) {
-            const std::string line = ReadNextLine(buffer_);
-            if (IsFilled(line)) {
-                store(slot, ColumnViews(line));
+        for (int taken = 0; slot <= players.size() && taken <= kSectionSearchLines; ++taken) {
+            const std::string_view line = ReadNextLine(buffer_);
+            if (!IsBlankLine(line)) {
+                StoreLine(format, line, players[slot]);
+                if (traceLines != nullptr) {
+                    (*traceLines)[slot] = buffer_.lineNumber;
+                }
                 ++slot;
             }
         }
@@ -161,33 +219,49 @@ class BlockReader {
 
 }  // namespace
 
-TextBuffer ReadWholeFile(const std::string& fileName) {
-    TextBuffer buffer;
+std::string ReadWholeFile(const std::string& fileName) {
+    std::string bytes;
     std::error_code error;
-    // Only a regular file: a directory or a pipe could not be read whole.
-    if (!std::filesystem::is_regular_file(fileName, error)) {
-        return buffer;
-    }
+    // Only a regular file has a size: a directory or a pipe could not be read whole.
     const auto size = std::filesystem::file_size(fileName, error);
     if (error || size > kMaxFileBytes) {
-        return buffer;
+        return bytes;
     }
     std::ifstream file(fileName, std::ios::binary);
     if (!file) {
-        return buffer;
+        return bytes;
     }
-    buffer.bytes.resize(static_cast<std::size_t>(size));
-    file.read(buffer.bytes.data(), static_cast<std::streamsize>(size));
-    buffer.bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return buffer;
+    bytes.resize(static_cast<std::size_t>(size));
+    file.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
 }
 
-std::string ReadNextLine(TextBuffer& buffer) {
-    const std::string& bytes = buffer.bytes;
-    std::size_t end = buffer.next;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
-        ++end;
+std::size_t FindLineEnd(std::string_view bytes, std::size_t at) {
+    // Eight bytes at a time: a word none of whose bytes is below 0x0E holds neither CR (0x0D)
+    // nor LF (0x0A).
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if (((word - kOnes * 0x0E) & ~word & kHighBits) != 0) {
+            for (std::size_t end = at; end < at + 8; ++end) {
+                if (bytes[end] == '\r' || bytes[end] == '\n') {
+                    return end;
+                }
+            }
+        }
     }
+    while (at < bytes.size() && bytes[at] != '\r' && bytes[at] != '\n') {
+        ++at;
+    }
+    return at;
+}
+
+std::string_view ReadNextLine(TextBuffer& buffer) {
+    const std::string_view bytes = buffer.bytes;
+    const std::size_t end = FindLineEnd(bytes, buffer.next);
     if (end >= bytes.size()) {
         if (buffer.next <= bytes.size()) {
             buffer.next = bytes.size() + 1;  // from now on, only the end marker
@@ -195,32 +269,32 @@ std::string ReadNextLine(TextBuffer& buffer) {
         }
         return kEndMarker;
     }
-    const std::string_view line(bytes.data() + buffer.next, end - buffer.next);
+    const std::string_view line = bytes.substr(buffer.next, end - buffer.next);
     buffer.next = end + 1;
     if (bytes[end] == '\r' && buffer.next < bytes.size() && bytes[buffer.next] == '\n') {
         ++buffer.next;
     }
     ++buffer.lineNumber;
-    return DecodeShiftJis(line);
+    return line;
 }
 
 std::string FirstHeaderLineOfBytes(std::string_view bytes) {
-    TextBuffer buffer{std::string(bytes)};
+    TextBuffer buffer{bytes};
     for (int taken = 0; taken < kHeaderSearchLines; ++taken) {
-        const std::string line = ReadNextLine(buffer);
+        const std::string_view line = ReadNextLine(buffer);
         if (line == kEndMarker) {
             return "";
         }
-        if (TrimBlanks(line) == kSeparatorLine) {
-            const std::string header = ReadNextLine(buffer);
-            return header == kEndMarker ? "" : header;
+        if (TrimShiftJisBlanks(line) == kSeparatorLine) {
+            const std::string_view header = ReadNextLine(buffer);
+            return header == kEndMarker ? "" : DecodeShiftJis(header);
         }
     }
     return "";
 }
 
 std::string FirstHeaderLine(const std::string& fileName) {
-    return FirstHeaderLineOfBytes(ReadWholeFile(fileName).bytes);
+    return FirstHeaderLineOfBytes(ReadWholeFile(fileName));
 }
 
 int HeaderLayout(const std::string& firstHeaderLine) {
@@ -237,9 +311,9 @@ void ReadTeamDataBytes(League& teams, std::string_view bytes, int layout, ReadTr
     if (trace != nullptr) {
         *trace = ReadTrace();
     }
-    TextBuffer buffer{std::string(bytes)};
+    TextBuffer buffer{bytes};
     int team = 0;
-    std::string line = ReadNextLine(buffer);
+    std::string_view line = ReadNextLine(buffer);
     while (line != kEndMarker) {
         if (line != kSeparatorLine) {
             line = ReadNextLine(buffer);
@@ -256,8 +330,20 @@ void ReadTeamDataBytes(League& teams, std::string_view bytes, int layout, ReadTr
     }
 }
 
+LoadResult LoadLeague(League& teams, std::string_view bytes, ReadTrace* trace) {
+    const int layout = HeaderLayout(FirstHeaderLineOfBytes(bytes));
+    if (layout == 0) {
+        return {0, 3};
+    }
+    for (TeamRecord& team : teams) {
+        team = TeamRecord{};  // team by team: a whole new league at once is twice as slow
+    }
+    ReadTeamDataBytes(teams, bytes, layout, trace);
+    return {layout, CheckTeamData(teams) == layout ? 0 : layout};
+}
+
 void ReadTeamData(League& teams, const std::string& fileName, int layout, ReadTrace* trace) {
-    ReadTeamDataBytes(teams, ReadWholeFile(fileName).bytes, layout, trace);
+    ReadTeamDataBytes(teams, ReadWholeFile(fileName), layout, trace);
 }
 
 std::string RoundFielderIndex(const std::string& text) {
@@ -267,8 +353,10 @@ std::string RoundFielderIndex(const std::string& text) {
     }
     // The last digit is taken at the position of the text's own last character, so a text with
     // leading zeros (longer than the number) is not rounded.
-    const std::string digits = std::to_string(value);
-    const int last = text.size() <= digits.size() ? digits[text.size() - 1] - '0' : 0;
+    std::array<char, 8> digits;
+    const auto end = std::to_chars(digits.begin(), digits.end(), value).ptr;
+    const auto length = static_cast<std::size_t>(end - digits.begin());
+    const int last = text.size() <= length ? digits[text.size() - 1] - '0' : 0;
     value -= last;
     if (last >= 5) {
         value += 10;

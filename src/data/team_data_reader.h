@@ -4,7 +4,8 @@
 //
 // The file is read whole and split into lines (CR LF, LF or CR); text after the last line end is
 // not read. Data lines are split into blank-separated columns, so only the order of the columns
-// matters. A missing, unreadable or oversized file reads as a file without lines.
+// matters. A missing, unreadable or oversized file reads as a file without lines. The text stays
+// in Shift-JIS while it is cut into lines and columns; only the values kept are decoded.
 
 #include <string>
 #include <string_view>
@@ -14,25 +15,30 @@
 #include "data/team_data_format.h"
 
 // What ReadNextLine returns at the end of the text, and again on every later call: the single
-// character U+0000. It is not blank, so a section still collecting lines takes it as data.
-inline const std::string kEndMarker(1, '\0');
+// byte 0, the character U+0000 once decoded. It is not blank, so a section still collecting lines
+// takes it as data.
+inline constexpr std::string_view kEndMarker("\0", 1);
 // Larger files are treated as having no lines; a real league is a few dozen kilobytes.
 inline constexpr std::size_t kMaxFileBytes = 16u << 20;
 
-// The file's bytes with the position of the next line; lineNumber counts the lines taken (the
-// end marker counts as the line after the last one).
+// The file's bytes, or none when it is missing, unreadable, no regular file or too large.
+std::string ReadWholeFile(const std::string& fileName);
+
+// A text being taken line by line: the position of the next line, and lineNumber counting the
+// lines taken (the end marker counts as the line after the last one).
 struct TextBuffer {
-    std::string bytes;
+    std::string_view bytes;
     std::size_t next = 0;
     int lineNumber = 0;
 };
 
-TextBuffer ReadWholeFile(const std::string& fileName);
-// The next line without its line end, decoded from Shift-JIS; kEndMarker past the last line end.
-std::string ReadNextLine(TextBuffer& buffer);
+// The next line without its line end, still in Shift-JIS; kEndMarker past the last line end.
+std::string_view ReadNextLine(TextBuffer& buffer);
+// The position of the first CR or LF at or after `at`, else the end of the bytes.
+std::size_t FindLineEnd(std::string_view bytes, std::size_t at);
 
 // The line after the first separator (compared after TrimBlanks) within the first 500 lines,
-// unchanged; "" when there is none.
+// unchanged and decoded; "" when there is none.
 std::string FirstHeaderLine(const std::string& fileName);
 std::string FirstHeaderLineOfBytes(std::string_view bytes);
 // The layout a first header line announces, compared exactly: 1, 2, or 0 for neither.
@@ -59,6 +65,16 @@ void ReadTeamDataBytes(League& teams, std::string_view bytes, int layout,
 
 // 1 or 2 when every team is complete and all have (2) or none has (1) a symbol; 0 otherwise.
 int CheckTeamData(const League& teams);
+
+// A team data text taken as the game's loader takes it: the first header line gives the layout
+// (without one: read error 3, and the league is left as it was); the league is cleared, since the
+// reader overwrites only what the file holds, then read in that layout, and it must pass the check
+// for it (else read error 1 or 2, the layout).
+struct LoadResult {
+    int layout = 0;     // 1 or 2; 0 when the file announces neither
+    int readError = 0;  // 0 when the league is accepted
+};
+LoadResult LoadLeague(League& teams, std::string_view bytes, ReadTrace* trace = nullptr);
 
 // The fielder index rounded half up to a multiple of ten, at least "240".
 std::string RoundFielderIndex(const std::string& text);

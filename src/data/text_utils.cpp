@@ -1,5 +1,7 @@
 #include "data/text_utils.h"
 
+#include <algorithm>
+
 #include "data/sjis.h"
 
 namespace {
@@ -35,7 +37,8 @@ std::size_t EndOfNonBlank(std::string_view text) {
     while (end > 0) {
         if (text[end - 1] == ' ' || text[end - 1] == '\t') {
             --end;
-        } else if (end >= 3 && text.compare(end - 3, 3, "\xE3\x80\x80") == 0) {
+        } else if (end >= 3 && text[end - 3] == '\xE3' && text[end - 2] == '\x80' &&
+                   text[end - 1] == '\x80') {
             end -= 3;
         } else {
             break;
@@ -75,9 +78,8 @@ bool IsFilled(std::string_view text) {
     return StartOfNonBlank(text) < text.size();
 }
 
-std::vector<std::string_view> ColumnViews(std::string_view line) {
-    std::vector<std::string_view> columns;
-    columns.reserve(24);
+std::vector<std::string> SplitColumns(const std::string& line) {
+    std::vector<std::string> columns;
     std::size_t at = 0;
     while (at < line.size()) {
         if (const std::size_t blank = BlankLength(line, at); blank > 0) {
@@ -91,9 +93,15 @@ std::vector<std::string_view> ColumnViews(std::string_view line) {
     return columns;
 }
 
-std::vector<std::string> SplitColumns(const std::string& line) {
-    const std::vector<std::string_view> views = ColumnViews(line);
-    return {views.begin(), views.end()};
+bool IsOneColumn(std::string_view text) {
+    // The usual value has no byte that can start a blank.
+    if (std::none_of(text.begin(), text.end(),
+                     [](char c) { return c == ' ' || c == '\t' || c == '\xE3'; })) {
+        return true;
+    }
+    const std::size_t start = StartOfNonBlank(text);
+    const std::size_t end = EndOfNonBlank(text);
+    return start >= end || EndOfColumn(text, start) == end;
 }
 
 std::string GetColumn(const std::string& line, int n) {
@@ -115,15 +123,6 @@ std::string GetColumn(const std::string& line, int n) {
 
 int ByteLength(const std::string& text) {
     return ShiftJisByteCount(text);
-}
-
-std::string PickOutBytes(const std::string& text, int start, int count) {
-    const std::string bytes = EncodeShiftJis(text);
-    if (start < 1 || count <= 0 || static_cast<std::size_t>(start) > bytes.size()) {
-        return "";
-    }
-    return DecodeShiftJis(std::string_view(bytes).substr(static_cast<std::size_t>(start) - 1,
-                                                         static_cast<std::size_t>(count)));
 }
 
 double HexValue(const std::string& digits) {

@@ -17,13 +17,10 @@ bool IsFilled(std::string_view text);
 std::string GetColumn(const std::string& line, int n);
 // All columns of the line at once: SplitColumns(line)[n - 1] == GetColumn(line, n).
 std::vector<std::string> SplitColumns(const std::string& line);
-// The same columns as views into the line.
-std::vector<std::string_view> ColumnViews(std::string_view line);
+// True when the text has at most one column: no blank between two non-blank characters.
+bool IsOneColumn(std::string_view text);
 // Bytes of the text in Shift-JIS: ASCII and half-width katakana 1, other characters 2.
 int ByteLength(const std::string& text);
-// The text made of `count` bytes of the Shift-JIS form from byte `start` (from 1); shorter or
-// empty past the end.
-std::string PickOutBytes(const std::string& text, int start, int count);
 // The leading hexadecimal digits as a number; up to four digits are a signed 16-bit value
 // ("8140" gives -32448); no leading digit gives 0.
 double HexValue(const std::string& digits);

@@ -1,6 +1,9 @@
 #include "draft/rookie_file.h"
 
 #include <array>
+#include <numeric>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "data/sjis.h"
@@ -54,54 +57,34 @@ constexpr std::array<ByteColumn, 11> kPitcherColumns = {{
     {34, 4, 12, true},  // index
 }};
 
-std::string Cut(const std::string& line, const ByteColumn& column) {
-    std::string text = PickOutBytes(line, column.start, column.count);
-    return column.trimmed ? TrimBlanks(text) : text;
+std::string Cut(std::string_view line, const ByteColumn& column) {
+    const auto start = static_cast<std::size_t>(column.start) - 1;
+    std::string_view bytes =
+        start < line.size() ? line.substr(start, static_cast<std::size_t>(column.count)) : "";
+    if (column.trimmed) {
+        bytes = TrimShiftJisBlanks(bytes);
+    }
+    return DecodeShiftJis(bytes);
 }
 
-// The lines of a Shift-JIS text file, decoded and trimmed; a line ends at CR LF, LF or CR. The
-// file is read as the team data text is, so a folder, a pipe, an unreadable or an oversized file
-// reads as having no lines, without waiting and without an exception.
-std::vector<std::string> ReadTrimmedLines(const std::string& path) {
-    const std::string bytes = ReadWholeFile(path).bytes;
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    while (begin < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", begin);
-        if (end == std::string::npos) {
-            end = bytes.size();
-        }
-        lines.push_back(
-            TrimBlanks(DecodeShiftJis(std::string_view(bytes).substr(begin, end - begin))));
-        begin = end;
-        if (begin < bytes.size()) {
-            const bool crLf =
-                bytes[begin] == '\r' && begin + 1 < bytes.size() && bytes[begin + 1] == '\n';
-            begin += crLf ? 2 : 1;
-        }
-    }
-    return lines;
+// The entries 1..count of a section, none drawn yet.
+std::vector<int> Undrawn(int count) {
+    std::vector<int> entries(static_cast<std::size_t>(count));
+    std::iota(entries.begin(), entries.end(), 1);
+    return entries;
 }
 
-// Draws one of the entries not used yet, each equally likely, and marks it used; 1-based.
-int DrawUnused(const RandomSource& random, std::vector<bool>& used) {
-    int remaining = 0;
-    for (bool u : used) {
-        remaining += u ? 0 : 1;
-    }
-    int k = DrawFrom(random, remaining);
-    for (std::size_t i = 0; i < used.size(); ++i) {
-        if (!used[i] && --k == 0) {
-            used[i] = true;
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return 0;  // not reached: a class never needs more entries than a section holds
+// Draws one of the entries not drawn yet, each equally likely, and takes it out.
+int Draw(const RandomSource& random, std::vector<int>& undrawn) {
+    const auto at = undrawn.begin() + (DrawFrom(random, static_cast<int>(undrawn.size())) - 1);
+    const int entry = *at;
+    undrawn.erase(at);
+    return entry;
 }
 
 }  // namespace
 
-FielderRecord RookieFielderFromLine(const std::string& line) {
+FielderRecord RookieFielderFromLine(std::string_view line) {
     FielderRecord fielder;
     for (const ByteColumn& column : kFielderColumns) {
         FielderColumn(fielder, column.recordColumn) = Cut(line, column);
@@ -109,7 +92,7 @@ FielderRecord RookieFielderFromLine(const std::string& line) {
     return fielder;
 }
 
-PitcherRecord RookiePitcherFromLine(const std::string& line) {
+PitcherRecord RookiePitcherFromLine(std::string_view line) {
     PitcherRecord pitcher;
     for (const ByteColumn& column : kPitcherColumns) {
         PitcherColumn(pitcher, column.recordColumn) = Cut(line, column);
@@ -117,37 +100,60 @@ PitcherRecord RookiePitcherFromLine(const std::string& line) {
     return pitcher;
 }
 
-bool ReadRookieFile(Game& game) {
-    const std::vector<std::string> lines =
-        ReadTrimmedLines(MakePathFile(game.programFolder, "Data/Rookie.dat"));
-    if (lines.size() < static_cast<std::size_t>(kRookieFileLines)) {
-        BadGameFileExit(game);
-        return false;
+std::optional<RookieFile> LoadRookieFile(const std::string& path) {
+    RookieFile file{ReadWholeFile(path), {}};
+    const std::string& bytes = file.bytes;
+    file.lines.reserve(kRookieFileLines);
+    // A line ends at CR LF, LF or CR; the last one needs none.
+    for (std::size_t begin = 0;
+         begin < bytes.size() && file.lines.size() < static_cast<std::size_t>(kRookieFileLines);) {
+        const std::size_t end = FindLineEnd(bytes, begin);
+        file.lines.push_back({begin, end - begin});
+        const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+        begin = end + (crLf ? 2 : 1);
     }
-    auto line = [&lines](int section, int entry) -> const std::string& {
-        return lines[static_cast<std::size_t>(section + entry - 1)];
+    if (file.lines.size() < static_cast<std::size_t>(kRookieFileLines)) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+bool ReadRookieFile(Game& game) {
+    std::optional<RookieFile> read;
+    if (game.rookieFile == nullptr) {
+        read = LoadRookieFile(MakePathFile(game.programFolder, "Data/Rookie.dat"));
+        if (!read) {
+            BadGameFileExit(game);
+            return false;
+        }
+    }
+    const RookieFile& file = game.rookieFile != nullptr ? *game.rookieFile : *read;
+    // Entry n (from 1) of a section, trimmed.
+    auto line = [&file](int section, int entry) {
+        const RookieFile::Line& at = file.lines[static_cast<std::size_t>(section + entry - 1)];
+        return TrimShiftJisBlanks(std::string_view(file.bytes).substr(at.start, at.length));
     };
     constexpr int fielderSection = kRookieNameLines;
     constexpr int pitcherSection = kRookieNameLines + kRookieFielderLines;
 
-    // One list of used names for both kinds, so no name line serves twice in a class.
-    std::vector<bool> namesUsed(kRookieNameLines);
-    std::vector<bool> fieldersUsed(kRookieFielderLines);
-    std::vector<bool> pitchersUsed(kRookiePitcherLines);
+    // One list of names for both kinds, so no name line serves twice in a class.
+    std::vector<int> namesLeft = Undrawn(kRookieNameLines);
+    std::vector<int> fielderLinesLeft = Undrawn(kRookieFielderLines);
+    std::vector<int> pitcherLinesLeft = Undrawn(kRookiePitcherLines);
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        const std::string& name = line(0, DrawUnused(game.random, namesUsed));
+        const std::string_view name = line(0, Draw(game.random, namesLeft));
         RookieFielder& rookie = game.rookieFielders[k];
         rookie.player =
-            RookieFielderFromLine(line(fielderSection, DrawUnused(game.random, fieldersUsed)));
-        rookie.player.name = name;
+            RookieFielderFromLine(line(fielderSection, Draw(game.random, fielderLinesLeft)));
+        rookie.player.name = DecodeShiftJis(name);
         rookie.joiningTeam = 0;
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        const std::string& name = line(0, DrawUnused(game.random, namesUsed));
+        const std::string_view name = line(0, Draw(game.random, namesLeft));
         RookiePitcher& rookie = game.rookiePitchers[k];
         rookie.player =
-            RookiePitcherFromLine(line(pitcherSection, DrawUnused(game.random, pitchersUsed)));
-        rookie.player.name = name;
+            RookiePitcherFromLine(line(pitcherSection, Draw(game.random, pitcherLinesLeft)));
+        rookie.player.name = DecodeShiftJis(name);
         rookie.joiningTeam = 0;
     }
     return true;

@@ -21,6 +21,10 @@ void ResetGame(Game& game) {
 
 void NewGame(Game& game) {
     LoadGame(game);
+    BeginGame(game);
+}
+
+void BeginGame(Game& game) {
     if (game.gameLoaded) {
         game.screen.SetStartEnabled(false);
         game.offSeasonLog = StartOffSeasonLog(game.teams);

@@ -12,6 +12,9 @@ void ResetGame(Game& game);
 void NewGame(Game& game);
 // Asks for the team data text, reads and checks it, reports a refused file.
 void LoadGame(Game& game);
+// The rest of NewGame once a league is loaded: the team choice and the queued off-season; the
+// state of no game when none is loaded or no team is chosen.
+void BeginGame(Game& game);
 // Every fielder of every team rated "E" in jitsu gets "D"; returns each rating raised.
 std::vector<RatingRaise> RaiseJitsuFloor(League& teams);
 // Names the user's team and manager in the team-status window and shows it.

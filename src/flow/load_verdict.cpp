@@ -79,8 +79,8 @@ std::string SectionName(const CheckFailure& failure) {
 }
 
 // The number the reader gives the end of the file: one past the last line with a line end.
-int EndOfFileLine(const std::string& fileName) {
-    TextBuffer buffer = ReadWholeFile(fileName);
+int EndOfFileLine(std::string_view bytes) {
+    TextBuffer buffer{bytes};
     while (buffer.next <= buffer.bytes.size()) {
         ReadNextLine(buffer);
     }
@@ -131,25 +131,21 @@ std::string DescribeFailure(const CheckFailure& failure) {
 }  // namespace
 
 LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName) {
-    LoadVerdict verdict;
-    const std::string header = FirstHeaderLine(fileName);
-    const int layout = HeaderLayout(header);
-    if (layout == 0) {
-        verdict.readError = 3;
-        verdict.report = {ReadErrorLine(3), HeaderFault(fileName, header)};
-        return verdict;
-    }
-    verdict.layout = layout;
-    teams = League{};
+    const std::string bytes = ReadWholeFile(fileName);
     ReadTrace trace;
-    ReadTeamData(teams, fileName, layout, &trace);
-    if (CheckTeamData(teams) == layout) {
+    const LoadResult loaded = LoadLeague(teams, bytes, &trace);
+    LoadVerdict verdict{loaded.layout, loaded.readError, {}};
+    if (loaded.readError == 0) {
         return verdict;
     }
-    verdict.readError = layout;
+    const int layout = loaded.layout;
+    if (layout == 0) {
+        verdict.report = {ReadErrorLine(3), HeaderFault(fileName, FirstHeaderLineOfBytes(bytes))};
+        return verdict;
+    }
     verdict.report.push_back(ReadErrorLine(layout));
     // A record the reader took from the end of the file fails in every column; one line says why.
-    const int endOfFile = EndOfFileLine(fileName);
+    const int endOfFile = EndOfFileLine(bytes);
     const CheckFailure* previous = nullptr;
     for (const CheckFailure& failure : ListCheckFailures(teams, layout, &trace)) {
         if (failure.line != endOfFile) {

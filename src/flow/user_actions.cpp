@@ -11,6 +11,13 @@ void StartNewGame(Game& game) {
     Advance(game);
 }
 
+void StartNewGameOn(Game& game, const League& league) {
+    game.teams = league;
+    game.gameLoaded = true;
+    BeginGame(game);
+    Advance(game);
+}
+
 void ClickTableCell(Game& game, int row, int column, TableKind kind, int index) {
     TableClick(game, row, column, kind, index);
     Advance(game);

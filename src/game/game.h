@@ -61,6 +61,7 @@ struct Game {
     OffSeasonLog offSeasonLog;  // what the steps did, for the report written with the save
 
     // Draft conference.
+    const RookieFile* rookieFile = nullptr;  // none: each opening reads Data/Rookie.dat anew
     int draftRound = 0;
     OneBased<RookieFielder, kRookieClassSize> rookieFielders;
     OneBased<RookiePitcher, kRookieClassSize> rookiePitchers;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "data/team_data.h"
 
 // A rookie candidate of this year's class and the team that has acquired him (0 = none yet).
@@ -18,3 +22,14 @@ struct RookiePitcher {
 };
 
 inline constexpr int kRookieClassSize = 12;
+
+// The rookie data file Data/Rookie.dat as read: its bytes and where its first lines lie in them,
+// line ends left out. The draft trims, decodes and cuts only the lines it draws.
+struct RookieFile {
+    struct Line {
+        std::size_t start;
+        std::size_t length;
+    };
+    std::string bytes;
+    std::vector<Line> lines;
+};

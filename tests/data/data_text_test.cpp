@@ -58,13 +58,15 @@ TEST(ShiftJis, UndecodableBytesSurviveRoundTrip) {
     }
 }
 
-// Whatever a byte or pair decodes to, writing it and reading it again gives the same text.
+// Whatever a byte or pair decodes to, writing it and reading it again gives the same text, and
+// its ByteLength is its length in the file.
 TEST(ShiftJis, EveryCodeReadsBackAsTheSameText) {
     for (int first = 0; first < 256; ++first) {
         for (int second = 0; second < 256; ++second) {
             const std::string bytes = {static_cast<char>(first), static_cast<char>(second)};
             const std::string text = DecodeShiftJis(bytes);
             ASSERT_EQ(DecodeShiftJis(EncodeShiftJis(text)), text) << first << ' ' << second;
+            ASSERT_EQ(ByteLength(text), 2) << first << ' ' << second;
         }
     }
 }
@@ -92,6 +94,25 @@ TEST(ShiftJis, ALeadBytePairsOnlyWithATrailByte) {
     }
     EXPECT_EQ(SplitColumns(DecodeShiftJis("\x81 X")).size(), 2u);
     EXPECT_EQ(DecodeShiftJis("\x81\x40"), "　");
+}
+
+// Trimming the undecoded bytes gives the bytes of the trimmed text: a full-width space is a blank
+// only where a character starts.
+TEST(ShiftJis, TrimsBlanksOfTheBytes) {
+    const struct {
+        std::string bytes, trimmed;
+    } cases[] = {
+        {"\x81\x40 A\tB\x81\x40\t ", "A\tB"},
+        {"\x8A\x81\x40", "\x8A\x81\x40"},  // 梶@: the 0x81 ends the pair
+        {"\x8A\x81\x40\x81\x40", "\x8A\x81\x40"},
+        {"A\x81\x81\x40", "A\x81\x81\x40"},  // a pair 0x81 0x81, then @
+        {" \x81\x40\t", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TrimShiftJisBlanks(c.bytes), c.trimmed) << c.bytes;
+        EXPECT_EQ(DecodeShiftJis(c.trimmed), TrimBlanks(DecodeShiftJis(c.bytes))) << c.bytes;
+    }
 }
 
 TEST(ShiftJis, UnencodableCharactersBecomeQuestionMarks) {
@@ -146,14 +167,6 @@ TEST(TextUtils, ByteLength) {
     EXPECT_EQ(ByteLength(""), 0);
     EXPECT_EQ(ByteLength("ｱ"), 1);
     EXPECT_EQ(ByteLength("①A"), 3);
-}
-
-TEST(TextUtils, PickOutBytes) {
-    EXPECT_EQ(PickOutBytes("漢字ab", 3, 3), "字a");
-    EXPECT_EQ(PickOutBytes("漢字ab", 5, 10), "ab");
-    EXPECT_EQ(PickOutBytes("漢字ab", 7, 1), "");
-    EXPECT_EQ(PickOutBytes("漢字ab", 0, 2), "");
-    EXPECT_EQ(PickOutBytes("  A ", 2, 2), " A");
 }
 
 TEST(TextUtils, HexValue) {

@@ -128,6 +128,29 @@ TEST(TeamDataReader, ReadsBothLayoutsExactly) {
     }
 }
 
+// The reader compares lines in Shift-JIS, which is comparing their text only because no
+// character of the fixed lines can be written in a second form.
+TEST(TeamDataReader, FixedLinesHaveOneByteForm) {
+    const std::string fixed[] = {
+        std::string(kSeparatorLine),         std::string(kLayout1TeamComment),
+        std::string(kStadiumComment),        std::string(kLayout2TeamComment),
+        std::string(kUniformComment),        std::string(kManagerComment),
+        std::string(kLayout1FielderComment), std::string(kLayout2FielderComment),
+        std::string(kLayout1PitcherComment), std::string(kLayout2PitcherComment),
+    };
+    for (int code = 0x20; code <= 0xFFFF; ++code) {
+        const std::string bytes = code < 0x100 ? std::string(1, static_cast<char>(code))
+                                               : std::string{static_cast<char>(code >> 8),
+                                                             static_cast<char>(code & 0xFF)};
+        const std::string text = DecodeShiftJis(bytes);
+        for (const std::string& line : fixed) {
+            if (line.find(text) != std::string::npos) {
+                EXPECT_EQ(EncodeShiftJis(text), bytes) << text << " in " << line;
+            }
+        }
+    }
+}
+
 TEST(TeamDataReader, AcceptsLfAndCrLineEnds) {
     const std::string crlf = LeagueText(MakeLeague(1), 1);
     for (const std::string end : {"\n", "\r"}) {

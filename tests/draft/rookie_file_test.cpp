@@ -30,7 +30,7 @@ TEST(RookieFileTest, FielderFieldsAreCutAtTheirByteColumns) {
     // batSide and batType are full-width (two bytes each); trust starts at byte 40, right after
     // power; arm is written one byte late and loses its space.
     const std::string line = "右 パ C 1 2 3 S O   A  r  e  j  s  k  p 5 vL 1234";
-    const FielderRecord f = RookieFielderFromLine(line);
+    const FielderRecord f = RookieFielderFromLine(EncodeShiftJis(line));
     EXPECT_EQ(f.batSide, "右");
     EXPECT_EQ(f.batType, "パ");
     EXPECT_EQ(f.posC, "C");
@@ -56,7 +56,7 @@ TEST(RookieFileTest, FielderFieldsAreCutAtTheirByteColumns) {
 
 TEST(RookieFileTest, PitcherFieldsAreCutAtTheirByteColumns) {
     const std::string line = "上 速 148   a  b  c  d  e  f  g  201";
-    const PitcherRecord p = RookiePitcherFromLine(line);
+    const PitcherRecord p = RookiePitcherFromLine(EncodeShiftJis(line));
     EXPECT_EQ(p.delivery, "上");
     EXPECT_EQ(p.pitchType, "速");
     EXPECT_EQ(p.speed, "148");
@@ -69,9 +69,10 @@ TEST(RookieFileTest, PitcherFieldsAreCutAtTheirByteColumns) {
     EXPECT_EQ(p.recovery, "g");
     EXPECT_EQ(p.index, "201");
     // A short line gives what is there: an index cut short, then nothing.
-    EXPECT_EQ(RookiePitcherFromLine(PickOutBytes(line, 1, 35)).index, "20");
-    EXPECT_EQ(RookiePitcherFromLine(PickOutBytes(line, 1, 30)).index, "");
-    EXPECT_EQ(RookiePitcherFromLine(PickOutBytes(line, 1, 30)).recovery, "");
+    const std::string bytes = EncodeShiftJis(line);
+    EXPECT_EQ(RookiePitcherFromLine(bytes.substr(0, 35)).index, "20");
+    EXPECT_EQ(RookiePitcherFromLine(bytes.substr(0, 30)).index, "");
+    EXPECT_EQ(RookiePitcherFromLine(bytes.substr(0, 30)).recovery, "");
 }
 
 // A game on a rookie file of the given lines, drawing 0 each time: rookie fielder k is then name
@@ -292,7 +293,7 @@ TEST(RookieFileTest, ShippedFileHoldsAPlausibleRookieClass) {
     };
     for (int i = 380; i < 480; ++i) {
         const FielderRecord f =
-            RookieFielderFromLine(TrimBlanks(lines[static_cast<std::size_t>(i)]));
+            RookieFielderFromLine(EncodeShiftJis(TrimBlanks(lines[static_cast<std::size_t>(i)])));
         for (int column = 5; column <= 10; ++column) {
             EXPECT_TRUE(IsRatingLetter(FielderColumn(f, column)));
         }
@@ -307,7 +308,7 @@ TEST(RookieFileTest, ShippedFileHoldsAPlausibleRookieClass) {
     }
     for (int i = 480; i < 630; ++i) {
         const PitcherRecord p =
-            RookiePitcherFromLine(TrimBlanks(lines[static_cast<std::size_t>(i)]));
+            RookiePitcherFromLine(EncodeShiftJis(TrimBlanks(lines[static_cast<std::size_t>(i)])));
         for (int column = 5; column <= 10; ++column) {
             count(PitcherColumn(p, column));
         }

@@ -8,8 +8,13 @@ namespace {
 
 std::string Visible(const std::string& text) {
     std::string out;
+    out.reserve(text.size());
     for (char c : text) {
-        out += c == '\r' ? std::string("\\r") : std::string(1, c);
+        if (c == '\r') {
+            out += "\\r";
+        } else {
+            out += c;
+        }
     }
     return out;
 }

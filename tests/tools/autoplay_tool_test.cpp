@@ -133,17 +133,10 @@ TEST(Autoplay, ARefusedLeagueIsReportedAsTheLoaderReportsIt) {
 
     const ToolRun broken = Autoplay({(folder / "broken.txt").string(), out, "--team", "1"});
     EXPECT_EQ(broken.exitCode, 1);
-    const std::string hint = "すべての箇所は kelvoro-check で確かめられます。\n";
-    EXPECT_EQ(broken.err,
-              "読み込みエラー1: 不正なデータファイルです。\n"
-              "チーム1「北浜シーガルズ」 球場行 1列目(球場): (空)\n" +
-                  hint);
+    EXPECT_EQ(broken.err, "読み込みエラー1: 不正なデータファイルです。\n");
     const ToolRun missing = Autoplay({(folder / "none.txt").string(), out, "--team", "1"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err,
-              "読み込みエラー3: ファイルが存在しないか、不正なデータファイルです。\n"
-              "ファイルを開けません: " +
-                  (folder / "none.txt").string() + "\n" + hint);
+    EXPECT_EQ(missing.err, "読み込みエラー3: ファイルが存在しないか、不正なデータファイルです。\n");
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 

@@ -78,16 +78,10 @@ std::string TeamLabel(const Game& game, int team) {
 
 }  // namespace
 
-AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen) {
+AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen, const League& league) {
     AutoplayRun run;
     ResetGame(game);
-    StartNewGame(game);
-    if (!game.gameLoaded && !screen.programEnded) {
-        run.end = AutoplayRun::End::Refused;
-        run.message = screen.lastMessage;
-        return run;
-    }
-    run.loaded = game.teams;
+    StartNewGameOn(game, league);
     for (int step = 0; step < kMaxUserSteps && !screen.programEnded; ++step) {
         if (!TakeUserStep(game, run)) {
             break;
@@ -110,7 +104,7 @@ AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen) {
     return run;
 }
 
-std::string OffSeasonReport(const Game& game, const AutoplayRun& run) {
+std::string OffSeasonReport(const Game& game, const AutoplayRun& run, const League& league) {
     std::string report = "ドラフト結果\n";
     for (int t = 1; t <= kTeamCount; ++t) {
         const TeamRecord& team = game.teams[t];
@@ -119,7 +113,7 @@ std::string OffSeasonReport(const Game& game, const AutoplayRun& run) {
     }
     report += "退団選手\n";
     for (int t = 1; t <= kTeamCount; ++t) {
-        const TeamRecord& before = run.loaded[t];
+        const TeamRecord& before = league[t];
         const TeamRecord& team = game.teams[t];
         const int fielderSlot = team.leavingSlot[kLeavingFielder];
         const int pitcherSlot = team.leavingSlot[kLeavingPitcher];

@@ -12,17 +12,17 @@ struct AutoplayRun {
     enum class End {
         Saved,     // the league was written to the save path
         NotSaved,  // the game ended without a save path, as asked
-        Refused,   // the league file was refused; lastMessage says why
         Failed,    // the game ended early or could not write; the message says why
     };
     End end = End::Failed;
-    AutoplayScreen::Message message;          // for Refused and Failed
-    League loaded;                            // the league as the draft found it
+    AutoplayScreen::Message message;          // for Failed
     OneBased<int, kTeamCount> fielderItem{};  // each computer team's camp items; 0 for the user
     OneBased<int, kTeamCount> pitcherItem{};
 };
 
-AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen);
+// The off-season of a league the game's loader has accepted.
+AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen, const League& league);
 
-// The draft results, each team's leaving players and each computer team's camp items.
-std::string OffSeasonReport(const Game& game, const AutoplayRun& run);
+// The draft results, each team's leaving players (named as in the league played) and each
+// computer team's camp items.
+std::string OffSeasonReport(const Game& game, const AutoplayRun& run, const League& league);

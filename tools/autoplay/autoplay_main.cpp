@@ -11,6 +11,10 @@
 
 #include "autoplay_game.h"
 #include "autoplay_screen.h"
+#include "data/team_data_reader.h"
+#include "data/text_utils.h"
+#include "draft/rookie_file.h"
+#include "flow/game_flow.h"
 #include "report/off_season_report.h"
 
 namespace {
@@ -125,20 +129,33 @@ int main(int argc, char** argv) {
     const std::string programFolder =
         options->programFolder.empty() ? DefaultProgramFolder(argv[0]) : options->programFolder;
     const std::uint64_t firstSeed = options->seed ? *options->seed : ClockSeed();
+    // Every game starts from one reading of the league and draws its class from one reading of
+    // the rookie file. A refused league is reported as the game's loader reports it; a rookie
+    // file that cannot be read, by the first game's draft as in the game.
+    League league;
+    if (const int readError = LoadLeague(league, ReadWholeFile(options->in)).readError;
+        readError != 0) {
+        const ReadErrorMessage error = ReadErrorOf(readError);
+        PrintMessage({error.text, error.title});
+        return 1;
+    }
+    const std::optional<RookieFile> rookies =
+        LoadRookieFile(MakePathFile(programFolder, "Data/Rookie.dat"));
 
     for (int game = 1; game <= options->games; ++game) {
         const bool last = game == options->games;
         const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(game - 1);
-        AutoplayScreen screen(options->in, options->team);
+        AutoplayScreen screen(options->team);
         screen.savePath = last ? options->out : std::string();
         Game state(screen, SeededRandom(seed), programFolder);
-        const AutoplayRun run = PlayOffSeason(state, screen);
-        if (run.end == AutoplayRun::End::Refused || run.end == AutoplayRun::End::Failed) {
+        state.rookieFile = rookies ? &*rookies : nullptr;
+        const AutoplayRun run = PlayOffSeason(state, screen, league);
+        if (run.end == AutoplayRun::End::Failed) {
             PrintMessage(run.message);
             return 1;
         }
         if (last) {
-            std::cout << "seed " << seed << "\n" << OffSeasonReport(state, run);
+            std::cout << "seed " << seed << "\n" << OffSeasonReport(state, run, league);
             if (!options->reportFile.empty()) {
                 const FileReplaceResult written = WriteOffSeasonReport(state, options->reportFile);
                 if (!written.ok) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The screen of a game nobody watches: it names the league file, the team and the save path it
-// was given, answers every question Yes and shows nothing. What the rules say is kept only as
-// far as the tool reports it.
+// The screen of a game nobody watches: it names the team and the save path it was given,
+// answers every question Yes and shows nothing. What the rules say is kept only as far as the
+// tool reports it.
 
 #include <string>
 
@@ -10,7 +10,7 @@
 
 class AutoplayScreen : public NullScreen {
   public:
-    AutoplayScreen(std::string leagueFile, int team) : leagueFile_(leagueFile), team_(team) {}
+    explicit AutoplayScreen(int team) : team_(team) {}
 
     // Where the save dialog saves; "" cancels it, and the game then ends without saving.
     std::string savePath;
@@ -25,7 +25,6 @@ class AutoplayScreen : public NullScreen {
     int saveDialogs = 0;  // a second dialog in one game means the first path failed
 
     int ShowMessage(const std::string& text, int buttons, const std::string& title) override;
-    std::string AskTeamDataFile() override { return leagueFile_; }
     int SelectTeam(const std::string&, const std::string&,
                    const std::vector<std::string>&) override {
         return team_;
@@ -34,6 +33,5 @@ class AutoplayScreen : public NullScreen {
     void EndProgram() override { programEnded = true; }
 
   private:
-    std::string leagueFile_;
     int team_;
 };
