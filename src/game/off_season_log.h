@@ -44,7 +44,6 @@ struct RosterChange {
 
 // An exchange of the user's player for a player of the partner team of the same strength.
 struct TradeRecord {
-    int userTeam = 0;
     int partnerTeam = 0;
     bool pitchers = false;
     std::string outgoing;  // the user's player, now with the partner

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/ratings.h"
 #include "table/list_columns.h"
 
 namespace {

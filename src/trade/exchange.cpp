@@ -14,7 +14,7 @@ void ExchangePlayers(Game& game, int teamA, int slotA, int teamB, int slotB) {
         partner.isTraded = true;
         announcement = partner.name + "投手と" + own.name + "投手のトレードが成立しました。";
         game.offSeasonLog.trades.push_back(
-            {teamA, teamB, true, partner.name, own.name, PitcherStrength(own)});
+            {teamB, true, partner.name, own.name, PitcherStrength(own)});
     } else {
         FielderRecord& own = game.teams[teamA].fielders[slotA];
         FielderRecord& partner = game.teams[teamB].fielders[slotB];
@@ -25,7 +25,7 @@ void ExchangePlayers(Game& game, int teamA, int slotA, int teamB, int slotB) {
         partner.isTraded = true;
         announcement = partner.name + "選手と" + own.name + "選手のトレードが成立しました。";
         game.offSeasonLog.trades.push_back(
-            {teamA, teamB, false, partner.name, own.name, FielderStrength(own)});
+            {teamB, false, partner.name, own.name, FielderStrength(own)});
     }
     game.screen.ShowMessage(announcement, kButtonsOk, "トレード成立");
 }

@@ -1,7 +1,6 @@
 #include "ui/frm_orvex.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -59,8 +58,8 @@ QRect FittedMainWindow(const QRect& available, const QMargins& frame) {
 }
 
 void FrmOrvex::FitToScreen(const QMargins& frame) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect fitted = FittedMainWindow(screen->availableGeometry(), frame);
+    if (const QScreen* shownOn = screen()) {
+        const QRect fitted = FittedMainWindow(shownOn->availableGeometry(), frame);
         resize(fitted.size());
         move(fitted.topLeft() - QPoint(frame.left(), frame.top()));
         fittedSize_ = fitted.size();
