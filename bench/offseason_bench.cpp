@@ -37,10 +37,18 @@ std::vector<ScriptStep> SeasonScript(const Season& season) {
     return ParseScript(ReplaceAll(script, "{out}", kOut.string()));
 }
 
+// The scripted player as a headless off-season has it: a refreshed list repaints no window, so
+// the screen keeps no copy of it (the tests' screen copies every refresh to inspect it). The
+// copy made when a list opens stays: the script's clicks find their window by it.
+class HeadlessScreen : public ScriptedScreen {
+  public:
+    void RefreshTable(const TableView& /*view*/) override {}
+};
+
 void OffSeason(benchmark::State& state, const Season& season) {
     const std::vector<ScriptStep> steps = SeasonScript(season);
     for (auto _ : state) {
-        ScriptedScreen screen;
+        HeadlessScreen screen;
         Game game(screen, SeededRandom(season.seed), KELVORO_SOURCE_DIR);
         PlayScript(game, screen, steps);
         if (!screen.programEnded) {
