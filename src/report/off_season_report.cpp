@@ -124,6 +124,13 @@ std::string RoundTitle(int round) {
     return std::to_string(round) + "位指名";
 }
 
+// Whether an entry of a list of the draft's log is of the round.
+template <typename Entries>
+bool AnyOfRound(const Entries& entries, int round) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [round](const auto& entry) { return entry.round == round; });
+}
+
 const DraftLottery* LotteryOf(const OffSeasonLog& log, int round, const std::string& rookie) {
     for (const DraftLottery& lottery : log.lotteries) {
         if (lottery.round == round && lottery.rookie == rookie) {
@@ -240,16 +247,13 @@ class ReportWriter {
     }
 
     void Lotteries(int round) {
-        const auto ofRound = [round](const DraftLottery& lottery) {
-            return lottery.round == round;
-        };
-        if (std::none_of(log_.lotteries.begin(), log_.lotteries.end(), ofRound)) {
+        if (!AnyOfRound(log_.lotteries, round)) {
             return;
         }
         Heading(4, "抽選");
         Table table(page_, {"選手", "抽選に加わったチーム", "交渉権を得たチーム"});
         for (const DraftLottery& lottery : log_.lotteries) {
-            if (!ofRound(lottery)) {
+            if (lottery.round != round) {
                 continue;
             }
             std::string teams;
@@ -264,16 +268,13 @@ class ReportWriter {
     }
 
     void Substitutes(int round) {
-        const auto ofRound = [round](const DraftSubstitute& substitute) {
-            return substitute.round == round;
-        };
-        if (std::none_of(log_.substitutes.begin(), log_.substitutes.end(), ofRound)) {
+        if (!AnyOfRound(log_.substitutes, round)) {
             return;
         }
         Heading(4, "代わりの選手");
         Table table(page_, {"チーム", "代わりに指名した選手"});
         for (const DraftSubstitute& substitute : log_.substitutes) {
-            if (ofRound(substitute)) {
+            if (substitute.round == round) {
                 table.Row(substitute.team == userTeam_)
                     .Text(TeamName(substitute.team))
                     .Text(substitute.rookie);
