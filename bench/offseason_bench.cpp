@@ -42,7 +42,7 @@ std::vector<ScriptStep> SeasonScript(const Season& season) {
 }
 
 // The scripted player as a headless off-season has it: a refreshed list repaints no window, so
-// the screen keeps no copy of it (the tests' screen copies every refresh to inspect it). The
+// the screen keeps no copy of it (the tests' screen copies every refresh for them to look at). The
 // copy made when a list opens stays: the script's clicks find their window by it.
 class HeadlessScreen : public ScriptedScreen {
   public:
