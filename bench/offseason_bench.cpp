@@ -1,7 +1,9 @@
 // A whole off-season played in-process by the scripted user of the golden games, against only
 // loading and saving the same league. After the runs it prints, per league, how many times the
 // load and save the off-season takes (medians; the goal is at most 1.5 in CPU time). Saving
-// waits for the disk, which only the wall time shows.
+// waits for the disk, which only the wall time shows. Beside it, the same ratio for the file work
+// alone that every off-season does: the load, the save and the off-season's report written beside
+// the league, its page made beforehand, so nothing of the rules is timed but the files.
 
 #include <benchmark/benchmark.h>
 
@@ -10,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "data/file_replace.h"
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
 #include "file_text.h"
 #include "median_reporter.h"
+#include "report/off_season_report.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
 
@@ -37,10 +41,18 @@ std::vector<ScriptStep> SeasonScript(const Season& season) {
     return ParseScript(ReplaceAll(script, "{out}", kOut.string()));
 }
 
+// The scripted player as a headless off-season has it: a refreshed list repaints no window, so
+// the screen keeps no copy of it (the tests' screen copies every refresh for them to look at). The
+// copy made when a list opens stays: the script's clicks find their window by it.
+class HeadlessScreen : public ScriptedScreen {
+  public:
+    void RefreshTable(const TableView& /*view*/) override {}
+};
+
 void OffSeason(benchmark::State& state, const Season& season) {
     const std::vector<ScriptStep> steps = SeasonScript(season);
     for (auto _ : state) {
-        ScriptedScreen screen;
+        HeadlessScreen screen;
         Game game(screen, SeededRandom(season.seed), KELVORO_SOURCE_DIR);
         PlayScript(game, screen, steps);
         if (!screen.programEnded) {
@@ -51,13 +63,23 @@ void OffSeason(benchmark::State& state, const Season& season) {
     }
 }
 
-void LoadAndSave(benchmark::State& state, const Season& season) {
+// The page of the report the season's off-season writes.
+std::string SeasonReport(const Season& season) {
+    HeadlessScreen screen;
+    Game game(screen, SeededRandom(season.seed), KELVORO_SOURCE_DIR);
+    PlayScript(game, screen, SeasonScript(season));
+    return OffSeasonReportHtml(game.teams, game.userTeam, game.offSeasonLog);
+}
+
+// Loads and saves the league; with a report page, writes it beside the saved league as well.
+void LoadAndSave(benchmark::State& state, const Season& season, const std::string& report) {
     const std::string in = std::string(KELVORO_SOURCE_DIR) + "/samples/" + season.league;
     const std::string out = (kOut / "saved.txt").string();
     for (auto _ : state) {
         League teams;
         if (LoadLeague(teams, ReadWholeFile(in)).readError != 0 ||
-            !WriteTeamData(teams, 1, out).ok) {
+            !WriteTeamData(teams, 1, out).ok ||
+            (!report.empty() && !ReplaceFileContents(ReportPathFor(out), report).ok)) {
             state.SkipWithError("the league did not load or save");
             break;
         }
@@ -73,7 +95,9 @@ int main(int argc, char** argv) {
         Repeated(
             benchmark::RegisterBenchmark(("OffSeason/" + season.name).c_str(), OffSeason, season));
         Repeated(benchmark::RegisterBenchmark(("LoadAndSave/" + season.name).c_str(), LoadAndSave,
-                                              season));
+                                              season, std::string()));
+        Repeated(benchmark::RegisterBenchmark(("FileWork/" + season.name).c_str(), LoadAndSave,
+                                              season, SeasonReport(season)));
     }
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
@@ -81,11 +105,18 @@ int main(int argc, char** argv) {
     for (const Season& season : kSeasons) {
         const auto* offSeason = reporter.Median("OffSeason/" + season.name);
         const auto* loadAndSave = reporter.Median("LoadAndSave/" + season.name);
+        const auto* fileWork = reporter.Median("FileWork/" + season.name);
         if (offSeason != nullptr && loadAndSave != nullptr) {
             std::cout << season.name
                       << ": off-season = " << Ratio(offSeason->cpu / loadAndSave->cpu)
                       << " x load and save in CPU time (goal <= 1.5), wall time "
                       << Ratio(offSeason->wall / loadAndSave->wall) << " x\n";
+        }
+        if (fileWork != nullptr && loadAndSave != nullptr) {
+            std::cout << season.name << ": its file work alone (load, save, report) = "
+                      << Ratio(fileWork->cpu / loadAndSave->cpu)
+                      << " x load and save in CPU time, wall time "
+                      << Ratio(fileWork->wall / loadAndSave->wall) << " x\n";
         }
     }
     benchmark::Shutdown();

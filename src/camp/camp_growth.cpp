@@ -33,9 +33,9 @@ void RaiseRating(Game& game, int team, Record& player, int column, RaiseCause ca
     }
 }
 
+// Whether RaiseOneStep would raise the rating.
 bool CanRise(const std::string& rating) {
-    std::string copy = rating;
-    return RaiseOneStep(copy);
+    return !TakesNoPoint(rating);
 }
 
 // The lowest team total among the items first..last; a later item wins a tie.

@@ -16,20 +16,25 @@ constexpr std::array<int, 10> kAllNeedItems = {
     item::arm,       item::run,     item::eye,       item::skill,   item::power,
     item::sharpness, item::control, item::stability, item::quality, item::technique};
 
-// The position in `values` of the entry at place n (from 1) when the entries are ranked by value,
-// highest first, the earlier entry first on equal values. Entries valued 0 thus take the last
-// places in listed order, so every place up to the number of entries is filled. -1 for an n
-// outside 1..N.
+// The positions in `values` ranked by value, highest first, the earlier entry first on equal
+// values. Entries valued 0 thus take the last places in listed order, so every place is filled.
+template <std::size_t N>
+std::array<std::size_t, N> RankedPositions(const std::array<int, N>& values) {
+    std::array<std::size_t, N> order{};
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&values](std::size_t a, std::size_t b) { return values[a] > values[b]; });
+    return order;
+}
+
+// The position in `values` of the entry at place n (from 1) of that ranking; -1 for an n outside
+// 1..N.
 template <std::size_t N>
 int PositionAtPlace(const std::array<int, N>& values, int n) {
     if (n < 1 || n > static_cast<int>(N)) {
         return -1;
     }
-    std::array<std::size_t, N> order{};
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&values](std::size_t a, std::size_t b) { return values[a] > values[b]; });
-    return static_cast<int>(order[static_cast<std::size_t>(n) - 1]);
+    return static_cast<int>(RankedPositions(values)[static_cast<std::size_t>(n) - 1]);
 }
 
 int TeamTotal(const League& teams, int team, int itemCode) {
@@ -47,8 +52,8 @@ int ItemAtPlace(const Game& game, int team, const std::array<int, N>& items, int
     return position < 0 ? 0 : items[static_cast<std::size_t>(position)];
 }
 
-// The ranking of the class on one item, the rookie code at each place.
-int RankedRookie(const Game& game, int itemCode, int n) {
+// The class's values on one item, rookie i at position i - 1.
+std::array<int, kRookieClassSize> RookieValues(const Game& game, int itemCode) {
     std::array<int, kRookieClassSize> values{};
     for (int i = 1; i <= kRookieClassSize; ++i) {
         values[static_cast<std::size_t>(i) - 1] =
@@ -57,11 +62,18 @@ int RankedRookie(const Game& game, int itemCode, int n) {
                       PitcherColumn(game.rookiePitchers[i].player, itemCode - kPitcherCodeBase))
                 : RatingValue(FielderColumn(game.rookieFielders[i].player, itemCode));
     }
-    const int position = PositionAtPlace(values, n);
-    if (position < 0) {
-        return 0;
-    }
-    return (IsPitcherCode(itemCode) ? kPitcherCodeBase : 0) + position + 1;
+    return values;
+}
+
+// The rookie code of the entry at a position of the class's values on the item.
+int RookieCode(int itemCode, std::size_t position) {
+    return (IsPitcherCode(itemCode) ? kPitcherCodeBase : 0) + static_cast<int>(position) + 1;
+}
+
+// The ranking of the class on one item, the rookie code at each place.
+int RankedRookie(const Game& game, int itemCode, int n) {
+    const int position = PositionAtPlace(RookieValues(game, itemCode), n);
+    return position < 0 ? 0 : RookieCode(itemCode, static_cast<std::size_t>(position));
 }
 
 bool IsFree(const Game& game, int rookieCode) {
@@ -122,8 +134,8 @@ int ChooseComputerRookie(const Game& game, int team, int round, DraftPass pass) 
         // Nobody is decided yet: the team names the best rookie on its need, whoever else does.
         return RankedRookie(game, need, 1);
     }
-    for (int place = 1; place <= kRookieClassSize; ++place) {
-        const int code = RankedRookie(game, need, place);
+    for (const std::size_t position : RankedPositions(RookieValues(game, need))) {
+        const int code = RookieCode(need, position);
         if (IsFree(game, code)) {
             return code;
         }

@@ -13,13 +13,11 @@ std::string Position(const char* position) {
     return std::string(position) + "の守備（S〜E、- は守れない）";
 }
 
-}  // namespace
-
-std::vector<ListColumn> FielderColumns(int nameWidth) {
+// The columns of each kind of player, built once; the name column's width is left to the lists.
+const std::vector<ListColumn>& FielderColumnTable() {
     using enum ColumnRole;
-    return {
-        {"名前", nameWidth, 2, Name,
-         "選手の名前。指すと野手力（肩・走・眼・実・ス・巧・長の合計）"},
+    static const std::vector<ListColumn> columns = {
+        {"名前", 0, 2, Name, "選手の名前。指すと野手力（肩・走・眼・実・ス・巧・長の合計）"},
         {"席", 22, 3, Shown, "打席: R 右打ち、L 左打ち、S 両打ち"},
         {"タ", 22, 4, Shown, "打者のタイプ: ﾌ ふつう、ﾎ 長距離、ｱ 巧打、ｼ 俊足"},
         {"捕", 22, 5, CampRating, Position("捕手")},
@@ -40,13 +38,13 @@ std::vector<ListColumn> FielderColumns(int nameWidth) {
         {"対左", 45, 19, Shown, "左投手に対して: ○ 得意、× 苦手、- ふつう"},
         {"指数", 45, 20, Shown, "選手の指数（10 きざみ、240 以上）"},
     };
+    return columns;
 }
 
-std::vector<ListColumn> PitcherColumns(int nameWidth) {
+const std::vector<ListColumn>& PitcherColumnTable() {
     using enum ColumnRole;
-    return {
-        {"名前", nameWidth, 1, Name,
-         "選手の名前。指すと投手力（球速の点と切・制・安・質・術・スの合計）"},
+    static const std::vector<ListColumn> columns = {
+        {"名前", 0, 1, Name, "選手の名前。指すと投手力（球速の点と切・制・安・質・術・スの合計）"},
         {"投法", 45, 2, Shown, "投げる腕: 右、左"},
         {"タイプ", 55, 3, Shown,
          "投げ方: ｵ オーバースロー、ｽ スリークォーター、ｻ サイドスロー、ｱ アンダースロー"},
@@ -61,6 +59,22 @@ std::vector<ListColumn> PitcherColumns(int nameWidth) {
         {"回復", 45, 11, Shown, "疲れからの回復: A が最も早く、D が最も遅い"},
         {"指数", 45, 12, Shown, "選手の指数（読み込んだ選手は 200）"},
     };
+    return columns;
+}
+
+std::vector<ListColumn> WithNameWidth(std::vector<ListColumn> columns, int nameWidth) {
+    columns.front().width = nameWidth;
+    return columns;
+}
+
+}  // namespace
+
+std::vector<ListColumn> FielderColumns(int nameWidth) {
+    return WithNameWidth(FielderColumnTable(), nameWidth);
+}
+
+std::vector<ListColumn> PitcherColumns(int nameWidth) {
+    return WithNameWidth(PitcherColumnTable(), nameWidth);
 }
 
 std::vector<ListColumn> WithTeamMark(std::vector<ListColumn> columns) {
@@ -78,7 +92,7 @@ std::string StrengthTip(const PitcherRecord& pitcher) {
 }
 
 std::string TitleOfRecordColumn(bool pitcher, int recordColumn) {
-    for (const ListColumn& column : pitcher ? PitcherColumns(0) : FielderColumns(0)) {
+    for (const ListColumn& column : pitcher ? PitcherColumnTable() : FielderColumnTable()) {
         if (column.recordColumn == recordColumn) {
             return column.title;
         }

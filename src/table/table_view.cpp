@@ -9,16 +9,38 @@ void TableView::Redimension(int rowCount, int columnCount) {
     }
     RowCount = rowCount;
     ColumnCount = columnCount;
-    Cells.assign(static_cast<std::size_t>(rowCount) + 1,
-                 std::vector<TableCell>(static_cast<std::size_t>(columnCount) + 1));
+    RowTitle.assign(rowCount);
+    RowHeight.assign(rowCount);
+    RowTitleFontSize.assign(rowCount);
+    ColumnTitle.assign(columnCount);
+    ColumnWidth.assign(columnCount);
+    ColumnTitleFontSize.assign(columnCount);
+    ColumnLegend.assign(columnCount);
+    Role.assign(columnCount);
+    RecordColumn.assign(columnCount);
+    Cells.assign(static_cast<std::size_t>(rowCount + 1) * static_cast<std::size_t>(columnCount + 1),
+                 TableCell());
 }
 
+namespace {
+
+// Where cell (row, column) of a view lies in its block of cells.
+std::size_t CellAt(const TableView& view, int row, int column) {
+    if (row < 0 || row > view.RowCount || column < 0 || column > view.ColumnCount) {
+        throw std::out_of_range("table cell");
+    }
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(view.ColumnCount + 1) +
+           static_cast<std::size_t>(column);
+}
+
+}  // namespace
+
 TableCell& TableView::Cell(int row, int column) {
-    return Cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+    return Cells.at(CellAt(*this, row, column));
 }
 
 const TableCell& TableView::Cell(int row, int column) const {
-    return Cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+    return Cells.at(CellAt(*this, row, column));
 }
 
 int CellIndex(int row, int column, int rowCount) {

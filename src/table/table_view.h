@@ -56,24 +56,26 @@ struct TableView {
     int RowCount = 0;
     int ColumnCount = 0;
     std::string Caption;  // empty: the window keeps "表ウィンドウ"
-    OneBased<std::string, kMaxTableRows> RowTitle;
+    // Per row and per column, as many as the rows and columns (Redimension sizes them).
+    OneBasedVector<std::string> RowTitle;
     int RowTitleWidth = 0;
-    OneBased<int, kMaxTableRows> RowHeight{};
-    OneBased<int, kMaxTableRows> RowTitleFontSize{};
-    OneBased<std::string, kMaxTableColumns> ColumnTitle;
-    OneBased<int, kMaxTableColumns> ColumnWidth{};
+    OneBasedVector<int> RowHeight;
+    OneBasedVector<int> RowTitleFontSize;
+    OneBasedVector<std::string> ColumnTitle;
+    OneBasedVector<int> ColumnWidth;
     int TitleRowHeight = 0;
-    OneBased<int, kMaxTableColumns> ColumnTitleFontSize{};
-    OneBased<std::string, kMaxTableColumns> ColumnLegend;  // what each column means
-    OneBased<ColumnRole, kMaxTableColumns> Role{};
-    OneBased<int, kMaxTableColumns> RecordColumn{};  // the player's record column it shows; 0: none
-    std::vector<std::vector<TableCell>>
-        Cells;  // (0..RowCount, 0..ColumnCount); row 0, column 0 unused
+    OneBasedVector<int> ColumnTitleFontSize;
+    OneBasedVector<std::string> ColumnLegend;  // what each column means
+    OneBasedVector<ColumnRole> Role;
+    OneBasedVector<int> RecordColumn;  // the player's record column it shows; 0: none
+    // (0..RowCount, 0..ColumnCount) row by row in one block; row 0 and column 0 unused.
+    std::vector<TableCell> Cells;
     TableKind Kind = TableKind::InfoList;
     int Index = 0;
     int SelectedCount = 0;
 
-    // Sets the sizes and clears every cell, as the builders do before filling a list.
+    // Sets the sizes and clears every cell, row and column, as the builders do before filling a
+    // list.
     void Redimension(int rowCount, int columnCount);
     TableCell& Cell(int row, int column);
     const TableCell& Cell(int row, int column) const;

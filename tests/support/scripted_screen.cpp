@@ -9,13 +9,14 @@ namespace {
 std::string Visible(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        if (c == '\r') {
-            out += "\\r";
-        } else {
-            out += c;
-        }
+    std::size_t from = 0;
+    std::size_t lineBreak = 0;
+    while ((lineBreak = text.find('\r', from)) != std::string::npos) {
+        out.append(text, from, lineBreak - from);
+        out += "\\r";
+        from = lineBreak + 1;
     }
+    out.append(text, from);
     return out;
 }
 
@@ -59,7 +60,7 @@ void ScriptedScreen::Wait(int milliseconds) {
 
 void ScriptedScreen::ShowTable(TableView& view) {
     view.Window = nextWindow_++;
-    openTables[view.Window] = view;
+    openTables.emplace(view.Window, view);
     log.push_back("open table " + std::to_string(view.Window) + " " + Visible(view.Caption));
 }
 
