@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need, only those that are missing.
+# Installs the Debian packages the game and its tests need (or those named as arguments), only
+# those that are missing.
 # Runs apt-get as root, or through sudo for another user.
 set -euo pipefail
 
@@ -13,6 +14,8 @@ packages=(
     clang libclang-rt-dev clang-format
     xvfb xauth x11-utils imagemagick
 )
+# Given names instead: only those.
+[ $# -gt 0 ] && packages=("$@")
 
 missing=()
 for package in "${packages[@]}"; do
