@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the build under Wine, as CTest's emulator for the windows preset:
+# the program's runtime DLLs from mingw-w64, a Wine prefix of our own, Japanese text, and the
+# Qt windows offscreen (Wine passes a QT_* setting on only under the name WINEQT_*).
+set -euo pipefail
+
+cache="${KELVORO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvoro2}"
+export WINEPREFIX="${WINEPREFIX:-$cache/wine}"
+export WINEDEBUG="${WINEDEBUG:--all}"
+# No Mono or Gecko installer: nothing here needs .NET or a browser engine.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+export WINEPATH="/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib${WINEPATH:+;$WINEPATH}"
+export WINEQT_QPA_PLATFORM="${WINEQT_QPA_PLATFORM:-offscreen}"
+if locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
+    export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+fi
+exec /usr/lib/wine/wine64 "$@"
