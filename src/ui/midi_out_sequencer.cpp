@@ -12,17 +12,17 @@
 #include <thread>
 #include <utility>
 
+#include "data/utf8_path.h"
 #include "ui/midi_timeline.h"
 
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// The file's timeline, or nothing when it cannot be read or is no Standard MIDI File. The path is
-// UTF-8, also where the system's narrow strings are in another code page.
+// The file's timeline, or nothing when it cannot be read or is no Standard MIDI File.
 std::optional<MidiTimeline> ReadTimeline(const std::string& file) {
     try {
-        const std::filesystem::path path(std::u8string(file.begin(), file.end()));
+        const std::filesystem::path path = PathFromUtf8(file);
         if (!std::filesystem::is_regular_file(path)) {
             return std::nullopt;
         }
@@ -118,8 +118,10 @@ void MidiOutSequencer::CloseMIDI(const std::string& file) {
 bool MidiOutSequencer::IsMIDIPlaying(const std::string& file) {
     const std::lock_guard lock(mutex_);
     const OpenFile* open = Opened(file);
+    // Over once the file's time has run out and its last message has gone out.
     return open != nullptr && open->playing &&
-           SteadyClock::now() - open->start < open->timeline.length;
+           (SteadyClock::now() - open->start < open->timeline.length ||
+            open->next < open->timeline.messages.size());
 }
 
 void MidiOutSequencer::Render(std::span<float> left, std::span<float> right) {

@@ -141,6 +141,13 @@ struct Recording {
         const std::lock_guard lock(mutex);
         return sent.size();
     }
+    // The count once it reaches `count`, or after a second as it is then.
+    std::size_t SentCountReaching(std::size_t count) {
+        for (int waited = 0; SentCount() < count && waited < 1000; ++waited) {
+            std::this_thread::sleep_for(1ms);
+        }
+        return SentCount();
+    }
     double Now() const { return std::chrono::duration<double>(Clock::now() - begun).count(); }
 };
 
@@ -184,9 +191,8 @@ TEST_F(MidiOutSequencerTest, PlaysEveryMessageOnTimeAndIsPlayingUntilTheLastEven
     const double end = EndOf(file, 2.0) - started;
     EXPECT_GE(end, 0.3);
     EXPECT_LE(end, 0.3 + kLate);
-    std::this_thread::sleep_for(20ms);
+    ASSERT_EQ(recording_->SentCountReaching(7), 7u);
     const std::lock_guard lock(recording_->mutex);
-    ASSERT_EQ(recording_->sent.size(), 7u);
     EXPECT_EQ(recording_->sent.front().second, ShortMessage(0xC0, 16));
     EXPECT_EQ(recording_->sent.back().second, ShortMessage(0x80, 67));
     EXPECT_LT(recording_->sent[3].first - started, kLate);
@@ -228,8 +234,7 @@ TEST_F(MidiOutSequencerTest, RewindingPlaysTheWholeFileAgain) {
     const double end = EndOf(file, again + 2.0) - again;
     EXPECT_GE(end, 0.3);
     EXPECT_LE(end, 0.3 + kLate);
-    std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(recording_->SentCount(), 14u);
+    EXPECT_EQ(recording_->SentCountReaching(14), 14u);
 }
 
 TEST_F(MidiOutSequencerTest, EachPathNamesItsOwnFileAndClosingSilences) {
@@ -239,8 +244,7 @@ TEST_F(MidiOutSequencerTest, EachPathNamesItsOwnFileAndClosingSilences) {
     sequencer_->OpenMIDI(second);
     sequencer_->PlayMIDI(first);
     sequencer_->PlayMIDI(second);
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(recording_->SentCount(), 8u);  // the program and the chord of each
+    EXPECT_EQ(recording_->SentCountReaching(8), 8u);  // the program and the chord of each
     sequencer_->StopMIDI(first);
     EXPECT_FALSE(sequencer_->IsMIDIPlaying(first));
     EXPECT_TRUE(sequencer_->IsMIDIPlaying(second));
@@ -284,14 +288,29 @@ TEST(MidiOutMusicTest, TheRepeatTimerStartsTheEndedPieceOver) {
     music.RepeatTimerTick();  // still playing: the tick leaves it be
     std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(music.IsMusicPlaying());
-    EXPECT_EQ(recording->SentCount(), 7u);
+    EXPECT_EQ(recording->SentCountReaching(7), 7u);
 
     music.RepeatTimerTick();
     ASSERT_TRUE(music.WaitUntilSettled(10s));
     EXPECT_TRUE(music.IsMusicPlaying());
     std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(recording->SentCount(), 14u);
+    EXPECT_EQ(recording->SentCountReaching(14), 14u);
     EXPECT_TRUE(music.Close(1s));
 }
+
+#ifdef _WIN32
+TEST(SystemSynthesizerTest, TheProgramsMusicNeverWaitsForIt) {
+    // Nothing renders offline; with a device the music sounds, without one (Wine) it is silent.
+    EXPECT_EQ(MidiSequencer::Create({{}, false}), nullptr);
+    const Clock::time_point started = Clock::now();
+    Music music;
+    music.RunStartupMIDI(ShippedMusic("tn_midi01.mid"));
+    music.PlayMusic(ShippedMusic("Game29_2.mid"), true);
+    music.RepeatTimerTick();
+    EXPECT_TRUE(music.WaitUntilSettled(2s));
+    EXPECT_TRUE(music.Close(1s));
+    EXPECT_LT(Clock::now() - started, 2s);
+}
+#endif
 
 }  // namespace
