@@ -11,12 +11,12 @@ scripts/install-deps.sh cmake g++-mingw-w64-x86-64-posix mingw-w64-common qt6-ba
     qt6-translations-l10n dpkg-dev zip
 qt="$(scripts/build-windows-qt.sh)"
 
+# The game is built only when the build is given a Qt for Windows; an earlier configuring of the
+# same folder without one leaves it off in the cache, so it is asked for by name.
 build="$root/build-windows"
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt" -DKELVORO_WINDOWS_QT="$qt" \
-    -DQT_HOST_PATH=/usr -DKELVORO_BUILD_TESTS=OFF -DKELVORO_BUILD_BENCHMARKS=OFF \
-    -DKELVORO_BUILD_FUZZERS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target kelvoro kelvoro-check kelvoro-autoplay >/dev/null
+cmake --preset windows -DCMAKE_PREFIX_PATH="$qt" -DKELVORO_WINDOWS_QT="$qt" -DQT_HOST_PATH=/usr \
+    -DKELVORO_BUILD_APP=ON >/dev/null
+cmake --build --preset windows -j"$(nproc)" --target kelvoro kelvoro-check kelvoro-autoplay >/dev/null
 
 stage="$build/package/kelvoro2"
 rm -rf "$build/package"
