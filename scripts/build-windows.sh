@@ -22,7 +22,7 @@ stage="$build/package/kelvoro2"
 rm -rf "$build/package"
 mkdir -p "$stage"/{platforms,styles,translations,samples,licenses}
 cp "$build/src/kelvoro.exe" "$build/tools/check/kelvoro-check.exe" \
-    "$build/tools/autoplay/kelvoro-autoplay.exe" packaging/windows/qt.conf "$stage/"
+    "$build/tools/autoplay/kelvoro-autoplay.exe" "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp /usr/share/qt6/translations/qtbase_ja.qm "$stage/translations/"
