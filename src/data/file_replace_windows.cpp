@@ -198,9 +198,15 @@ FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view 
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return Failed(kIsFolder);
     }
-    // Opened as any program would open it to write, so a read-only file or one the player may
-    // not change is refused here; the old contents are read for the backup.
-    Handle old(exists ? OpenExisting(target, GENERIC_READ | GENERIC_WRITE) : INVALID_HANDLE_VALUE);
+    // Read-only is the player's own protection of the file (an administrator could still write).
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return Failed(kNoFilePermission);
+    }
+    // Opened as any program would open it to change and then replace it, so a file the player may
+    // not change, or one another program holds open without letting it be replaced, is refused
+    // here; the old contents are read for the backup.
+    Handle old(exists ? OpenExisting(target, GENERIC_READ | GENERIC_WRITE | DELETE)
+                      : INVALID_HANDLE_VALUE);
     if (exists && !old.valid()) {
         const DWORD error = GetLastError();
         if (error == ERROR_ACCESS_DENIED && Handle(OpenExisting(target, GENERIC_WRITE)).valid()) {

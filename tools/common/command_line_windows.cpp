@@ -5,12 +5,19 @@
 // shellapi.h needs the types of windows.h first.
 #include <shellapi.h>
 
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
 #include <filesystem>
 
 #include "data/utf8_path.h"
 
 std::vector<std::string> ToolArguments(int, char**) {
+    // The same bytes as on other systems: UTF-8, and lines ended by LF alone.
     SetConsoleOutputCP(CP_UTF8);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     // The narrow arguments are in the system's code page: the wide ones lose nothing.
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
