@@ -112,7 +112,9 @@ void WindowPlayer::Poll() {
     }
     QWidget* modal = QApplication::activeModalWidget();
     if (modal != nullptr && modal->isVisible()) {
-        if (modal != handledDialog_) {
+        // Keys go to the active window, which the system may make of a new dialog a moment
+        // after showing it (Wine does).
+        if (modal != handledDialog_ && modal->isActiveWindow()) {
             handledDialog_ = modal;
             Act(modal, [this, modal] { AnswerDialog(modal); });
         }
