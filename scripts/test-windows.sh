@@ -31,9 +31,7 @@ cmake --preset windows -DKELVORO_LINUX_BUILD="$linux_build" "${app_args[@]}"
 cmake --build --preset windows -j"$(nproc)"
 
 # One Wine server for all the tests, so that each program starts in a fraction of a second (one
-# already running serves as well); the first start makes the prefix. The server must not hold
-# this script's output open.
+# already running serves as well); the first program makes the prefix.
 scripts/wine-run.sh wineserver --persistent >/dev/null 2>&1 || true
 trap 'scripts/wine-run.sh wineserver --kill >/dev/null 2>&1 || true' EXIT
-scripts/wine-run.sh wineboot --init >/dev/null 2>&1
 ctest --preset windows -j"$(nproc)"

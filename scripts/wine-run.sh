@@ -7,9 +7,10 @@ set -euo pipefail
 
 cache="${KELVORO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvoro2}"
 export WINEPREFIX="${WINEPREFIX:-$cache/wine}"
+mkdir -p "$(dirname "$WINEPREFIX")"  # Wine makes the prefix itself, not the folders above it
 export WINEDEBUG="${WINEDEBUG:--all}"
-# No Mono or Gecko installer: nothing here needs .NET or a browser engine.
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# No Mono or Gecko installer (nothing here needs .NET or a browser engine), no desktop menu entries.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
 export WINEPATH="/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib${WINEPATH:+;$WINEPATH}"
 export WINEQT_QPA_PLATFORM="${WINEQT_QPA_PLATFORM:-offscreen}"
 if locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
@@ -18,5 +19,10 @@ fi
 if [ "${1:-}" = wineserver ]; then
     shift
     exec /usr/lib/wine/wineserver "$@"
+fi
+# The first program starts the Wine server and its services, which outlive it: they are started
+# apart, so that they never hold the caller's output open (CTest would wait for them).
+if ! /usr/lib/wine/wineserver -k0 2>/dev/null; then
+    /usr/lib/wine/wine64 cmd /c exit </dev/null >/dev/null 2>&1 || true
 fi
 exec /usr/lib/wine/wine64 "$@"
