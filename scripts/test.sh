@@ -7,3 +7,6 @@ scripts/install-deps.sh
 cmake --preset test
 cmake --build --preset test -j"$(nproc)"
 ctest --preset test -j"$(nproc)"
+
+# The same rules and tools built for Windows and tested under Wine, against this build.
+scripts/test-windows.sh --no-app build

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "data/file_replace.h"
+
 namespace file_replace {
 
 inline constexpr char kNoFilePermission[] = "このファイルに書き込む権限がありません。";
@@ -33,5 +35,9 @@ std::string TemporaryName(const std::string& fileName, const char* suffix);
 
 // "保存できませんでした（detail）。", for a failure without a reason of its own.
 std::string UnexpectedFailure(const std::string& detail);
+
+inline FileReplaceResult Failed(std::string reason) {
+    return {false, std::move(reason)};
+}
 
 }  // namespace file_replace

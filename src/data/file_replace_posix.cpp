@@ -51,10 +51,6 @@ std::string Reason(Step step, int error) {
     }
 }
 
-FileReplaceResult Failed(std::string reason) {
-    return {false, std::move(reason)};
-}
-
 class Descriptor {
   public:
     explicit Descriptor(int fd = -1) : fd_(fd) {}

@@ -79,10 +79,6 @@ std::string Reason(Step step, DWORD error) {
     }
 }
 
-FileReplaceResult Failed(std::string reason) {
-    return {false, std::move(reason)};
-}
-
 class Handle {
   public:
     explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
@@ -198,7 +194,8 @@ FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view 
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return Failed(kIsFolder);
     }
-    // Read-only is the player's own protection of the file (an administrator could still write).
+    // Windows keeps every program, an administrator's too, from changing a read-only file; said
+    // here first, so that Wine run as root refuses it alike.
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         return Failed(kNoFilePermission);
     }
