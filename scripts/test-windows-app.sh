@@ -9,12 +9,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 zip="$root/build-windows/kelvoro2-windows-x64.zip"
 screenshot="$(realpath "${1:-$root/build-windows/wine_draft.png}")"
 
+"$root/scripts/install-deps.sh" wine wine64 xdotool openbox unzip
+# Wine set up as for the tests (scripts/test-windows.sh makes the Japanese locale), but with
+# only the zip's DLLs.
 cache="${KELVORO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvoro2}"
-export WINEPREFIX="${WINEPREFIX:-$cache/wine}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="${WINEPREFIX:-$cache/wine}" WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
-if ! locale -a | grep -qi '^ja_JP\.utf-\?8$'; then
-    localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
-fi
 
 folder="$(mktemp -d)"
 pids=()

@@ -33,5 +33,13 @@ cmake --build --preset windows -j"$(nproc)"
 # One Wine server for all the tests, so that each program starts in a fraction of a second (one
 # already running serves as well); the first program makes the prefix.
 scripts/wine-run.sh wineserver --persistent >/dev/null 2>&1 || true
+# Wine's services too, apart from the tests, so that none holds a test's output open.
+scripts/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1 || true
 trap 'scripts/wine-run.sh wineserver --kill >/dev/null 2>&1 || true' EXIT
 ctest --preset windows -j"$(nproc)"
+
+# The package as a player gets it: the zip made, unpacked and played under Wine.
+if [ "$with_app" = 1 ]; then
+    scripts/build-windows.sh
+    scripts/test-windows-app.sh
+fi

@@ -8,5 +8,6 @@ cmake --preset test
 cmake --build --preset test -j"$(nproc)"
 ctest --preset test -j"$(nproc)"
 
-# The same rules and tools built for Windows and tested under Wine, against this build.
-scripts/test-windows.sh --no-app build
+# The same program built for Windows and tested under Wine, its tools against this build, and
+# its zip played.
+scripts/test-windows.sh build
