@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need, only those that are missing.
-# Runs apt-get as root, or through sudo for another user.
+# Installs the Debian packages the game and its tests need, and those named as arguments, only
+# those that are missing. Runs apt-get as root, or through sudo for another user.
 set -euo pipefail
 
 packages=(
@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev clang-format
     xvfb xauth x11-utils imagemagick
+    "$@"
 )
 
 missing=()

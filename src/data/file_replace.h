@@ -10,14 +10,17 @@ struct FileReplaceResult {
     std::string reason;  // why not, in plain words for the player; empty when ok
 };
 
-// Makes `bytes` the contents of the file at `path`. A kill or a crash at any moment leaves the
-// file with either its old contents or all of the new ones.
+// Makes `bytes` the contents of the file at `path` (UTF-8). A kill or a crash at any moment leaves
+// the file with either its old contents or all of the new ones.
 // - A symbolic link (or a chain of them) is followed, and the file it leads to is replaced in
 //   that file's folder; the link stays a link. A link that leads to no file is refused.
 // - An existing file must be a regular file the process may open for reading and writing. It
 //   keeps its mode and, where the process may set them, its owner and group. Its old contents
 //   are kept beside it as NAME.bak (one generation), unless NAME.bak would be longer than the
 //   folder allows names to be. Other hard links to it keep the old contents.
+// - On Windows, where links are the system's business, a read-only file and one that another
+//   program holds open without letting it be replaced are refused; the file keeps its hidden,
+//   system and archive attributes.
 // - The new contents and the backup are prepared under fixed hidden names per target
 //   (".kelvoro-save-", a hash of the name, ".new" or ".old"), so a killed save leaves nothing
 //   that the next save of that name does not clear.

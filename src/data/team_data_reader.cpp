@@ -9,6 +9,7 @@
 
 #include "data/sjis.h"
 #include "data/team_data_lines.h"
+#include "data/utf8_path.h"
 
 namespace {
 
@@ -223,11 +224,12 @@ std::string ReadWholeFile(const std::string& fileName) {
     std::string bytes;
     std::error_code error;
     // Only a regular file has a size: a directory or a pipe could not be read whole.
-    const auto size = std::filesystem::file_size(fileName, error);
+    const std::filesystem::path path = PathFromUtf8(fileName);
+    const auto size = std::filesystem::file_size(path, error);
     if (error || size > kMaxFileBytes) {
         return bytes;
     }
-    std::ifstream file(fileName, std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         return bytes;
     }

@@ -5,6 +5,7 @@
 
 #include "data/team_data_format.h"
 #include "data/team_data_reader.h"
+#include "data/utf8_path.h"
 #include "flow/game_flow.h"
 
 namespace {
@@ -16,9 +17,10 @@ std::string ReadErrorLine(int readError) {
 
 // A regular file that can be opened for reading (the reader reads nothing else).
 bool CanBeOpened(const std::string& fileName) {
+    const std::filesystem::path path = PathFromUtf8(fileName);
     std::error_code error;
-    return std::filesystem::is_regular_file(fileName, error) &&
-           std::ifstream(fileName, std::ios::binary).is_open();
+    return std::filesystem::is_regular_file(path, error) &&
+           std::ifstream(path, std::ios::binary).is_open();
 }
 
 // The text with its control characters written as \xNN, so that a file's bytes cannot move the

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "data/team_data_writer.h"
+#include "data/utf8_path.h"
 #include "report/off_season_report.h"
 
 namespace {
@@ -20,7 +21,7 @@ SaveFileRequest TeamDataSaveRequest() {
                          ")",
                      std::string("*.") + kExtension},
                     {"全てのファイル(*.*)", "*.*"}},
-        .initialFolder = error ? std::string() : folder.string(),
+        .initialFolder = error ? std::string() : Utf8FromPath(folder),
         .title = "保存ファイル名の指定",
         .defaultExtension = kExtension,
     };
@@ -30,7 +31,7 @@ SaveFileRequest TeamDataSaveRequest() {
 // could not be written takes nothing from the save.
 std::string CompletionText(const std::string& path, const std::string& reportPath,
                            bool reportWritten) {
-    const std::string reportName = std::filesystem::path(reportPath).filename().string();
+    const std::string reportName = Utf8FromPath(PathFromUtf8(reportPath).filename());
     return std::string("チームデータのテキストファイルの保存を完了しました。") + kLineBreak +
            "ファイル名は、" + kLineBreak + path + " です。" + kLineBreak +
            "このファイルをベストプレープロ野球で読み込んで下さい。" + kLineBreak +

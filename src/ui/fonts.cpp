@@ -6,10 +6,14 @@
 
 namespace {
 
+// Linux's; then Windows' own for a Windows without the MS Gothic family, which outside Japan is an
+// optional feature (Yu Gothic UI is on every Windows 10 and 11). Under Wine a program sees the
+// fonts of the machine Wine runs on.
 const QStringList kJapaneseGothic = {
-    QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
-    QStringLiteral("IPAGothic"),  QStringLiteral("Noto Sans CJK JP"),
-    QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"),
+    QStringLiteral("IPAPGothic"),   QStringLiteral("IPAexGothic"),
+    QStringLiteral("IPAGothic"),    QStringLiteral("Noto Sans CJK JP"),
+    QStringLiteral("VL PGothic"),   QStringLiteral("TakaoPGothic"),
+    QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
 };
 constexpr int kDefaultPointSize = 9;
 

@@ -1,7 +1,21 @@
 #include "ui/mod_midi_sqc.h"
 
+#ifdef _WIN32
+#include "ui/midi_out_sequencer.h"
+#include "ui/winmm_midi_output.h"
+#else
 #include "ui/fluid_synth_sequencer.h"
+#endif
 
 std::unique_ptr<MidiSequencer> MidiSequencer::Create(const SequencerSetup& setup) {
+#ifdef _WIN32
+    // The system's synthesizer sounds by itself: there is nothing to render without a device.
+    if (!setup.soundDevice) {
+        return nullptr;
+    }
+    std::optional<MidiOutput> output = OpenSystemMidiOutput();
+    return output ? CreateMidiOutSequencer(std::move(*output)) : nullptr;
+#else
     return CreateFluidSynthSequencer(setup);
+#endif
 }

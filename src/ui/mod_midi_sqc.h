@@ -5,8 +5,8 @@
 // every command, so the same path string must be used from open to close. No command reports an
 // error: a file that cannot be opened simply never plays.
 //
-// Each platform's sound system is a back end behind this interface; Create picks the one the
-// machine has.
+// Each platform's sound system is a back end behind this interface: FluidSynth on Linux, the
+// system's MIDI synthesizer on Windows.
 
 #include <memory>
 #include <span>
@@ -23,7 +23,8 @@ struct SequencerSetup {
 class MidiSequencer {
   public:
     // Null when no back end can play: its library, a soundfont or, with a sound device wanted,
-    // a device is missing. May take a moment (a soundfont loads).
+    // a device is missing (on Windows: without a sound device, or without a MIDI output). May
+    // take a moment (a soundfont loads).
     static std::unique_ptr<MidiSequencer> Create(const SequencerSetup& setup);
     virtual ~MidiSequencer() = default;
 

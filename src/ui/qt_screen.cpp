@@ -345,7 +345,8 @@ std::string QtScreen::SaveFileDialog(const SaveFileRequest& request) {
     if (!chosen || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().front().toStdString();
+    // In the system's own form: the completion message names it so.
+    return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
 }
 
 void QtScreen::SetUserTeam(const std::string& teamName, const std::string& managerName) {

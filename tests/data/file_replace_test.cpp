@@ -3,18 +3,22 @@
 
 #include "data/file_replace.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <grp.h>
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
@@ -23,6 +27,9 @@
 #include <thread>
 
 #include "../tools/tool_runner.h"
+#include "data/file_replace_parts.h"
+#include "data/team_data_reader.h"
+#include "data/utf8_path.h"
 
 namespace {
 
@@ -31,16 +38,110 @@ namespace fs = std::filesystem;
 std::set<std::string> Entries(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
+        names.insert(Utf8FromPath(entry.path().filename()));
     }
     return names;
 }
 
 std::string Reason(const fs::path& path, const std::string& bytes) {
-    const FileReplaceResult result = ReplaceFileContents(path.string(), bytes);
+    const FileReplaceResult result = ReplaceFileContents(Utf8FromPath(path), bytes);
     EXPECT_EQ(result.ok, result.reason.empty()) << result.reason;
     return result.reason;
 }
+
+struct FileReplace : ::testing::Test {
+    ScratchFolder scratch;
+    void SetUp() override { fs::permissions(scratch.path(), fs::perms(0755)); }
+};
+
+// A league saved again and again in a Japanese folder under a Japanese name: one backup, the
+// names as the player gave them, and a file the loader reads.
+TEST_F(FileReplace, KeepsOneBackupUnderJapaneseNames) {
+    const fs::path folder = scratch.path() / PathFromUtf8("ベストプレー野球のリーグ");
+    fs::create_directory(folder);
+    const fs::path file = folder / PathFromUtf8("白砂リーグ 2024.txt");
+    EXPECT_EQ(Reason(file, "first"), "");
+    EXPECT_EQ(Entries(folder), std::set<std::string>{"白砂リーグ 2024.txt"});
+    EXPECT_EQ(Reason(file, "second"), "");
+    EXPECT_EQ(Reason(file, "third"), "");
+    EXPECT_EQ(Entries(folder),
+              (std::set<std::string>{"白砂リーグ 2024.txt", "白砂リーグ 2024.txt.bak"}));
+    EXPECT_EQ(ReadWholeFile(Utf8FromPath(file)), "third");
+    EXPECT_EQ(ReadWholeFile(Utf8FromPath(file) + ".bak"), "second");
+}
+
+// What a save killed half-way leaves under the hidden names is cleared by the next save.
+TEST_F(FileReplace, ASaveClearsWhatAKilledOneLeft) {
+    const fs::path file = scratch / "league.txt";
+    WriteBytes(file, "old league");
+    for (const char* suffix : {".new", ".old"}) {
+        WriteBytes(scratch / file_replace::TemporaryName("league.txt", suffix), "half a save");
+    }
+    EXPECT_EQ(Entries(scratch.path()).size(), 3u);
+    EXPECT_EQ(Reason(file, "new league"), "");
+    EXPECT_EQ(Entries(scratch.path()), (std::set<std::string>{"league.txt", "league.txt.bak"}));
+    EXPECT_EQ(ReadBytes(scratch / "league.txt.bak"), "old league");
+}
+
+TEST_F(FileReplace, SaysWhyInPlainWords) {
+    fs::create_directory(scratch / "folder.txt");
+    fs::create_directory(scratch / "league.txt.bak");
+    WriteBytes(scratch / "league.txt", "old league");
+    const struct {
+        fs::path path;
+        std::string reason;
+    } cases[] = {
+        {scratch / "none" / "league.txt", "保存先のフォルダーがありません。"},
+        {scratch / "league.txt" / "x.txt", "保存先のフォルダーがありません。"},
+        {scratch / "folder.txt", "同じ名前のフォルダーがあります。"},
+        {scratch / "league.txt", "控えのファイル（.bak）と同じ名前のフォルダーがあります。"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Reason(c.path, "new league"), c.reason) << c.path;
+    }
+    EXPECT_EQ(ReadBytes(scratch / "league.txt"), "old league");
+    EXPECT_EQ(Entries(scratch.path()),
+              (std::set<std::string>{"folder.txt", "league.txt", "league.txt.bak"}));
+}
+
+#ifdef _WIN32
+
+// Windows keeps no permissions but read-only; a file another program holds open is in use.
+TEST_F(FileReplace, AReadOnlyFileOrOneInUseIsRefused) {
+    const fs::path file = scratch / "league.txt";
+    WriteBytes(file, "old league");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(Reason(file, "new league"), "このファイルに書き込む権限がありません。");
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    {
+        const std::ofstream held(file, std::ios::app);  // shares neither deleting nor renaming
+        EXPECT_EQ(Reason(file, "new league"),
+                  "ほかのプログラムがこのファイルを使っているため、保存できません。");
+    }
+    EXPECT_EQ(ReadBytes(file), "old league");
+    EXPECT_EQ(Entries(scratch.path()), std::set<std::string>{"league.txt"});
+    EXPECT_EQ(Reason(file, "new league"), "");
+}
+
+// A whole path takes up to 259 characters on Windows: NAME.bak is kept only when it fits too.
+TEST_F(FileReplace, AnyNameTheSystemTakesSaves) {
+    const std::size_t fits = 259 - scratch.path().native().size() - 1;  // the longest name
+    const struct {
+        std::size_t length;
+        bool backup;
+    } cases[] = {{fits - 4, true}, {fits - 3, false}, {fits, false}};
+    for (const auto& c : cases) {
+        const fs::path file = scratch / std::string(c.length, 'a');
+        EXPECT_EQ(Reason(file, "first"), "") << c.length;
+        EXPECT_EQ(Reason(file, "second"), "") << c.length;
+        EXPECT_EQ(ReadBytes(file), "second");
+        EXPECT_EQ(Entries(scratch.path()).size(), c.backup ? 2u : 1u) << c.length;
+        fs::remove(file);
+        fs::remove(file.native() + L".bak");
+    }
+}
+
+#else  // Permissions, owners, links, pipes, mounted drives and killed processes of POSIX.
 
 constexpr int kSkipped = 77;
 
@@ -84,11 +185,6 @@ std::optional<std::string> InChild(const std::function<std::string()>& body,
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     return out;
 }
-
-struct FileReplace : ::testing::Test {
-    ScratchFolder scratch;
-    void SetUp() override { fs::permissions(scratch.path(), fs::perms(0755)); }
-};
 
 TEST_F(FileReplace, WriteProtectionIsRespected) {
     const struct {
@@ -225,27 +321,11 @@ TEST_F(FileReplace, AnyNameTheFileSystemTakesSaves) {
     EXPECT_EQ(Reason(scratch / (kanji + "漢字x"), "x"), "ファイル名が長すぎます。");
 }
 
-TEST_F(FileReplace, SaysWhyInPlainWords) {
-    fs::create_directory(scratch / "folder.txt");
-    fs::create_directory(scratch / "league.txt.bak");
-    WriteBytes(scratch / "league.txt", "old league");
+TEST_F(FileReplace, ANamedPipeIsNoFile) {
     ASSERT_EQ(mkfifo((scratch / "pipe.txt").c_str(), 0644), 0);
-    const struct {
-        fs::path path;
-        std::string reason;
-    } cases[] = {
-        {scratch / "none" / "league.txt", "保存先のフォルダーがありません。"},
-        {scratch / "league.txt" / "x.txt", "保存先のフォルダーがありません。"},
-        {scratch / "folder.txt", "同じ名前のフォルダーがあります。"},
-        {scratch / "league.txt", "控えのファイル（.bak）と同じ名前のフォルダーがあります。"},
-        {scratch / "pipe.txt", "通常のファイルではないため、保存できません。"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Reason(c.path, "new league"), c.reason) << c.path;
-    }
-    EXPECT_EQ(ReadBytes(scratch / "league.txt"), "old league");
-    EXPECT_EQ(Entries(scratch.path()),
-              (std::set<std::string>{"folder.txt", "league.txt", "league.txt.bak", "pipe.txt"}));
+    EXPECT_EQ(Reason(scratch / "pipe.txt", "new league"),
+              "通常のファイルではないため、保存できません。");
+    EXPECT_EQ(Entries(scratch.path()), std::set<std::string>{"pipe.txt"});
 }
 
 // A full disk and a read-only drive, on a small file system of the test's own.
@@ -315,5 +395,7 @@ TEST_F(FileReplace, KilledSavesLeaveNothingAfterTheNextOne) {
     EXPECT_TRUE(IsCompleteVersion(ReadBytes(scratch / "league.txt.bak")));
     EXPECT_EQ(Entries(scratch.path()), (std::set<std::string>{"league.txt", "league.txt.bak"}));
 }
+
+#endif
 
 }  // namespace

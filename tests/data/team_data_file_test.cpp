@@ -1,7 +1,6 @@
 // Reading, checking and writing the team data text, and the pitching-staff order before saving.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../tools/tool_runner.h"
 #include "data/sjis.h"
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
@@ -23,26 +23,19 @@ namespace fs = std::filesystem;
 // Lines of one team block as LeagueText writes it.
 constexpr int kBlockLines = 42;
 
+// A scratch folder with helpers for the files of one test.
 class TempDir {
   public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "kelvoro-data-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
     std::string File(const std::string& name, const std::string& bytes) const {
-        const std::string file = (path_ / name).string();
+        const std::string file = (scratch_ / name).string();
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
     }
-    fs::path Path(const std::string& name) const { return path_ / name; }
-    const fs::path& path() const { return path_; }
+    fs::path Path(const std::string& name) const { return scratch_ / name; }
+    const fs::path& path() const { return scratch_.path(); }
 
   private:
-    fs::path path_;
+    ScratchFolder scratch_;
 };
 
 // The read error the loader reports for a file's bytes (1, 2 or 3), or 0 when it is accepted.
@@ -597,6 +590,9 @@ TEST(TeamDataWriter, WritesTheLayoutOfTheUsersTeamToAFile) {
 }
 
 TEST(TeamDataWriter, ASaveOverAFileKeepsItsPermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows file has no permissions of its own but read-only, which is refused";
+#endif
     TempDir dir;
     const std::string target = dir.File("league.txt", "the season before");
     const fs::perms ownerWritesGroupReads =

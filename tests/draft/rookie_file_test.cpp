@@ -231,6 +231,7 @@ TEST(RookieFileTest, AFileThatCannotBeReadEndsTheProgramAtOnce) {
              fs::remove(file);
              fs::create_directory(file);
          }},
+#ifndef _WIN32  // Windows has no named pipes among files, nor a file its owner cannot read
         {"a named pipe",
          [](const fs::path& file) {
              fs::remove(file);
@@ -238,21 +239,26 @@ TEST(RookieFileTest, AFileThatCannotBeReadEndsTheProgramAtOnce) {
          }},
         {"an unreadable file",
          [](const fs::path& file) { fs::permissions(file, fs::perms::none); }},
+#endif
         // A usable class in front does not save a file far larger than any rookie file.
         {"a huge file", [](const fs::path& file) { fs::resize_file(file, kMaxFileBytes + 1); }},
     };
     for (const auto& [what, make] : cases) {
         SCOPED_TRACE(what);
+#ifndef _WIN32
         if (what == "an unreadable file" && ::geteuid() == 0) {
             continue;  // the superuser reads it all the same
         }
+#endif
         const std::string folder = ProgramFolderWithRookies(DesignedRookieLines());
         const fs::path file = fs::path(folder) / "Data" / "Rookie.dat";
         make(file);
         auto opening = std::async(std::launch::async, [&] { ExpectBadGameFileExit(folder); });
         if (opening.wait_for(std::chrono::seconds(1)) == std::future_status::timeout) {
             ADD_FAILURE() << "still reading after a second";
-            ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));
+#ifndef _WIN32
+            ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));  // lets a pipe's reader go
+#endif
         }
         opening.get();
     }

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "../tools/tool_runner.h"
@@ -145,8 +146,10 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     screen.Attach(game);
     screen.MainWindow().resize(1280, 960);
     WindowPlayer player(game, screen, ParseScript(script));
+    // The windows name the saved file in the system's own form, with its own separator.
+    const std::string savedIn = out + static_cast<char>(std::filesystem::path::preferred_separator);
     for (const std::string& message : updating ? headless.messages : stored) {
-        player.expectedMessages.push_back(ReplaceAll(message, "{out}", out));
+        player.expectedMessages.push_back(ReplaceAll(message, "{out}/", savedIn));
     }
     // The windows on screen when the save is done: the report is written, nothing opens for it.
     QStringList afterSaving;
@@ -170,7 +173,7 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     // The windows said what the rules say headless, and what is stored.
     std::vector<std::string> shown;
     for (const std::string& message : player.messages) {
-        shown.push_back(ReplaceAll(message, out, "{out}"));
+        shown.push_back(ReplaceAll(message, savedIn, "{out}/"));
     }
     QVERIFY2(shown == headless.messages, FirstDifference(shown, headless.messages).c_str());
     const std::string saved = ReadBytes(folder / "saved.txt");

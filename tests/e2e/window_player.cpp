@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "game/list_views.h"
+#include "qt_test_support.h"
 #include "ui/frm_msg_bx.h"
 #include "ui/frm_slct.h"
 #include "ui/frm_start.h"
@@ -80,7 +81,7 @@ void QuickScreen::Wait(int milliseconds) {
 WindowPlayer::WindowPlayer(Game& game, QuickScreen& screen, std::vector<ScriptStep> steps)
     : game_(game), screen_(screen), steps_(std::move(steps)) {
     QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-    poll_.start(2);
+    poll_.start(kDialogPollMilliseconds);
 }
 
 // Acts from a fresh call of the event loop, so that the modal loops the action opens do not
@@ -112,7 +113,9 @@ void WindowPlayer::Poll() {
     }
     QWidget* modal = QApplication::activeModalWidget();
     if (modal != nullptr && modal->isVisible()) {
-        if (modal != handledDialog_) {
+        // Keys go to the active window, which the system may make of a new dialog a moment
+        // after showing it (Wine does).
+        if (modal != handledDialog_ && modal->isActiveWindow()) {
             handledDialog_ = modal;
             Act(modal, [this, modal] { AnswerDialog(modal); });
         }

@@ -13,7 +13,7 @@ edges=$(for file in $sources; do
     from=$(echo "$file" | cut -d/ -f2)
     sed -nE 's|^[[:space:]]*#[[:space:]]*include[[:space:]]*"([a-z_]+)/.*|\1|p' "$file" |
         while read -r to; do
-            [ "$to" != "$from" ] && echo "$from $to"
+            if [ "$to" != "$from" ]; then echo "$from $to"; fi
         done
 done | sort -u)
 if ! loop=$(printf '%s\n' "$edges" | tsort 2>&1 >/dev/null); then

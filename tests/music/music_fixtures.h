@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/utf8_path.h"
 #include "smf_writer.h"
 
 namespace music_test {
@@ -32,14 +33,17 @@ class TempFolder {
     explicit TempFolder(const std::string& name) {
         std::random_device seed;
         path_ = std::filesystem::temp_directory_path() / ("kelvoro-" + std::to_string(seed())) /
-                std::filesystem::path(name);
+                PathFromUtf8(name);
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() { std::filesystem::remove_all(path_.parent_path()); }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    // UTF-8, as the program names files.
+    std::string File(const std::string& name) const {
+        return Utf8FromPath(path_ / PathFromUtf8(name));
+    }
 
   private:
     std::filesystem::path path_;
@@ -60,7 +64,7 @@ inline MidiSong HeldChord(double seconds) {
 }
 
 inline void WriteBytes(const std::string& file, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(std::filesystem::path(file), std::ios::binary);
+    std::ofstream out(PathFromUtf8(file), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
 }

@@ -17,13 +17,19 @@ namespace {
 constexpr auto kSettle = 10s;
 constexpr double kTimerSeconds = 3.0;
 
-bool HaveSoundfont() {
+// Whether a synthesizer renders the music without a sound device. Windows' own plays only
+// through the device.
+bool CanListenOffline() {
+#ifdef _WIN32
+    return false;
+#else
     for (const std::string& soundfont : InstalledSoundfonts()) {
         if (std::filesystem::exists(soundfont)) {
             return true;
         }
     }
     return false;
+#endif
 }
 
 MusicSetup Offline() {
@@ -117,8 +123,8 @@ struct StandInMusic {
 class MusicTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!HaveSoundfont()) {
-            GTEST_SKIP() << "no General MIDI soundfont installed";
+        if (!CanListenOffline()) {
+            GTEST_SKIP() << "no synthesizer to listen to without a sound device";
         }
     }
     TempFolder folder_{"The Kelvoro 2"};

@@ -32,10 +32,14 @@ inline std::vector<std::string> TeamNames() {
     return names;
 }
 
+// How often the tests look for a new dialog. Longer than 20 ms: on Windows a shorter timer is a
+// multimedia timer, which under Wine at times stopped firing and left a test waiting for ever.
+constexpr int kDialogPollMilliseconds = 25;
+
 // Runs act on the next modal dialog as soon as it is shown.
 inline void WhenModalShown(std::function<void(QDialog*)> act) {
     auto* poll = new QTimer;
-    poll->setInterval(5);
+    poll->setInterval(kDialogPollMilliseconds);
     QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog != nullptr && dialog->isVisible()) {
@@ -51,7 +55,7 @@ inline void WhenModalShown(std::function<void(QDialog*)> act) {
 class EveryModal {
   public:
     explicit EveryModal(std::function<void(QDialog*)> act) : act_(std::move(act)) {
-        poll_.setInterval(5);
+        poll_.setInterval(kDialogPollMilliseconds);
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (dialog != nullptr && dialog->isVisible() && dialog != last_) {

@@ -351,8 +351,9 @@ void UiWindowsTest::saveDialogOffersTheFiltersAndAddsTheExtension() {
         files->selectFile(QStringLiteral("新リーグ"));
         QMetaObject::invokeMethod(files, "accept");
     });
-    QCOMPARE(QString::fromStdString(screen.SaveFileDialog(request)),
-             QDir(folder.path()).filePath(QStringLiteral("新リーグ.txt")));
+    QCOMPARE(
+        QString::fromStdString(screen.SaveFileDialog(request)),
+        QDir::toNativeSeparators(QDir(folder.path()).filePath(QStringLiteral("新リーグ.txt"))));
 
     WhenModalShown([](QDialog* dialog) { dialog->reject(); });
     QCOMPARE(screen.SaveFileDialog(request), "");

@@ -8,11 +8,14 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "autoplay_game.h"
 #include "autoplay_screen.h"
+#include "command_line.h"
 #include "data/team_data_reader.h"
 #include "data/text_utils.h"
+#include "data/utf8_path.h"
 #include "draft/rookie_file.h"
 #include "flow/game_flow.h"
 #include "report/off_season_report.h"
@@ -48,30 +51,30 @@ bool ParseNumber(const std::string& text, Number& value) {
     return error == std::errc() && rest == end;
 }
 
-std::optional<Options> ParseOptions(int argc, char** argv) {
+std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
     Options options;
     int positional = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
         if (arg == "--team" && hasValue) {
-            if (!ParseNumber(argv[++i], options.team)) {
+            if (!ParseNumber(args[++i], options.team)) {
                 return std::nullopt;
             }
         } else if (arg == "--seed" && hasValue) {
             std::uint64_t seed = 0;
-            if (!ParseNumber(argv[++i], seed)) {
+            if (!ParseNumber(args[++i], seed)) {
                 return std::nullopt;
             }
             options.seed = seed;
         } else if (arg == "--games" && hasValue) {
-            if (!ParseNumber(argv[++i], options.games)) {
+            if (!ParseNumber(args[++i], options.games)) {
                 return std::nullopt;
             }
         } else if (arg == "--data" && hasValue) {
-            options.programFolder = argv[++i];
+            options.programFolder = args[++i];
         } else if (arg == "--report" && hasValue) {
-            options.reportFile = argv[++i];
+            options.reportFile = args[++i];
             if (options.reportFile.empty()) {
                 return std::nullopt;
             }
@@ -87,22 +90,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-bool HasRookieFile(const std::filesystem::path& folder) {
+bool HasRookieFile(const std::string& folder) {
     std::error_code error;
-    return std::filesystem::is_regular_file(folder / "Data" / "Rookie.dat", error);
+    return std::filesystem::is_regular_file(PathFromUtf8(MakePathFile(folder, "Data/Rookie.dat")),
+                                            error);
 }
 
 // The folder of this executable when it holds the game's Data folder, else the source tree.
 std::string DefaultProgramFolder(const char* argv0) {
-    std::error_code error;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        exe = std::filesystem::absolute(argv0, error);
-    }
-    if (!error && HasRookieFile(exe.parent_path())) {
-        return exe.parent_path().string();
-    }
-    return KELVORO_SOURCE_DIR;
+    const std::string folder = ExecutableFolder(argv0);
+    return !folder.empty() && HasRookieFile(folder) ? folder : KELVORO_SOURCE_DIR;
 }
 
 std::uint64_t ClockSeed() {
@@ -121,7 +118,7 @@ void PrintMessage(const AutoplayScreen::Message& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = ParseOptions(argc, argv);
+    const std::optional<Options> options = ParseOptions(ToolArguments(argc, argv));
     if (!options) {
         std::cerr << kUsage;
         return 2;

@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "command_line.h"
 #include "data/team_data_writer.h"
 #include "flow/load_verdict.h"
 
@@ -24,13 +26,13 @@ struct Arguments {
     bool arrange = false;
 };
 
-std::optional<Arguments> ParseArguments(int argc, char** argv) {
+std::optional<Arguments> ParseArguments(const std::vector<std::string>& args) {
     Arguments arguments;
     bool haveFile = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--write" && i + 1 < argc && !arguments.writeTo) {
-            arguments.writeTo = argv[++i];
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view argument = args[i];
+        if (argument == "--write" && i + 1 < args.size() && !arguments.writeTo) {
+            arguments.writeTo = args[++i];
         } else if (argument == "--arrange" && !arguments.arrange) {
             arguments.arrange = true;
         } else if (!argument.starts_with("--") && !haveFile) {
@@ -49,7 +51,7 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Arguments> arguments = ParseArguments(argc, argv);
+    const std::optional<Arguments> arguments = ParseArguments(ToolArguments(argc, argv));
     if (!arguments) {
         std::cerr << kUsage << '\n';
         return 2;

@@ -1,0 +1,256 @@
+#include "data/file_replace.h"
+#include "data/file_replace_parts.h"
+#include "data/utf8_path.h"
+
+// windows.h stays in this file: its macros and its `byte` would reach every includer.
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using namespace file_replace;
+
+// The longest name of one file or folder on the file systems Windows writes to.
+constexpr std::size_t kLongestName = 255;
+// The attributes of the replaced file that the new contents keep (a read-only one is refused).
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// Where a failure happened decides what a refused access means.
+enum class Step { find, open, write, backup };
+
+std::string Utf8(const std::wstring& text) {
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), length,
+                        nullptr, nullptr);
+    return utf8;
+}
+
+// The system's own words for an error, in the system's language.
+std::string SystemMessage(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message(text != nullptr ? text : L"", length);
+    LocalFree(text);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' ||
+                                message.back() == L'.' || message.back() == L'。')) {
+        message.pop_back();
+    }
+    return "エラー " + std::to_string(error) + (message.empty() ? "" : ": " + Utf8(message));
+}
+
+std::string Reason(Step step, DWORD error) {
+    switch (error) {
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return kDiskFull;
+        case ERROR_FILENAME_EXCED_RANGE:
+            return kNameTooLong;
+        case ERROR_WRITE_PROTECT:
+            return kReadOnlyDrive;
+        case ERROR_CANT_RESOLVE_FILENAME:
+            return kLinkLoop;
+        case ERROR_FILE_NOT_FOUND:
+            // The name was there a moment before: a link that leads to no file.
+            return step == Step::open ? kLinkToNothing : kNoFolder;
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+            return kNoFolder;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return kInUse;
+        case ERROR_ACCESS_DENIED:
+            return step == Step::find   ? kNoFolderAccess
+                   : step == Step::open ? kNoFilePermission
+                                        : kNoFolderPermission;
+        default:
+            return UnexpectedFailure(SystemMessage(error));
+    }
+}
+
+class Handle {
+  public:
+    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
+    ~Handle() {
+        if (valid()) {
+            CloseHandle(handle_);
+        }
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    HANDLE get() const { return handle_; }
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    // Closes now, reporting what closing reports.
+    DWORD Close() {
+        const bool closed = CloseHandle(handle_) != 0;
+        handle_ = INVALID_HANDLE_VALUE;
+        return closed ? ERROR_SUCCESS : GetLastError();
+    }
+
+  private:
+    HANDLE handle_;
+};
+
+// Every access of another program is shared, so that opening the file to save it blocks nobody.
+HANDLE OpenExisting(const fs::path& path, DWORD access) {
+    return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+DWORD WriteAll(HANDLE file, const char* data, std::size_t size) {
+    while (size > 0) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(file, data, chunk, &written, nullptr)) {
+            return GetLastError();
+        }
+        data += written;
+        size -= written;
+    }
+    return ERROR_SUCCESS;
+}
+
+DWORD CopyAll(HANDLE from, HANDLE to) {
+    std::array<char, 64 * 1024> buffer{};
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(from, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr)) {
+            return GetLastError();
+        }
+        if (read == 0) {
+            return ERROR_SUCCESS;
+        }
+        if (const DWORD error = WriteAll(to, buffer.data(), read)) {
+            return error;
+        }
+    }
+}
+
+// Creates the file afresh, whatever an earlier save left under its name, with the attributes
+// given, fills it and flushes it to disk.
+template <typename Fill>
+DWORD WriteNewFile(const fs::path& path, DWORD attributes, Fill fill) {
+    DeleteFileW(path.c_str());
+    Handle file(
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr));
+    if (!file.valid()) {
+        return GetLastError();
+    }
+    if (const DWORD error = fill(file.get())) {
+        return error;
+    }
+    if (!FlushFileBuffers(file.get())) {
+        return GetLastError();
+    }
+    return file.Close();
+}
+
+// NAME.bak beside the file, when both its name and its whole path fit the system's limits.
+bool BackupNameFits(const fs::path& file) {
+    const std::size_t added = std::strlen(kBackupSuffix);
+    std::error_code error;
+    const fs::path whole = fs::absolute(file, error);
+    return file.filename().native().size() + added <= kLongestName &&
+           (error || whole.native().size() + added < MAX_PATH);
+}
+
+bool IsFolder(const fs::path& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Renames in one step, over a file of the new name, and returns once the rename is on disk.
+bool MoveOver(const fs::path& from, const fs::path& to) {
+    return MoveFileExW(from.c_str(), to.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+}  // namespace
+
+FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes) {
+    const fs::path target = PathFromUtf8(path);
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (!exists) {
+        // A missing file, or a missing folder on the way: a new file, which the folder then
+        // refuses.
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
+            return Failed(Reason(Step::find, error));
+        }
+    }
+    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return Failed(kIsFolder);
+    }
+    // Windows keeps every program, an administrator's too, from changing a read-only file; said
+    // here first, so that Wine run as root refuses it alike.
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return Failed(kNoFilePermission);
+    }
+    // Opened as any program would open it to change and then replace it, so a file the player may
+    // not change, or one another program holds open without letting it be replaced, is refused
+    // here; the old contents are read for the backup.
+    Handle old(exists ? OpenExisting(target, GENERIC_READ | GENERIC_WRITE | DELETE)
+                      : INVALID_HANDLE_VALUE);
+    if (exists && !old.valid()) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_ACCESS_DENIED && Handle(OpenExisting(target, GENERIC_WRITE)).valid()) {
+            return Failed(kNoReadPermission);
+        }
+        return Failed(Reason(Step::open, error));
+    }
+    if (exists && GetFileType(old.get()) != FILE_TYPE_DISK) {
+        return Failed(kNotAFile);
+    }
+
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(L".");
+    const std::string name = Utf8FromPath(target.filename());
+    const fs::path fresh = folder / PathFromUtf8(TemporaryName(name, ".new"));
+    const fs::path kept = folder / PathFromUtf8(TemporaryName(name, ".old"));
+    const fs::path backup = PathFromUtf8(path + kBackupSuffix);
+    const DWORD newAttributes =
+        exists ? (attributes & kKeptAttributes) | FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_NORMAL;
+    const auto fail = [&](std::string reason) {
+        DeleteFileW(fresh.c_str());
+        DeleteFileW(kept.c_str());
+        return Failed(std::move(reason));
+    };
+    const bool keepBackup = exists && BackupNameFits(target);
+
+    DeleteFileW(kept.c_str());  // what a save killed while keeping the backup left
+    if (const DWORD error = WriteNewFile(fresh, newAttributes, [bytes](HANDLE file) {
+            return WriteAll(file, bytes.data(), bytes.size());
+        })) {
+        return fail(Reason(Step::write, error));
+    }
+    if (keepBackup) {
+        if (const DWORD error = WriteNewFile(
+                kept, newAttributes, [&old](HANDLE file) { return CopyAll(old.get(), file); })) {
+            return fail(Reason(Step::write, error));
+        }
+    }
+    // The file is let go before it is replaced: Windows renames nothing over an open file.
+    if (old.valid()) {
+        old.Close();
+    }
+    if (keepBackup && !MoveOver(kept, backup)) {
+        const DWORD error = GetLastError();
+        return fail(IsFolder(backup) ? kBackupIsFolder : Reason(Step::backup, error));
+    }
+    if (!MoveOver(fresh, target)) {
+        return fail(Reason(Step::write, GetLastError()));
+    }
+    return {true, ""};
+}
