@@ -58,6 +58,7 @@ FrmMsgBx::FrmMsgBx(const std::string& text, int buttons, const std::string& titl
     setTabOrder(cmdOk, cmdYes);
     setTabOrder(cmdYes, cmdNo);
     setTabOrder(cmdNo, cmdCancel);
+    GrowToFitText();
 
     ButtonPlaces places{};
     if (PlacesOf(buttons_, places)) {
@@ -76,6 +77,20 @@ QPushButton* FrmMsgBx::MakeResponseButton(const QString& caption, int left, int 
         hide();
     });
     return button;
+}
+
+// A message longer than the design's box (a league saved in a deep folder, whose path alone takes
+// several lines) makes the box taller instead of cutting its last lines off.
+void FrmMsgBx::GrowToFitText() {
+    const int overflow = WrappedTextHeight(lblMsg) - WrappedTextRoom(lblMsg);
+    if (overflow <= 0) {
+        return;
+    }
+    lblMsg->resize(lblMsg->width(), lblMsg->height() + overflow);
+    for (QPushButton* button : {cmdOk, cmdCancel, cmdYes, cmdNo}) {
+        button->move(button->x(), button->y() + overflow);
+    }
+    setFixedSize(width(), height() + overflow);
 }
 
 void FrmMsgBx::LayOutButtons(int outerWidthPixels) {

@@ -35,6 +35,7 @@ class FrmMsgBx : public QDialog {
     int buttons_;
     int response_ = 2;
     QPushButton* MakeResponseButton(const QString& caption, int left, int code);
+    void GrowToFitText();
 };
 
 // Shows the box modally and returns the code of the button pressed (a MessageResult).

@@ -102,6 +102,7 @@ class SessionWindowsTest : public QObject {
     void campCountsThePointsLeftAtEveryClick();
     void refusedFileNamesItsFirstPlaceInsideTheBox();
     void theSaveMessageNamesTheReportInsideTheBox();
+    void aLongMessageMakesTheBoxTallerInsteadOfCuttingIt();
     void eachWindowShowsOnlyTheButtonsItAllows();
     void aMinimisedDialogComesBackWithTheMainWindow();
     void aStartCancelledOrClosedSaysHowToStartAgain();
@@ -204,11 +205,22 @@ void SessionWindowsTest::theSaveMessageNamesTheReportInsideTheBox() {
     const FrmMsgBx box(screen.text, kButtonsOk, screen.title);
     QVERIFY(box.lblMsg->text().endsWith(
         QStringLiteral("\nシーズンオフの記録: 2027年シーズン終了後.txt.report.html")));
-#ifndef _WIN32
-    // Wine's temporary folder (C:\users\NAME\Temp\...) is longer than a usual league's, and its
-    // path alone takes two lines.
     QVERIFY2(WrappedTextHeight(box.lblMsg) <= WrappedTextRoom(box.lblMsg), screen.text.c_str());
-#endif
+}
+
+// A league saved deep in a folder tree: the box grows to keep every line of the message, and its
+// buttons stay below the text.
+void SessionWindowsTest::aLongMessageMakesTheBoxTallerInsteadOfCuttingIt() {
+    const FrmMsgBx usual("保存を完了しました。", kButtonsOk, "題");
+    std::string path = "C:\\";
+    for (int depth = 0; depth < 12; ++depth) {
+        path += "ベストプレープロ野球のデータ\\";
+    }
+    const FrmMsgBx box(path + "2027年シーズン終了後.txt", kButtonsOk, "題");
+    QVERIFY(box.height() > usual.height());
+    QVERIFY(WrappedTextHeight(box.lblMsg) <= WrappedTextRoom(box.lblMsg));
+    QVERIFY(box.cmdOk->y() >= box.lblMsg->geometry().bottom());
+    QCOMPARE(box.width(), usual.width());
 }
 
 void SessionWindowsTest::eachWindowShowsOnlyTheButtonsItAllows() {

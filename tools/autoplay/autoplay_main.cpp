@@ -3,7 +3,6 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -15,7 +14,6 @@
 #include "command_line.h"
 #include "data/team_data_reader.h"
 #include "data/text_utils.h"
-#include "data/utf8_path.h"
 #include "draft/rookie_file.h"
 #include "flow/game_flow.h"
 #include "report/off_season_report.h"
@@ -30,8 +28,7 @@ constexpr char kUsage[] =
     "  --team N  the team 1..12 the rules command for the user\n"
     "  --seed S  the random seed (default: from the clock)\n"
     "  --games K play K off-seasons from IN with seeds S, S+1, ... and save only the last\n"
-    "  --data DIR  the program folder holding Data/Rookie.dat (default: beside this tool,\n"
-    "              else the source tree's)\n"
+    "  --data DIR  the program folder holding Data/Rookie.dat (default: this tool's folder)\n"
     "  --report FILE  the report of the (last) off-season written to FILE as well\n";
 
 struct Options {
@@ -90,18 +87,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-bool HasRookieFile(const std::string& folder) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(PathFromUtf8(MakePathFile(folder, "Data/Rookie.dat")),
-                                            error);
-}
-
-// The folder of this executable when it holds the game's Data folder, else the source tree.
-std::string DefaultProgramFolder(const char* argv0) {
-    const std::string folder = ExecutableFolder(argv0);
-    return !folder.empty() && HasRookieFile(folder) ? folder : KELVORO_SOURCE_DIR;
-}
-
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -124,7 +109,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string programFolder =
-        options->programFolder.empty() ? DefaultProgramFolder(argv[0]) : options->programFolder;
+        options->programFolder.empty() ? ExecutableFolder(argv[0]) : options->programFolder;
     const std::uint64_t firstSeed = options->seed ? *options->seed : ClockSeed();
     // Every game starts from one reading of the league and draws its class from one reading of
     // the rookie file. A refused league is reported as the game's loader reports it; a rookie
