@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "data/utf8_path.h"
 #include "tool_runner.h"
@@ -55,12 +56,23 @@ ToolRun RunTool(const std::string& program, const std::vector<std::string>& argu
     startup.hStdOutput = InheritableOutput(folder / "stdout");
     startup.hStdError = InheritableOutput(folder / "stderr");
     PROCESS_INFORMATION process{};
-    const bool started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        nullptr, &startup, &process) != 0;
+    // Under Wine a start can fail now and then while a fresh prefix is still being set up
+    // around it; a few tries a second apart tell that from a program that cannot start.
+    bool started = false;
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        if (attempt > 0) {
+            Sleep(1000);
+        }
+        started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                 nullptr, &startup, &process) != 0;
+        error = GetLastError();
+    }
     CloseHandle(startup.hStdOutput);
     CloseHandle(startup.hStdError);
     if (!started) {
-        throw std::runtime_error("cannot start " + program);
+        throw std::runtime_error("cannot start " + program + " (Windows error " +
+                                 std::to_string(error) + ")");
     }
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD exitCode = 0;
