@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the program's own pictures with ImageMagick: the main window's background tile (mown
-# outfield grass in a diamond pattern) and the program icon (a baseball).
+# outfield grass in a diamond pattern) and the program icon (a baseball),
+# also as the Windows icon file.
 set -euo pipefail
 cd "$(dirname "$0")/../resources/pictures"
 
@@ -21,3 +22,6 @@ convert -size 64x64 xc:none \
     -draw 'line 42,18 37,16' -draw 'line 40,25 35,24' -draw 'line 39,32 34,32' \
     -draw 'line 40,39 35,40' -draw 'line 42,46 37,48' \
     -depth 8 -define png:exclude-chunks=date,time -strip icon.png
+
+# The same icon for Windows' Explorer, in the sizes it shows.
+convert icon.png -define icon:auto-resize=64,48,32,16 icon.ico
