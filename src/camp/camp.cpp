@@ -16,15 +16,17 @@ std::string PointsLeft(int points) {
     return "残り " + std::to_string(points) + " ポイント";
 }
 
-// "S" and "A" among the record columns first..last, counted in one pass: the computer camp asks
-// this of every player.
+// "S" and "A" among the record columns first..last, counted in one pass that stops at the third:
+// the computer camp asks this of every player.
 template <typename Record>
 bool HasThreeStrongRatings(const Record& player, int first, int last) {
     int strong = 0;
     for (int column = first; column <= last; ++column) {
-        strong += RatingValue(PlayerColumn(player, column)) >= 5 ? 1 : 0;
+        if (RatingValue(PlayerColumn(player, column)) >= 5 && ++strong == 3) {
+            return true;
+        }
     }
-    return strong > 2;
+    return false;
 }
 
 // Rookies and strong players are locked throughout; in the other rows each rating cell that

@@ -8,7 +8,7 @@ namespace {
 template <typename Rookies>
 void ShowRookieList(Game& game, TableView& view, TableKind kind, const std::string& caption,
                     const std::vector<ListColumn>& columns, const Rookies& rookies) {
-    LayOutList(view, kind, 0, caption, kRookieClassSize, columns);
+    LayOutList(view, kind, 0, caption, kRookieClassSize, columns, 100);
     FillPlayerRows(
         view, [&rookies](int row) -> const auto& { return rookies[row].player; });
     game.screen.ShowTable(view);
@@ -18,12 +18,12 @@ void ShowRookieList(Game& game, TableView& view, TableKind kind, const std::stri
 
 void ShowRookieFielderList(Game& game) {
     ShowRookieList(game, game.rookieFielderView, TableKind::RookieFielderList, "新人野手一覧",
-                   FielderColumns(100), game.rookieFielders);
+                   FielderColumns(), game.rookieFielders);
 }
 
 void ShowRookiePitcherList(Game& game) {
     ShowRookieList(game, game.rookiePitcherView, TableKind::RookiePitcherList, "新人投手一覧",
-                   PitcherColumns(100), game.rookiePitchers);
+                   PitcherColumns(), game.rookiePitchers);
 }
 
 // The nominee column is empty until the team names its rookie in the nomination pass.

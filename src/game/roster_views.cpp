@@ -8,7 +8,7 @@ namespace {
 template <typename Players>
 void ShowRoster(Game& game, TableView& view, TableKind kind, int team, const char* suffix,
                 const std::vector<ListColumn>& columns, const Players& players) {
-    LayOutList(view, kind, team, game.teams[team].name + suffix, Players::size(), columns);
+    LayOutList(view, kind, team, game.teams[team].name + suffix, Players::size(), columns, 150);
     FillPlayerRows(
         view, [&players](int row) -> const auto& { return players[row]; });
     game.screen.ShowTable(view);
@@ -18,10 +18,10 @@ void ShowRoster(Game& game, TableView& view, TableKind kind, int team, const cha
 
 void ShowFielderRoster(Game& game, int team) {
     ShowRoster(game, game.fielderRosterViews[team], TableKind::FielderRoster, team, "の野手一覧",
-               FielderColumns(150), game.teams[team].fielders);
+               FielderColumns(), game.teams[team].fielders);
 }
 
 void ShowPitcherRoster(Game& game, int team) {
     ShowRoster(game, game.pitcherRosterViews[team], TableKind::PitcherRoster, team, "の投手一覧",
-               PitcherColumns(150), game.teams[team].pitchers);
+               PitcherColumns(), game.teams[team].pitchers);
 }

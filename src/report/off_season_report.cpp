@@ -287,11 +287,11 @@ class ReportWriter {
     void Rookies() {
         Heading(3, "入団した新人");
         Heading(4, "野手");
-        RookieTable(FielderColumns(0), [](const RosterChange& change) {
+        RookieTable(FielderColumns(), [](const RosterChange& change) {
             return std::pair{change.fielderRound, &change.rookieFielder};
         });
         Heading(4, "投手");
-        RookieTable(PitcherColumns(0), [](const RosterChange& change) {
+        RookieTable(PitcherColumns(), [](const RosterChange& change) {
             return std::pair{change.pitcherRound, &change.rookiePitcher};
         });
     }

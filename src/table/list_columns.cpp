@@ -13,8 +13,9 @@ std::string Position(const char* position) {
     return std::string(position) + "の守備（S〜E、- は守れない）";
 }
 
-// The columns of each kind of player, built once; the name column's width is left to the lists.
-const std::vector<ListColumn>& FielderColumnTable() {
+}  // namespace
+
+const std::vector<ListColumn>& FielderColumns() {
     using enum ColumnRole;
     static const std::vector<ListColumn> columns = {
         {"名前", 0, 2, Name, "選手の名前。指すと野手力（肩・走・眼・実・ス・巧・長の合計）"},
@@ -41,7 +42,7 @@ const std::vector<ListColumn>& FielderColumnTable() {
     return columns;
 }
 
-const std::vector<ListColumn>& PitcherColumnTable() {
+const std::vector<ListColumn>& PitcherColumns() {
     using enum ColumnRole;
     static const std::vector<ListColumn> columns = {
         {"名前", 0, 1, Name, "選手の名前。指すと投手力（球速の点と切・制・安・質・術・スの合計）"},
@@ -62,21 +63,6 @@ const std::vector<ListColumn>& PitcherColumnTable() {
     return columns;
 }
 
-std::vector<ListColumn> WithNameWidth(std::vector<ListColumn> columns, int nameWidth) {
-    columns.front().width = nameWidth;
-    return columns;
-}
-
-}  // namespace
-
-std::vector<ListColumn> FielderColumns(int nameWidth) {
-    return WithNameWidth(FielderColumnTable(), nameWidth);
-}
-
-std::vector<ListColumn> PitcherColumns(int nameWidth) {
-    return WithNameWidth(PitcherColumnTable(), nameWidth);
-}
-
 std::vector<ListColumn> WithTeamMark(std::vector<ListColumn> columns) {
     columns.insert(columns.begin(), {"チーム", 70, 0, ColumnRole::TeamMark,
                                      "選手のチームの記号。指すとチームの名前"});
@@ -92,7 +78,7 @@ std::string StrengthTip(const PitcherRecord& pitcher) {
 }
 
 std::string TitleOfRecordColumn(bool pitcher, int recordColumn) {
-    for (const ListColumn& column : pitcher ? PitcherColumnTable() : FielderColumnTable()) {
+    for (const ListColumn& column : pitcher ? PitcherColumns() : FielderColumns()) {
         if (column.recordColumn == recordColumn) {
             return column.title;
         }
@@ -101,7 +87,7 @@ std::string TitleOfRecordColumn(bool pitcher, int recordColumn) {
 }
 
 void LayOutList(TableView& view, TableKind kind, int index, const std::string& caption,
-                int rowCount, const std::vector<ListColumn>& columns) {
+                int rowCount, const std::vector<ListColumn>& columns, int nameWidth) {
     view.Kind = kind;
     view.Index = index;
     view.Caption = caption;
@@ -114,7 +100,7 @@ void LayOutList(TableView& view, TableKind kind, int index, const std::string& c
     for (int c = 1; c <= view.ColumnCount; ++c) {
         const ListColumn& column = columns[static_cast<std::size_t>(c) - 1];
         view.ColumnTitle[c] = column.title;
-        view.ColumnWidth[c] = column.width;
+        view.ColumnWidth[c] = column.width != 0 ? column.width : nameWidth;
         view.ColumnTitleFontSize[c] = 15;
         view.Role[c] = column.role;
         view.RecordColumn[c] = column.recordColumn;

@@ -20,18 +20,19 @@ struct ListColumn {
 };
 
 // The columns of a fielder's record from his name on and of a pitcher's whole record, as every
-// player list shows them, with the name column as wide as given.
-std::vector<ListColumn> FielderColumns(int nameWidth);
-std::vector<ListColumn> PitcherColumns(int nameWidth);
+// player list shows them, built once; the name column's width is 0, left to the list.
+const std::vector<ListColumn>& FielderColumns();
+const std::vector<ListColumn>& PitcherColumns();
 // The same columns led by the mark of the player's team.
 std::vector<ListColumn> WithTeamMark(std::vector<ListColumn> columns);
 // The title the player lists give a column of a fielder's or a pitcher's record; "" for none.
 std::string TitleOfRecordColumn(bool pitcher, int recordColumn);
 
 // The frame every list shares: sets kind, index, caption and sizes, clears every cell and lays out
-// the columns, their titles at 15 points, no row titles, rows and the title row 20 pixels high.
+// the columns, their titles at 15 points, no row titles, rows and the title row 20 pixels high. A
+// column of width 0 (the name column of the player columns) is nameWidth wide.
 void LayOutList(TableView& view, TableKind kind, int index, const std::string& caption,
-                int rowCount, const std::vector<ListColumn>& columns);
+                int rowCount, const std::vector<ListColumn>& columns, int nameWidth = 0);
 
 // Column n of a player's record, for code that serves both kinds of player.
 inline std::string& PlayerColumn(FielderRecord& fielder, int n) {

@@ -18,8 +18,10 @@ void TableView::Redimension(int rowCount, int columnCount) {
     ColumnLegend.assign(columnCount);
     Role.assign(columnCount);
     RecordColumn.assign(columnCount);
-    Cells.assign(static_cast<std::size_t>(rowCount + 1) * static_cast<std::size_t>(columnCount + 1),
-                 TableCell());
+    // Made anew rather than overwritten with a blank cell each: fewer copies for the same cells.
+    Cells.clear();
+    Cells.resize(static_cast<std::size_t>(rowCount + 1) *
+                 static_cast<std::size_t>(columnCount + 1));
 }
 
 namespace {

@@ -10,14 +10,14 @@ void SetTeamMark(Game& game, TableView& view, int row, int team) {
     cell.Tip = game.teams[team].name;
 }
 
-// Lays out the list for the current candidates: each row shows the mark of the candidate's team
-// and his record. Beside it the offered player's own line, in the same columns, which no click
-// reaches, so that the player compares before he chooses.
+// Lays out the list for the current candidates in columns led by the team mark: each row shows
+// the mark of the candidate's team and his record. Beside it the offered player's own line, in the
+// same columns, which no click reaches, so that the player compares before he chooses.
 template <typename RecordOf>
 void ShowCandidateList(Game& game, TableView& view, TableKind kind, const std::string& caption,
-                       const std::vector<ListColumn>& recordColumns, RecordOf recordOf) {
-    const std::vector<ListColumn> columns = WithTeamMark(recordColumns);
-    LayOutList(view, kind, 2, caption, static_cast<int>(game.tradeCandidateSlot.size()), columns);
+                       const std::vector<ListColumn>& columns, RecordOf recordOf) {
+    LayOutList(view, kind, 2, caption, static_cast<int>(game.tradeCandidateSlot.size()), columns,
+               150);
     const auto candidate = [&game](int row) {
         const auto entry = static_cast<std::size_t>(row) - 1;
         return std::pair{game.tradeCandidateTeam[entry], game.tradeCandidateSlot[entry]};
@@ -33,7 +33,7 @@ void ShowCandidateList(Game& game, TableView& view, TableKind kind, const std::s
     game.screen.ShowTable(view);
 
     TableView& offered = game.offeredPlayerView;
-    LayOutList(offered, TableKind::InfoList, 0, "トレードに出す選手", 1, columns);
+    LayOutList(offered, TableKind::InfoList, 0, "トレードに出す選手", 1, columns, 150);
     FillPlayerRows(
         offered, [&](int) -> const auto& {
             return recordOf(game.teams[game.userTeam], game.offeredSlot);
@@ -46,16 +46,18 @@ void ShowCandidateList(Game& game, TableView& view, TableKind kind, const std::s
 }  // namespace
 
 void ShowTradeableFielders(Game& game) {
+    static const std::vector<ListColumn> columns = WithTeamMark(FielderColumns());
     ShowCandidateList(game, game.tradeableFielderView, TableKind::TradeableFielderList,
-                      "トレード可能な野手一覧", FielderColumns(150),
+                      "トレード可能な野手一覧", columns,
                       [](const TeamRecord& team, int slot) -> const FielderRecord& {
                           return team.fielders[slot];
                       });
 }
 
 void ShowTradeablePitchers(Game& game) {
+    static const std::vector<ListColumn> columns = WithTeamMark(PitcherColumns());
     ShowCandidateList(game, game.tradeablePitcherView, TableKind::TradeablePitcherList,
-                      "トレード可能な投手一覧", PitcherColumns(150),
+                      "トレード可能な投手一覧", columns,
                       [](const TeamRecord& team, int slot) -> const PitcherRecord& {
                           return team.pitchers[slot - kPitcherCodeBase];
                       });

@@ -331,13 +331,13 @@ void TableWindowTest::titlesExplainTheirColumnsAndCellsShowTheirTips() {
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("肩の強さ"));
 
     for (const std::vector<ListColumn>& columns :
-         {WithTeamMark(FielderColumns(150)), WithTeamMark(PitcherColumns(150))}) {
+         {WithTeamMark(FielderColumns()), WithTeamMark(PitcherColumns())}) {
         for (const ListColumn& column : columns) {
             QVERIFY2(!column.legend.empty(), column.title);
         }
     }
     TableView roster;
-    LayOutList(roster, TableKind::FielderRoster, 1, "", 1, FielderColumns(150));
+    LayOutList(roster, TableKind::FielderRoster, 1, "", 1, FielderColumns(), 150);
     FielderRecord fielder;
     fielder.name = "名";
     fielder.arm = "A";

@@ -331,7 +331,7 @@ void SessionWindowsTest::theMainWindowFitsASmallScreen() {
 void SessionWindowsTest::theStatusButtonsAnswerTheirKeysFromAnyWindow() {
     Session session;
     TableView list;
-    LayOutList(list, TableKind::InfoList, 0, "一覧", 3, FielderColumns(150));
+    LayOutList(list, TableKind::InfoList, 0, "一覧", 3, FielderColumns(), 150);
     session.screen.ShowTable(list);
     FrmTable* table = session.screen.TableWindow(list.Window);
     session.screen.MainWindow().mdiArea->setActiveSubWindow(
