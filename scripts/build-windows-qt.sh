@@ -17,8 +17,14 @@ as_root=()
 
 # apt-get source needs a deb-src entry for the archive the binaries came from.
 if ! apt-get source --print-uris -q qt6-base >/dev/null 2>&1; then
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-        "${as_root[@]}" tee /etc/apt/sources.list.d/kelvoro-deb-src.sources >/dev/null
+    # The same archives as the binary entries, in either of apt's two formats.
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+            "${as_root[@]}" tee /etc/apt/sources.list.d/kelvoro-deb-src.sources >/dev/null
+    else
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+            "${as_root[@]}" tee /etc/apt/sources.list.d/kelvoro-deb-src.list >/dev/null
+    fi
     "${as_root[@]}" apt-get update -q >&2
 fi
 
