@@ -31,22 +31,36 @@ fi
 work="$cache/qt-mingw/build-$qt_version"
 rm -rf "$work"
 mkdir -p "$work"
-(cd "$work" && apt-get source -q --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)" >&2 &&
-    dpkg-source -x ./*.dsc source >&2)
+# Qt's own build prints some thousand lines of warnings: they go to a log, shown when it fails.
+log="$cache/qt-mingw/build-$qt_version.log"
+: >"$log"
+echo "Building Qt $qt_version for Windows once for this machine (about 5 minutes on 15 cores," \
+    "25 on 2); log: $log" >&2
+logged() {
+    if ! "$@" >>"$log" 2>&1; then
+        tail -n 60 "$log" >&2
+        echo "Building Qt for Windows failed; the whole log is $log" >&2
+        exit 1
+    fi
+}
 
+cd "$work"
+logged apt-get source -q --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"
+logged dpkg-source -x ./*.dsc source
 mkdir -p "$work/build"
 cd "$work/build"
-# Only what the game uses: Core, Gui, Widgets and Test, with Qt's own copies of the image and font libraries.
-# Debian's source lacks the Wintab headers, so tablet events are off.
-"$work/source/configure" -prefix "$prefix" -xplatform win32-g++ -qt-host-path /usr \
+# Only what the game uses: Core, Gui, Widgets and Test, with Qt's own copies of the image and
+# font libraries. Debian's source lacks the Wintab headers, so tablet events are off.
+logged "$work/source/configure" -prefix "$prefix" -xplatform win32-g++ -qt-host-path /usr \
     -release -shared -opensource -confirm-license -nomake examples -nomake tests \
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -no-opengl -no-dbus \
     -no-feature-tabletevent -no-feature-sql -no-feature-network -no-feature-printsupport \
     -no-feature-concurrent -no-feature-xml \
     -- -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo >&2
-cmake --build . --parallel "$(nproc)" >&2
-cmake --install . >&2
+    -DQt6HostInfo_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6HostInfo
+logged cmake --build . --parallel "$(nproc)"
+logged cmake --install .
 touch "$prefix/.complete"
+cd "$cache"
 rm -rf "$work"
 echo "$prefix"
