@@ -35,7 +35,7 @@ mkdir -p "$work"
 log="$cache/qt-mingw/build-$qt_version.log"
 : >"$log"
 echo "Building Qt $qt_version for Windows once for this machine (about 5 minutes on 15 cores," \
-    "25 on 2); log: $log" >&2
+    "under 30 on 2); log: $log" >&2
 logged() {
     if ! "$@" >>"$log" 2>&1; then
         tail -n 60 "$log" >&2
