@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -348,7 +349,11 @@ void UiWindowsTest::saveDialogOffersTheFiltersAndAddsTheExtension() {
                  QStringList({QStringLiteral("ベストプレープロ野球 チームデータテキスト(*.txt)"),
                               QStringLiteral("全てのファイル(*.*)")}));
         QCOMPARE(files->directory().absolutePath(), QDir(folder.path()).absolutePath());
-        files->selectFile(QStringLiteral("新リーグ"));
+        // Typed as the player types it: selectFile leaves the name alone while its field has the
+        // focus, which the offscreen platform gives it only sometimes.
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        name->setText(QStringLiteral("新リーグ"));
         QMetaObject::invokeMethod(files, "accept");
     });
     QCOMPARE(
