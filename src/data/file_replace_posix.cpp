@@ -127,7 +127,7 @@ int WriteAll(int fd, const char* data, std::size_t size) {
 }
 
 int CopyAll(int from, int to) {
-    std::array<char, 64 * 1024> buffer{};
+    std::array<char, 64 * 1024> buffer;  // filled by read before any use
     for (;;) {
         const ssize_t n = read(from, buffer.data(), buffer.size());
         if (n == 0) {
@@ -238,9 +238,13 @@ FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view 
         return fail(Step::write, error);
     }
     if (target.exists && BackupNameFits(folder, name)) {
-        if (const int error =
-                WriteNewFile(kept, like, [&old](int fd) { return CopyAll(old.get(), fd); })) {
-            return fail(Step::write, error);
+        // The old file itself becomes the backup, under a second name; a copy only where the
+        // file system has no hard links.
+        if (link(target.path.c_str(), kept.c_str()) != 0) {
+            if (const int error =
+                    WriteNewFile(kept, like, [&old](int fd) { return CopyAll(old.get(), fd); })) {
+                return fail(Step::write, error);
+            }
         }
         if (std::rename(kept.c_str(), (target.path + kBackupSuffix).c_str()) != 0) {
             return fail(Step::backup, errno);

@@ -9,6 +9,10 @@
 template <typename T, std::size_t N>
 class OneBased {
   public:
+    // Its own constructor, so that `OneBased{}` does not first clear the whole array with zeros
+    // before constructing each element (numbers still start at 0).
+    constexpr OneBased() {}
+
     T& operator[](int i) { return items_.at(static_cast<std::size_t>(i) - 1); }
     const T& operator[](int i) const { return items_.at(static_cast<std::size_t>(i) - 1); }
 
