@@ -41,12 +41,10 @@ std::vector<ScriptStep> SeasonScript(const Season& season) {
     return ParseScript(ReplaceAll(script, "{out}", kOut.string()));
 }
 
-// The scripted player as a headless off-season has it: a refreshed list repaints no window, so
-// the screen keeps no copy of it (the tests' screen copies every refresh for them to look at). The
-// copy made when a list opens stays: the script's clicks find their window by it.
-class HeadlessScreen : public ScriptedScreen {
-  public:
-    void RefreshTable(const TableView& /*view*/) override {}
+// The scripted player as a headless off-season has it: no window is drawn, so the screen keeps no
+// copy of the lists it opens (the tests' screen copies each one for them to look at).
+struct HeadlessScreen : ScriptedScreen {
+    HeadlessScreen() { copyTables = false; }
 };
 
 void OffSeason(benchmark::State& state, const Season& season) {

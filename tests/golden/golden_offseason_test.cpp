@@ -42,6 +42,19 @@ struct PlayedGame {
     std::string savedPath;
 };
 
+const std::string kSamples = std::string(KELVORO_SOURCE_DIR) + "/samples";
+
+// The golden case's script, saving into the folder `out` (ending in a separator).
+std::vector<ScriptStep> GoldenScript(const GoldenCase& golden, const std::string& out) {
+    const std::string script = ReadBytes(kGoldenDir + golden.name + ".script");
+    return ParseScript(ReplaceAll(ReplaceAll(script, "{samples}", kSamples), "{out}/", out));
+}
+
+// The screen's log with the folders written as the stored log has them.
+std::string StoredFormOfLog(const ScriptedScreen& screen, const std::string& out) {
+    return ReplaceAll(ReplaceAll(screen.LogText(), out, "{out}/"), kSamples, "{samples}");
+}
+
 PlayedGame Play(Game& game, ScriptedScreen& screen, const std::vector<ScriptStep>& steps) {
     PlayedGame played;
     std::size_t camp = 0;
@@ -93,21 +106,16 @@ TEST_P(GoldenOffSeason, PlaysToTheStoredFileAndLog) {
     const GoldenCase& golden = GetParam();
     const ScratchFolder folder;
     const std::string out = (folder / "").string();
-    const std::string samples = std::string(KELVORO_SOURCE_DIR) + "/samples";
-    std::string script = ReadBytes(kGoldenDir + golden.name + ".script");
-    script = ReplaceAll(ReplaceAll(script, "{samples}", samples), "{out}/", out);
 
     ScriptedScreen screen;
     Game game(screen, SeededRandom(golden.seed), KELVORO_SOURCE_DIR);
-    const PlayedGame played = Play(game, screen, ParseScript(script));
+    const PlayedGame played = Play(game, screen, GoldenScript(golden, out));
     EXPECT_TRUE(screen.programEnded);
     EXPECT_EQ(screen.unansweredQuestions, 0);
 
     const std::string saved = ReadBytes(folder / "saved.txt");
     EXPECT_TRUE(MatchesGolden(saved, kGoldenDir + golden.name + ".saved.txt"));
-    const std::string log =
-        ReplaceAll(ReplaceAll(screen.LogText(), out, "{out}/"), samples, "{samples}");
-    EXPECT_TRUE(MatchesGolden(log, kGoldenDir + golden.name + ".log"));
+    EXPECT_TRUE(MatchesGolden(StoredFormOfLog(screen, out), kGoldenDir + golden.name + ".log"));
 
     // The game accepts the file again, in the layout it was read in.
     League reread;
@@ -225,6 +233,23 @@ TEST_P(GoldenOffSeason, PlaysToTheStoredFileAndLog) {
         }
     }
     EXPECT_EQ(traded, 2 * golden.trades);
+}
+
+// A screen that keeps no copies of the lists (as the benchmark plays) clicks the same cells: the
+// game's own views always hold what was last shown.
+TEST_P(GoldenOffSeason, PlaysTheSameWithoutCopiesOfTheLists) {
+    const GoldenCase& golden = GetParam();
+    const ScratchFolder folder;
+    const std::string out = (folder / "").string();
+
+    ScriptedScreen screen;
+    screen.copyTables = false;
+    Game game(screen, SeededRandom(golden.seed), KELVORO_SOURCE_DIR);
+    PlayScript(game, screen, GoldenScript(golden, out));
+    EXPECT_TRUE(screen.programEnded);
+    EXPECT_TRUE(
+        MatchesGolden(ReadBytes(folder / "saved.txt"), kGoldenDir + golden.name + ".saved.txt"));
+    EXPECT_TRUE(MatchesGolden(StoredFormOfLog(screen, out), kGoldenDir + golden.name + ".log"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, GoldenOffSeason,

@@ -58,22 +58,30 @@ void ScriptedScreen::Wait(int milliseconds) {
     }
 }
 
+const TableView& ScriptedScreen::Shown(WindowId window) const {
+    return copyTables ? openTables.at(window) : *shown_.at(window);
+}
+
 void ScriptedScreen::ShowTable(TableView& view) {
     view.Window = nextWindow_++;
-    openTables.emplace(view.Window, view);
+    shown_.emplace(view.Window, &view);
+    if (copyTables) {
+        openTables.emplace(view.Window, view);
+    }
     log.push_back("open table " + std::to_string(view.Window) + " " + Visible(view.Caption));
 }
 
 void ScriptedScreen::RefreshTable(const TableView& view) {
-    auto open = openTables.find(view.Window);
-    if (open == openTables.end()) {
+    if (shown_.count(view.Window) == 0) {
         throw std::logic_error("refresh of a closed table window");
     }
-    open->second = view;
+    if (copyTables) {
+        openTables.at(view.Window) = view;
+    }
 }
 
 void ScriptedScreen::SetTableTitles(const TableView& view) {
-    if (openTables.count(view.Window) == 0) {
+    if (shown_.count(view.Window) == 0) {
         throw std::logic_error("titles of a closed table window");
     }
     log.push_back("titles " + std::to_string(view.Window) + " " + Visible(view.Caption));
@@ -84,9 +92,10 @@ void ScriptedScreen::FocusTable(const TableView& view) {
 }
 
 void ScriptedScreen::CloseTable(TableView& view) {
-    if (openTables.erase(view.Window) == 0) {
+    if (shown_.erase(view.Window) == 0) {
         throw std::logic_error("close of a table window that is not open");
     }
+    openTables.erase(view.Window);
     log.push_back("close table " + std::to_string(view.Window) + " " + Visible(view.Caption));
     view.Window = 0;
 }
@@ -167,20 +176,19 @@ void ScriptedScreen::EndProgram() {
 
 WindowId ScriptedScreen::FindTable(const std::string& caption) const {
     WindowId found = 0;
-    for (const auto& [window, view] : openTables) {
-        if (view.Caption == caption) {
-            found = window;
+    for (const auto& open : shown_) {
+        if (Shown(open.first).Caption == caption) {
+            found = open.first;
         }
     }
     return found;
 }
 
 void ScriptedScreen::ClickCell(Game& game, WindowId window, int row, int column) {
-    auto open = openTables.find(window);
-    if (open == openTables.end()) {
+    if (shown_.count(window) == 0) {
         throw std::logic_error("click on a table window that is not open");
     }
-    const TableView& view = open->second;
+    const TableView& view = Shown(window);
     if (row < 1 || row > view.RowCount || column < 1 || column > view.ColumnCount) {
         throw std::logic_error("click outside the cells of a table window");
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // A screen for headless games: answers every question from a script, records everything the
-// rules show, returns from Wait at once and keeps the open table windows as copies of their views.
+// rules show, returns from Wait at once and keeps the open table windows as copies of their views
+// (or, without copies, knows them by the game's own views).
 
 #include <deque>
 #include <functional>
@@ -44,6 +45,9 @@ class ScriptedScreen : public NullScreen {
     bool statusWindowShown = false;
     bool programEnded = false;
     std::map<WindowId, TableView> openTables;  // as last shown or refreshed
+    // Off: an open window is known by the game's own view instead of a copy, so that a refreshed
+    // list costs nothing (a headless run that only clicks); openTables then stays empty.
+    bool copyTables = true;
     WindowId focusedTable = 0;
 
     // Runs at every Wait, after it is logged: where a test clicks while a phase is running.
@@ -86,5 +90,9 @@ class ScriptedScreen : public NullScreen {
     std::string LogText() const;
 
   private:
+    // The open window's view: its copy, or the game's own.
+    const TableView& Shown(WindowId window) const;
+
     WindowId nextWindow_ = 1;
+    std::map<WindowId, const TableView*> shown_;  // every open window, by the game's view
 };
