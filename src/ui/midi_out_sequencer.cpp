@@ -8,7 +8,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <thread>
 #include <utility>
 
@@ -38,7 +37,16 @@ std::optional<MidiTimeline> ReadTimeline(const std::string& file) {
 class MidiOutSequencer final : public MidiSequencer {
   public:
     explicit MidiOutSequencer(MidiOutput output)
-        : output_(std::move(output)), thread_([this](std::stop_token stop) { Run(stop); }) {}
+        : output_(std::move(output)), thread_([this] { Run(); }) {}
+
+    ~MidiOutSequencer() override {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
 
     void OpenMIDI(const std::string& file) override;
     void PlayMIDI(const std::string& file) override;
@@ -63,16 +71,20 @@ class MidiOutSequencer final : public MidiSequencer {
     OpenFile* OpenedAndStopped(const std::string& file);
     // Tells the thread that the files changed; the caller holds the mutex.
     void Changed();
-    // Sends every message that has fallen due, then sleeps until the next one or a change.
-    void Run(std::stop_token stop);
+    // Sends every message that has fallen due, then sleeps until the next one, a change or the
+    // end.
+    void Run();
 
     MidiOutput output_;
     std::mutex mutex_;
-    std::condition_variable_any changed_;
+    // Plain, without stop tokens: on mingw-w64's GCC 12 a stop callback's teardown can miss its
+    // wakeup (libstdc++ PR 106183), and the join would then wait forever.
+    std::condition_variable changed_;
     long changes_ = 0;
+    bool stopping_ = false;
     std::map<std::string, OpenFile> files_;
-    // Declared last so that it is joined before the rest goes.
-    std::jthread thread_;
+    // Declared last so that it starts once the rest is ready.
+    std::thread thread_;
 };
 
 void MidiOutSequencer::OpenMIDI(const std::string& file) {
@@ -152,9 +164,9 @@ void MidiOutSequencer::Changed() {
     changed_.notify_all();
 }
 
-void MidiOutSequencer::Run(std::stop_token stop) {
+void MidiOutSequencer::Run() {
     std::unique_lock lock(mutex_);
-    while (!stop.stop_requested()) {
+    while (!stopping_) {
         const SteadyClock::time_point now = SteadyClock::now();
         std::optional<SteadyClock::time_point> nextDue;
         for (auto& [file, open] : files_) {
@@ -172,11 +184,11 @@ void MidiOutSequencer::Run(std::stop_token stop) {
             }
         }
         const long seen = changes_;
-        const auto changedSince = [&] { return changes_ != seen; };
+        const auto changedOrEnded = [&] { return stopping_ || changes_ != seen; };
         if (nextDue) {
-            changed_.wait_until(lock, stop, *nextDue, changedSince);
+            changed_.wait_until(lock, *nextDue, changedOrEnded);
         } else {
-            changed_.wait(lock, stop, changedSince);
+            changed_.wait(lock, changedOrEnded);
         }
     }
 }

@@ -5,7 +5,6 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <stop_token>
 #include <thread>
 #include <utility>
 
@@ -15,9 +14,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// An operation on the sequencer, carried out on the music thread. The stop token ends a wait
-// when the program quits.
-using Operation = std::function<void(MidiSequencer&, std::stop_token)>;
+// An operation on the sequencer, carried out on the music thread.
+using Operation = std::function<void(MidiSequencer&)>;
 
 }  // namespace
 
@@ -32,13 +30,16 @@ struct Music::State {
     bool repeatTimer = false;
 
     mutable std::mutex mutex;
-    mutable std::condition_variable_any changed;
+    // Plain, without stop tokens: on mingw-w64's GCC 12 a stop callback's teardown can miss its
+    // wakeup (libstdc++ PR 106183), and the join at quit then waits forever.
+    mutable std::condition_variable changed;
     std::deque<Operation> pending;
     bool started;
     bool loading = true;
     bool busy = false;
-    // Set by Close; finished once the music thread has closed the sequencer.
-    bool closed = false;
+    // Set by Close or the destructor: the music thread carries out what is queued, ends any
+    // wait for the sound, and closes the sequencer; finished once it has.
+    bool stopping = false;
     bool finished = false;
     // While an operation waits for the sound to move on: how many blocks Render had rendered
     // when it last looked, so that waiting callers know when it has seen the latest.
@@ -48,12 +49,26 @@ struct Music::State {
     // Set once when loading ends, reset when the music thread ends; null when the music stays
     // silent.
     std::unique_ptr<MidiSequencer> sequencer;
-    // Declared last so that it is joined before the rest goes.
-    std::jthread thread;
+    // Started once the rest is ready; joined by the destructor.
+    std::thread thread;
 
     explicit State(MusicSetup musicSetup)
         : setup(std::move(musicSetup)), started(setup.loadAtOnce) {
-        thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+        thread = std::thread([this] { Run(); });
+    }
+
+    ~State() {
+        Stop();
+        thread.join();
+    }
+
+    // Sets stopping and wakes every wait on it.
+    void Stop() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
     }
 
     void Post(Operation operation) {
@@ -66,14 +81,14 @@ struct Music::State {
 
     MidiSequencer* Ready() const {
         const std::lock_guard lock(mutex);
-        return loading || closed ? nullptr : sequencer.get();
+        return loading || stopping ? nullptr : sequencer.get();
     }
 
     // Returns once the file has stopped playing or the program quits. Polls the sequencer, and
     // looks again at once whenever Render has moved the sound on.
-    void AwaitEnd(MidiSequencer& device, const std::string& file, std::stop_token stop) {
+    void AwaitEnd(MidiSequencer& device, const std::string& file) {
         std::unique_lock lock(mutex);
-        while (!stop.stop_requested()) {
+        while (!stopping) {
             const long rendered = renderedBlocks;
             lock.unlock();
             const bool playing = device.IsMIDIPlaying(file);
@@ -84,7 +99,7 @@ struct Music::State {
             blocksSeen = rendered;
             awaitingSound = true;
             changed.notify_all();
-            changed.wait_for(lock, stop, 10ms, [&] { return renderedBlocks != rendered; });
+            changed.wait_for(lock, 10ms, [&] { return stopping || renderedBlocks != rendered; });
         }
         awaitingSound = false;
     }
@@ -97,17 +112,19 @@ struct Music::State {
         return busy ? awaitingSound && blocksSeen == renderedBlocks : pending.empty();
     }
 
-    void Run(std::stop_token stop) {
-        if (AwaitStart(stop)) {
+    void Run() {
+        if (AwaitStart()) {
             Load();
-            CarryOut(stop);
+            CarryOut();
         }
         Finish();
     }
 
-    bool AwaitStart(std::stop_token stop) {
+    // False when the program quits before Start.
+    bool AwaitStart() {
         std::unique_lock lock(mutex);
-        return changed.wait(lock, stop, [this] { return started; });
+        changed.wait(lock, [this] { return started || stopping; });
+        return started;
     }
 
     void Load() {
@@ -121,14 +138,16 @@ struct Music::State {
         changed.notify_all();
     }
 
-    // Until the program quits. Only this thread changes the sequencer meanwhile.
-    void CarryOut(std::stop_token stop) {
+    // Until the program quits and nothing is left queued. Only this thread changes the sequencer
+    // meanwhile.
+    void CarryOut() {
         MidiSequencer* device = sequencer.get();
         while (true) {
             Operation operation;
             {
                 std::unique_lock lock(mutex);
-                if (!changed.wait(lock, stop, [this] { return !pending.empty(); })) {
+                changed.wait(lock, [this] { return stopping || !pending.empty(); });
+                if (pending.empty()) {
                     return;
                 }
                 operation = std::move(pending.front());
@@ -137,7 +156,7 @@ struct Music::State {
             }
             // Without a sequencer every operation is dropped: silence.
             if (device != nullptr) {
-                operation(*device, stop);
+                operation(*device);
             }
             {
                 const std::lock_guard lock(mutex);
@@ -177,11 +196,11 @@ void Music::Start() {
 }
 
 void Music::RunStartupMIDI(const std::string& file) {
-    state_->Post([state = state_.get(), file](MidiSequencer& sequencer, std::stop_token stop) {
+    state_->Post([state = state_.get(), file](MidiSequencer& sequencer) {
         sequencer.OpenMIDI(file);
         sequencer.PlayMIDI(file);
         // On the music thread, so nothing else waits for the phrase but the music after it.
-        state->AwaitEnd(sequencer, file, stop);
+        state->AwaitEnd(sequencer, file);
         sequencer.StopMIDI(file);
         sequencer.CloseMIDI(file);
     });
@@ -190,14 +209,14 @@ void Music::RunStartupMIDI(const std::string& file) {
 void Music::PlayMusic(const std::string& file, bool repeat) {
     state_->musicFile = file;
     state_->repeatTimer = repeat;
-    state_->Post([file](MidiSequencer& sequencer, std::stop_token) {
+    state_->Post([file](MidiSequencer& sequencer) {
         sequencer.OpenMIDI(file);
         sequencer.PlayMIDI(file);
     });
 }
 
 void Music::StopMusic() {
-    state_->Post([file = state_->musicFile](MidiSequencer& sequencer, std::stop_token) {
+    state_->Post([file = state_->musicFile](MidiSequencer& sequencer) {
         sequencer.StopMIDI(file);
         sequencer.CloseMIDI(file);
     });
@@ -205,7 +224,7 @@ void Music::StopMusic() {
 }
 
 void Music::RestartMusic() {
-    state_->Post([file = state_->musicFile](MidiSequencer& sequencer, std::stop_token) {
+    state_->Post([file = state_->musicFile](MidiSequencer& sequencer) {
         sequencer.SeekMIDIToStart(file);
         sequencer.PlayMIDI(file);
     });
@@ -219,7 +238,7 @@ void Music::RepeatTimerTick() {
     if (!state_->repeatTimer) {
         return;
     }
-    state_->Post([file = state_->musicFile](MidiSequencer& sequencer, std::stop_token) {
+    state_->Post([file = state_->musicFile](MidiSequencer& sequencer) {
         if (!sequencer.IsMIDIPlaying(file)) {
             sequencer.SeekMIDIToStart(file);
             sequencer.PlayMIDI(file);
@@ -238,11 +257,7 @@ bool Music::WaitUntilSettled(std::chrono::milliseconds timeout) const {
 }
 
 bool Music::Close(std::chrono::milliseconds timeout) {
-    {
-        const std::lock_guard lock(state_->mutex);
-        state_->closed = true;
-    }
-    state_->thread.request_stop();
+    state_->Stop();
     std::unique_lock lock(state_->mutex);
     return state_->changed.wait_for(lock, timeout, [this] { return state_->finished; });
 }

@@ -74,11 +74,11 @@ class Commands {
 };
 
 // Plays nothing and writes down every command. Its teardown waits until it is let go, as a
-// sound server that holds the device's last block does.
+// sound server that holds the device's last block does. An endless one's files never end.
 class StandInSequencer : public MidiSequencer {
   public:
-    StandInSequencer(Commands& commands, std::shared_future<void> letGo)
-        : commands_(commands), letGo_(std::move(letGo)) {}
+    StandInSequencer(Commands& commands, std::shared_future<void> letGo, bool endless)
+        : commands_(commands), letGo_(std::move(letGo)), endless_(endless) {}
     ~StandInSequencer() override {
         letGo_.wait();
         commands_.Add("teardown");
@@ -90,7 +90,7 @@ class StandInSequencer : public MidiSequencer {
     void CloseMIDI(const std::string& file) override { commands_.Add("close " + file); }
     bool IsMIDIPlaying(const std::string& file) override {
         commands_.Add("status " + file);
-        return false;
+        return endless_;
     }
     void Render(std::span<float> left, std::span<float> right) override {
         std::fill(left.begin(), left.end(), 0.0f);
@@ -100,6 +100,7 @@ class StandInSequencer : public MidiSequencer {
   private:
     Commands& commands_;
     std::shared_future<void> letGo_;
+    bool endless_;
 };
 
 // Music on a stand-in sequencer; `loads` counts how often it was made.
@@ -107,6 +108,7 @@ struct StandInMusic {
     Commands commands;
     std::promise<void> letGo;
     int loads = 0;
+    bool endless = false;
 
     MusicSetup Setup(bool loadAtOnce) {
         MusicSetup setup = Offline();
@@ -114,7 +116,7 @@ struct StandInMusic {
         setup.createSequencer = [this, teardown = letGo.get_future().share()](
                                     const SequencerSetup&) -> std::unique_ptr<MidiSequencer> {
             ++loads;
-            return std::make_unique<StandInSequencer>(commands, teardown);
+            return std::make_unique<StandInSequencer>(commands, teardown, endless);
         };
         return setup;
     }
@@ -302,6 +304,24 @@ TEST(MusicCloseTest, ClosingSilencesFirstAndDoesNotWaitForAStuckTeardown) {
                                                "stop Game29_2.mid", "close Game29_2.mid",
                                                "teardown"};
     EXPECT_EQ(standIn.commands.Seen(), expected);
+}
+
+// The quit races the music thread: a Music closed or destroyed the moment it was given work,
+// its start-up phrase never ending. A wakeup lost on the way hangs the quit in the join.
+TEST(MusicCloseTest, QuittingRightAfterPostingEndsPromptlyEveryTime) {
+    const auto started = std::chrono::steady_clock::now();
+    for (int quit = 0; quit < 300; ++quit) {
+        StandInMusic standIn;
+        standIn.letGo.set_value();
+        standIn.endless = true;
+        Music music(standIn.Setup(true));
+        music.RunStartupMIDI("tn_midi01.mid");
+        music.PlayMusic("Game29_2.mid", true);
+        if (quit % 2 == 0) {
+            ASSERT_TRUE(music.Close(kSettle));
+        }
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
 
 TEST(MusicCloseTest, MusicClosedBeforeItStartedNeverLoads) {
