@@ -3,7 +3,8 @@
 // load and save the off-season takes (medians; the goal is at most 1.5 in CPU time). Saving
 // waits for the disk, which only the wall time shows. Beside it, the same ratio for the file work
 // alone that every off-season does: the load, the save and the off-season's report written beside
-// the league, its page made beforehand, so nothing of the rules is timed but the files.
+// the league, its page made beforehand, so nothing of the rules is timed but the files; and the
+// off-season against that file work of its own.
 
 #include <benchmark/benchmark.h>
 
@@ -115,6 +116,11 @@ int main(int argc, char** argv) {
                       << Ratio(fileWork->cpu / loadAndSave->cpu)
                       << " x load and save in CPU time, wall time "
                       << Ratio(fileWork->wall / loadAndSave->wall) << " x\n";
+        }
+        if (offSeason != nullptr && fileWork != nullptr) {
+            std::cout << season.name << ": off-season = " << Ratio(offSeason->cpu / fileWork->cpu)
+                      << " x its file work in CPU time, wall time "
+                      << Ratio(offSeason->wall / fileWork->wall) << " x\n";
         }
     }
     benchmark::Shutdown();
