@@ -249,6 +249,9 @@ FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view 
         if (std::rename(kept.c_str(), (target.path + kBackupSuffix).c_str()) != 0) {
             return fail(Step::backup, errno);
         }
+        // A rename between two names of one file does nothing: so it is when a killed save left
+        // the backup a second name of the file.
+        unlink(kept.c_str());
     }
     if (std::rename(fresh.c_str(), target.path.c_str()) != 0) {
         return fail(Step::write, errno);

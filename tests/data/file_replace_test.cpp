@@ -245,6 +245,18 @@ TEST_F(FileReplace, KeepsOneBackupWithTheModeOfTheFile) {
     EXPECT_EQ(fs::status(scratch / "league.txt.bak").permissions(), fs::perms(0640));
 }
 
+// As a save killed between keeping the backup and replacing the file leaves them.
+TEST_F(FileReplace, ABackupThatIsASecondNameOfTheFileIsKeptAsTheOldContents) {
+    const fs::path file = scratch / "league.txt";
+    WriteBytes(file, "old league");
+    fs::create_hard_link(file, scratch / "league.txt.bak");
+
+    EXPECT_EQ(Reason(file, "new league"), "");
+    EXPECT_EQ(ReadBytes(file), "new league");
+    EXPECT_EQ(ReadBytes(scratch / "league.txt.bak"), "old league");
+    EXPECT_EQ(Entries(scratch.path()), (std::set<std::string>{"league.txt", "league.txt.bak"}));
+}
+
 TEST_F(FileReplace, AsRootTheFileKeepsItsOwnerAndGroup) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "giving a file to another user needs root";
