@@ -18,12 +18,14 @@ constexpr std::array<int, 10> kAllNeedItems = {
 
 // The positions in `values` ranked by value, highest first, the earlier entry first on equal
 // values. Entries valued 0 thus take the last places in listed order, so every place is filled.
+// The order names no two positions equal, so a plain sort, which needs no buffer, gives it.
 template <std::size_t N>
 std::array<std::size_t, N> RankedPositions(const std::array<int, N>& values) {
     std::array<std::size_t, N> order{};
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&values](std::size_t a, std::size_t b) { return values[a] > values[b]; });
+    std::sort(order.begin(), order.end(), [&values](std::size_t a, std::size_t b) {
+        return values[a] != values[b] ? values[a] > values[b] : a < b;
+    });
     return order;
 }
 
