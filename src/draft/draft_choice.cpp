@@ -78,6 +78,23 @@ int RankedRookie(const Game& game, int itemCode, int n) {
     return position < 0 ? 0 : RookieCode(itemCode, static_cast<std::size_t>(position));
 }
 
+// The best rookie on the item among those `wanted` accepts: the higher letter, the lower index on
+// equal letters, as the ranking has them. 0 when it accepts none.
+template <typename Wanted>
+int BestRookie(const Game& game, int itemCode, Wanted wanted) {
+    const std::array<int, kRookieClassSize> values = RookieValues(game, itemCode);
+    int best = 0;
+    int bestValue = -1;
+    for (std::size_t position = 0; position < values.size(); ++position) {
+        const int code = RookieCode(itemCode, position);
+        if (values[position] > bestValue && wanted(code)) {
+            best = code;
+            bestValue = values[position];
+        }
+    }
+    return best;
+}
+
 bool IsFree(const Game& game, int rookieCode) {
     return IsPitcherCode(rookieCode)
                ? game.rookiePitchers[rookieCode - kPitcherCodeBase].joiningTeam == 0
@@ -134,13 +151,7 @@ int ChooseComputerRookie(const Game& game, int team, int round, DraftPass pass) 
     }
     if (round == 1 && pass == DraftPass::Nomination) {
         // Nobody is decided yet: the team names the best rookie on its need, whoever else does.
-        return RankedRookie(game, need, 1);
+        return BestRookie(game, need, [](int) { return true; });
     }
-    for (const std::size_t position : RankedPositions(RookieValues(game, need))) {
-        const int code = RookieCode(need, position);
-        if (IsFree(game, code)) {
-            return code;
-        }
-    }
-    return 0;
+    return BestRookie(game, need, [&game](int code) { return IsFree(game, code); });
 }
