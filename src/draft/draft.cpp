@@ -110,9 +110,11 @@ void PromptUserSubstitute(Game& game) {
 // Decides every rookie of one kind named in this round's nomination pass, in index order: a sole
 // nominee gets him, several draw lots.
 void DecideNominees(Game& game, int codeBase) {
+    std::vector<int> candidates;
+    candidates.reserve(kTeamCount);
     for (int i = 1; i <= kRookieClassSize; ++i) {
         const int code = codeBase + i;
-        std::vector<int> candidates;
+        candidates.clear();
         for (int team = 1; team <= kTeamCount; ++team) {
             if (game.nominations[team][game.draftRound] == code) {
                 candidates.push_back(team);

@@ -18,12 +18,14 @@ constexpr std::array<int, 10> kAllNeedItems = {
 
 // The positions in `values` ranked by value, highest first, the earlier entry first on equal
 // values. Entries valued 0 thus take the last places in listed order, so every place is filled.
+// The order names no two positions equal, so a plain sort, which needs no buffer, gives it.
 template <std::size_t N>
 std::array<std::size_t, N> RankedPositions(const std::array<int, N>& values) {
     std::array<std::size_t, N> order{};
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&values](std::size_t a, std::size_t b) { return values[a] > values[b]; });
+    std::sort(order.begin(), order.end(), [&values](std::size_t a, std::size_t b) {
+        return values[a] != values[b] ? values[a] > values[b] : a < b;
+    });
     return order;
 }
 
@@ -74,6 +76,23 @@ int RookieCode(int itemCode, std::size_t position) {
 int RankedRookie(const Game& game, int itemCode, int n) {
     const int position = PositionAtPlace(RookieValues(game, itemCode), n);
     return position < 0 ? 0 : RookieCode(itemCode, static_cast<std::size_t>(position));
+}
+
+// The best rookie on the item among those `wanted` accepts: the higher letter, the lower index on
+// equal letters, as the ranking has them. 0 when it accepts none.
+template <typename Wanted>
+int BestRookie(const Game& game, int itemCode, Wanted wanted) {
+    const std::array<int, kRookieClassSize> values = RookieValues(game, itemCode);
+    int best = 0;
+    int bestValue = -1;
+    for (std::size_t position = 0; position < values.size(); ++position) {
+        const int code = RookieCode(itemCode, position);
+        if (values[position] > bestValue && wanted(code)) {
+            best = code;
+            bestValue = values[position];
+        }
+    }
+    return best;
 }
 
 bool IsFree(const Game& game, int rookieCode) {
@@ -132,13 +151,7 @@ int ChooseComputerRookie(const Game& game, int team, int round, DraftPass pass) 
     }
     if (round == 1 && pass == DraftPass::Nomination) {
         // Nobody is decided yet: the team names the best rookie on its need, whoever else does.
-        return RankedRookie(game, need, 1);
+        return BestRookie(game, need, [](int) { return true; });
     }
-    for (const std::size_t position : RankedPositions(RookieValues(game, need))) {
-        const int code = RookieCode(need, position);
-        if (IsFree(game, code)) {
-            return code;
-        }
-    }
-    return 0;
+    return BestRookie(game, need, [&game](int code) { return IsFree(game, code); });
 }

@@ -1,5 +1,6 @@
 #include "draft/rookie_file.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <optional>
@@ -15,56 +16,63 @@
 namespace {
 
 // Where a field sits in a rating line: its 1-based start and its length in Shift-JIS bytes.
+template <typename Record>
 struct ByteColumn {
     int start;
     int count;
-    int recordColumn;
+    std::string Record::*field;
     bool trimmed;  // trust and vsLeft keep their spaces
 };
 
-constexpr std::array<ByteColumn, 18> kFielderColumns = {{
-    {1, 2, 3, true},     // batSide
-    {4, 2, 4, true},     // batType
-    {7, 1, 5, true},     // posC
-    {9, 1, 6, true},     // pos1B
-    {11, 1, 7, true},    // pos2B
-    {13, 1, 8, true},    // pos3B
-    {15, 1, 9, true},    // posSS
-    {17, 1, 10, true},   // posOF
-    {20, 2, 11, true},   // arm
-    {23, 2, 12, true},   // run
-    {26, 2, 13, true},   // eye
-    {29, 2, 14, true},   // jitsu
-    {32, 2, 15, true},   // su
-    {35, 2, 16, true},   // skill
-    {38, 2, 17, true},   // power
-    {40, 2, 18, false},  // trust: starts right after power
-    {43, 2, 19, false},  // vsLeft
-    {46, 4, 20, true},   // index
+constexpr std::array<ByteColumn<FielderRecord>, 18> kFielderColumns = {{
+    {1, 2, &FielderRecord::batSide, true},
+    {4, 2, &FielderRecord::batType, true},
+    {7, 1, &FielderRecord::posC, true},
+    {9, 1, &FielderRecord::pos1B, true},
+    {11, 1, &FielderRecord::pos2B, true},
+    {13, 1, &FielderRecord::pos3B, true},
+    {15, 1, &FielderRecord::posSS, true},
+    {17, 1, &FielderRecord::posOF, true},
+    {20, 2, &FielderRecord::arm, true},
+    {23, 2, &FielderRecord::run, true},
+    {26, 2, &FielderRecord::eye, true},
+    {29, 2, &FielderRecord::jitsu, true},
+    {32, 2, &FielderRecord::su, true},
+    {35, 2, &FielderRecord::skill, true},
+    {38, 2, &FielderRecord::power, true},
+    {40, 2, &FielderRecord::trust, false},  // starts right after power
+    {43, 2, &FielderRecord::vsLeft, false},
+    {46, 4, &FielderRecord::index, true},
 }};
 
-constexpr std::array<ByteColumn, 11> kPitcherColumns = {{
-    {1, 2, 2, true},    // delivery
-    {4, 2, 3, true},    // pitchType
-    {7, 4, 4, true},    // speed
-    {13, 2, 5, true},   // sharpness
-    {16, 2, 6, true},   // control
-    {19, 2, 7, true},   // stability
-    {22, 2, 8, true},   // quality
-    {25, 2, 9, true},   // technique
-    {28, 2, 10, true},  // stamina
-    {31, 2, 11, true},  // recovery
-    {34, 4, 12, true},  // index
+constexpr std::array<ByteColumn<PitcherRecord>, 11> kPitcherColumns = {{
+    {1, 2, &PitcherRecord::delivery, true},
+    {4, 2, &PitcherRecord::pitchType, true},
+    {7, 4, &PitcherRecord::speed, true},
+    {13, 2, &PitcherRecord::sharpness, true},
+    {16, 2, &PitcherRecord::control, true},
+    {19, 2, &PitcherRecord::stability, true},
+    {22, 2, &PitcherRecord::quality, true},
+    {25, 2, &PitcherRecord::technique, true},
+    {28, 2, &PitcherRecord::stamina, true},
+    {31, 2, &PitcherRecord::recovery, true},
+    {34, 4, &PitcherRecord::index, true},
 }};
 
-std::string Cut(std::string_view line, const ByteColumn& column) {
-    const auto start = static_cast<std::size_t>(column.start) - 1;
-    std::string_view bytes =
-        start < line.size() ? line.substr(start, static_cast<std::size_t>(column.count)) : "";
-    if (column.trimmed) {
-        bytes = TrimShiftJisBlanks(bytes);
+// Decodes every column of the line straight into its field of the record.
+template <typename Record, std::size_t N>
+Record RecordFromLine(std::string_view line, const std::array<ByteColumn<Record>, N>& columns) {
+    Record record;
+    for (const ByteColumn<Record>& column : columns) {
+        const auto start = static_cast<std::size_t>(column.start) - 1;
+        std::string_view bytes =
+            start < line.size() ? line.substr(start, static_cast<std::size_t>(column.count)) : "";
+        if (column.trimmed) {
+            bytes = TrimShiftJisBlanks(bytes);
+        }
+        DecodeShiftJisInto(record.*column.field, bytes);
     }
-    return DecodeShiftJis(bytes);
+    return record;
 }
 
 // The entries 1..count of a section, none drawn yet.
@@ -85,32 +93,32 @@ int Draw(const RandomSource& random, std::vector<int>& undrawn) {
 }  // namespace
 
 FielderRecord RookieFielderFromLine(std::string_view line) {
-    FielderRecord fielder;
-    for (const ByteColumn& column : kFielderColumns) {
-        FielderColumn(fielder, column.recordColumn) = Cut(line, column);
-    }
-    return fielder;
+    return RecordFromLine(line, kFielderColumns);
 }
 
 PitcherRecord RookiePitcherFromLine(std::string_view line) {
-    PitcherRecord pitcher;
-    for (const ByteColumn& column : kPitcherColumns) {
-        PitcherColumn(pitcher, column.recordColumn) = Cut(line, column);
-    }
-    return pitcher;
+    return RecordFromLine(line, kPitcherColumns);
 }
 
 std::optional<RookieFile> LoadRookieFile(const std::string& path) {
     RookieFile file{ReadWholeFile(path), {}};
     const std::string& bytes = file.bytes;
     file.lines.reserve(kRookieFileLines);
-    // A line ends at CR LF, LF or CR; the last one needs none.
+    // A line ends at CR LF, LF or CR; the last one needs none. The next CR and the next LF are
+    // each looked for again only once a line has passed them.
+    std::size_t nextCr = bytes.find('\r');
+    std::size_t nextLf = bytes.find('\n');
     for (std::size_t begin = 0;
          begin < bytes.size() && file.lines.size() < static_cast<std::size_t>(kRookieFileLines);) {
-        const std::size_t end = FindLineEnd(bytes, begin);
+        if (nextCr < begin) {
+            nextCr = bytes.find('\r', begin);
+        }
+        if (nextLf < begin) {
+            nextLf = bytes.find('\n', begin);
+        }
+        const std::size_t end = std::min({nextCr, nextLf, bytes.size()});
         file.lines.push_back({begin, end - begin});
-        const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
-        begin = end + (crLf ? 2 : 1);
+        begin = end + (end == nextCr && nextLf == end + 1 ? 2 : 1);
     }
     if (file.lines.size() < static_cast<std::size_t>(kRookieFileLines)) {
         return std::nullopt;
@@ -145,7 +153,7 @@ bool ReadRookieFile(Game& game) {
         RookieFielder& rookie = game.rookieFielders[k];
         rookie.player =
             RookieFielderFromLine(line(fielderSection, Draw(game.random, fielderLinesLeft)));
-        rookie.player.name = DecodeShiftJis(name);
+        DecodeShiftJisInto(rookie.player.name, name);
         rookie.joiningTeam = 0;
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
@@ -153,7 +161,7 @@ bool ReadRookieFile(Game& game) {
         RookiePitcher& rookie = game.rookiePitchers[k];
         rookie.player =
             RookiePitcherFromLine(line(pitcherSection, Draw(game.random, pitcherLinesLeft)));
-        rookie.player.name = DecodeShiftJis(name);
+        DecodeShiftJisInto(rookie.player.name, name);
         rookie.joiningTeam = 0;
     }
     return true;

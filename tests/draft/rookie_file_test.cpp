@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <iterator>
+#include <optional>
 #include <set>
 
 #include "data/ratings.h"
@@ -122,6 +123,48 @@ TEST(RookieFileTest, LinesAfterThe630thAreIgnored) {
     ASSERT_TRUE(ReadRookieFile(longer.game));
     EXPECT_EQ(plain.game.rookieFielders, longer.game.rookieFielders);
     EXPECT_EQ(plain.game.rookiePitchers, longer.game.rookiePitchers);
+}
+
+// Lines end at CR LF, LF or CR, mixed in one file; the last line needs no end, and an empty line
+// between two ends is a line.
+TEST(RookieFileTest, LinesEndAtCrLfLfOrCr) {
+    struct Case {
+        const char* what;
+        std::string head;  // the file's first bytes, then 627 lines "x" ending in CR LF
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"CR LF", "a\r\nb\r\nc\r\n", {"a", "b", "c"}},
+        {"LF", "a\nb\nc\n", {"a", "b", "c"}},
+        {"CR", "a\rb\rc\r", {"a", "b", "c"}},
+        {"mixed", "a\rb\nc\r\n", {"a", "b", "c"}},
+        {"LF CR is two ends", "a\n\rb\r\n", {"a", "", "b"}},
+        {"CR CR LF", "a\r\r\nb\r\n", {"a", "", "b"}},
+        {"empty lines", "\n\r\n\r", {"", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = c.head;
+        for (int i = 0; i < kRookieFileLines - static_cast<int>(c.lines.size()); ++i) {
+            bytes += i + 1 < kRookieFileLines - static_cast<int>(c.lines.size()) ? "x\r\n" : "x";
+        }
+        const std::string folder = ProgramFolderWithRookies({});
+        const std::string path = folder + "/Data/Rookie.dat";
+        std::ofstream(path, std::ios::binary) << bytes;
+        const std::optional<RookieFile> file = LoadRookieFile(path);
+        ASSERT_TRUE(file);
+        ASSERT_EQ(file->lines.size(), static_cast<std::size_t>(kRookieFileLines));
+        auto text = [&file](std::size_t n) {
+            return file->bytes.substr(file->lines[n].start, file->lines[n].length);
+        };
+        for (std::size_t n = 0; n < c.lines.size(); ++n) {
+            EXPECT_EQ(text(n), c.lines[n]) << "line " << n + 1;
+        }
+        EXPECT_EQ(text(c.lines.size()), "x");
+        EXPECT_EQ(text(kRookieFileLines - 1), "x");
+        std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() - 1);
+        EXPECT_FALSE(LoadRookieFile(path)) << "the last line emptied away";
+    }
 }
 
 // Each name line and each rating line serves at most once per class, even with the same text in
