@@ -1,7 +1,9 @@
 #include "data/sjis.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -157,9 +159,28 @@ void ForEachCode(std::string_view utf8, Code code) {
     }
 }
 
+// How many bytes the text starts with that are ASCII, which both encodings write alike (no pair
+// starts below 0x80, so none of them is a trail byte). Most values of a league are all ASCII.
+std::size_t AsciiPrefixLength(std::string_view text) {
+    std::size_t length = 0;
+    for (; length + 8 <= text.size(); length += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + length, sizeof word);
+        if ((word & 0x8080808080808080) != 0) {
+            break;
+        }
+    }
+    while (length < text.size() && static_cast<unsigned char>(text[length]) < 0x80) {
+        ++length;
+    }
+    return length;
+}
+
 // Writes the UTF-8 of the bytes from `out` on; no byte gives more than four bytes of it.
 char* PutDecoded(char* out, std::string_view bytes) {
-    ForEachChar(bytes, [&out](char32_t c) { out = PutUtf8(out, c); });
+    const std::size_t ascii = AsciiPrefixLength(bytes);
+    out = std::copy_n(bytes.data(), ascii, out);
+    ForEachChar(bytes.substr(ascii), [&out](char32_t c) { out = PutUtf8(out, c); });
     return out;
 }
 
@@ -169,6 +190,10 @@ void DecodeShiftJisInto(std::string& out, std::string_view bytes) {
     // A value of a line goes through a buffer on the stack; a long text is measured first, so
     // that it takes no more room than its UTF-8.
     constexpr std::size_t kShort = 64;
+    if (AsciiPrefixLength(bytes) == bytes.size()) {
+        out.assign(bytes);
+        return;
+    }
     if (bytes.size() <= kShort) {
         std::array<char, 4 * kShort> text;
         out.assign(text.data(), PutDecoded(text.data(), bytes));
@@ -187,7 +212,9 @@ std::string DecodeShiftJis(std::string_view bytes) {
 }
 
 char* PutShiftJis(char* out, std::string_view utf8) {
-    ForEachCode(utf8, [&out](unsigned code) {
+    const std::size_t ascii = AsciiPrefixLength(utf8);
+    out = std::copy_n(utf8.data(), ascii, out);
+    ForEachCode(utf8.substr(ascii), [&out](unsigned code) {
         if (code > 0xFF) {
             *out++ = static_cast<char>(code >> 8);
         }
@@ -203,8 +230,8 @@ std::string EncodeShiftJis(std::string_view utf8) {
 }
 
 int ShiftJisByteCount(std::string_view utf8) {
-    std::size_t count = 0;
-    ForEachCode(utf8, [&count](unsigned code) { count += code > 0xFF ? 2 : 1; });
+    std::size_t count = AsciiPrefixLength(utf8);
+    ForEachCode(utf8.substr(count), [&count](unsigned code) { count += code > 0xFF ? 2 : 1; });
     return static_cast<int>(count);
 }
 
