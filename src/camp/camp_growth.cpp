@@ -60,8 +60,9 @@ int WeakestItem(int first, int last, Total total) {
 template <typename Players>
 void GivePoints(Game& game, int team, Players& players, int column, int points) {
     std::vector<int> candidates;
+    candidates.reserve(Players::size());
     for (int slot = 1; slot <= Players::size(); ++slot) {
-        if (!IsStrongPlayer(players[slot]) && CanRise(PlayerColumn(players[slot], column))) {
+        if (CanRise(PlayerColumn(players[slot], column)) && !IsStrongPlayer(players[slot])) {
             candidates.push_back(slot);
         }
     }
