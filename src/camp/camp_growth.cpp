@@ -80,8 +80,11 @@ template <typename Players>
 void RaiseSelected(Game& game, TableView& view, Players& players) {
     for (int row = 1; row <= view.RowCount; ++row) {
         for (int column = 1; column <= view.ColumnCount; ++column) {
+            if (view.Role[column] != ColumnRole::CampRating) {
+                continue;
+            }
             TableCell& cell = view.Cell(row, column);
-            if (cell.Selected && view.Role[column] == ColumnRole::CampRating) {
+            if (cell.Selected) {
                 const int recordColumn = view.RecordColumn[column];
                 RaiseRating(game, game.userTeam, players[row], recordColumn, RaiseCause::UsersCamp);
                 cell.Text = PlayerColumn(players[row], recordColumn);
