@@ -1,5 +1,7 @@
 #include "camp/camp.h"
 
+#include <array>
+
 #include "camp/camp_growth.h"
 #include "data/ratings.h"
 #include "game/list_views.h"
@@ -16,13 +18,24 @@ std::string PointsLeft(int points) {
     return "残り " + std::to_string(points) + " ポイント";
 }
 
-// "S" and "A" among the record columns first..last, counted in one pass that stops at the third:
-// the computer camp asks this of every player.
-template <typename Record>
-bool HasThreeStrongRatings(const Record& player, int first, int last) {
+// The rated fields: a fielder's columns 5..19 (posC .. vsLeft), a pitcher's 5..10 (sharpness ..
+// stamina). Read as fields, not looked up by column: the computer camp asks about every player.
+constexpr std::array kFielderRatedFields = {
+    &FielderRecord::posC,  &FielderRecord::pos1B, &FielderRecord::pos2B, &FielderRecord::pos3B,
+    &FielderRecord::posSS, &FielderRecord::posOF, &FielderRecord::arm,   &FielderRecord::run,
+    &FielderRecord::eye,   &FielderRecord::jitsu, &FielderRecord::su,    &FielderRecord::skill,
+    &FielderRecord::power, &FielderRecord::trust, &FielderRecord::vsLeft};
+constexpr std::array kPitcherRatedFields = {&PitcherRecord::sharpness, &PitcherRecord::control,
+                                            &PitcherRecord::stability, &PitcherRecord::quality,
+                                            &PitcherRecord::technique, &PitcherRecord::stamina};
+
+// "S" and "A" among the fields, counted in one pass that stops at the third.
+template <typename Record, std::size_t count>
+bool HasThreeStrongRatings(const Record& player,
+                           const std::array<std::string Record::*, count>& fields) {
     int strong = 0;
-    for (int column = first; column <= last; ++column) {
-        if (RatingValue(PlayerColumn(player, column)) >= 5 && ++strong == 3) {
+    for (const auto field : fields) {
+        if (RatingValue(player.*field) >= 5 && ++strong == 3) {
             return true;
         }
     }
@@ -40,8 +53,11 @@ void MarkCampLocked(Game& game, TableView& view, const Players& players) {
     }
     for (int row = 1; row <= view.RowCount; ++row) {
         for (int column = 1; column <= view.ColumnCount; ++column) {
+            if (view.Role[column] != ColumnRole::CampRating) {
+                continue;
+            }
             TableCell& cell = view.Cell(row, column);
-            if (view.Role[column] == ColumnRole::CampRating && TakesNoPoint(cell.Text)) {
+            if (TakesNoPoint(cell.Text)) {
                 cell.Locked = true;
                 cell.ForeColor = kColorBlue;
             }
@@ -53,15 +69,15 @@ void MarkCampLocked(Game& game, TableView& view, const Players& players) {
 }  // namespace
 
 bool TakesNoPoint(const std::string& rating) {
-    return rating == "S" || rating == "A" || rating == "-";
+    return rating.size() == 1 && (rating[0] == 'S' || rating[0] == 'A' || rating[0] == '-');
 }
 
 bool IsStrongPlayer(const FielderRecord& fielder) {
-    return HasThreeStrongRatings(fielder, 5, 19);
+    return HasThreeStrongRatings(fielder, kFielderRatedFields);
 }
 
 bool IsStrongPlayer(const PitcherRecord& pitcher) {
-    return HasThreeStrongRatings(pitcher, 5, 10);
+    return HasThreeStrongRatings(pitcher, kPitcherRatedFields);
 }
 
 void StartCamp(Game& game) {

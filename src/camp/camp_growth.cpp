@@ -60,8 +60,9 @@ int WeakestItem(int first, int last, Total total) {
 template <typename Players>
 void GivePoints(Game& game, int team, Players& players, int column, int points) {
     std::vector<int> candidates;
+    candidates.reserve(Players::size());
     for (int slot = 1; slot <= Players::size(); ++slot) {
-        if (!IsStrongPlayer(players[slot]) && CanRise(PlayerColumn(players[slot], column))) {
+        if (CanRise(PlayerColumn(players[slot], column)) && !IsStrongPlayer(players[slot])) {
             candidates.push_back(slot);
         }
     }
@@ -79,8 +80,11 @@ template <typename Players>
 void RaiseSelected(Game& game, TableView& view, Players& players) {
     for (int row = 1; row <= view.RowCount; ++row) {
         for (int column = 1; column <= view.ColumnCount; ++column) {
+            if (view.Role[column] != ColumnRole::CampRating) {
+                continue;
+            }
             TableCell& cell = view.Cell(row, column);
-            if (cell.Selected && view.Role[column] == ColumnRole::CampRating) {
+            if (cell.Selected) {
                 const int recordColumn = view.RecordColumn[column];
                 RaiseRating(game, game.userTeam, players[row], recordColumn, RaiseCause::UsersCamp);
                 cell.Text = PlayerColumn(players[row], recordColumn);

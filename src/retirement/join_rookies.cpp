@@ -1,11 +1,18 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "retirement/retirement.h"
 
 void JoinRookies(Game& game) {
+    std::vector<RosterChange>& changes = game.offSeasonLog.rosterChanges;
+    changes.reserve(changes.size() + kTeamCount);
     for (int t = 1; t <= kTeamCount; ++t) {
         TeamRecord& team = game.teams[t];
         FielderRecord& fielderSlot = team.fielders[team.leavingSlot[kLeavingFielder]];
         PitcherRecord& pitcherSlot = team.pitchers[team.leavingSlot[kLeavingPitcher]];
-        RosterChange change;
+        // Filled in place: a change holds four whole records.
+        RosterChange& change = changes.emplace_back();
         change.team = t;
         change.leavingFielder = fielderSlot;
         change.leavingPitcher = pitcherSlot;
@@ -17,14 +24,13 @@ void JoinRookies(Game& game) {
                 change.rookiePitcher = pitcherSlot;
                 change.pitcherRound = round;
             } else {
-                const std::string slotMark = fielderSlot.slotMark;
+                std::string slotMark = std::move(fielderSlot.slotMark);
                 fielderSlot = game.rookieFielders[code].player;
-                fielderSlot.slotMark = slotMark;
+                fielderSlot.slotMark = std::move(slotMark);
                 fielderSlot.isRookie = true;
                 change.rookieFielder = fielderSlot;
                 change.fielderRound = round;
             }
         }
-        game.offSeasonLog.rosterChanges.push_back(change);
     }
 }

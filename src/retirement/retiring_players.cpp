@@ -1,3 +1,4 @@
+#include <array>
 #include <vector>
 
 #include "data/ratings.h"
@@ -5,12 +6,13 @@
 
 namespace {
 
-constexpr int kFirstPositionColumn = 5;  // posC
-constexpr int kLastPositionColumn = 10;  // posOF
+constexpr std::array kPositionFields = {&FielderRecord::posC,  &FielderRecord::pos1B,
+                                        &FielderRecord::pos2B, &FielderRecord::pos3B,
+                                        &FielderRecord::posSS, &FielderRecord::posOF};
 
 bool SharesPosition(const FielderRecord& rookie, const FielderRecord& fielder) {
-    for (int column = kFirstPositionColumn; column <= kLastPositionColumn; ++column) {
-        if (FielderColumn(rookie, column) != "-" && FielderColumn(fielder, column) != "-") {
+    for (const auto position : kPositionFields) {
+        if (rookie.*position != "-" && fielder.*position != "-") {
             return true;
         }
     }
@@ -21,6 +23,7 @@ bool SharesPosition(const FielderRecord& rookie, const FielderRecord& fielder) {
 // that a rookie with no shared position still makes room for himself.
 std::vector<int> FielderCandidates(const TeamRecord& team, const FielderRecord& rookie) {
     std::vector<int> slots;
+    slots.reserve(kFielderCount);
     for (int slot = 1; slot <= kFielderCount; ++slot) {
         if (SharesPosition(rookie, team.fielders[slot])) {
             slots.push_back(slot);
@@ -62,12 +65,18 @@ int LeavingFielder(const Game& game, const TeamRecord& team, const FielderRecord
 }
 
 // Weakest 80 %, strongest 10 %, strongest of the other eleven 10 %.
+// The strengths are reckoned once: up to three scans compare them.
 int LeavingPitcher(const Game& game, const TeamRecord& team) {
-    const auto strengthOf = [&team](int slot) { return PitcherStrength(team.pitchers[slot]); };
+    std::array<int, kPitcherCount + 1> strengths{};
     std::vector<int> slots;
+    slots.reserve(kPitcherCount);
     for (int slot = 1; slot <= kPitcherCount; ++slot) {
+        strengths[static_cast<std::size_t>(slot)] = PitcherStrength(team.pitchers[slot]);
         slots.push_back(slot);
     }
+    const auto strengthOf = [&strengths](int slot) {
+        return strengths[static_cast<std::size_t>(slot)];
+    };
     if (DrawsWeakest(game)) {
         return ExtremeSlot(slots, strengthOf, false);
     }
