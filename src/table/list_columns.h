@@ -58,8 +58,10 @@ template <typename RecordOf>
 void FillPlayerRows(TableView& view, RecordOf recordOf) {
     for (int row = 1; row <= view.RowCount; ++row) {
         const auto& record = recordOf(row);
+        // A row's cells lie side by side in the view's block, columns 1.. after column 0.
+        TableCell* cells = &view.Cell(row, 0);
         for (int c = 1; c <= view.ColumnCount; ++c) {
-            TableCell& cell = view.Cell(row, c);
+            TableCell& cell = cells[c];
             if (view.RecordColumn[c] != 0) {
                 cell.Text = PlayerColumn(record, view.RecordColumn[c]);
             }
