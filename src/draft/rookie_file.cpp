@@ -1,6 +1,5 @@
 #include "draft/rookie_file.h"
 
-#include <algorithm>
 #include <array>
 #include <numeric>
 #include <optional>
@@ -104,21 +103,13 @@ std::optional<RookieFile> LoadRookieFile(const std::string& path) {
     RookieFile file{ReadWholeFile(path), {}};
     const std::string& bytes = file.bytes;
     file.lines.reserve(kRookieFileLines);
-    // A line ends at CR LF, LF or CR; the last one needs none. The next CR and the next LF are
-    // each looked for again only once a line has passed them.
-    std::size_t nextCr = bytes.find('\r');
-    std::size_t nextLf = bytes.find('\n');
+    // A line ends at CR LF, LF or CR; the last one needs none.
     for (std::size_t begin = 0;
          begin < bytes.size() && file.lines.size() < static_cast<std::size_t>(kRookieFileLines);) {
-        if (nextCr < begin) {
-            nextCr = bytes.find('\r', begin);
-        }
-        if (nextLf < begin) {
-            nextLf = bytes.find('\n', begin);
-        }
-        const std::size_t end = std::min({nextCr, nextLf, bytes.size()});
+        const std::size_t end = FindLineEnd(bytes, begin);
         file.lines.push_back({begin, end - begin});
-        begin = end + (end == nextCr && nextLf == end + 1 ? 2 : 1);
+        const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+        begin = end + (crLf ? 2 : 1);
     }
     if (file.lines.size() < static_cast<std::size_t>(kRookieFileLines)) {
         return std::nullopt;
