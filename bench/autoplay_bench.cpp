@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -22,12 +23,23 @@ namespace {
 
 constexpr int kManyGames = 201;
 const std::string kLeague = std::string(KELVORO_SOURCE_DIR) + "/samples/league_layout1.txt";
+// Where the last game saves: a regular file, as a save must be.
+const std::filesystem::path kOut =
+    std::filesystem::temp_directory_path() / "kelvoro_autoplay_bench";
 
 // The CPU time, user and system, of one run of the tool; negative when it failed.
 double ToolSeconds(int games) {
-    const std::vector<std::string> arguments = {
-        KELVORO_AUTOPLAY_TOOL, kLeague,  "/dev/null",       "--team", "3", "--seed", "7", "--games",
-        std::to_string(games), "--data", KELVORO_SOURCE_DIR};
+    const std::vector<std::string> arguments = {KELVORO_AUTOPLAY_TOOL,
+                                                kLeague,
+                                                (kOut / "saved.txt").string(),
+                                                "--team",
+                                                "3",
+                                                "--seed",
+                                                "7",
+                                                "--games",
+                                                std::to_string(games),
+                                                "--data",
+                                                KELVORO_SOURCE_DIR};
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -67,6 +79,7 @@ void Autoplay(benchmark::State& state, int games) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::filesystem::create_directories(kOut);
     for (const int games : {1, kManyGames}) {
         Repeated(benchmark::RegisterBenchmark(("Autoplay/games:" + std::to_string(games)).c_str(),
                                               Autoplay, games))
@@ -87,5 +100,6 @@ int main(int argc, char** argv) {
                   << " x iconv conversion of the league (goal <= 4)\n";
     }
     benchmark::Shutdown();
+    std::filesystem::remove_all(kOut);
     return 0;
 }
