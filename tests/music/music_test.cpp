@@ -307,7 +307,9 @@ TEST(MusicCloseTest, ClosingSilencesFirstAndDoesNotWaitForAStuckTeardown) {
 }
 
 // The quit races the music thread: a Music closed or destroyed the moment it was given work,
-// its start-up phrase never ending. A wakeup lost on the way hangs the quit in the join.
+// its start-up phrase never ending. A wakeup lost on the way hangs the quit in the join for
+// ever; the bound only tells a hang from a slow machine (300 quits took 6 s under Wine on a
+// busy one).
 TEST(MusicCloseTest, QuittingRightAfterPostingEndsPromptlyEveryTime) {
     const auto started = std::chrono::steady_clock::now();
     for (int quit = 0; quit < 300; ++quit) {
@@ -321,7 +323,7 @@ TEST(MusicCloseTest, QuittingRightAfterPostingEndsPromptlyEveryTime) {
             ASSERT_TRUE(music.Close(kSettle));
         }
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 60s);
 }
 
 TEST(MusicCloseTest, MusicClosedBeforeItStartedNeverLoads) {
