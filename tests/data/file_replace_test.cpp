@@ -222,11 +222,6 @@ std::string Version(int n) {
     return std::string(256 * 1024, static_cast<char>('a' + n % 26)) + "#" + std::to_string(n);
 }
 
-bool IsCompleteVersion(const std::string& bytes) {
-    const std::size_t mark = bytes.rfind('#');
-    return mark != std::string::npos && bytes == Version(std::stoi(bytes.substr(mark + 1)));
-}
-
 // Saves of one name that start at the same moment take turns. After every round the file is the
 // league of a save that said it succeeded; the backup is the league that save replaced, so it is
 // another successful save's of the round when there was one, and the file of before the round
@@ -626,6 +621,11 @@ TEST_F(FileReplace, AFullOrReadOnlyDriveIsNamed) {
     EXPECT_EQ(*reasons,
               "ディスクの空き容量が足りません。|0|読み取り専用のドライブには保存できません。|old "
               "league");
+}
+
+bool IsCompleteVersion(const std::string& bytes) {
+    const std::size_t mark = bytes.rfind('#');
+    return mark != std::string::npos && bytes == Version(std::stoi(bytes.substr(mark + 1)));
 }
 
 // A process saving in a loop, killed at random moments: the file is always one whole version,
