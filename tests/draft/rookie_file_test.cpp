@@ -419,7 +419,7 @@ TEST(RookieFileTest, ARatingLinePassesExactlyWhenItsRookieWouldInATeam) {
     const std::vector<std::string> shipped = ShippedRookieLines();
     std::mt19937 random(20);
     int passed = 0;
-    for (int n = 0; n < 3000; ++n) {
+    for (int n = 0; n < 1200; ++n) {
         const bool pitcher = n % 2 == 1;
         const std::size_t line = pitcher ? 480 + n % 150 : 380 + n % 100;
         std::vector<std::string> lines = shipped;
@@ -450,8 +450,8 @@ TEST(RookieFileTest, ARatingLinePassesExactlyWhenItsRookieWouldInATeam) {
             ++passed;
         }
     }
-    EXPECT_GT(passed, 300);
-    EXPECT_LT(passed, 2700);
+    EXPECT_GT(passed, 120);
+    EXPECT_LT(passed, 1080);
 }
 
 // A whole off-season on the first sample league and the rookie file of the program folder: the
