@@ -174,7 +174,7 @@ std::string DescribeRookieFault(const RookieFault& fault) {
 }
 
 RookieFile SplitRookieFile(std::string bytes) {
-    RookieFile file{std::move(bytes), {}};
+    RookieFile file{std::move(bytes), {}, ""};
     const std::string& text = file.bytes;
     file.lines.reserve(kRookieFileLines);
     // A line ends at CR LF, LF or CR; the last one needs none.
@@ -193,6 +193,9 @@ std::optional<RookieFile> LoadRookieFile(const std::string& path) {
     if (file.lines.size() < static_cast<std::size_t>(kRookieFileLines)) {
         return std::nullopt;
     }
+    if (const std::vector<RookieFault> faults = ListRookieFaults(file); !faults.empty()) {
+        file.unusablePlace = DescribeRookieFault(faults.front());
+    }
     return file;
 }
 
@@ -206,11 +209,10 @@ bool ReadRookieFile(Game& game) {
         }
     }
     const RookieFile& file = game.rookieFile != nullptr ? *game.rookieFile : *read;
-    if (const std::vector<RookieFault> faults = ListRookieFaults(file); !faults.empty()) {
-        BadGameFileExit(
-            game, "Data/Rookie.dat " +
-                      Shortened(DescribeRookieFault(faults.front()), kMessagePlaceBytes) + "\r" +
-                      "すべての箇所は kelvoro-check --rookies で確かめられます。");
+    if (!file.unusablePlace.empty()) {
+        BadGameFileExit(game, "Data/Rookie.dat " +
+                                  Shortened(file.unusablePlace, kMessagePlaceBytes) + "\r" +
+                                  "すべての箇所は kelvoro-check --rookies で確かめられます。");
         return false;
     }
 

@@ -21,9 +21,10 @@ inline constexpr int kRookieFileLines =
 // Where the first kRookieFileLines lines of the bytes lie (or all of them, when there are fewer).
 RookieFile SplitRookieFile(std::string bytes);
 
-// The file's first kRookieFileLines lines, trimmed; nothing when the file or its folder is
-// missing, it cannot be read whole or it has fewer lines. It is read as the team data text is,
-// so a folder, a pipe or an oversized file reads as having no lines, without waiting.
+// The file's first kRookieFileLines lines, trimmed, and the first place of them that the draft
+// cannot use (ListRookieFaults); nothing when the file or its folder is missing, it cannot be
+// read whole or it has fewer lines. It is read as the team data text is, so a folder, a pipe or
+// an oversized file reads as having no lines, without waiting.
 std::optional<RookieFile> LoadRookieFile(const std::string& path);
 
 // A place of the rookie file that the draft cannot use: a value that the league's check would
@@ -46,8 +47,8 @@ std::string DescribeRookieFault(const RookieFault& fault);
 
 // Refills both rookie pools with a fresh class, nobody's yet: every name line and every rating
 // line serves at most once. The class comes from game.rookieFile when there is one, else from
-// Data/Rookie.dat read anew. When the file is missing, or holds a place the draft cannot use,
-// the program ends through BadGameFileExit (naming the first such place) and the result is false.
+// Data/Rookie.dat read anew. When the file is missing, or has a place the draft cannot use, the
+// program ends through BadGameFileExit (naming that place) and the result is false.
 bool ReadRookieFile(Game& game);
 
 // The rating fields of one trimmed rating line (Shift-JIS), cut at their byte columns. A column
