@@ -201,7 +201,8 @@ DWORD WriteNewFile(const fs::path& folder, const std::string& fileName, const ch
 // names is stale once the lock is held.
 class SaveLock {
   public:
-    // "" once held, else why not: another save holds it for longer than a save takes.
+    // "" once held, else why not: another save holds it for longer than a save takes, or
+    // something else stands under its name.
     std::string Take(const fs::path& folder, const std::string& fileName) {
         const fs::path path = folder / PathFromUtf8(LockName(fileName));
         const ULONGLONG deadline = GetTickCount64() + kLockPatienceMilliseconds;
