@@ -35,7 +35,9 @@ struct Program {
     std::vector<double> quit;
 };
 
-// The caller's environment with the offscreen platform and the probe.
+// The caller's environment with the offscreen platform and the probe. In a build with
+// AddressSanitizer the probe needs the sanitizer's runtime loaded before it, as the programs have
+// it first among their libraries.
 std::vector<std::string> ProbeEnvironment() {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -45,7 +47,12 @@ std::vector<std::string> ProbeEnvironment() {
         }
     }
     environment.emplace_back("QT_QPA_PLATFORM=offscreen");
+#ifdef KELVORO_SANITIZER_RUNTIME
+    environment.emplace_back(std::string("LD_PRELOAD=") + KELVORO_SANITIZER_RUNTIME + ":" +
+                             KELVORO_FIRST_PAINT_PROBE);
+#else
     environment.emplace_back(std::string("LD_PRELOAD=") + KELVORO_FIRST_PAINT_PROBE);
+#endif
     return environment;
 }
 

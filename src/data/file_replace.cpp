@@ -3,21 +3,42 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <random>
 
 namespace file_replace {
 
-std::string TemporaryName(const std::string& fileName, const char* suffix) {
+namespace {
+
+std::string Hex(std::uint64_t value) {
+    std::array<char, 17> hex{};
+    std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(value));
+    return hex.data();
+}
+
+}  // namespace
+
+std::string HiddenNamePrefix(const std::string& fileName) {
     std::uint64_t hash = 14695981039346656037u;  // FNV-1a
     for (const char c : fileName) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
     }
-    std::array<char, 17> hex{};
-    std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(hash));
-    return std::string(".kelvoro-save-") + hex.data() + suffix;
+    return ".kelvoro-save-" + Hex(hash);
 }
 
-std::string UnexpectedFailure(const std::string& detail) {
-    return "保存できませんでした（" + detail + "）。";
+std::string LockName(const std::string& fileName) {
+    return HiddenNamePrefix(fileName) + ".lock";
+}
+
+std::string UniqueName(const std::string& fileName, const char* suffix) {
+    // Drawn from the system each time, so that forked processes differ too.
+    std::random_device random;
+    const std::uint64_t drawn = (std::uint64_t{random()} << 32) ^ random();
+    return HiddenNamePrefix(fileName) + "-" + Hex(drawn) + suffix;
+}
+
+std::string UnexpectedFailure(const std::string& systemDetail) {
+    return "思いがけないエラーのため、保存できませんでした（システムの報告: " + systemDetail +
+           "）。";
 }
 
 }  // namespace file_replace

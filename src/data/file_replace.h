@@ -21,8 +21,13 @@ struct FileReplaceResult {
 // - On Windows, where links are the system's business, a read-only file and one that another
 //   program holds open without letting it be replaced are refused; the file keeps its hidden,
 //   system and archive attributes.
-// - The new contents and the backup are prepared under fixed hidden names per target
-//   (".kelvoro-save-", a hash of the name, ".new" or ".old"), so a killed save leaves nothing
-//   that the next save of that name does not clear.
+// - Saves of one file take turns, whichever programs make them: each holds a lock on a hidden file
+//   beside it (".kelvoro-save-", a hash of the name, ".lock") from start to end, and waits a few
+//   seconds for another save to end before it gives up, saying so. It prepares the new contents
+//   and the backup under hidden names of its own (the same beginning, a random part, ".new" or
+//   ".old"); what a killed save left under them goes with the next save of that name.
+// - In a folder that every user may write to and only owners may remove from (as /tmp), a link
+//   is followed only when it is the process's or the folder owner's, and another user's file is
+//   never used, removed or replaced: under NAME.bak or the lock's name it refuses the save.
 // The reason never names a file: the caller names the one the player chose.
 FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes);

@@ -57,6 +57,9 @@ std::string Reason(Step step, DWORD error) {
             return kDiskFull;
         case ERROR_FILENAME_EXCED_RANGE:
             return kNameTooLong;
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+            return kInvalidName;
         case ERROR_WRITE_PROTECT:
             return kReadOnlyDrive;
         case ERROR_CANT_RESOLVE_FILENAME:
@@ -70,6 +73,32 @@ std::string Reason(Step step, DWORD error) {
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
             return kInUse;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:  // every new hidden name was taken
+            return kHiddenNameTaken;
+        case ERROR_NOT_READY:
+            return kDriveNotReady;
+        case ERROR_CRC:
+        case ERROR_SEEK:
+        case ERROR_SECTOR_NOT_FOUND:
+        case ERROR_WRITE_FAULT:
+        case ERROR_READ_FAULT:
+        case ERROR_GEN_FAILURE:
+        case ERROR_IO_DEVICE:
+            return kDiskError;
+        case ERROR_FILE_TOO_LARGE:
+            return kFileTooLarge;
+        case ERROR_TOO_MANY_OPEN_FILES:
+            return kTooManyFiles;
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+            return kNoMemory;
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+        case ERROR_NETNAME_DELETED:
+        case ERROR_UNEXP_NET_ERR:
+        case ERROR_NETWORK_UNREACHABLE:
+            return kNetworkLost;
         case ERROR_ACCESS_DENIED:
             return step == Step::find   ? kNoFolderAccess
                    : step == Step::open ? kNoFilePermission
@@ -82,16 +111,18 @@ std::string Reason(Step step, DWORD error) {
 class Handle {
   public:
     explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
-    ~Handle() {
-        if (valid()) {
-            CloseHandle(handle_);
-        }
-    }
+    ~Handle() { Reset(); }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
 
     HANDLE get() const { return handle_; }
     bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    void Reset(HANDLE handle = INVALID_HANDLE_VALUE) {
+        if (valid()) {
+            CloseHandle(handle_);
+        }
+        handle_ = handle;
+    }
     // Closes now, reporting what closing reports.
     DWORD Close() {
         const bool closed = CloseHandle(handle_) != 0;
@@ -138,15 +169,22 @@ DWORD CopyAll(HANDLE from, HANDLE to) {
     }
 }
 
-// Creates the file afresh, whatever an earlier save left under its name, with the attributes
-// given, fills it and flushes it to disk.
+// Creates a file under a new hidden name of the folder with the attributes given, fills it and
+// flushes it to disk; `made` is its name once created.
 template <typename Fill>
-DWORD WriteNewFile(const fs::path& path, DWORD attributes, Fill fill) {
-    DeleteFileW(path.c_str());
-    Handle file(
-        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr));
-    if (!file.valid()) {
-        return GetLastError();
+DWORD WriteNewFile(const fs::path& folder, const std::string& fileName, const char* suffix,
+                   DWORD attributes, fs::path& made, Fill fill) {
+    Handle file;
+    for (int tries = 1; !file.valid(); ++tries) {
+        const fs::path path = folder / PathFromUtf8(UniqueName(fileName, suffix));
+        file.Reset(
+            CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr));
+        const DWORD error = GetLastError();
+        if (file.valid()) {
+            made = path;
+        } else if (error != ERROR_FILE_EXISTS || tries == kUniqueNameTries) {
+            return error;
+        }
     }
     if (const DWORD error = fill(file.get())) {
         return error;
@@ -155,6 +193,61 @@ DWORD WriteNewFile(const fs::path& path, DWORD attributes, Fill fill) {
         return GetLastError();
     }
     return file.Close();
+}
+
+// The lock that saves of one name take turns by: a hidden file of the folder (LockName) that one
+// save at a time holds open, sharing it with nobody, from its start to its end. The system removes
+// it once it is closed, however the save ends; whatever a save of that name left under its hidden
+// names is stale once the lock is held.
+class SaveLock {
+  public:
+    // "" once held, else why not: another save holds it for longer than a save takes, or
+    // something else stands under its name.
+    std::string Take(const fs::path& folder, const std::string& fileName) {
+        const fs::path path = folder / PathFromUtf8(LockName(fileName));
+        const ULONGLONG deadline = GetTickCount64() + kLockPatienceMilliseconds;
+        for (;;) {
+            file_.Reset(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
+                                    nullptr));
+            if (file_.valid()) {
+                return "";
+            }
+            const DWORD error = GetLastError();
+            // Held open, or still being removed by the save that held it.
+            const bool taken = error == ERROR_SHARING_VIOLATION ||
+                               (error == ERROR_ACCESS_DENIED &&
+                                GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES);
+            if (!taken) {
+                return Reason(Step::write, error);
+            }
+            if (GetTickCount64() >= deadline) {
+                return error == ERROR_SHARING_VIOLATION ? kBusy : kHiddenNameTaken;
+            }
+            Sleep(2);
+        }
+    }
+
+  private:
+    Handle file_;
+};
+
+// What killed saves of the name left behind, now that none can be running: every hidden name of
+// the name's but the lock.
+void RemoveLeftovers(const fs::path& folder, const std::string& fileName) {
+    const fs::path pattern = folder / PathFromUtf8(HiddenNamePrefix(fileName) + "*");
+    const std::wstring lock = PathFromUtf8(LockName(fileName)).native();
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        if (found.cFileName != lock && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            DeleteFileW((folder / found.cFileName).c_str());
+        }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
 }
 
 // NAME.bak beside the file, when both its name and its whole path fit the system's limits.
@@ -181,6 +274,12 @@ bool MoveOver(const fs::path& from, const fs::path& to) {
 
 FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes) {
     const fs::path target = PathFromUtf8(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(L".");
+    const std::string name = Utf8FromPath(target.filename());
+    SaveLock lock;
+    if (const std::string reason = lock.Take(folder, name); !reason.empty()) {
+        return Failed(reason);
+    }
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (!exists) {
@@ -215,29 +314,31 @@ FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view 
         return Failed(kNotAFile);
     }
 
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(L".");
-    const std::string name = Utf8FromPath(target.filename());
-    const fs::path fresh = folder / PathFromUtf8(TemporaryName(name, ".new"));
-    const fs::path kept = folder / PathFromUtf8(TemporaryName(name, ".old"));
     const fs::path backup = PathFromUtf8(path + kBackupSuffix);
     const DWORD newAttributes =
         exists ? (attributes & kKeptAttributes) | FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_NORMAL;
+    fs::path fresh;
+    fs::path kept;
     const auto fail = [&](std::string reason) {
-        DeleteFileW(fresh.c_str());
-        DeleteFileW(kept.c_str());
+        for (const fs::path* made : {&fresh, &kept}) {
+            if (!made->empty()) {
+                DeleteFileW(made->c_str());
+            }
+        }
         return Failed(std::move(reason));
     };
     const bool keepBackup = exists && BackupNameFits(target);
 
-    DeleteFileW(kept.c_str());  // what a save killed while keeping the backup left
-    if (const DWORD error = WriteNewFile(fresh, newAttributes, [bytes](HANDLE file) {
-            return WriteAll(file, bytes.data(), bytes.size());
-        })) {
+    RemoveLeftovers(folder, name);
+    if (const DWORD error = WriteNewFile(
+            folder, name, ".new", newAttributes, fresh,
+            [bytes](HANDLE file) { return WriteAll(file, bytes.data(), bytes.size()); })) {
         return fail(Reason(Step::write, error));
     }
     if (keepBackup) {
-        if (const DWORD error = WriteNewFile(
-                kept, newAttributes, [&old](HANDLE file) { return CopyAll(old.get(), file); })) {
+        if (const DWORD error =
+                WriteNewFile(folder, name, ".old", newAttributes, kept,
+                             [&old](HANDLE file) { return CopyAll(old.get(), file); })) {
             return fail(Reason(Step::write, error));
         }
     }
@@ -245,9 +346,12 @@ FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view 
     if (old.valid()) {
         old.Close();
     }
-    if (keepBackup && !MoveOver(kept, backup)) {
-        const DWORD error = GetLastError();
-        return fail(IsFolder(backup) ? kBackupIsFolder : Reason(Step::backup, error));
+    if (keepBackup) {
+        if (!MoveOver(kept, backup)) {
+            const DWORD error = GetLastError();
+            return fail(IsFolder(backup) ? kBackupIsFolder : Reason(Step::backup, error));
+        }
+        kept.clear();
     }
     if (!MoveOver(fresh, target)) {
         return fail(Reason(Step::write, GetLastError()));

@@ -7,6 +7,7 @@
 
 #include "data/team_data_lines.h"
 #include "data/team_data_reader.h"
+#include "data/team_data_writer.h"
 #include "data/text_utils.h"
 
 namespace {
@@ -100,7 +101,30 @@ struct TeamChecker {
     }
 };
 
+// The column's rule, and the room a width leaves its value before the next column.
+template <typename Record>
+ValueFault ValueFaultOf(const LineFormat<Record>& format, const Record& record, int column) {
+    const ColumnFormat<Record>& rule = format.columns[static_cast<std::size_t>(column) - 1];
+    const std::string& value = rule.field(record);
+    if (!Passes(rule.wanted, value)) {
+        return {ValueFault::refused};
+    }
+    const int room = rule.spacing.spaces - 1;
+    if (rule.spacing.kind == Spacing::width && WrittenByteLength(value) > room) {
+        return {ValueFault::tooLong, room};
+    }
+    return {};
+}
+
 }  // namespace
+
+ValueFault SavedValueFault(const FielderRecord& fielder, int column) {
+    return ValueFaultOf(kFielderLine, fielder, column);
+}
+
+ValueFault SavedValueFault(const PitcherRecord& pitcher, int column) {
+    return ValueFaultOf(kPitcherLine, pitcher, column);
+}
 
 int CheckTeamData(const League& teams) {
     int withSymbol = 0;

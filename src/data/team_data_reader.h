@@ -107,3 +107,15 @@ struct CheckFailure {
 // and file order. Empty exactly when CheckTeamData(teams) == layout.
 std::vector<CheckFailure> ListCheckFailures(const League& teams, int layout,
                                             const ReadTrace* trace = nullptr);
+
+// Why a value of a player's line could not be saved with the player in a team: the check above
+// refuses it, or the written line has no room for it, so that the columns after it would move.
+struct ValueFault {
+    enum Kind { none, refused, tooLong } kind = none;
+    int room = 0;  // for tooLong: the most bytes the line has room for
+
+    explicit operator bool() const { return kind != none; }
+};
+// Column n (from 1) of the record, numbered as FielderColumn and PitcherColumn number it.
+ValueFault SavedValueFault(const FielderRecord& fielder, int column);
+ValueFault SavedValueFault(const PitcherRecord& pitcher, int column);

@@ -34,6 +34,21 @@ char* PutAsOneColumn(char* out, const std::string& value) {
     return out;
 }
 
+}  // namespace
+
+int WrittenByteLength(const std::string& value) {
+    if (IsOneColumn(value)) {
+        return ShiftJisByteCount(value);
+    }
+    int length = 0;
+    for (const std::string& part : SplitColumns(value)) {
+        length += ShiftJisByteCount(part);
+    }
+    return length;
+}
+
+namespace {
+
 // A data line as its format spaces it. A value that fills or overflows its width still gets one
 // space, so two values never run together into one column.
 template <typename Record>

@@ -16,6 +16,10 @@ struct WriteResult {
 // existing file untouched, a successful one keeps the replaced league as NAME.bak.
 WriteResult WriteTeamData(const League& teams, int userTeam, const std::string& fileName);
 
+// The bytes a value takes in a written line: blanks inside a value would split it in two on
+// reading, so the writer drops them.
+int WrittenByteLength(const std::string& value);
+
 // The file text WriteTeamData writes, as Shift-JIS bytes.
 std::string TeamDataText(const League& teams, int layout);
 

@@ -4,74 +4,122 @@
 #include <numeric>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "data/check_text.h"
 #include "data/sjis.h"
 #include "data/team_data_reader.h"
 #include "data/text_utils.h"
 #include "game/game_end.h"
 #include "game/random_source.h"
+#include "table/list_columns.h"
 
 namespace {
 
-// Where a field sits in a rating line: its 1-based start and its length in Shift-JIS bytes.
-template <typename Record>
+// Where a field sits in a rating line: its 1-based start and its length in Shift-JIS bytes, and
+// the record column it fills (as FielderColumn and PitcherColumn number them).
 struct ByteColumn {
     int start;
     int count;
-    std::string Record::*field;
+    int column;
     bool trimmed;  // trust and vsLeft keep their spaces
 };
 
-constexpr std::array<ByteColumn<FielderRecord>, 18> kFielderColumns = {{
-    {1, 2, &FielderRecord::batSide, true},
-    {4, 2, &FielderRecord::batType, true},
-    {7, 1, &FielderRecord::posC, true},
-    {9, 1, &FielderRecord::pos1B, true},
-    {11, 1, &FielderRecord::pos2B, true},
-    {13, 1, &FielderRecord::pos3B, true},
-    {15, 1, &FielderRecord::posSS, true},
-    {17, 1, &FielderRecord::posOF, true},
-    {20, 2, &FielderRecord::arm, true},
-    {23, 2, &FielderRecord::run, true},
-    {26, 2, &FielderRecord::eye, true},
-    {29, 2, &FielderRecord::jitsu, true},
-    {32, 2, &FielderRecord::su, true},
-    {35, 2, &FielderRecord::skill, true},
-    {38, 2, &FielderRecord::power, true},
-    {40, 2, &FielderRecord::trust, false},  // starts right after power
-    {43, 2, &FielderRecord::vsLeft, false},
-    {46, 4, &FielderRecord::index, true},
+constexpr std::array<ByteColumn, 18> kFielderColumns = {{
+    {1, 2, 3, true},     // batSide
+    {4, 2, 4, true},     // batType
+    {7, 1, 5, true},     // posC
+    {9, 1, 6, true},     // pos1B
+    {11, 1, 7, true},    // pos2B
+    {13, 1, 8, true},    // pos3B
+    {15, 1, 9, true},    // posSS
+    {17, 1, 10, true},   // posOF
+    {20, 2, 11, true},   // arm
+    {23, 2, 12, true},   // run
+    {26, 2, 13, true},   // eye
+    {29, 2, 14, true},   // jitsu
+    {32, 2, 15, true},   // su
+    {35, 2, 16, true},   // skill
+    {38, 2, 17, true},   // power
+    {40, 2, 18, false},  // trust, right after power
+    {43, 2, 19, false},  // vsLeft
+    {46, 4, 20, true},   // index
 }};
 
-constexpr std::array<ByteColumn<PitcherRecord>, 11> kPitcherColumns = {{
-    {1, 2, &PitcherRecord::delivery, true},
-    {4, 2, &PitcherRecord::pitchType, true},
-    {7, 4, &PitcherRecord::speed, true},
-    {13, 2, &PitcherRecord::sharpness, true},
-    {16, 2, &PitcherRecord::control, true},
-    {19, 2, &PitcherRecord::stability, true},
-    {22, 2, &PitcherRecord::quality, true},
-    {25, 2, &PitcherRecord::technique, true},
-    {28, 2, &PitcherRecord::stamina, true},
-    {31, 2, &PitcherRecord::recovery, true},
-    {34, 4, &PitcherRecord::index, true},
+constexpr std::array<ByteColumn, 11> kPitcherColumns = {{
+    {1, 2, 2, true},    // delivery
+    {4, 2, 3, true},    // pitchType
+    {7, 4, 4, true},    // speed
+    {13, 2, 5, true},   // sharpness
+    {16, 2, 6, true},   // control
+    {19, 2, 7, true},   // stability
+    {22, 2, 8, true},   // quality
+    {25, 2, 9, true},   // technique
+    {28, 2, 10, true},  // stamina
+    {31, 2, 11, true},  // recovery
+    {34, 4, 12, true},  // index
 }};
+
+// The name's record column.
+constexpr int kFielderNameColumn = 2;
+constexpr int kPitcherNameColumn = 1;
 
 // Decodes every column of the line straight into its field of the record.
 template <typename Record, std::size_t N>
-Record RecordFromLine(std::string_view line, const std::array<ByteColumn<Record>, N>& columns) {
+Record RecordFromLine(std::string_view line, const std::array<ByteColumn, N>& columns) {
     Record record;
-    for (const ByteColumn<Record>& column : columns) {
+    for (const ByteColumn& column : columns) {
         const auto start = static_cast<std::size_t>(column.start) - 1;
         std::string_view bytes =
             start < line.size() ? line.substr(start, static_cast<std::size_t>(column.count)) : "";
         if (column.trimmed) {
             bytes = TrimShiftJisBlanks(bytes);
         }
-        DecodeShiftJisInto(record.*column.field, bytes);
+        DecodeShiftJisInto(PlayerColumn(record, column.column), bytes);
     }
     return record;
+}
+
+// Entry n (from 1) of the section that starts after `section` lines, trimmed.
+std::string_view EntryOf(const RookieFile& file, int section, int entry) {
+    const RookieFile::Line& at = file.lines[static_cast<std::size_t>(section + entry - 1)];
+    return TrimShiftJisBlanks(std::string_view(file.bytes).substr(at.start, at.length));
+}
+
+constexpr int kFielderSection = kRookieNameLines;
+constexpr int kPitcherSection = kRookieNameLines + kRookieFielderLines;
+
+// The faults of one rating line, cut as the draft cuts it.
+template <typename Record, std::size_t N>
+void AddLineFaults(std::vector<RookieFault>& faults, const RookieFile& file, int section, int entry,
+                   const std::array<ByteColumn, N>& columns, const char* kind) {
+    constexpr bool pitcher = std::is_same_v<Record, PitcherRecord>;
+    const Record record = RecordFromLine<Record>(EntryOf(file, section, entry), columns);
+    for (const ByteColumn& column : columns) {
+        if (const ValueFault fault = SavedValueFault(record, column.column)) {
+            faults.push_back({section + entry, kind, column.start,
+                              TitleOfRecordColumn(pitcher, column.column),
+                              PlayerColumn(record, column.column), fault});
+        }
+    }
+}
+
+// A name serves a fielder or a pitcher: it must do for both.
+void AddNameFault(std::vector<RookieFault>& faults, const RookieFile& file, int entry) {
+    FielderRecord fielder;
+    DecodeShiftJisInto(fielder.name, EntryOf(file, 0, entry));
+    PitcherRecord pitcher;
+    pitcher.name = fielder.name;
+    ValueFault fault = SavedValueFault(fielder, kFielderNameColumn);
+    if (!fault) {
+        fault = SavedValueFault(pitcher, kPitcherNameColumn);
+    }
+    if (fault) {
+        faults.push_back({entry, "名前", 0, TitleOfRecordColumn(false, kFielderNameColumn),
+                          fielder.name, fault});
+    }
 }
 
 // The entries 1..count of a section, none drawn yet.
@@ -92,27 +140,61 @@ int Draw(const RandomSource& random, std::vector<int>& undrawn) {
 }  // namespace
 
 FielderRecord RookieFielderFromLine(std::string_view line) {
-    return RecordFromLine(line, kFielderColumns);
+    return RecordFromLine<FielderRecord>(line, kFielderColumns);
 }
 
 PitcherRecord RookiePitcherFromLine(std::string_view line) {
-    return RecordFromLine(line, kPitcherColumns);
+    return RecordFromLine<PitcherRecord>(line, kPitcherColumns);
 }
 
-std::optional<RookieFile> LoadRookieFile(const std::string& path) {
-    RookieFile file{ReadWholeFile(path), {}};
-    const std::string& bytes = file.bytes;
+std::vector<RookieFault> ListRookieFaults(const RookieFile& file) {
+    std::vector<RookieFault> faults;
+    for (int entry = 1; entry <= kRookieNameLines; ++entry) {
+        AddNameFault(faults, file, entry);
+    }
+    for (int entry = 1; entry <= kRookieFielderLines; ++entry) {
+        AddLineFaults<FielderRecord>(faults, file, kFielderSection, entry, kFielderColumns, "野手");
+    }
+    for (int entry = 1; entry <= kRookiePitcherLines; ++entry) {
+        AddLineFaults<PitcherRecord>(faults, file, kPitcherSection, entry, kPitcherColumns, "投手");
+    }
+    return faults;
+}
+
+std::string DescribeRookieFault(const RookieFault& fault) {
+    std::string text = std::to_string(fault.line) + "行目 " + fault.section;
+    if (fault.start > 0) {
+        text += " " + std::to_string(fault.start) + "バイト目(" + fault.heading + ")";
+    }
+    text += ": " + QuotedValue(fault.value);
+    if (fault.fault.kind == ValueFault::tooLong) {
+        text += " (" + std::to_string(fault.fault.room) + "バイトまで)";
+    }
+    return text;
+}
+
+RookieFile SplitRookieFile(std::string bytes) {
+    RookieFile file{std::move(bytes), {}, ""};
+    const std::string& text = file.bytes;
     file.lines.reserve(kRookieFileLines);
     // A line ends at CR LF, LF or CR; the last one needs none.
     for (std::size_t begin = 0;
-         begin < bytes.size() && file.lines.size() < static_cast<std::size_t>(kRookieFileLines);) {
-        const std::size_t end = FindLineEnd(bytes, begin);
+         begin < text.size() && file.lines.size() < static_cast<std::size_t>(kRookieFileLines);) {
+        const std::size_t end = FindLineEnd(text, begin);
         file.lines.push_back({begin, end - begin});
-        const bool crLf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+        const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
         begin = end + (crLf ? 2 : 1);
     }
+    return file;
+}
+
+std::optional<RookieFile> LoadRookieFile(const std::string& path) {
+    RookieFile file = SplitRookieFile(ReadWholeFile(path));
     if (file.lines.size() < static_cast<std::size_t>(kRookieFileLines)) {
         return std::nullopt;
+    }
+    if (const std::vector<RookieFault> faults = ListRookieFaults(file); !faults.empty()) {
+        file.unusablePlace = DescribeRookieFault(faults.front());
     }
     return file;
 }
@@ -127,31 +209,30 @@ bool ReadRookieFile(Game& game) {
         }
     }
     const RookieFile& file = game.rookieFile != nullptr ? *game.rookieFile : *read;
-    // Entry n (from 1) of a section, trimmed.
-    auto line = [&file](int section, int entry) {
-        const RookieFile::Line& at = file.lines[static_cast<std::size_t>(section + entry - 1)];
-        return TrimShiftJisBlanks(std::string_view(file.bytes).substr(at.start, at.length));
-    };
-    constexpr int fielderSection = kRookieNameLines;
-    constexpr int pitcherSection = kRookieNameLines + kRookieFielderLines;
+    if (!file.unusablePlace.empty()) {
+        BadGameFileExit(game, "Data/Rookie.dat " +
+                                  Shortened(file.unusablePlace, kMessagePlaceBytes) + "\r" +
+                                  "すべての箇所は kelvoro-check --rookies で確かめられます。");
+        return false;
+    }
 
     // One list of names for both kinds, so no name line serves twice in a class.
     std::vector<int> namesLeft = Undrawn(kRookieNameLines);
     std::vector<int> fielderLinesLeft = Undrawn(kRookieFielderLines);
     std::vector<int> pitcherLinesLeft = Undrawn(kRookiePitcherLines);
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        const std::string_view name = line(0, Draw(game.random, namesLeft));
+        const std::string_view name = EntryOf(file, 0, Draw(game.random, namesLeft));
         RookieFielder& rookie = game.rookieFielders[k];
-        rookie.player =
-            RookieFielderFromLine(line(fielderSection, Draw(game.random, fielderLinesLeft)));
+        rookie.player = RookieFielderFromLine(
+            EntryOf(file, kFielderSection, Draw(game.random, fielderLinesLeft)));
         DecodeShiftJisInto(rookie.player.name, name);
         rookie.joiningTeam = 0;
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        const std::string_view name = line(0, Draw(game.random, namesLeft));
+        const std::string_view name = EntryOf(file, 0, Draw(game.random, namesLeft));
         RookiePitcher& rookie = game.rookiePitchers[k];
-        rookie.player =
-            RookiePitcherFromLine(line(pitcherSection, Draw(game.random, pitcherLinesLeft)));
+        rookie.player = RookiePitcherFromLine(
+            EntryOf(file, kPitcherSection, Draw(game.random, pitcherLinesLeft)));
         DecodeShiftJisInto(rookie.player.name, name);
         rookie.joiningTeam = 0;
     }

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "data/team_data_reader.h"
 #include "game/game.h"
 
 inline constexpr int kRookieNameLines = 380;
@@ -16,15 +18,37 @@ inline constexpr int kRookiePitcherLines = 150;
 inline constexpr int kRookieFileLines =
     kRookieNameLines + kRookieFielderLines + kRookiePitcherLines;
 
-// The file's first kRookieFileLines lines, trimmed; nothing when the file or its folder is
-// missing, it cannot be read whole or it has fewer lines. It is read as the team data text is,
-// so a folder, a pipe or an oversized file reads as having no lines, without waiting.
+// Where the first kRookieFileLines lines of the bytes lie (or all of them, when there are fewer).
+RookieFile SplitRookieFile(std::string bytes);
+
+// The file's first kRookieFileLines lines, trimmed, and the first place of them that the draft
+// cannot use (ListRookieFaults); nothing when the file or its folder is missing, it cannot be
+// read whole or it has fewer lines. It is read as the team data text is, so a folder, a pipe or
+// an oversized file reads as having no lines, without waiting.
 std::optional<RookieFile> LoadRookieFile(const std::string& path);
+
+// A place of the rookie file that the draft cannot use: a value that the league's check would
+// refuse once the rookie stands in a team, or one longer than the saved line has room for.
+struct RookieFault {
+    int line = 0;         // of the file, from 1
+    std::string section;  // 名前, 野手 or 投手
+    int start = 0;        // the field's first byte in the trimmed line; 0 for a name
+    std::string heading;  // the field's title in the rookie lists
+    std::string value;    // as the draft stores it
+    ValueFault fault;
+};
+
+// Every place of the file that the draft cannot use, in file order: any of its lines may be
+// drawn. Empty for a file that any class drawn from it saves as the game accepts it.
+std::vector<RookieFault> ListRookieFaults(const RookieFile& file);
+
+// One place, for the player: 382行目 野手 20バイト目(肩): "X"
+std::string DescribeRookieFault(const RookieFault& fault);
 
 // Refills both rookie pools with a fresh class, nobody's yet: every name line and every rating
 // line serves at most once. The class comes from game.rookieFile when there is one, else from
-// Data/Rookie.dat read anew; when that file is unusable the program ends through
-// BadGameFileExit and the result is false.
+// Data/Rookie.dat read anew. When the file is missing, or has a place the draft cannot use, the
+// program ends through BadGameFileExit (naming that place) and the result is false.
 bool ReadRookieFile(Game& game);
 
 // The rating fields of one trimmed rating line (Shift-JIS), cut at their byte columns. A column

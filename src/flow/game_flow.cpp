@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/text_utils.h"
+#include "data/check_text.h"
 #include "flow/load_verdict.h"
 #include "flow/off_season.h"
 
@@ -53,38 +53,14 @@ ReadErrorMessage ReadErrorOf(int readError) {
 
 namespace {
 
-// Two lines of the message box hold about this many bytes of Shift-JIS text.
-constexpr int kPlaceBytes = 96;
 constexpr char kAllPlacesHint[] = "すべての箇所は kelvoro-check で確かめられます。";
-
-// The text, or as much of it as `bytes` Shift-JIS bytes hold with "…" at the end.
-std::string Shortened(const std::string& text, int bytes) {
-    if (ByteLength(text) <= bytes) {
-        return text;
-    }
-    const std::string ellipsis = "…";
-    std::string shortened;
-    int used = ByteLength(ellipsis);
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const std::string character = text.substr(i, length);
-        used += ByteLength(character);
-        if (used > bytes) {
-            break;
-        }
-        shortened += character;
-        i += length;
-    }
-    return shortened + ellipsis;
-}
 
 // The loader's fixed text first; under it the first place kelvoro-check names for the file, and
 // where the player finds them all.
 std::string RefusalText(const ReadErrorMessage& error, const LoadVerdict& verdict) {
     std::string text = error.text;
     if (verdict.report.size() > 1) {
-        text += "\r" + Shortened(verdict.report[1], kPlaceBytes);
+        text += "\r" + Shortened(verdict.report[1], kMessagePlaceBytes);
     }
     return text + "\r" + kAllPlacesHint;
 }

@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/check_text.h"
 #include "data/team_data_format.h"
 #include "data/team_data_reader.h"
 #include "data/utf8_path.h"
+#include "draft/rookie_file.h"
 #include "flow/game_flow.h"
+#include "game/game_end.h"
 
 namespace {
 
@@ -23,32 +26,22 @@ bool CanBeOpened(const std::string& fileName) {
            std::ifstream(path, std::ios::binary).is_open();
 }
 
-// The text with its control characters written as \xNN, so that a file's bytes cannot move the
-// cursor or recolour the player's terminal.
-std::string Printable(const std::string& text) {
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    std::string printable;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            printable += "\\x";
-            printable += kHexDigits[byte >> 4];
-            printable += kHexDigits[byte & 0x0F];
-        } else {
-            printable += c;
-        }
-    }
-    return printable;
-}
-
-// Why the file has no layout: the line after its first separator is not a team comment.
-std::string HeaderFault(const std::string& fileName, const std::string& header) {
+// Why the readers read no line of the file; "" when they can read it.
+std::string UnreadableFault(const std::string& fileName) {
     if (!CanBeOpened(fileName)) {
         return "ファイルを開けません: " + fileName;
     }
     std::error_code error;
-    if (std::filesystem::file_size(fileName, error) > kMaxFileBytes) {
+    if (std::filesystem::file_size(PathFromUtf8(fileName), error) > kMaxFileBytes) {
         return "ファイルが大きすぎます(" + std::to_string(kMaxFileBytes >> 20) + "MBまで)";
+    }
+    return "";
+}
+
+// Why the file has no layout: the line after its first separator is not a team comment.
+std::string HeaderFault(const std::string& fileName, const std::string& header) {
+    if (const std::string fault = UnreadableFault(fileName); !fault.empty()) {
+        return fault;
     }
     if (header.empty()) {
         return "最初の500行に区切り行 \"" + std::string(kSeparatorLine) +
@@ -91,18 +84,6 @@ int EndOfFileLine(std::string_view bytes) {
 
 bool SameRecord(const CheckFailure& a, const CheckFailure& b) {
     return a.team == b.team && a.section == b.section && a.slot == b.slot;
-}
-
-// The value as found; the reader's end-of-file marker and an empty value are named, since
-// neither would show between quotes.
-std::string ShownValue(const std::string& value) {
-    if (value == kEndMarker) {
-        return "(ファイルの終わり)";
-    }
-    if (value.empty()) {
-        return "(空)";
-    }
-    return "\"" + Printable(value) + "\"";
 }
 
 // The team, the line and the record: チーム3「白砂タートルズ」 57行目 野手7
@@ -160,4 +141,24 @@ LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName) {
         previous = &failure;
     }
     return verdict;
+}
+
+std::vector<std::string> RookieFileReport(const std::string& fileName) {
+    std::string fault = UnreadableFault(fileName);
+    const RookieFile file = SplitRookieFile(ReadWholeFile(fileName));
+    if (fault.empty() && file.lines.size() < static_cast<std::size_t>(kRookieFileLines)) {
+        fault = std::to_string(file.lines.size()) + "行しかありません(" +
+                std::to_string(kRookieFileLines) + "行が必要です)";
+    }
+    if (!fault.empty()) {
+        return {kBadGameFileText, fault};
+    }
+    std::vector<std::string> report;
+    for (const RookieFault& place : ListRookieFaults(file)) {
+        report.push_back(DescribeRookieFault(place));
+    }
+    if (!report.empty()) {
+        report.insert(report.begin(), kBadGameFileText);
+    }
+    return report;
 }

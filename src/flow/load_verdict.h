@@ -1,7 +1,8 @@
 #pragma once
 
 // How the game's loader judges a team data text, as the game and kelvoro-check tell the player:
-// the verdict and, for a refused file, one line for each place that made it fail.
+// the verdict and, for a refused file, one line for each place that made it fail; and the same
+// for the rookie file.
 
 #include <string>
 #include <vector>
@@ -20,3 +21,8 @@ struct LoadVerdict {
 // and the league must then pass the check for that layout. A file of either layout replaces the
 // league in full, so that a team it lacks is not left over from a file read before.
 LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName);
+
+// The rookie file Data/Rookie.dat judged as the draft judges it, for the player who edits it:
+// nothing for a file the draft can use; else the game's message, then one line for each place it
+// cannot use, or for why it has no usable lines at all.
+std::vector<std::string> RookieFileReport(const std::string& fileName);

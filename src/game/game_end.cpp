@@ -13,9 +13,10 @@ void EndGame(Game& game) {
     game.screen.EndProgram();
 }
 
-void BadGameFileExit(Game& game) {
-    game.screen.ShowMessage("ゲームのファイルが、不正または見つかりません。終了します。",
-                            kButtonsOk, kApplicationTitle);
+void BadGameFileExit(Game& game, const std::string& place) {
+    const std::string text = kBadGameFileText;
+    game.screen.ShowMessage(place.empty() ? text : text + "\r" + place, kButtonsOk,
+                            kApplicationTitle);
     game.screen.StopMusic();
     game.gameLoaded = false;
     game.gamePhase = kPhaseNoGame;

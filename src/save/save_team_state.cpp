@@ -28,15 +28,15 @@ SaveFileRequest TeamDataSaveRequest() {
 }
 
 // The report goes beside the league, so its file name alone says where it is. A report that
-// could not be written takes nothing from the save.
+// could not be written takes nothing from the save; the message says why.
 std::string CompletionText(const std::string& path, const std::string& reportPath,
-                           bool reportWritten) {
+                           const FileReplaceResult& report) {
     const std::string reportName = Utf8FromPath(PathFromUtf8(reportPath).filename());
     return std::string("チームデータのテキストファイルの保存を完了しました。") + kLineBreak +
            "ファイル名は、" + kLineBreak + path + " です。" + kLineBreak +
            "このファイルをベストプレープロ野球で読み込んで下さい。" + kLineBreak +
-           (reportWritten ? "シーズンオフの記録: " + reportName
-                          : std::string("シーズンオフの記録は保存できませんでした。"));
+           (report.ok ? "シーズンオフの記録: " + reportName
+                      : kReportNotWritten + std::string(kLineBreak) + report.reason);
 }
 
 // The league stays in memory when a path fails, so the player can simply choose another one.
@@ -68,9 +68,9 @@ void SaveTeamState(Game& game) {
             continue;
         }
         const std::string reportPath = ReportPathFor(path);
-        const bool reportWritten = WriteOffSeasonReport(game, reportPath).ok;
-        game.screen.ShowMessage(CompletionText(path, reportPath, reportWritten), kButtonsOk,
-                                "チームの状態の保存完了");
+        const FileReplaceResult report = WriteOffSeasonReport(game, reportPath);
+        game.screen.ShowMessage(CompletionText(path, reportPath, report), kButtonsOk,
+                                kSaveDoneTitle);
         break;
     }
     MarkStepDone(game);

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #endif
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "../tools/tool_runner.h"
 #include "data/file_replace_parts.h"
@@ -74,10 +76,13 @@ TEST_F(FileReplace, KeepsOneBackupUnderJapaneseNames) {
 TEST_F(FileReplace, ASaveClearsWhatAKilledOneLeft) {
     const fs::path file = scratch / "league.txt";
     WriteBytes(file, "old league");
-    for (const char* suffix : {".new", ".old"}) {
-        WriteBytes(scratch / file_replace::TemporaryName("league.txt", suffix), "half a save");
+    using namespace file_replace;
+    for (const std::string& name :
+         {UniqueName("league.txt", ".new"), UniqueName("league.txt", ".old"),
+          LockName("league.txt"), HiddenNamePrefix("league.txt") + ".new"}) {
+        WriteBytes(scratch / name, "half a save");
     }
-    EXPECT_EQ(Entries(scratch.path()).size(), 3u);
+    EXPECT_EQ(Entries(scratch.path()).size(), 5u);
     EXPECT_EQ(Reason(file, "new league"), "");
     EXPECT_EQ(Entries(scratch.path()), (std::set<std::string>{"league.txt", "league.txt.bak"}));
     EXPECT_EQ(ReadBytes(scratch / "league.txt.bak"), "old league");
@@ -102,6 +107,179 @@ TEST_F(FileReplace, SaysWhyInPlainWords) {
     EXPECT_EQ(ReadBytes(scratch / "league.txt"), "old league");
     EXPECT_EQ(Entries(scratch.path()),
               (std::set<std::string>{"folder.txt", "league.txt", "league.txt.bak"}));
+}
+
+#ifndef _WIN32
+
+constexpr int kSkipped = 77;
+
+// A child process running a body, and the pipe on which it tells what the body returned.
+struct Child {
+    pid_t pid = -1;
+    int said = -1;
+};
+
+// Forks a child that, given a pipe `release`, waits until the pipe is closed, then runs `body`.
+// With `user`, a child of root first becomes that user, so that file permissions apply to it; a
+// child that cannot exits with kSkipped.
+Child Spawn(const std::function<std::string()>& body, const char* user,
+            const int* release = nullptr) {
+    int channel[2];
+    if (pipe(channel) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(channel[0]);
+        if (user != nullptr && geteuid() == 0) {
+            const passwd* account = getpwnam(user);
+            if (account == nullptr || setgroups(0, nullptr) != 0 || setgid(account->pw_gid) != 0 ||
+                setuid(account->pw_uid) != 0) {
+                _exit(kSkipped);
+            }
+        }
+        if (release != nullptr) {
+            close(release[1]);
+            char go = 0;
+            while (read(release[0], &go, 1) > 0) {
+            }
+        }
+        const std::string out = body();
+        const bool written =
+            write(channel[1], out.data(), out.size()) == static_cast<ssize_t>(out.size());
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    return {pid, channel[0]};
+}
+
+// What the child's body returned, or nullopt when the child exited with kSkipped.
+std::optional<std::string> Collect(const Child& child) {
+    std::string out;
+    char buffer[512];
+    for (ssize_t n; (n = read(child.said, buffer, sizeof buffer)) > 0;) {
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(child.said);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kSkipped) {
+        return std::nullopt;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return out;
+}
+
+// Runs `body` in a child process, as `user` when the test runs as root.
+std::optional<std::string> InChild(const std::function<std::string()>& body,
+                                   const char* user = nullptr) {
+    return Collect(Spawn(body, user));
+}
+
+#endif
+
+// Runs the bodies at one moment, each in a process of its own (on Windows in a thread of its
+// own), and returns what each returned.
+std::vector<std::string> AllAtOnce(const std::vector<std::function<std::string()>>& bodies) {
+    std::vector<std::string> said(bodies.size());
+#ifdef _WIN32
+    std::atomic<bool> go = false;
+    std::vector<std::thread> threads;
+    for (std::size_t n = 0; n < bodies.size(); ++n) {
+        threads.emplace_back([&, n] {
+            while (!go) {
+                std::this_thread::yield();
+            }
+            said[n] = bodies[n]();
+        });
+    }
+    go = true;
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+#else
+    int release[2];
+    if (pipe(release) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return said;
+    }
+    std::vector<Child> children;
+    for (const auto& body : bodies) {
+        children.push_back(Spawn(body, nullptr, release));
+    }
+    close(release[0]);
+    close(release[1]);  // every child reads end of file now
+    for (std::size_t n = 0; n < children.size(); ++n) {
+        said[n] = Collect(children[n]).value_or("");
+    }
+#endif
+    return said;
+}
+
+// One save's contents: recognisably complete or not.
+std::string Version(int n) {
+    return std::string(256 * 1024, static_cast<char>('a' + n % 26)) + "#" + std::to_string(n);
+}
+
+// Saves of one name that start at the same moment take turns. After every round the file is the
+// league of a save that said it succeeded; the backup is the league that save replaced, so it is
+// another successful save's of the round when there was one, and the file of before the round
+// otherwise; and a save that did not go ahead said why. With two saves a round, that shows every
+// successful save's league in one of the two files.
+TEST_F(FileReplace, SavesThatMeetTakeTurns) {
+    const fs::path file = scratch / "league.txt";
+    const fs::path backup = scratch / "league.txt.bak";
+    int next = 0;
+    ASSERT_EQ(Reason(file, Version(next++)), "");
+    ASSERT_EQ(Reason(file, Version(next++)), "");
+    const struct {
+        int saves;
+        int rounds;
+    } cases[] = {{2, 60}, {5, 20}};
+    int refused = 0;
+    for (const auto& c : cases) {
+        for (int round = 0; round < c.rounds && !HasFailure(); ++round) {
+            SCOPED_TRACE(std::to_string(c.saves) + " saves, round " + std::to_string(round));
+            const std::string before = ReadBytes(file);
+            const std::string backupBefore = ReadBytes(backup);
+            std::vector<std::string> versions;
+            std::vector<std::function<std::string()>> saves;
+            for (int n = 0; n < c.saves; ++n) {
+                versions.push_back(Version(next++));
+                saves.push_back([&file, bytes = versions.back()] {
+                    const FileReplaceResult result = ReplaceFileContents(Utf8FromPath(file), bytes);
+                    return result.ok ? std::string("ok") : result.reason;
+                });
+            }
+            const std::vector<std::string> said = AllAtOnce(saves);
+            std::set<std::string> succeeded;
+            for (std::size_t n = 0; n < said.size(); ++n) {
+                if (said[n] == "ok") {
+                    succeeded.insert(versions[n]);
+                } else {
+                    EXPECT_EQ(said[n], file_replace::kBusy);
+                    ++refused;
+                }
+            }
+            const std::string now = ReadBytes(file);
+            const std::string backupNow = ReadBytes(backup);
+            if (succeeded.empty()) {
+                EXPECT_TRUE(now == before && backupNow == backupBefore);
+            } else {
+                EXPECT_TRUE(succeeded.count(now)) << "the file is no successful save's";
+                if (succeeded.size() == 1) {
+                    EXPECT_TRUE(backupNow == before) << "the backup is not the file replaced";
+                } else {
+                    EXPECT_TRUE(succeeded.count(backupNow) && backupNow != now)
+                        << "the backup is not the league of the save before the last";
+                }
+            }
+            EXPECT_EQ(Entries(scratch.path()),
+                      (std::set<std::string>{"league.txt", "league.txt.bak"}));
+        }
+    }
+    EXPECT_EQ(refused, 0) << "saves of a few milliseconds each waited in vain";
 }
 
 #ifdef _WIN32
@@ -143,49 +321,6 @@ TEST_F(FileReplace, AnyNameTheSystemTakesSaves) {
 
 #else  // Permissions, owners, links, pipes, mounted drives and killed processes of POSIX.
 
-constexpr int kSkipped = 77;
-
-// Runs `body` in a child process and returns what it printed, or nullopt when the child exited
-// with kSkipped. With `asOrdinaryUser`, a child of root first becomes the user nobody, so that
-// file permissions apply to it.
-std::optional<std::string> InChild(const std::function<std::string()>& body,
-                                   bool asOrdinaryUser = false) {
-    int channel[2];
-    if (pipe(channel) != 0) {
-        ADD_FAILURE() << "no pipe";
-        return std::nullopt;
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        if (asOrdinaryUser && geteuid() == 0) {
-            const passwd* nobody = getpwnam("nobody");
-            if (nobody == nullptr || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
-                setuid(nobody->pw_uid) != 0) {
-                _exit(kSkipped);
-            }
-        }
-        const std::string out = body();
-        const bool written =
-            write(channel[1], out.data(), out.size()) == static_cast<ssize_t>(out.size());
-        _exit(written ? 0 : 1);
-    }
-    close(channel[1]);
-    std::string out;
-    char buffer[512];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) {
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kSkipped) {
-        return std::nullopt;
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    return out;
-}
-
 TEST_F(FileReplace, WriteProtectionIsRespected) {
     const struct {
         const char* what;
@@ -213,7 +348,7 @@ TEST_F(FileReplace, WriteProtectionIsRespected) {
             fs::permissions(file, *c.fileMode);
         }
         fs::permissions(folder, c.folderMode);
-        const auto reason = InChild([&] { return Reason(file, "new league"); }, true);
+        const auto reason = InChild([&] { return Reason(file, "new league"); }, "nobody");
         fs::permissions(folder, fs::perms(0777));
         if (!reason) {
             GTEST_SKIP() << "running as root, and the user nobody cannot be taken on";
@@ -225,6 +360,128 @@ TEST_F(FileReplace, WriteProtectionIsRespected) {
             EXPECT_EQ(ReadBytes(file), "old league") << c.what;
         }
     }
+}
+
+// A folder that every user may write to and only owners may remove from, as /tmp, owned by root,
+// with the player and another user in it: two accounts of the system other than root.
+struct SharedFolder : FileReplace {
+    std::string player;
+    std::string other = "nobody";
+    fs::path shared;
+    fs::path home;  // a folder of the player's own, elsewhere
+
+    void SetUp() override {
+        FileReplace::SetUp();
+        if (geteuid() != 0) {
+            GTEST_SKIP() << "acting as two other users needs root";
+        }
+        for (const passwd* account = getpwent(); account != nullptr; account = getpwent()) {
+            if (account->pw_uid != 0 && account->pw_name != other) {
+                player = account->pw_name;
+                break;
+            }
+        }
+        endpwent();
+        if (player.empty() || getpwnam(other.c_str()) == nullptr) {
+            GTEST_SKIP() << "no two accounts besides root on this system";
+        }
+        shared = scratch / "shared";
+        home = scratch / "home";
+        fs::create_directory(shared);
+        fs::permissions(shared, fs::perms(01777));
+        fs::create_directory(home);
+        GiveTo(home, player);
+    }
+
+    static void GiveTo(const fs::path& path, const std::string& user) {
+        const passwd* account = getpwnam(user.c_str());
+        ASSERT_NE(account, nullptr);
+        ASSERT_EQ(lchown(path.c_str(), account->pw_uid, account->pw_gid), 0) << path;
+    }
+    // A file or a link of the other user's.
+    void Plant(const fs::path& path, const std::string& bytes) const {
+        WriteBytes(path, bytes);
+        fs::permissions(path, fs::perms(0666));
+        GiveTo(path, other);
+    }
+    void PlantLink(const fs::path& path, const fs::path& to) const {
+        fs::create_symlink(to, path);
+        GiveTo(path, other);
+    }
+    // The reason the player's save gives.
+    std::string SaveAsPlayer(const fs::path& path, const std::string& bytes) const {
+        return InChild([&] { return Reason(path, bytes); }, player.c_str()).value_or("skipped");
+    }
+};
+
+// A link another user put in the player's way is not followed, whatever the kernel would do; the
+// player's own links and the folder owner's are.
+TEST_F(SharedFolder, AnotherUsersLinkIsNotFollowed) {
+    for (const std::string name : {"league.txt", "league.txt.report.html"}) {
+        WriteBytes(home / name, "the player's league");
+        GiveTo(home / name, player);
+        PlantLink(shared / name, home / name);
+        EXPECT_EQ(SaveAsPlayer(shared / name, "planted"), file_replace::kOthersLink) << name;
+        EXPECT_EQ(ReadBytes(home / name), "the player's league") << name;
+    }
+    fs::create_symlink(home / "league.txt", shared / "own link.txt");
+    GiveTo(shared / "own link.txt", player);
+    EXPECT_EQ(SaveAsPlayer(shared / "own link.txt", "through the player's link"), "");
+    fs::create_symlink(home / "league.txt", shared / "root's link.txt");
+    EXPECT_EQ(SaveAsPlayer(shared / "root's link.txt", "through root's link"), "");
+    EXPECT_EQ(ReadBytes(home / "league.txt"), "through root's link");
+    EXPECT_EQ(ReadBytes(home / "league.txt.bak"), "through the player's link");
+}
+
+// Another user's files under the hidden names of a save are neither used nor removed: the save
+// takes names of its own.
+TEST_F(SharedFolder, AnotherUsersHiddenNamesAreLeftAlone) {
+    const fs::path file = shared / "league.txt";
+    ASSERT_EQ(SaveAsPlayer(file, "old league"), "");
+    const std::string prefix = file_replace::HiddenNamePrefix("league.txt");
+    const std::set<std::string> planted = {prefix + ".new", prefix + ".old",
+                                           file_replace::UniqueName("league.txt", ".new")};
+    for (const std::string& name : planted) {
+        Plant(shared / name, "theirs");
+    }
+    EXPECT_EQ(SaveAsPlayer(file, "new league"), "");
+    EXPECT_EQ(ReadBytes(file), "new league");
+    EXPECT_EQ(ReadBytes(shared / "league.txt.bak"), "old league");
+    std::set<std::string> expected = planted;
+    expected.insert({"league.txt", "league.txt.bak"});
+    EXPECT_EQ(Entries(shared), expected);
+    for (const std::string& name : planted) {
+        EXPECT_EQ(ReadBytes(shared / name), "theirs") << name;
+    }
+}
+
+// Where a save cannot take another name, another user's file makes it refuse, saying so, and
+// leaves both files as they were; once it is gone the player simply saves again.
+TEST_F(SharedFolder, AnotherUsersFileInTheWayIsNamed) {
+    const struct {
+        std::string name;
+        std::string reason;
+    } cases[] = {
+        {"league.txt.bak", file_replace::kOthersBackup},
+        {file_replace::LockName("league.txt"), file_replace::kOthersHiddenFile},
+    };
+    const fs::path file = shared / "league.txt";
+    ASSERT_EQ(SaveAsPlayer(file, "old league"), "");
+    for (const auto& c : cases) {
+        Plant(shared / c.name, "theirs");
+        EXPECT_EQ(SaveAsPlayer(file, "new league"), c.reason) << c.name;
+        EXPECT_EQ(ReadBytes(file), "old league");
+        EXPECT_EQ(ReadBytes(shared / c.name), "theirs");
+        EXPECT_EQ(Entries(shared), (std::set<std::string>{"league.txt", c.name}));
+        fs::remove(shared / c.name);
+    }
+    EXPECT_EQ(SaveAsPlayer(file, "new league"), "");
+    EXPECT_EQ(ReadBytes(shared / "league.txt.bak"), "old league");
+
+    // The other user's own league of that name is theirs to replace.
+    Plant(shared / "theirs.txt", "their league");
+    EXPECT_EQ(SaveAsPlayer(shared / "theirs.txt", "new league"), file_replace::kOthersFile);
+    EXPECT_EQ(ReadBytes(shared / "theirs.txt"), "their league");
 }
 
 TEST_F(FileReplace, KeepsOneBackupWithTheModeOfTheFile) {
@@ -364,11 +621,6 @@ TEST_F(FileReplace, AFullOrReadOnlyDriveIsNamed) {
     EXPECT_EQ(*reasons,
               "ディスクの空き容量が足りません。|0|読み取り専用のドライブには保存できません。|old "
               "league");
-}
-
-// One save's contents: recognisably complete or not.
-std::string Version(int n) {
-    return std::string(256 * 1024, static_cast<char>('a' + n % 26)) + "#" + std::to_string(n);
 }
 
 bool IsCompleteVersion(const std::string& bytes) {

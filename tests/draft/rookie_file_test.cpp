@@ -12,14 +12,20 @@
 #include <future>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <set>
 
 #include "data/ratings.h"
 #include "data/sjis.h"
 #include "data/team_data_reader.h"
+#include "data/team_data_writer.h"
 #include "data/text_utils.h"
 #include "draft/draft.h"
 #include "draft_fixture.h"
+#include "draft_player.h"
+#include "flow/load_verdict.h"
+#include "flow/user_actions.h"
+#include "game/game_end.h"
 #include "league_notation.h"
 #include "retirement/retirement.h"
 #include "steps.h"
@@ -228,17 +234,23 @@ TEST(RookieFileTest, EveryReadReplacesBothPools) {
 }
 
 // A file the draft cannot use ends the program through the bad-game-file exit before any
-// window opens, and no step after the draft runs.
-void ExpectBadGameFileExit(const std::string& programFolder) {
+// window opens, and no step after the draft runs. A file with a place the draft cannot use has
+// the first such place under the message.
+void ExpectBadGameFileExit(const std::string& programFolder, const std::string& place = "") {
     ScriptedScreen screen;
     Game game(screen, SeededRandom(1), programFolder);
     game.teams = UniformLeague();
     game.userTeam = 1;
     game.gameLoaded = true;
     RunSteps(game, {StartDraft, StartRetirement});
+    std::string message = "ゲームのファイルが、不正または見つかりません。終了します。";
+    if (!place.empty()) {
+        message += "\\rData/Rookie.dat " + place +
+                   "\\rすべての箇所は kelvoro-check --rookies で確かめられます。";
+    }
     const std::vector<std::string> expected = {
         "state ドラフト会議",
-        "message 0 [The Kelvoro 2] ゲームのファイルが、不正または見つかりません。終了します。 -> 1",
+        "message 0 [The Kelvoro 2] " + message + " -> 1",
         "stop music",
         "end program",
     };
@@ -307,6 +319,204 @@ TEST(RookieFileTest, AFileThatCannotBeReadEndsTheProgramAtOnce) {
     }
 }
 
+// Every line of the file may be drawn, so a place of any line that the league's check would refuse
+// once the rookie stands in a team, or that is longer than its saved line has room for, ends the
+// program before the draft, naming the first such place: its line, field and value.
+TEST(RookieFileTest, APlaceTheDraftCannotUseEndsTheProgramNamingIt) {
+    const std::vector<std::string> e(7, "E");
+    const struct {
+        const char* what;
+        std::size_t line;  // from 1
+        std::string text;
+        std::string place;
+    } cases[] = {
+        {"a blank name", 5, "　 ", "5行目 名前: (空)"},
+        {"a name of 17 bytes", 10, "漢字漢字漢字漢字x",
+         "10行目 名前: \"漢字漢字漢字漢字x\" (16バイトまで)"},
+        {"a fielder line of NUL bytes", 381, std::string(49, '\0'),
+         "381行目 野手 7バイト目(捕): \"\\x00\""},
+        {"a rating that is no letter", 400,
+         FielderRatingLine("D-----", {"E", "X", "E", "E", "E", "E", "E"}, " 3", " 1", "300"),
+         "400行目 野手 23バイト目(走): \"X\""},
+        {"a blank trust", 480, FielderRatingLine("D-----", e, "  ", " 1", "300"),
+         "480行目 野手 40バイト目(信頼): \"  \""},
+        {"a pitcher line of three bytes", 481, "abc", "481行目 投手 4バイト目(タイプ): (空)"},
+        {"a pitcher without an index", 630, PitcherRatingLine("140", e, "C", ""),
+         "630行目 投手 34バイト目(指数): (空)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = DesignedRookieLines();
+        lines[c.line - 1] = c.text;
+        ExpectBadGameFileExit(ProgramFolderWithRookies(lines), c.place);
+    }
+}
+
+// The check is no stricter than the league's: what a team data text holds and the game saves as
+// it was, a rookie file may hold too.
+TEST(RookieFileTest, SoundEditsStillPlay) {
+    std::vector<std::string> lines = DesignedRookieLines();
+    lines[0] = "漢字漢字漢字漢字";  // 16 bytes
+    lines[1] = "ﾊﾝｶｸ ﾅﾏｴ";          // saved without its blank, as a league's name is
+    lines[380] = FielderRatingLine("SABCDE", {"S", "A", "B", "C", "D", "-", "-"}, "5 ", "-", "x");
+    lines[381] = "\t　" + lines[381];
+    lines[480] = PitcherRatingLine("9", {"S", "A", "B", "C", "D", "-"}, "-", "1");
+    RookieTable table(lines);
+    EXPECT_TRUE(ReadRookieFile(table.game));
+    EXPECT_EQ(table.screen.messages.size(), 0u);
+}
+
+// A line of the shipped file as a careless edit or a damaged disk leaves it (Shift-JIS bytes).
+std::string Damaged(std::string line, std::mt19937& random) {
+    static const std::string kBytes = std::string(" \tXSA-5+\x81\x82\xA0", 11) + '\0';
+    const auto any = [&random](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    const std::size_t at = any(line.size() + 1);
+    switch (any(8)) {
+        case 0:
+            return "";
+        case 1:
+            return std::string(1 + any(60), '\0');
+        case 2:
+            return line.substr(0, at);
+        case 3:
+            return line.substr(0, at) + kBytes[any(kBytes.size())] +
+                   line.substr(std::min(at + 1, line.size()));
+        case 4:
+            return line.insert(at, 1, kBytes[any(kBytes.size())]);
+        case 5:
+            return "  " + line + " \t";
+        case 6:
+            return line + EncodeShiftJis(std::string(any(4) + 1, 'x') + "漢字漢字漢字");
+        default:
+            return "abc";
+    }
+}
+
+std::vector<std::string> ShippedRookieLines() {
+    const std::string bytes = ReadWholeFile(std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat");
+    std::vector<std::string> lines;
+    for (std::size_t begin = 0; begin < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", begin);
+        lines.push_back(bytes.substr(begin, end - begin));
+        begin = end + 2;
+    }
+    return lines;
+}
+
+std::string JoinedLines(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line + "\r\n";
+    }
+    return bytes;
+}
+
+// Over rating lines damaged at random, the check lets a line pass exactly when its rookie,
+// standing in a team, passes the league's check; the league then saves and loads again.
+TEST(RookieFileTest, ARatingLinePassesExactlyWhenItsRookieWouldInATeam) {
+    const std::vector<std::string> shipped = ShippedRookieLines();
+    std::mt19937 random(20);
+    int passed = 0;
+    for (int n = 0; n < 1200; ++n) {
+        const bool pitcher = n % 2 == 1;
+        const std::size_t line = pitcher ? 480 + n % 150 : 380 + n % 100;
+        std::vector<std::string> lines = shipped;
+        lines[line] = Damaged(lines[line], random);
+        const std::vector<RookieFault> faults =
+            ListRookieFaults(SplitRookieFile(JoinedLines(lines)));
+        for (const RookieFault& fault : faults) {
+            ASSERT_EQ(fault.line, static_cast<int>(line) + 1) << DescribeRookieFault(fault);
+        }
+        League league = UniformLeague();
+        const std::string_view cut = TrimShiftJisBlanks(lines[line]);
+        if (pitcher) {
+            PitcherRecord& slot = league[7].pitchers[4];
+            slot = RookiePitcherFromLine(cut);
+            slot.name = "新人";
+        } else {
+            FielderRecord& slot = league[7].fielders[4];
+            const std::string mark = slot.slotMark;
+            slot = RookieFielderFromLine(cut);
+            slot.name = "新人";
+            slot.slotMark = mark;
+        }
+        const bool accepted = CheckTeamData(league) == 1;
+        ASSERT_EQ(faults.empty(), accepted) << testing::PrintToString(lines[line]);
+        if (accepted) {
+            League saved;
+            ASSERT_EQ(LoadLeague(saved, TeamDataText(league, 1)).readError, 0);
+            ++passed;
+        }
+    }
+    EXPECT_GT(passed, 120);
+    EXPECT_LT(passed, 1080);
+}
+
+// A whole off-season on the first sample league and the rookie file of the program folder: the
+// user's team takes the first free rookies, makes no trade, gives no camp point and saves to
+// `out`. True when the game got to the save.
+bool PlayedToTheSave(const std::string& programFolder, std::uint64_t seed, const std::string& out,
+                     ScriptedScreen& screen) {
+    static const League league = [] {
+        League read;
+        LoadLeague(read,
+                   ReadWholeFile(std::string(KELVORO_SOURCE_DIR) + "/samples/league_layout1.txt"));
+        return read;
+    }();
+    Game game(screen, SeededRandom(seed), programFolder);
+    screen.copyTables = false;
+    screen.teamChoices = {5};
+    screen.savePaths = {out};
+    StartNewGameOn(game, league);
+    PlayFirstFreeRookies(game, screen);  // the trade's first question is answered No
+    if (game.gamePhase == kPhaseCamp) {
+        screen.answers.push_back(kResultYes);
+        PressExecution(game);
+    }
+    return screen.programEnded && screen.savePaths.empty();
+}
+
+// Whatever the rookie file holds, no off-season saves a league that kelvoro-check refuses: a file
+// with a place the draft cannot use ends the game before the draft, any other is played and
+// saved as the game's loader accepts it.
+TEST(RookieFileTest, NoOffSeasonSavesALeagueTheCheckRefuses) {
+    const std::vector<std::string> shipped = ShippedRookieLines();
+    const std::string folder = ProgramFolderWithRookies({});
+    const std::string out = folder + "/league.txt";
+    std::mt19937 random(7);
+    int refused = 0;
+    int saved = 0;
+    for (int n = 0; n < 300; ++n) {
+        // One line in a few hundred damaged, one in twenty, or every line.
+        const double damage = n % 3 == 0 ? 0.003 : n % 3 == 1 ? 0.05 : 1.0;
+        std::vector<std::string> lines = shipped;
+        for (std::string& line : lines) {
+            if (std::bernoulli_distribution(damage)(random)) {
+                line = Damaged(line, random);
+            }
+        }
+        const std::string bytes = JoinedLines(lines);
+        std::ofstream(folder + "/Data/Rookie.dat", std::ios::binary) << bytes;
+        std::filesystem::remove(out);
+        ScriptedScreen screen;
+        if (PlayedToTheSave(folder, static_cast<std::uint64_t>(n), out, screen)) {
+            ++saved;
+            League read;
+            const LoadVerdict verdict = LoadAsTheGameDoes(read, out);
+            ASSERT_EQ(verdict.readError, 0) << testing::PrintToString(verdict.report);
+        } else {
+            ++refused;
+            ASSERT_FALSE(ListRookieFaults(SplitRookieFile(bytes)).empty());
+            ASSERT_EQ(screen.messages.back().text.rfind(kBadGameFileText, 0), 0u);
+            ASSERT_FALSE(std::filesystem::exists(out));
+        }
+    }
+    EXPECT_GT(refused, 100);
+    EXPECT_GT(saved, 40);
+}
+
 // The file that ships beside the program: 380 different names of at most 16 bytes and rating
 // lines with the spread of a rookie class, in the league's own notation.
 TEST(RookieFileTest, ShippedFileHoldsAPlausibleRookieClass) {
@@ -367,6 +577,7 @@ TEST(RookieFileTest, ShippedFileHoldsAPlausibleRookieClass) {
         EXPECT_EQ(ValuesOutsideNotation(p), std::vector<std::string>{}) << i + 1;
         EXPECT_NE(p.index.find_first_of("0123456789"), std::string::npos);
     }
+    EXPECT_EQ(ListRookieFaults(SplitRookieFile(bytes)).size(), 0u);
     EXPECT_GT(low * 100, letters * 65);
     EXPECT_LT(high * 100, letters * 3);
     EXPECT_GT(high, 0);

@@ -69,7 +69,7 @@ TEST_F(SaveTest, SavesTheArrangedLeague) {
 }
 
 // A report that cannot be written takes nothing from the save: the league is saved, the dialog
-// does not open again, and the completion message says so in its last line.
+// does not open again, and the completion message says so and why in its last two lines.
 TEST_F(SaveTest, AReportThatCannotBeWrittenLeavesTheSaveDone) {
     const std::string path = (folder / "league.txt").string();
     std::filesystem::create_directory(folder / "league.txt.report.html");
@@ -79,7 +79,8 @@ TEST_F(SaveTest, AReportThatCannotBeWrittenLeavesTheSaveDone) {
     ASSERT_EQ(screen.messages.size(), 2u);
     EXPECT_EQ(screen.messages[1].title, "チームの状態の保存完了");
     const std::string text = screen.messages[1].text;
-    EXPECT_EQ(text.substr(text.rfind('\r') + 1), "シーズンオフの記録は保存できませんでした。");
+    EXPECT_EQ(text.substr(text.rfind("\r", text.rfind('\r') - 1) + 1),
+              "シーズンオフの記録は保存できませんでした。\r同じ名前のフォルダーがあります。");
     EXPECT_TRUE(screen.savePaths.empty());
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
     EXPECT_TRUE(StepsDone(game));

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <future>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/team_data_reader.h"
@@ -122,6 +126,72 @@ TEST(Autoplay, WritesTheReportOfTheOffSeason) {
                                          "--report", (folder / "gone" / "r.html").string()});
     EXPECT_EQ(unwritable.exitCode, 1);
     EXPECT_NE(unwritable.err.find("保存先のフォルダーがありません。"), std::string::npos);
+}
+
+// A report beside the league that cannot be written leaves the league saved; the tool says so
+// and why, as the game's message does, and exits with 1.
+TEST(Autoplay, AReportThatCannotBeWrittenIsSaidAndFails) {
+    const ScratchFolder folder;
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {"league.txt", "同じ名前のフォルダーがあります。"}};
+#ifndef _WIN32  // a name that fits the folder, though not with .report.html added
+    cases.push_back({std::string(250, 'a'), "ファイル名が長すぎます。"});
+#endif
+    std::filesystem::create_directory(folder / "league.txt.report.html");
+    for (const auto& [name, reason] : cases) {
+        const std::string out = (folder / name).string();
+        const ToolRun run =
+            Autoplay({kSamples + "league_layout1.txt", out, "--team", "2", "--seed", "1"});
+        EXPECT_EQ(run.exitCode, 1) << name.size();
+        EXPECT_EQ(run.err.rfind("チームの状態の保存完了: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find("\nシーズンオフの記録は保存できませんでした。\n" + reason + "\n"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(HeaderLayout(FirstHeaderLineOfBytes(ReadBytes(out))), 1);
+    }
+}
+
+// Two runs saving one name at the same moment, as two players' games in one folder: they take
+// turns, so both succeed, and the league and the report beside it are each the file of one run
+// with the other run's as its backup.
+TEST(Autoplay, TwoSavesOfOneNameTakeTurns) {
+    const ScratchFolder folder;
+    const std::string in = kSamples + "league_layout2.txt";
+    const std::vector<std::string> seeds = {"1", "2"};
+    std::vector<std::string> leagues;
+    std::vector<std::string> reports;
+    for (const std::string& seed : seeds) {
+        const std::filesystem::path alone = folder / ("alone" + seed);
+        std::filesystem::create_directory(alone);
+        const std::string out = (alone / "league.txt").string();
+        ASSERT_EQ(Autoplay({in, out, "--team", "4", "--seed", seed}).exitCode, 0);
+        leagues.push_back(ReadBytes(out));
+        reports.push_back(ReadBytes(out + ".report.html"));
+    }
+    const std::string out = (folder / "league.txt").string();
+    const auto otherOf = [](const std::vector<std::string>& pair, const std::string& one) {
+        return pair[0] == one ? pair[1] : pair[0];
+    };
+    for (int round = 0; round < 10 && !::testing::Test::HasFailure(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<std::future<ToolRun>> runs;
+        for (const std::string& seed : seeds) {
+            runs.push_back(std::async(std::launch::async, [&, seed] {
+                return Autoplay({in, out, "--team", "4", "--seed", seed});
+            }));
+        }
+        for (std::future<ToolRun>& run : runs) {
+            const ToolRun ran = run.get();
+            EXPECT_EQ(ran.exitCode, 0) << ran.err;
+        }
+        for (const auto& [name, made] :
+             {std::pair{out, &leagues}, std::pair{out + ".report.html", &reports}}) {
+            const std::string now = ReadBytes(name);
+            EXPECT_TRUE(now == (*made)[0] || now == (*made)[1]) << name;
+            EXPECT_EQ(ReadBytes(name + ".bak"), otherOf(*made, now)) << name;
+        }
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 6);
 }
 
 TEST(Autoplay, ARefusedLeagueIsReportedAsTheLoaderReportsIt) {

@@ -201,6 +201,59 @@ TEST(CheckTool, ReportsAWriteFailureWithItsReason) {
     EXPECT_GT(run.err.size(), target.size() + 3);
 }
 
+// With --rookies the file is a rookie file, checked as the draft checks it: every place that the
+// draft cannot use is listed, so that a player who edits the rookie class finds each mistake.
+TEST(CheckTool, ChecksARookieFileAsTheDraftDoes) {
+    const ScratchFolder folder;
+    const std::string shipped = std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat";
+    const ToolRun sound = RunTool(kCheck, {"--rookies", shipped});
+    EXPECT_EQ(sound.exitCode, 0);
+    EXPECT_EQ(sound.out, "rookie file: 380 names, 100 fielder lines, 150 pitcher lines\n");
+
+    std::vector<std::string> lines;  // as Shift-JIS bytes, for the byte columns
+    const std::string bytes = ReadBytes(shipped);
+    for (std::size_t begin = 0; begin < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", begin);
+        lines.push_back(bytes.substr(begin, end - begin));
+        begin = end + 2;
+    }
+    const auto written = [&lines] {
+        std::string joined;
+        for (const std::string& line : lines) {
+            joined += line + "\r\n";
+        }
+        return joined;
+    };
+    lines[6] = "";
+    lines[399][25] = 'X';                   // eye, at byte 26
+    lines[599] = lines[599].substr(0, 30);  // no recovery, no index
+    WriteBytes(folder / "Rookie.dat", written());
+    const ToolRun broken = RunTool(kCheck, {"--rookies", (folder / "Rookie.dat").string()});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_EQ(TextLines(broken.out),
+              (std::vector<std::string>{
+                  "ゲームのファイルが、不正または見つかりません。終了します。",
+                  "7行目 名前: (空)",
+                  "400行目 野手 26バイト目(眼): \"X\"",
+                  "600行目 投手 31バイト目(回復): (空)",
+                  "600行目 投手 34バイト目(指数): (空)",
+              }));
+
+    lines.resize(629);
+    WriteBytes(folder / "Rookie.dat", written());
+    for (const auto& [file, reason] :
+         {std::pair<std::string, std::string>{(folder / "Rookie.dat").string(),
+                                              "629行しかありません(630行が必要です)"},
+          {(folder / "none.dat").string(),
+           "ファイルを開けません: " + (folder / "none.dat").string()}}) {
+        const ToolRun run = RunTool(kCheck, {"--rookies", file});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(TextLines(run.out),
+                  (std::vector<std::string>{
+                      "ゲームのファイルが、不正または見つかりません。終了します。", reason}));
+    }
+}
+
 TEST(CheckTool, BadArgumentsPrintTheUsageAndExit2) {
     const std::vector<std::vector<std::string>> badArguments = {
         {},
@@ -209,6 +262,8 @@ TEST(CheckTool, BadArgumentsPrintTheUsageAndExit2) {
         {kLayout1, "--arrange"},
         {kLayout1, "--verbose"},
         {"--write", "out.txt"},
+        {"--rookies"},
+        {"--rookies", kLayout1, "--write", "out.txt"},
     };
     for (const std::vector<std::string>& arguments : badArguments) {
         const ToolRun run = RunTool(kCheck, arguments);

@@ -88,7 +88,8 @@ AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen, const League& leag
         }
     }
     if (!screen.programEnded) {
-        run.message = {"the game stopped waiting in phase " + std::to_string(game.gamePhase),
+        run.message = {"ゲームが進まなくなりました（フェーズ " + std::to_string(game.gamePhase) +
+                           " で、自動の操作がない入力を待っています）。",
                        "kelvoro-autoplay"};
         return run;
     }

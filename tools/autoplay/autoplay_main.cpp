@@ -1,4 +1,7 @@
 // kelvoro-autoplay: plays the off-season of a league with every team run by rule and saves it.
+// Exits 0 when the league and its report are written; 1 when the league is refused, the game ends
+// before the save, or the league or a report cannot be written (stderr says which and why; the
+// league stays saved when only a report failed); 2 for bad arguments.
 
 #include <charconv>
 #include <chrono>
@@ -138,6 +141,10 @@ int main(int argc, char** argv) {
         }
         if (last) {
             std::cout << "seed " << seed << "\n" << OffSeasonReport(state, run, league);
+            if (!screen.reportFailure.text.empty()) {
+                PrintMessage(screen.reportFailure);  // the league is saved, its report is not
+                return 1;
+            }
             if (!options->reportFile.empty()) {
                 const FileReplaceResult written = WriteOffSeasonReport(state, options->reportFile);
                 if (!written.ok) {

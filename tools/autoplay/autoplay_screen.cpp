@@ -1,10 +1,15 @@
 #include "autoplay_screen.h"
 
+#include "save/save_team_state.h"
+
 int AutoplayScreen::ShowMessage(const std::string& text, int buttons, const std::string& title) {
     lastMessage = {text, title};
     if (saveDialogs == 1 && buttons == kButtonsOk && saveFailure.text.empty() &&
         title == "チームの状態の保存") {
         saveFailure = lastMessage;
+    }
+    if (title == kSaveDoneTitle && text.find(kReportNotWritten) != std::string::npos) {
+        reportFailure = lastMessage;
     }
     return buttons == kButtonsOk ? kResultOk : kResultYes;
 }

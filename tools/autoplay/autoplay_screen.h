@@ -20,7 +20,8 @@ class AutoplayScreen : public NullScreen {
         std::string title;
     };
     Message lastMessage;
-    Message saveFailure;  // the notice shown when the save path could not be written
+    Message saveFailure;    // the notice shown when the save path could not be written
+    Message reportFailure;  // the completion notice, when the report beside it was not written
     bool programEnded = false;
     int saveDialogs = 0;  // a second dialog in one game means the first path failed
 

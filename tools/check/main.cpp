@@ -1,9 +1,11 @@
 // kelvoro-check FILE [--write OUT [--arrange]]
+// kelvoro-check --rookies FILE
 //
 // Tells whether the game accepts a team data text, reading it exactly as the game's loader does.
 // Accepted: prints "layout 1" or "layout 2" and exits 0; with --write the league is written to
 // OUT as the game saves it (--arrange orders the pitching staffs first, as saving does).
 // Refused: prints the game's read error and one line for each place that failed; exits 1.
+// With --rookies, FILE is a rookie file (Data/Rookie.dat), checked as the draft checks it.
 // Bad arguments: prints the usage and exits 2.
 
 #include <iostream>
@@ -14,16 +16,20 @@
 
 #include "command_line.h"
 #include "data/team_data_writer.h"
+#include "draft/rookie_file.h"
 #include "flow/load_verdict.h"
 
 namespace {
 
-constexpr char kUsage[] = "usage: kelvoro-check FILE [--write OUT [--arrange]]";
+constexpr char kUsage[] =
+    "usage: kelvoro-check FILE [--write OUT [--arrange]]\n"
+    "       kelvoro-check --rookies FILE";
 
 struct Arguments {
     std::string file;
     std::optional<std::string> writeTo;
     bool arrange = false;
+    bool rookies = false;
 };
 
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& args) {
@@ -35,6 +41,8 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args) {
             arguments.writeTo = args[++i];
         } else if (argument == "--arrange" && !arguments.arrange) {
             arguments.arrange = true;
+        } else if (argument == "--rookies" && !arguments.rookies) {
+            arguments.rookies = true;
         } else if (!argument.starts_with("--") && !haveFile) {
             arguments.file = argument;
             haveFile = true;
@@ -42,10 +50,24 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args) {
             return std::nullopt;
         }
     }
-    if (!haveFile || (arguments.arrange && !arguments.writeTo)) {
+    if (!haveFile || (arguments.arrange && !arguments.writeTo) ||
+        (arguments.rookies && arguments.writeTo)) {
         return std::nullopt;
     }
     return arguments;
+}
+
+int CheckRookieFile(const std::string& file) {
+    const std::vector<std::string> report = RookieFileReport(file);
+    if (report.empty()) {
+        std::cout << "rookie file: " << kRookieNameLines << " names, " << kRookieFielderLines
+                  << " fielder lines, " << kRookiePitcherLines << " pitcher lines\n";
+        return 0;
+    }
+    for (const std::string& line : report) {
+        std::cout << line << '\n';
+    }
+    return 1;
 }
 
 }  // namespace
@@ -55,6 +77,10 @@ int main(int argc, char** argv) {
     if (!arguments) {
         std::cerr << kUsage << '\n';
         return 2;
+    }
+
+    if (arguments->rookies) {
+        return CheckRookieFile(arguments->file);
     }
 
     League teams;
