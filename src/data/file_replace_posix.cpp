@@ -189,7 +189,8 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes) {
+FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes,
+                                      FileReplaceOptions options) {
     Target target;
     if (const int error = FindTarget(path, target)) {
         return Failed(Reason(Step::find, error));
@@ -237,7 +238,7 @@ FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view 
             fresh, like, [bytes](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); })) {
         return fail(Step::write, error);
     }
-    if (target.exists && BackupNameFits(folder, name)) {
+    if (options.keepBackup && target.exists && BackupNameFits(folder, name)) {
         // The old file itself becomes the backup, under a second name; a copy only where the
         // file system has no hard links.
         if (link(target.path.c_str(), kept.c_str()) != 0) {

@@ -179,7 +179,8 @@ bool MoveOver(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes) {
+FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes,
+                                      FileReplaceOptions options) {
     const fs::path target = PathFromUtf8(path);
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
@@ -227,7 +228,7 @@ FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view 
         DeleteFileW(kept.c_str());
         return Failed(std::move(reason));
     };
-    const bool keepBackup = exists && BackupNameFits(target);
+    const bool keepBackup = options.keepBackup && exists && BackupNameFits(target);
 
     DeleteFileW(kept.c_str());  // what a save killed while keeping the backup left
     if (const DWORD error = WriteNewFile(fresh, newAttributes, [bytes](HANDLE file) {

@@ -6,6 +6,7 @@
 #include "data/team_data_writer.h"
 #include "data/utf8_path.h"
 #include "report/off_season_report.h"
+#include "save/season_files.h"
 
 namespace {
 
@@ -27,16 +28,18 @@ SaveFileRequest TeamDataSaveRequest() {
     };
 }
 
-// The report goes beside the league, so its file name alone says where it is. A report that
-// could not be written takes nothing from the save.
-std::string CompletionText(const std::string& path, const std::string& reportPath,
-                           bool reportWritten) {
-    const std::string reportName = Utf8FromPath(PathFromUtf8(reportPath).filename());
+// The report and the history go beside the league, so their file names alone say where they
+// are. A page that could not be written takes nothing from the save.
+std::string CompletionText(const std::string& path, const SeasonFilesWritten& written) {
+    const std::string name = Utf8FromPath(PathFromUtf8(path).filename());
+    const std::string pages = !written.report ? "シーズンオフの記録は保存できませんでした。"
+                              : written.history ? "シーズンオフの記録: " + ReportPathFor(name) +
+                                                      "　リーグの歴史: " + HistoryPathFor(name)
+                                                : "シーズンオフの記録: " + ReportPathFor(name) +
+                                                      "（リーグの歴史は保存できませんでした。）";
     return std::string("チームデータのテキストファイルの保存を完了しました。") + kLineBreak +
            "ファイル名は、" + kLineBreak + path + " です。" + kLineBreak +
-           "このファイルをベストプレープロ野球で読み込んで下さい。" + kLineBreak +
-           (reportWritten ? "シーズンオフの記録: " + reportName
-                          : std::string("シーズンオフの記録は保存できませんでした。"));
+           "このファイルをベストプレープロ野球で読み込んで下さい。" + kLineBreak + pages;
 }
 
 // The league stays in memory when a path fails, so the player can simply choose another one.
@@ -67,10 +70,8 @@ void SaveTeamState(Game& game) {
             game.screen.ShowMessage(FailureText(path, written.reason), kButtonsOk, kSaveTitle);
             continue;
         }
-        const std::string reportPath = ReportPathFor(path);
-        const bool reportWritten = WriteOffSeasonReport(game, reportPath).ok;
-        game.screen.ShowMessage(CompletionText(path, reportPath, reportWritten), kButtonsOk,
-                                "チームの状態の保存完了");
+        const SeasonFilesWritten pages = WriteSeasonFiles(game, path, written.sha256);
+        game.screen.ShowMessage(CompletionText(path, pages), kButtonsOk, "チームの状態の保存完了");
         break;
     }
     MarkStepDone(game);

@@ -201,7 +201,7 @@ TEST(OffSeasonReportTest, EscapesTheLeaguesTexts) {
     teams[2].name = "<script>alert('x')</script>";
     teams[2].manager.name = "A&B";
     teams[2].fielders[1].name = "\"引用\"";
-    OffSeasonLog log = StartOffSeasonLog(teams);
+    OffSeasonLog log = StartOffSeasonLog(teams, {});
     log.raises.push_back(
         {2, false, teams[2].fielders[1].name, item::arm, "C", "B", RaiseCause::UsersCamp});
     const std::string page = OffSeasonReportHtml(teams, 2, log);
