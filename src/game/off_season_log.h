@@ -90,7 +90,7 @@ struct OffSeasonLog {
     LeagueFileStamp read;   // set when the game starts
     LeagueFileStamp saved;  // set by the save, with its time and the season's number
     SaveTime savedAt;
-    int season = 0;  // 1 for a league whose season before has no report beside it
+    int season = 1;  // numbered on from the season before, when its report is beside the league
     // Each team's strength totals in the league as it was read.
     OneBased<int, kTeamCount> fielderStrengthBefore{};
     OneBased<int, kTeamCount> pitcherStrengthBefore{};

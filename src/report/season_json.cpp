@@ -151,12 +151,13 @@ bool IsSha256(const std::string& text) {
            });
 }
 
-bool ReadFile(const JsonValue* object, LeagueFileStamp& file) {
+// A file's name and hash, or neither where `mayBeNone`: a league may have come from no file.
+bool ReadFile(const JsonValue* object, LeagueFileStamp& file, bool mayBeNone) {
     return Fields(object, {"file", "sha256"})
                .Text("file", file.name)
                .Text("sha256", file.sha256)
                .ok() &&
-           IsSha256(file.sha256);
+           (IsSha256(file.sha256) || (mayBeNone && file.name.empty() && file.sha256.empty()));
 }
 
 // Each item of the array member read by `read`; false when one is not as written.
@@ -235,8 +236,8 @@ std::optional<SeasonRecord> SeasonRecordFromJson(std::string_view json) {
         .Text("savedAt", savedAt)
         .Integer("userTeam", record.userTeam, 1, kTeamCount);
     const std::optional<SaveTime> time = SaveTimeFromIso(savedAt);
-    if (!fields.ok() || !time || !ReadFile(fields.Object("read"), record.read) ||
-        !ReadFile(fields.Object("saved"), record.saved)) {
+    if (!fields.ok() || !time || !ReadFile(fields.Object("read"), record.read, true) ||
+        !ReadFile(fields.Object("saved"), record.saved, false)) {
         return std::nullopt;
     }
     record.savedAt = *time;
