@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "data/sha256.h"
 #include "data/team_data_reader.h"
+#include "report/season_page.h"
 #include "tool_runner.h"
 
 namespace {
@@ -124,6 +126,46 @@ TEST(Autoplay, WritesTheReportOfTheOffSeason) {
     EXPECT_NE(unwritable.err.find("保存先のフォルダーがありません。"), std::string::npos);
 }
 
+// Ten off-seasons, each from the league the one before saved: ten leagues with their reports,
+// each report's record naming the league it read and the one it saved by their hashes, and a
+// history of all ten. Each season is the one a single run from the league before plays.
+TEST(Autoplay, SeasonsFollowOneAnotherAndLeaveTheirHistory) {
+    const ScratchFolder folder;
+    const std::string in = kSamples + "league_layout2.txt";
+    const ToolRun run = Autoplay(
+        {in, (folder / "league.txt").string(), "--team", "5", "--seed", "30", "--seasons", "10"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string read = ReadBytes(in);
+    for (int season = 1; season <= 10; ++season) {
+        const std::string name = "league-" + std::to_string(season) + ".txt";
+        SCOPED_TRACE(name);
+        const std::string saved = ReadBytes(folder / name);
+        ASSERT_FALSE(saved.empty());
+        const PageRecord report = RecordOfPage(ReadBytes(folder / (name + ".report.html")));
+        ASSERT_EQ(report.state, PageRecord::State::Valid);
+        EXPECT_EQ(report.record.season, season);
+        EXPECT_EQ(report.record.userTeam, 5);
+        EXPECT_EQ(report.record.read.sha256, Sha256Hex(read));
+        EXPECT_EQ(report.record.saved.sha256, Sha256Hex(saved));
+        EXPECT_NE(run.out.find("season " + std::to_string(season) + " " + name + "\nseed " +
+                               std::to_string(29 + season) + "\nドラフト結果\n"),
+                  std::string::npos);
+        read = saved;
+    }
+    const std::string history = ReadBytes(folder / "league-10.txt.history.html");
+    for (int season = 1; season <= 10; ++season) {
+        const std::string report = "league-" + std::to_string(season) + ".txt.report.html";
+        EXPECT_NE(history.find("<a href=\"" + report + "\">"), std::string::npos) << report;
+    }
+    EXPECT_EQ(history.find("class=\"break\""), std::string::npos);
+
+    const std::string third = (folder / "third.txt").string();
+    const ToolRun single =
+        Autoplay({(folder / "league-2.txt").string(), third, "--team", "5", "--seed", "32"});
+    ASSERT_EQ(single.exitCode, 0) << single.err;
+    EXPECT_EQ(ReadBytes(third), ReadBytes(folder / "league-3.txt"));
+}
+
 TEST(Autoplay, ARefusedLeagueIsReportedAsTheLoaderReportsIt) {
     const ScratchFolder folder;
     const std::string out = (folder / "out.txt").string();
@@ -173,6 +215,8 @@ TEST(Autoplay, BadArgumentsExitWithTwo) {
         {"in.txt", "", "--team", "1"},
         {"in.txt", "out.txt", "--team", "1", "--report"},
         {"in.txt", "out.txt", "--team", "1", "--report", ""},
+        {"in.txt", "out.txt", "--team", "1", "--seasons", "0"},
+        {"in.txt", "out.txt", "--team", "1", "--seasons", "3", "--games", "2"},
     };
     for (const auto& arguments : cases) {
         const ToolRun run = Autoplay(arguments);
