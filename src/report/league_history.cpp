@@ -1,5 +1,6 @@
 #include "report/league_history.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "report/html_writer.h"
@@ -11,20 +12,6 @@ namespace {
 
 std::string SeasonTitle(int number) {
     return std::to_string(number) + "年目";
-}
-
-// Texts each on a line of its own, never broken inside; "なし" for none.
-std::string LinesMarkup(const std::vector<std::string>& texts) {
-    if (texts.empty()) {
-        return "なし";
-    }
-    std::string html;
-    for (const std::string& text : texts) {
-        html += html.empty() ? "<span class=\"name\">" : "<br><span class=\"name\">";
-        AppendEscaped(html, text);
-        html += "</span>";
-    }
-    return html;
 }
 
 class HistoryWriter {
@@ -120,10 +107,17 @@ class HistoryWriter {
                   "各年の点はその年のシーズンオフを終えて保存したときの値です。");
     }
 
+    // The commanded team's totals and ranks season by season; its name where it changed.
     void Ranks() {
         Heading(page_, 2, "指揮したチームの順位", "ranks");
-        HtmlTable table(
-            page_, {"年", "指揮したチーム", "野手力", "野手力の順位", "投手力", "投手力の順位"});
+        const bool oneTeam = std::all_of(chain_.seasons.begin(), chain_.seasons.end(),
+                                         [this](const ChainedSeason& season) {
+                                             return season.record.userTeam == newest_.userTeam;
+                                         });
+        HtmlTable table(page_, {"年", "野手力", "野手力の順位", "投手力", "投手力の順位"});
+        if (!oneTeam) {
+            table.Title("指揮したチーム");
+        }
         for (const ChainedSeason& season : chain_.seasons) {
             const SeasonRecord& record = season.record;
             const SeasonTeam& team = record.teams[record.userTeam];
@@ -132,46 +126,45 @@ class HistoryWriter {
             };
             table.Row(record.userTeam == newest_.userTeam)
                 .Text(SeasonTitle(season.number))
-                .Text(team.name)
                 .Text(TotalsText(team.fielderBefore, team.fielderAfter))
                 .Text(RanksText(rank(&SeasonTeam::fielderBefore), rank(&SeasonTeam::fielderAfter)))
                 .Text(TotalsText(team.pitcherBefore, team.pitcherAfter))
                 .Text(RanksText(rank(&SeasonTeam::pitcherBefore), rank(&SeasonTeam::pitcherAfter)));
+            if (!oneTeam) {
+                table.Text(team.name);
+            }
         }
         table.End();
     }
 
+    // Each season a group of rows, one for each kind of event and one for its report.
     void Seasons() {
         Heading(page_, 2, "各年のシーズンオフ", "seasons");
-        HtmlTable table(page_, {"年", "入団した新人", "退団した選手", "トレード",
-                                "キャンプで上げた能力", "記録"});
+        HtmlTable table(page_, {"年", "", "指揮したチームのできごと"});
         for (const ChainedSeason& season : chain_.seasons) {
             const SeasonRecord& record = season.record;
             std::vector<std::string> rookies, leavers, trades, raises;
             for (const SeasonRookie& rookie : record.rookies) {
-                rookies.push_back(RookieText(rookie));
+                rookies.push_back(RookieMarkup(rookie));
             }
             for (const SeasonLeaver& leaver : record.leavers) {
-                leavers.push_back(LeaverText(leaver));
+                leavers.push_back(LeaverMarkup(leaver));
             }
             for (const SeasonTrade& trade : record.trades) {
-                trades.push_back(TradeText(trade, record.teams[trade.partnerTeam].name));
+                trades.push_back(TradeMarkup(trade, record.teams[trade.partnerTeam].name));
             }
             for (const SeasonRaise& raise : record.raises) {
-                raises.push_back(RaiseText(raise));
+                raises.push_back(RaiseMarkup(raise));
             }
-            std::string link = "<a href=\"" + RelativeUrl(season.reportName) + "\">";
-            AppendEscaped(link, season.reportName);
-            link += "</a><br>";
-            AppendEscaped(link, JapaneseTimeText(record.savedAt));
-            table.Group()
-                .Row()
-                .Text(SeasonTitle(season.number))
-                .Markup(LinesMarkup(rookies))
-                .Markup(LinesMarkup(leavers))
-                .Markup(LinesMarkup(trades))
-                .Markup(LinesMarkup(raises))
-                .Markup(link);
+            const std::string report = "<a href=\"" + RelativeUrl(season.reportName) + "\">" +
+                                       NameMarkup(season.reportName) + "</a>（" +
+                                       NameMarkup(JapaneseTimeText(record.savedAt)) + " 保存）";
+            table.Group().Row().Text(SeasonTitle(season.number), 5);
+            table.Text("入団した新人").Markup(LinesMarkup(rookies));
+            table.Row().Text("退団した選手").Markup(LinesMarkup(leavers));
+            table.Row().Text("トレード").Markup(LinesMarkup(trades));
+            table.Row().Text("キャンプで上げた能力").Markup(LinesMarkup(raises));
+            table.Row().Text("記録").Markup(report);
         }
         table.End();
     }

@@ -47,17 +47,6 @@ std::string RookieOfRound(const OffSeasonLog& log, int team, int round) {
     return "";
 }
 
-// Texts each on a line of its own, never broken inside.
-std::string LinesMarkup(const std::vector<std::string>& texts) {
-    std::string html;
-    for (const std::string& text : texts) {
-        html += html.empty() ? "<span class=\"name\">" : "<br><span class=\"name\">";
-        AppendEscaped(html, text);
-        html += "</span>";
-    }
-    return html;
-}
-
 // A league average of twelve totals, to one decimal.
 std::string Average(const OneBased<int, kTeamCount>& totals) {
     int sum = 0;
@@ -172,27 +161,24 @@ class ReportWriter {
              HtmlEscaped(TeamName(userTeam_) + "（監督 " + teams_[userTeam_].manager.name + "）"));
         std::vector<std::string> rookies;
         for (const SeasonRookie& rookie : record_.rookies) {
-            rookies.push_back(RookieText(rookie));
+            rookies.push_back(RookieMarkup(rookie));
         }
         std::vector<std::string> leavers;
         for (const SeasonLeaver& leaver : record_.leavers) {
-            leavers.push_back(LeaverText(leaver));
+            leavers.push_back(LeaverMarkup(leaver));
         }
         std::vector<std::string> trades;
         for (const SeasonTrade& trade : record_.trades) {
-            trades.push_back(TradeText(trade, TeamName(trade.partnerTeam)));
+            trades.push_back(TradeMarkup(trade, TeamName(trade.partnerTeam)));
         }
         std::vector<std::string> raises;
         for (const SeasonRaise& raise : record_.raises) {
-            raises.push_back(RaiseText(raise));
+            raises.push_back(RaiseMarkup(raise));
         }
-        const auto orNone = [](std::vector<std::string> texts) {
-            return LinesMarkup(texts.empty() ? std::vector<std::string>{"なし"} : texts);
-        };
-        Fact("入団した新人", orNone(rookies));
-        Fact("退団した選手", orNone(leavers));
-        Fact("トレード", orNone(trades));
-        Fact("キャンプで上げた能力", orNone(raises));
+        Fact("入団した新人", LinesMarkup(rookies));
+        Fact("退団した選手", LinesMarkup(leavers));
+        Fact("トレード", LinesMarkup(trades));
+        Fact("キャンプで上げた能力", LinesMarkup(raises));
         for (const bool pitchers : {false, true}) {
             int SeasonTeam::*const before =
                 pitchers ? &SeasonTeam::pitcherBefore : &SeasonTeam::fielderBefore;
@@ -200,9 +186,9 @@ class ReportWriter {
                 pitchers ? &SeasonTeam::pitcherAfter : &SeasonTeam::fielderAfter;
             const SeasonTeam& team = record_.teams[userTeam_];
             Fact(pitchers ? "投手力" : "野手力",
-                 LinesMarkup({TotalsText(team.*before, team.*after) + "　順位 " +
-                              RanksText(RanksOf(TotalsOf(record_, before))[userTeam_],
-                                        RanksOf(TotalsOf(record_, after))[userTeam_])}));
+                 HtmlEscaped(TotalsText(team.*before, team.*after) + "　順位 " +
+                             RanksText(RanksOf(TotalsOf(record_, before))[userTeam_],
+                                       RanksOf(TotalsOf(record_, after))[userTeam_])));
         }
         page_ += "</table>\n";
     }
@@ -299,11 +285,14 @@ class ReportWriter {
             }
             std::string teams;
             for (const int team : lottery.teams) {
-                teams += (teams.empty() ? "" : "、") + TeamName(team);
+                teams += (teams.empty() ? "" : "、") + NameMarkup(TeamName(team));
             }
             const bool userTookPart = std::find(lottery.teams.begin(), lottery.teams.end(),
                                                 userTeam_) != lottery.teams.end();
-            table.Row(userTookPart).Text(lottery.rookie).Text(teams).Text(TeamName(lottery.winner));
+            table.Row(userTookPart)
+                .Text(lottery.rookie)
+                .Markup(teams)
+                .Text(TeamName(lottery.winner));
         }
         table.End();
     }

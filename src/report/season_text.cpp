@@ -1,5 +1,7 @@
 #include "report/season_text.h"
 
+#include "report/html_writer.h"
+
 namespace {
 
 std::string KindText(bool pitcher) {
@@ -24,26 +26,6 @@ std::string StrengthText(bool pitcher, int strength) {
     return (pitcher ? "投手力 " : "野手力 ") + std::to_string(strength);
 }
 
-std::string RookieText(const SeasonRookie& rookie) {
-    return KindText(rookie.pitcher) + rookie.name + "（" + std::to_string(rookie.round) +
-           "位指名・" + WayText(rookie.way) + "・" + StrengthText(rookie.pitcher, rookie.strength) +
-           "）";
-}
-
-std::string LeaverText(const SeasonLeaver& leaver) {
-    return KindText(leaver.pitcher) + leaver.name + "（" +
-           StrengthText(leaver.pitcher, leaver.strength) + "）";
-}
-
-std::string TradeText(const SeasonTrade& trade, const std::string& partnerName) {
-    return KindText(trade.pitchers) + trade.outgoing + "を出して、" + partnerName + "の" +
-           trade.incoming + "を獲得（" + StrengthText(trade.pitchers, trade.strength) + "）";
-}
-
-std::string RaiseText(const SeasonRaise& raise) {
-    return raise.player + " " + raise.item + " " + raise.before + " → " + raise.after;
-}
-
 std::string TotalsText(int before, int after) {
     const int change = after - before;
     return std::to_string(before) + " → " + std::to_string(after) + "（" + (change > 0 ? "+" : "") +
@@ -52,4 +34,41 @@ std::string TotalsText(int before, int after) {
 
 std::string RanksText(int before, int after) {
     return std::to_string(before) + "位 → " + std::to_string(after) + "位";
+}
+
+std::string NameMarkup(std::string_view text) {
+    return "<span class=\"name\">" + HtmlEscaped(text) + "</span>";
+}
+
+std::string RookieMarkup(const SeasonRookie& rookie) {
+    return KindText(rookie.pitcher) + NameMarkup(rookie.name) + "（" +
+           std::to_string(rookie.round) + "位指名・" + WayText(rookie.way) + "・" +
+           StrengthText(rookie.pitcher, rookie.strength) + "）";
+}
+
+std::string LeaverMarkup(const SeasonLeaver& leaver) {
+    return KindText(leaver.pitcher) + NameMarkup(leaver.name) + "（" +
+           StrengthText(leaver.pitcher, leaver.strength) + "）";
+}
+
+std::string TradeMarkup(const SeasonTrade& trade, const std::string& partnerName) {
+    return KindText(trade.pitchers) + NameMarkup(trade.outgoing) + "を出して、" +
+           NameMarkup(partnerName) + "の" + NameMarkup(trade.incoming) + "を獲得（" +
+           StrengthText(trade.pitchers, trade.strength) + "）";
+}
+
+std::string RaiseMarkup(const SeasonRaise& raise) {
+    return NameMarkup(raise.player) + " " + HtmlEscaped(raise.item) + " " +
+           HtmlEscaped(raise.before) + " → " + HtmlEscaped(raise.after);
+}
+
+std::string LinesMarkup(const std::vector<std::string>& items) {
+    if (items.empty()) {
+        return "なし";
+    }
+    std::string html;
+    for (const std::string& item : items) {
+        html += (html.empty() ? "" : "<br>") + item;
+    }
+    return html;
 }

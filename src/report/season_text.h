@@ -1,9 +1,11 @@
 #pragma once
 
-// What happened to the commanded team in an off-season, in the words the report's summary and
-// the history's seasons share.
+// What happened to the commanded team in an off-season, as markup the report's summary and the
+// history's seasons share: each name a span that never breaks, the words around it free to.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "report/season_record.h"
 
@@ -11,15 +13,20 @@
 const char* WayText(RookieWay way);
 // "野手力 30" or "投手力 30"
 std::string StrengthText(bool pitcher, int strength);
-// "野手 深山（1位指名・抽選で獲得・野手力 30）"
-std::string RookieText(const SeasonRookie& rookie);
-// "野手 丸江（野手力 20）"
-std::string LeaverText(const SeasonLeaver& leaver);
-// "野手 杉池を出して、白砂タートルズの丸江を獲得（野手力 31）"
-std::string TradeText(const SeasonTrade& trade, const std::string& partnerName);
-// "深山 実 C → B"
-std::string RaiseText(const SeasonRaise& raise);
 // "380 → 392（+12）"
 std::string TotalsText(int before, int after);
 // "5位 → 3位"
 std::string RanksText(int before, int after);
+
+// The escaped text in a span that never breaks.
+std::string NameMarkup(std::string_view text);
+// 野手 深山（1位指名・抽選で獲得・野手力 30）
+std::string RookieMarkup(const SeasonRookie& rookie);
+// 野手 丸江（野手力 20）
+std::string LeaverMarkup(const SeasonLeaver& leaver);
+// 野手 杉池を出して、白砂タートルズの丸江を獲得（野手力 31）
+std::string TradeMarkup(const SeasonTrade& trade, const std::string& partnerName);
+// 深山 実 C → B
+std::string RaiseMarkup(const SeasonRaise& raise);
+// The items one a line; "なし" for none.
+std::string LinesMarkup(const std::vector<std::string>& items);

@@ -215,13 +215,15 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
 
     // The names at the lines' ends, moved apart where they would overlap.
     struct EndLabel {
-        double y;
+        double y;    // of the text's baseline
+        double end;  // of the line's last point
         const LineSeries* line;
     };
     std::vector<EndLabel> labels;
     for (const LineSeries& line : series) {
         if (!line.values.empty()) {
-            labels.push_back({yOf(line.values.back()) + 4, &line});
+            const double end = yOf(line.values.back());
+            labels.push_back({end + 4, end, &line});
         }
     }
     std::sort(labels.begin(), labels.end(),
@@ -261,6 +263,10 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
         }
     }
     for (const EndLabel& label : labels) {
+        // A name moved away from its line's end is joined to it.
+        if (std::abs(label.y - 4 - label.end) > 2) {
+            svg += Line(xOf(points - 1) + 4, label.end, kRight + 6, label.y - 4, kGrid, 1);
+        }
         svg += Text(kRight + 8, label.y, label.line->name, "start",
                     label.line->highlighted
                         ? std::string(" font-weight=\"bold\" fill=\"") + kHighlight + "\""

@@ -18,7 +18,6 @@
 #include "game/game.h"
 #include "qt_test_support.h"
 #include "report/season_page.h"
-#include "report/season_text.h"
 #include "scripted_game.h"
 #include "ui/frm_orvex.h"
 #include "ui/qt_screen.h"
@@ -256,7 +255,8 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     QCOMPARE(season.trades[1].partnerTeam, 11);
     std::vector<std::string> raises;
     for (const SeasonRaise& raise : season.raises) {
-        raises.push_back(RaiseText(raise));
+        raises.push_back(raise.player + " " + raise.item + " " + raise.before + " → " +
+                         raise.after);
     }
     std::sort(raises.begin(), raises.end());
     QCOMPARE(Q(Joined(raises)), Q("丸江 走 E → D\n深山 実 C → B\n角戸 質 E → D\n"));

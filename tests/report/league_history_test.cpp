@@ -113,8 +113,7 @@ TEST_F(HistoryFolder, ThePageLinksEverySeasonAndDrawsEveryTeam) {
     WriteReport("第1年 #1.report.html", 1, 0, 1);
     WriteReport("second.txt.report.html", 2, 1, 2);
     const std::string page = LeagueHistoryHtml(Chain(2));
-    EXPECT_NE(page.find("<a href=\"%E7%AC%AC1%E5%B9%B4%20%231.report.html\">第1年 #1.report.html"),
-              std::string::npos);
+    EXPECT_NE(page.find("<a href=\"%E7%AC%AC1%E5%B9%B4%20%231.report.html\">"), std::string::npos);
     EXPECT_NE(page.find("<a href=\"second.txt.report.html\">"), std::string::npos);
     // Two charts, a line for each team, the commanded one (team 6) drawn last over the others.
     const std::regex line("<polyline points=\"([^\"]*)\"[^>]*stroke-width=\"([0-9.]+)\"");

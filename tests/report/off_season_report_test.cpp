@@ -17,6 +17,7 @@
 #include "data/sha256.h"
 #include "data/team_data_reader.h"
 #include "report/season_page.h"
+#include "report/season_text.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
 #include "table/list_columns.h"
@@ -324,8 +325,9 @@ TEST_F(DraftReport, TheLotteryAndTheSubstituteHaveTablesOfTheirRound) {
     const std::string round1 =
         Between(Section(page, "ドラフト会議"), "<h3>1位指名</h3>", "<h3>1位指名</h3>", "<h3>2位");
     EXPECT_EQ(TableAfter("<h4>抽選</h4>"),
-              (std::vector<Cells>{
-                  {"新人甲", TestTeamName(1) + "、" + TestTeamName(2), TestTeamName(1)}}));
+              (std::vector<Cells>{{"新人甲",
+                                   NameMarkup(TestTeamName(1)) + "、" + NameMarkup(TestTeamName(2)),
+                                   TestTeamName(1)}}));
     EXPECT_NE(round1.find("<h4>抽選</h4>"), std::string::npos);
     EXPECT_EQ(TableAfter("<h4>代わりの選手</h4>"),
               (std::vector<Cells>{{TestTeamName(2), "新人丙"}}));
@@ -339,13 +341,15 @@ TEST_F(DraftReport, TheLotteryAndTheSubstituteHaveTablesOfTheirRound) {
 // The summary says how the commanded team got each rookie and who left it.
 TEST_F(DraftReport, TheSummaryTellsTheCommandedTeamsOffSeason) {
     const std::string summary = Section(page, "指揮したチームのシーズンオフ");
-    EXPECT_NE(summary.find("野手 新人丙（1位指名・代わりの選手・野手力 0）"), std::string::npos);
-    EXPECT_NE(summary.find("投手 新人戊（2位指名・単独指名・投手力 1）"), std::string::npos);
-    EXPECT_NE(summary.find("野手 " + teams[2].fielders[1].name), std::string::npos);
+    EXPECT_NE(summary.find("野手 " + NameMarkup("新人丙") + "（1位指名・代わりの選手・野手力 0）"),
+              std::string::npos);
+    EXPECT_NE(summary.find("投手 " + NameMarkup("新人戊") + "（2位指名・単独指名・投手力 1）"),
+              std::string::npos);
+    EXPECT_NE(summary.find("野手 " + NameMarkup(teams[2].fielders[1].name)), std::string::npos);
     const std::string team1 = OffSeasonReportHtml(teams, 1, log);
-    EXPECT_NE(
-        Section(team1, "指揮したチームのシーズンオフ").find("野手 新人甲（1位指名・抽選で獲得"),
-        std::string::npos);
+    EXPECT_NE(Section(team1, "指揮したチームのシーズンオフ")
+                  .find("野手 " + NameMarkup("新人甲") + "（1位指名・抽選で獲得"),
+              std::string::npos);
 }
 
 }  // namespace
