@@ -9,6 +9,7 @@ h2 { font-size: 1.25em; border-left: 6px solid #8a7be2; padding-left: .4em; marg
 h3 { font-size: 1.1em; }
 h4 { font-size: 1em; margin-bottom: .2em; }
 p.about { margin-top: 0; color: #444; }
+p.break { border: 1px solid #b45309; background: #fff4ec; padding: .3em .6em; }
 nav ul { list-style: none; padding: 0; margin: .4em 0; }
 nav li { display: inline-block; margin-right: 1.2em; }
 table { border-collapse: collapse; margin: .3em 0 1em; }
@@ -92,8 +93,7 @@ std::string RelativeUrl(std::string_view fileName) {
     return url;
 }
 
-void BeginPage(std::string& page, std::string_view title, std::string_view style,
-               std::string_view head) {
+void BeginPage(std::string& page, std::string_view title, std::string_view head) {
     page += "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n";
     page +=
         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
@@ -104,7 +104,6 @@ void BeginPage(std::string& page, std::string_view title, std::string_view style
     AppendEscaped(page, title);
     page += "</title>\n<style>\n";
     page += kStyle;
-    page += style;
     page += "</style>\n</head>\n<body>\n";
 }
 

@@ -16,10 +16,9 @@ std::string HtmlEscaped(std::string_view text);
 // percent-encoded, so a name with spaces, "#", "%" or Japanese leads to that file.
 std::string RelativeUrl(std::string_view fileName);
 
-// Opens the page: its title, the style every page shares and `style` after it, a content policy
-// that lets the browser fetch and run nothing, and `head`, markup of the head.
-void BeginPage(std::string& page, std::string_view title, std::string_view style,
-               std::string_view head = {});
+// Opens the page: its title, the style every page shares, a content policy that lets the
+// browser fetch and run nothing, and `head`, more markup of the head.
+void BeginPage(std::string& page, std::string_view title, std::string_view head = {});
 // The element <hN id="id">text</hN>; no id when it is empty.
 void Heading(std::string& page, int level, std::string_view text, std::string_view id = {});
 void Paragraph(std::string& page, std::string_view text);

@@ -21,7 +21,7 @@ class HistoryWriter {
 
     std::string Page() {
         const std::string& team = newest_.teams[newest_.userTeam].name;
-        BeginPage(page_, "リーグの歴史 " + team + "（" + newest_.saved.name + "）", "");
+        BeginPage(page_, "リーグの歴史 " + team + "（" + newest_.saved.name + "）");
         Heading(page_, 1, "リーグの歴史");
         page_ += "<p class=\"about\">";
         AppendEscaped(page_, "最新のリーグ: " + newest_.saved.name + "　" +
@@ -60,11 +60,13 @@ class HistoryWriter {
                    "それより前はたどれません。同じ名前で保存し直すと、前の年の記録は置き換えられ"
                    "ます。";
         }
-        if (!chain_.damaged.empty()) {
-            std::string names;
-            for (const std::string& name : chain_.damaged) {
+        std::string names;
+        for (const std::string& name : chain_.damaged) {
+            if (name != chain_.altered) {
                 names += (names.empty() ? "" : "、") + name;
             }
+        }
+        if (!names.empty()) {
             note += (note.empty() ? "" : "　") +
                     std::string(
                         "このフォルダーの次の記録は、書き換えられているか壊れているため使"
@@ -143,27 +145,15 @@ class HistoryWriter {
         HtmlTable table(page_, {"年", "", "指揮したチームのできごと"});
         for (const ChainedSeason& season : chain_.seasons) {
             const SeasonRecord& record = season.record;
-            std::vector<std::string> rookies, leavers, trades, raises;
-            for (const SeasonRookie& rookie : record.rookies) {
-                rookies.push_back(RookieMarkup(rookie));
-            }
-            for (const SeasonLeaver& leaver : record.leavers) {
-                leavers.push_back(LeaverMarkup(leaver));
-            }
-            for (const SeasonTrade& trade : record.trades) {
-                trades.push_back(TradeMarkup(trade, record.teams[trade.partnerTeam].name));
-            }
-            for (const SeasonRaise& raise : record.raises) {
-                raises.push_back(RaiseMarkup(raise));
-            }
+            const SeasonEventsMarkup events = EventsMarkupOf(record);
             const std::string report = "<a href=\"" + RelativeUrl(season.reportName) + "\">" +
                                        NameMarkup(season.reportName) + "</a>（" +
                                        NameMarkup(JapaneseTimeText(record.savedAt)) + " 保存）";
             table.Group().Row().Text(SeasonTitle(season.number), 5);
-            table.Text("入団した新人").Markup(LinesMarkup(rookies));
-            table.Row().Text("退団した選手").Markup(LinesMarkup(leavers));
-            table.Row().Text("トレード").Markup(LinesMarkup(trades));
-            table.Row().Text("キャンプで上げた能力").Markup(LinesMarkup(raises));
+            table.Text("入団した新人").Markup(events.rookies);
+            table.Row().Text("退団した選手").Markup(events.leavers);
+            table.Row().Text("トレード").Markup(events.trades);
+            table.Row().Text("キャンプで上げた能力").Markup(events.raises);
             table.Row().Text("記録").Markup(report);
         }
         table.End();

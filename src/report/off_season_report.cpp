@@ -86,7 +86,7 @@ class ReportWriter {
     std::string Page() {
         page_.reserve(64 * 1024);
         BeginPage(page_,
-                  "シーズンオフの記録 " + TeamName(userTeam_) + "（" + log_.saved.name + "）", "",
+                  "シーズンオフの記録 " + TeamName(userTeam_) + "（" + log_.saved.name + "）",
                   SealPlaceholder());
         Heading(page_, 1, "シーズンオフの記録");
         About();
@@ -159,26 +159,11 @@ class ReportWriter {
         page_ += "<table class=\"facts small\">\n";
         Fact("チーム",
              HtmlEscaped(TeamName(userTeam_) + "（監督 " + teams_[userTeam_].manager.name + "）"));
-        std::vector<std::string> rookies;
-        for (const SeasonRookie& rookie : record_.rookies) {
-            rookies.push_back(RookieMarkup(rookie));
-        }
-        std::vector<std::string> leavers;
-        for (const SeasonLeaver& leaver : record_.leavers) {
-            leavers.push_back(LeaverMarkup(leaver));
-        }
-        std::vector<std::string> trades;
-        for (const SeasonTrade& trade : record_.trades) {
-            trades.push_back(TradeMarkup(trade, TeamName(trade.partnerTeam)));
-        }
-        std::vector<std::string> raises;
-        for (const SeasonRaise& raise : record_.raises) {
-            raises.push_back(RaiseMarkup(raise));
-        }
-        Fact("入団した新人", LinesMarkup(rookies));
-        Fact("退団した選手", LinesMarkup(leavers));
-        Fact("トレード", LinesMarkup(trades));
-        Fact("キャンプで上げた能力", LinesMarkup(raises));
+        const SeasonEventsMarkup events = EventsMarkupOf(record_);
+        Fact("入団した新人", events.rookies);
+        Fact("退団した選手", events.leavers);
+        Fact("トレード", events.trades);
+        Fact("キャンプで上げた能力", events.raises);
         for (const bool pitchers : {false, true}) {
             int SeasonTeam::*const before =
                 pitchers ? &SeasonTeam::pitcherBefore : &SeasonTeam::fielderBefore;

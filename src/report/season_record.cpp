@@ -1,6 +1,8 @@
 #include "report/season_record.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "data/ratings.h"
 #include "table/list_columns.h"
@@ -38,14 +40,16 @@ SeasonRecord SeasonRecordOf(const League& teams, int userTeam, const OffSeasonLo
         }
         const std::string& fielder = change.rookieFielder.name;
         const std::string& pitcher = change.rookiePitcher.name;
-        record.rookies.push_back({fielder, false, change.fielderRound,
-                                  WayOf(log, userTeam, change.fielderRound, fielder),
-                                  FielderStrength(change.rookieFielder)});
-        record.rookies.push_back({pitcher, true, change.pitcherRound,
-                                  WayOf(log, userTeam, change.pitcherRound, pitcher),
-                                  PitcherStrength(change.rookiePitcher)});
-        std::sort(record.rookies.begin(), record.rookies.end(),
-                  [](const SeasonRookie& a, const SeasonRookie& b) { return a.round < b.round; });
+        SeasonRookie rookies[] = {
+            {fielder, false, change.fielderRound,
+             WayOf(log, userTeam, change.fielderRound, fielder),
+             FielderStrength(change.rookieFielder)},
+            {pitcher, true, change.pitcherRound, WayOf(log, userTeam, change.pitcherRound, pitcher),
+             PitcherStrength(change.rookiePitcher)}};
+        if (change.pitcherRound < change.fielderRound) {
+            std::swap(rookies[0], rookies[1]);
+        }
+        record.rookies.assign(std::begin(rookies), std::end(rookies));  // in the order drafted
         record.leavers.push_back(
             {change.leavingFielder.name, false, FielderStrength(change.leavingFielder)});
         record.leavers.push_back(

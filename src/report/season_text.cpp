@@ -72,3 +72,20 @@ std::string LinesMarkup(const std::vector<std::string>& items) {
     }
     return html;
 }
+
+SeasonEventsMarkup EventsMarkupOf(const SeasonRecord& record) {
+    std::vector<std::string> rookies, leavers, trades, raises;
+    for (const SeasonRookie& rookie : record.rookies) {
+        rookies.push_back(RookieMarkup(rookie));
+    }
+    for (const SeasonLeaver& leaver : record.leavers) {
+        leavers.push_back(LeaverMarkup(leaver));
+    }
+    for (const SeasonTrade& trade : record.trades) {
+        trades.push_back(TradeMarkup(trade, record.teams[trade.partnerTeam].name));
+    }
+    for (const SeasonRaise& raise : record.raises) {
+        raises.push_back(RaiseMarkup(raise));
+    }
+    return {LinesMarkup(rookies), LinesMarkup(leavers), LinesMarkup(trades), LinesMarkup(raises)};
+}

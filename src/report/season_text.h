@@ -30,3 +30,12 @@ std::string TradeMarkup(const SeasonTrade& trade, const std::string& partnerName
 std::string RaiseMarkup(const SeasonRaise& raise);
 // The items one a line; "なし" for none.
 std::string LinesMarkup(const std::vector<std::string>& items);
+
+// The commanded team's events of a season, each kind as LinesMarkup.
+struct SeasonEventsMarkup {
+    std::string rookies;
+    std::string leavers;
+    std::string trades;
+    std::string raises;
+};
+SeasonEventsMarkup EventsMarkupOf(const SeasonRecord& record);
