@@ -8,6 +8,7 @@
 // its own.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -35,7 +36,10 @@ struct Season {
 const std::vector<Season> kSeasons = {{"layout1_team3", "league_layout1.txt", 11},
                                       {"layout2_team8", "league_layout2.txt", 23}};
 
-const std::filesystem::path kOut = std::filesystem::temp_directory_path() / "kelvoro_bench";
+// A folder of this run's own: a run that another removed under it would save nowhere, and its
+// scripted player would be asked for a file name again and again.
+const std::filesystem::path kOut =
+    std::filesystem::temp_directory_path() / ("kelvoro_bench_" + std::to_string(getpid()));
 
 std::vector<ScriptStep> SeasonScript(const Season& season) {
     std::string script =
