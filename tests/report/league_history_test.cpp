@@ -9,6 +9,7 @@
 
 #include "../tools/tool_runner.h"
 #include "data/sha256.h"
+#include "data/utf8_path.h"
 #include "report/league_history.h"
 #include "report/off_season_report.h"
 #include "uniform_league.h"
@@ -28,7 +29,7 @@ struct HistoryFolder : ::testing::Test {
         OffSeasonLog log = StartOffSeasonLog(teams, {"league.txt", Hash(read)});
         log.saved = {"league.txt", Hash(saved)};
         log.season = season;
-        WriteBytes(folder / fileName, OffSeasonReportHtml(teams, 6, log));
+        WriteBytes(folder.path() / PathFromUtf8(fileName), OffSeasonReportHtml(teams, 6, log));
     }
 
     SeasonChain Chain(int saved) const {
