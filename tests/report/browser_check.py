@@ -77,7 +77,7 @@ class Tables(html.parser.HTMLParser):
         self.tables = []
         self.table = None
         self.cell = None
-        self.row = None
+        self.names = None  # of the lists of the row open, which is None outside a row
         self.spanned = False
         self.in_head = False
         self.titles = False  # the row so far is all titles
@@ -94,8 +94,8 @@ class Tables(html.parser.HTMLParser):
         elif tag == "thead":
             self.in_head = True
         elif tag == "tr":
-            self.row = []  # the names of its lists
-            self.cells = []
+            self.names = []
+            self.cells = []  # the texts of its cells, None for a list
             self.titles = not self.table["titles"] and not self.table["rows"]
         elif tag in ("td", "th"):
             self.cell = []
@@ -115,25 +115,31 @@ class Tables(html.parser.HTMLParser):
         elif tag == "thead":
             self.in_head = False
         elif tag == "span" and self.name is not None:
-            self.row.append("".join(self.name))
+            self.names.append("".join(self.name))
             self.name = None
         elif tag in ("td", "th") and self.cell is not None:
             text = "".join(self.cell)
             if self.in_head:
                 self.table["titles"].append(text)
             elif self.list:
-                self.cells.append("")  # the cells before it and after it are apart in print
+                self.cells.append(None)
             elif not self.spanned:
                 self.cells.append(text)
             self.cell = None
-        elif tag == "tr" and not self.in_head and self.row is not None:
+        elif tag == "tr" and not self.in_head and self.names is not None:
             if self.titles:
                 self.table["titles"] = self.cells
             else:
-                runs = "\n".join(self.cells).split("\n\n")
-                keys = [squeezed(run) for run in runs] + [squeezed(name) for name in self.row]
+                # The cells between two lists stand together; a list's lines apart from them.
+                runs = [""]
+                for text in self.cells:
+                    if text is None:
+                        runs.append("")
+                    else:
+                        runs[-1] += text
+                keys = [squeezed(text) for text in runs + self.names]
                 self.table["rows"].append([key for key in keys if key])
-            self.row = None
+            self.names = None
 
     def handle_data(self, data):
         if self.cell is not None:
