@@ -2,11 +2,13 @@
 // loading and saving the same league. After the runs it prints, per league, how many times the
 // load and save the off-season takes (medians; the goal is at most 1.5 in CPU time). Saving
 // waits for the disk, which only the wall time shows. Beside it, the same ratio for the file work
-// alone that every off-season does: the load, the save and the off-season's report written beside
-// the league, its page made beforehand, so nothing of the rules is timed but the files; and the
-// off-season against that file work of its own.
+// alone that every off-season does: the load, the save, the folder's reports read for the history
+// and the off-season's report and history written beside the league, their pages made beforehand,
+// so nothing of the rules is timed but the files; and the off-season against that file work of
+// its own.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -19,6 +21,7 @@
 #include "file_text.h"
 #include "median_reporter.h"
 #include "report/off_season_report.h"
+#include "report/season_chain.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
 
@@ -33,7 +36,10 @@ struct Season {
 const std::vector<Season> kSeasons = {{"layout1_team3", "league_layout1.txt", 11},
                                       {"layout2_team8", "league_layout2.txt", 23}};
 
-const std::filesystem::path kOut = std::filesystem::temp_directory_path() / "kelvoro_bench";
+// A folder of this run's own: a run that another removed under it would save nowhere, and its
+// scripted player would be asked for a file name again and again.
+const std::filesystem::path kOut =
+    std::filesystem::temp_directory_path() / ("kelvoro_bench_" + std::to_string(getpid()));
 
 std::vector<ScriptStep> SeasonScript(const Season& season) {
     std::string script =
@@ -63,22 +69,38 @@ void OffSeason(benchmark::State& state, const Season& season) {
 }
 
 // The page of the report the season's off-season writes.
-std::string SeasonReport(const Season& season) {
+// The pages the season's save writes beside the league: its report and the history.
+struct SeasonPages {
+    std::string report;
+    std::string history;
+};
+
+SeasonPages PagesOf(const Season& season) {
     HeadlessScreen screen;
     Game game(screen, SeededRandom(season.seed), KELVORO_SOURCE_DIR);
     PlayScript(game, screen, SeasonScript(season));
-    return OffSeasonReportHtml(game.teams, game.userTeam, game.offSeasonLog);
+    const std::string saved = (kOut / "saved.txt").string();
+    return {ReadBytes(ReportPathFor(saved)), ReadBytes(HistoryPathFor(saved))};
 }
 
-// Loads and saves the league; with a report page, writes it beside the saved league as well.
-void LoadAndSave(benchmark::State& state, const Season& season, const std::string& report) {
+// Loads and saves the league; with pages, also reads the folder's reports as the history does and
+// writes the pages beside the saved league.
+void LoadAndSave(benchmark::State& state, const Season& season, const SeasonPages& pages) {
     const std::string in = std::string(KELVORO_SOURCE_DIR) + "/samples/" + season.league;
     const std::string out = (kOut / "saved.txt").string();
+    const bool withPages = !pages.report.empty();
     for (auto _ : state) {
         League teams;
-        if (LoadLeague(teams, ReadWholeFile(in)).readError != 0 ||
-            !WriteTeamData(teams, 1, out).ok ||
-            (!report.empty() && !ReplaceFileContents(ReportPathFor(out), report).ok)) {
+        const bool loaded = LoadLeague(teams, ReadWholeFile(in)).readError == 0;
+        const WriteResult saved = loaded ? WriteTeamData(teams, 1, out) : WriteResult{};
+        bool written = saved.ok;
+        if (written && withPages) {
+            benchmark::DoNotOptimize(ChainEndingAt(kOut.string(), saved.sha256));
+            written =
+                ReplaceFileContents(ReportPathFor(out), pages.report).ok &&
+                ReplaceFileContents(HistoryPathFor(out), pages.history, {.keepBackup = false}).ok;
+        }
+        if (!written) {
             state.SkipWithError("the league did not load or save");
             break;
         }
@@ -94,9 +116,9 @@ int main(int argc, char** argv) {
         Repeated(
             benchmark::RegisterBenchmark(("OffSeason/" + season.name).c_str(), OffSeason, season));
         Repeated(benchmark::RegisterBenchmark(("LoadAndSave/" + season.name).c_str(), LoadAndSave,
-                                              season, std::string()));
+                                              season, SeasonPages{}));
         Repeated(benchmark::RegisterBenchmark(("FileWork/" + season.name).c_str(), LoadAndSave,
-                                              season, SeasonReport(season)));
+                                              season, PagesOf(season)));
     }
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
@@ -112,7 +134,7 @@ int main(int argc, char** argv) {
                       << Ratio(offSeason->wall / loadAndSave->wall) << " x\n";
         }
         if (fileWork != nullptr && loadAndSave != nullptr) {
-            std::cout << season.name << ": its file work alone (load, save, report) = "
+            std::cout << season.name << ": its file work alone (load, save, report, history) = "
                       << Ratio(fileWork->cpu / loadAndSave->cpu)
                       << " x load and save in CPU time, wall time "
                       << Ratio(fileWork->wall / loadAndSave->wall) << " x\n";

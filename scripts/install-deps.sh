@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev clang-format
     xvfb xauth x11-utils imagemagick
+    chromium poppler-utils python3
     "$@"
 )
 

@@ -93,12 +93,15 @@ void RaiseSelected(Game& game, TableView& view, Players& players) {
     }
 }
 
-// Each computer team trains the record column columnOf(t) of `points` different players.
+// Each computer team trains the record column columnOf(t) of `points` different players, and the
+// log keeps the column in `trained`.
 template <typename PlayersOf, typename ColumnOf>
-void TrainComputerTeams(Game& game, int points, PlayersOf playersOf, ColumnOf columnOf) {
+void TrainComputerTeams(Game& game, int points, PlayersOf playersOf, ColumnOf columnOf,
+                        OneBased<int, kTeamCount>& trained) {
     for (int t = 1; t <= kTeamCount; ++t) {
         if (t != game.userTeam) {
-            GivePoints(game, t, playersOf(game.teams[t]), columnOf(t), points);
+            trained[t] = columnOf(t);
+            GivePoints(game, t, playersOf(game.teams[t]), trained[t], points);
         }
     }
 }
@@ -138,13 +141,15 @@ void RaiseSelectedPitchers(Game& game) {
 void TrainComputerFielders(Game& game) {
     TrainComputerTeams(
         game, kComputerFielderPoints, [](TeamRecord & team) -> auto& { return team.fielders; },
-        [&game](int t) { return FielderTrainingItem(game.teams, t); });
+        [&game](int t) { return FielderTrainingItem(game.teams, t); },
+        game.offSeasonLog.fielderTrainingColumn);
 }
 
 void TrainComputerPitchers(Game& game) {
     TrainComputerTeams(
         game, kComputerPitcherPoints, [](TeamRecord & team) -> auto& { return team.pitchers; },
-        [&game](int t) { return PitcherTrainingItem(game.teams, t) - kPitcherCodeBase; });
+        [&game](int t) { return PitcherTrainingItem(game.teams, t) - kPitcherCodeBase; },
+        game.offSeasonLog.pitcherTrainingColumn);
 }
 
 void EndCamp(Game& game) {

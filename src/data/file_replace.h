@@ -5,6 +5,11 @@
 #include <string>
 #include <string_view>
 
+struct FileReplaceOptions {
+    // Keeps the old contents as NAME.bak; off for a file that is made again from others.
+    bool keepBackup = true;
+};
+
 struct FileReplaceResult {
     bool ok = false;
     std::string reason;  // why not, in plain words for the player; empty when ok
@@ -16,8 +21,9 @@ struct FileReplaceResult {
 //   that file's folder; the link stays a link. A link that leads to no file is refused.
 // - An existing file must be a regular file the process may open for reading and writing. It
 //   keeps its mode and, where the process may set them, its owner and group. Its old contents
-//   are kept beside it as NAME.bak (one generation), unless NAME.bak would be longer than the
-//   folder allows names to be. Other hard links to it keep the old contents.
+//   are kept beside it as NAME.bak (one generation) when the options ask for it, unless NAME.bak
+//   would be longer than the folder allows names to be. Other hard links to it keep the old
+//   contents.
 // - On Windows, where links are the system's business, a read-only file and one that another
 //   program holds open without letting it be replaced are refused; the file keeps its hidden,
 //   system and archive attributes.
@@ -30,4 +36,5 @@ struct FileReplaceResult {
 //   is followed only when it is the process's or the folder owner's, and another user's file is
 //   never used, removed or replaced: under NAME.bak or the lock's name it refuses the save.
 // The reason never names a file: the caller names the one the player chose.
-FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes);
+FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes,
+                                      FileReplaceOptions options = {});

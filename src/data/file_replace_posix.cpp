@@ -427,7 +427,8 @@ std::string LockTarget(const std::string& path, Target& target, Folder& folder, 
 
 }  // namespace
 
-FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes) {
+FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes,
+                                      FileReplaceOptions options) {
     Target target;
     Folder folder;
     SaveLock lock;
@@ -467,7 +468,8 @@ FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view 
 
     const std::string name = fs::path(target.path).filename().string();
     const std::string backup = target.path + kBackupSuffix;
-    const bool keepBackup = target.exists && BackupNameFits(folder.path, name);
+    const bool keepBackup =
+        options.keepBackup && target.exists && BackupNameFits(folder.path, name);
     if (keepBackup) {
         if (const std::string reason = BackupReplaceable(folder, backup); !reason.empty()) {
             return Failed(reason);

@@ -272,7 +272,8 @@ bool MoveOver(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes) {
+FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes,
+                                      FileReplaceOptions options) {
     const fs::path target = PathFromUtf8(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(L".");
     const std::string name = Utf8FromPath(target.filename());
@@ -327,7 +328,7 @@ FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view 
         }
         return Failed(std::move(reason));
     };
-    const bool keepBackup = exists && BackupNameFits(target);
+    const bool keepBackup = options.keepBackup && exists && BackupNameFits(target);
 
     RemoveLeftovers(folder, name);
     if (const DWORD error = WriteNewFile(

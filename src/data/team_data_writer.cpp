@@ -6,6 +6,7 @@
 
 #include "data/file_replace.h"
 #include "data/ratings.h"
+#include "data/sha256.h"
 #include "data/sjis.h"
 #include "data/team_data_lines.h"
 #include "data/text_utils.h"
@@ -159,11 +160,12 @@ std::string TeamDataText(const League& teams, int layout) {
 
 WriteResult WriteTeamData(const League& teams, int userTeam, const std::string& fileName) {
     if (userTeam < 1 || userTeam > kTeamCount) {
-        return {false, "チームが選ばれていません (" + std::to_string(userTeam) + ")"};
+        return {false, "チームが選ばれていません (" + std::to_string(userTeam) + ")", {}};
     }
     const int layout = teams[userTeam].symbol.empty() ? 1 : 2;
-    const FileReplaceResult replaced = ReplaceFileContents(fileName, TeamDataText(teams, layout));
-    return {replaced.ok, replaced.reason};
+    const std::string text = TeamDataText(teams, layout);
+    const FileReplaceResult replaced = ReplaceFileContents(fileName, text);
+    return {replaced.ok, replaced.reason, replaced.ok ? Sha256Hex(text) : std::string()};
 }
 
 void ArrangePitchingStaff(League& teams) {

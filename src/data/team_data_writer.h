@@ -9,6 +9,7 @@
 struct WriteResult {
     bool ok = false;
     std::string reason;  // why the file could not be written, in plain words; empty when ok
+    std::string sha256;  // of the bytes written, when ok
 };
 
 // Writes all 12 teams in layout 2 when the user's team has a symbol, else layout 1, in Shift-JIS

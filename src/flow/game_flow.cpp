@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/check_text.h"
+#include "data/text_utils.h"
+#include "data/utf8_path.h"
 #include "flow/load_verdict.h"
 #include "flow/off_season.h"
 
@@ -27,7 +29,7 @@ void NewGame(Game& game) {
 void BeginGame(Game& game) {
     if (game.gameLoaded) {
         game.screen.SetStartEnabled(false);
-        game.offSeasonLog = StartOffSeasonLog(game.teams);
+        game.offSeasonLog = StartOffSeasonLog(game.teams, game.leagueRead);
         game.offSeasonLog.raises = RaiseJitsuFloor(game.teams);
         std::vector<std::string> teamNames;
         for (const TeamRecord& team : game.teams) {
@@ -75,6 +77,7 @@ void LoadGame(Game& game) {
     const LoadVerdict verdict = LoadAsTheGameDoes(game.teams, fileName);
     if (verdict.readError == 0) {
         game.gameLoaded = true;
+        game.leagueRead = {Utf8FromPath(PathFromUtf8(fileName).filename()), verdict.sha256};
         return;
     }
     const ReadErrorMessage error = ReadErrorOf(verdict.readError);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "data/check_text.h"
+#include "data/sha256.h"
 #include "data/team_data_format.h"
 #include "data/team_data_reader.h"
 #include "data/utf8_path.h"
@@ -117,7 +118,7 @@ LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName) {
     const std::string bytes = ReadWholeFile(fileName);
     ReadTrace trace;
     const LoadResult loaded = LoadLeague(teams, bytes, &trace);
-    LoadVerdict verdict{loaded.layout, loaded.readError, {}};
+    LoadVerdict verdict{loaded.layout, loaded.readError, {}, Sha256Hex(bytes)};
     if (loaded.readError == 0) {
         return verdict;
     }

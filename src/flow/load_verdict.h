@@ -15,6 +15,7 @@ struct LoadVerdict {
     int layout = 0;
     int readError = 0;
     std::vector<std::string> report;  // the lines to print for a refused file
+    std::string sha256;               // of the bytes read
 };
 
 // Reads the file into teams as the game's loader does: the first header line decides the layout,

@@ -11,8 +11,9 @@ void StartNewGame(Game& game) {
     Advance(game);
 }
 
-void StartNewGameOn(Game& game, const League& league) {
+void StartNewGameOn(Game& game, const League& league, const LeagueFileStamp& read) {
     game.teams = league;
+    game.leagueRead = read;
     game.gameLoaded = true;
     BeginGame(game);
     Advance(game);

@@ -8,9 +8,9 @@
 
 // The new game, at start-up and from the menu item mnuStart.
 void StartNewGame(Game& game);
-// The new game on a league already loaded and checked, in place of the file's: kelvoro-autoplay
-// plays all its games from one reading.
-void StartNewGameOn(Game& game, const League& league);
+// The new game on a league already loaded and checked from the file `read`, in place of the
+// file's: kelvoro-autoplay plays all its games from one reading.
+void StartNewGameOn(Game& game, const League& league, const LeagueFileStamp& read);
 // A click on cell (row, column) of a list window of the given kind and index.
 void ClickTableCell(Game& game, int row, int column, TableKind kind, int index);
 // The team-status window's cmdCancel and cmdExecution.

@@ -58,7 +58,8 @@ struct Game {
     bool gameLoaded = false;
     int gamePhase = kPhaseNoGame;
     StepQueue offSeason;
-    OffSeasonLog offSeasonLog;  // what the steps did, for the report written with the save
+    LeagueFileStamp leagueRead;  // the file the league was loaded from
+    OffSeasonLog offSeasonLog;   // what the steps did, for the report written with the save
 
     // Draft conference.
     const RookieFile* rookieFile = nullptr;  // none: each opening reads Data/Rookie.dat anew

@@ -18,8 +18,9 @@ int TeamPitcherStrength(const TeamRecord& team) {
     return total;
 }
 
-OffSeasonLog StartOffSeasonLog(const League& teams) {
+OffSeasonLog StartOffSeasonLog(const League& teams, const LeagueFileStamp& read) {
     OffSeasonLog log;
+    log.read = read;
     for (int t = 1; t <= kTeamCount; ++t) {
         log.fielderStrengthBefore[t] = TeamFielderStrength(teams[t]);
         log.pitcherStrengthBefore[t] = TeamPitcherStrength(teams[t]);

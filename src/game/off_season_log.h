@@ -4,6 +4,7 @@
 // nominations, lotteries and substitutes, who left each team for which rookie, the trades and
 // every rating raised. The report of the off-season is written from it and the league.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,28 @@ struct RatingRaise {
     RaiseCause cause = RaiseCause::ComputerCamp;
 };
 
+// A team data text the league was read from or saved to: its file name and the SHA-256 of its
+// bytes, by which the next season's report knows it.
+struct LeagueFileStamp {
+    std::string name;
+    std::string sha256;
+
+    bool operator==(const LeagueFileStamp&) const = default;
+};
+
+// A moment as the records show it: seconds since 1970-01-01 UTC, shown at an offset from UTC.
+struct SaveTime {
+    std::int64_t unixSeconds = 0;
+    int utcOffsetMinutes = 0;
+
+    bool operator==(const SaveTime&) const = default;
+};
+
 struct OffSeasonLog {
+    LeagueFileStamp read;   // set when the game starts
+    LeagueFileStamp saved;  // set by the save, with its time and the season's number
+    SaveTime savedAt;
+    int season = 1;  // numbered on from the season before, when its report is beside the league
     // Each team's strength totals in the league as it was read.
     OneBased<int, kTeamCount> fielderStrengthBefore{};
     OneBased<int, kTeamCount> pitcherStrengthBefore{};
@@ -78,6 +100,9 @@ struct OffSeasonLog {
     std::vector<RosterChange> rosterChanges;
     std::vector<TradeRecord> trades;
     std::vector<RatingRaise> raises;
+    // The record column each computer team trained in camp; 0 for the user's team.
+    OneBased<int, kTeamCount> fielderTrainingColumn{};
+    OneBased<int, kTeamCount> pitcherTrainingColumn{};
 };
 
 // The sums of FielderStrength over a team's 16 fielders and of PitcherStrength over its 12
@@ -85,5 +110,5 @@ struct OffSeasonLog {
 int TeamFielderStrength(const TeamRecord& team);
 int TeamPitcherStrength(const TeamRecord& team);
 
-// A fresh log that starts from the league as it stands.
-OffSeasonLog StartOffSeasonLog(const League& teams);
+// A fresh log that starts from the league as it stands, read from the file `read`.
+OffSeasonLog StartOffSeasonLog(const League& teams, const LeagueFileStamp& read);

@@ -6,119 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "data/ratings.h"
+#include "report/save_time.h"
+#include "report/season_page.h"
+#include "report/season_record.h"
+#include "report/season_text.h"
+#include "report/svg_chart.h"
 #include "table/list_columns.h"
 
 namespace {
-
-constexpr char kStyle[] =
-    R"(body { font-family: sans-serif; margin: 1.5em; color: #222; line-height: 1.5; }
-h1 { font-size: 1.5em; border-bottom: 3px solid #357a3b; }
-h2 { font-size: 1.25em; border-left: 6px solid #8a7be2; padding-left: .4em; margin-top: 1.6em; }
-h3 { font-size: 1.1em; }
-h4 { font-size: 1em; margin-bottom: .2em; }
-table { border-collapse: collapse; margin: .3em 0 1em; }
-th, td { border: 1px solid #888; padding: .1em .5em; }
-th { background: #ffffc0; font-weight: normal; }
-td.number { text-align: right; }
-tr.user td { font-weight: bold; }
-@media print {
-  body { margin: 0; }
-  h2, h3, h4 { break-after: avoid; }
-  tr { break-inside: avoid; }
-}
-)";
-
-// The character reference HTML needs for a character of text, nullptr for none.
-const char* ReferenceFor(char c) {
-    switch (c) {
-        case '&':
-            return "&amp;";
-        case '<':
-            return "&lt;";
-        case '>':
-            return "&gt;";
-        case '"':
-            return "&quot;";
-        case '\'':
-            return "&#39;";
-        default:
-            return nullptr;
-    }
-}
-
-// The text with &, <, >, " and ' written as character references, appended to `out` in runs.
-void AppendEscaped(std::string& out, std::string_view text) {
-    std::size_t plain = 0;  // where the run of characters not yet appended starts
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (const char* reference = ReferenceFor(text[i])) {
-            out.append(text.substr(plain, i - plain));
-            out += reference;
-            plain = i + 1;
-        }
-    }
-    out.append(text.substr(plain));
-}
-
-// Writes one table into the page, row by row; every text is escaped on the way in.
-class Table {
-  public:
-    Table(std::string& page, std::initializer_list<std::string_view> titles) : page_(page) {
-        page_ += "<table>\n<tr>";
-        for (const std::string_view title : titles) {
-            Title(title);
-        }
-    }
-
-    // A further column title, before the first row.
-    Table& Title(std::string_view title) {
-        page_ += "<th>";
-        AppendEscaped(page_, title);
-        page_ += "</th>";
-        return *this;
-    }
-
-    // Starts a row; the user's team's rows stand out.
-    Table& Row(bool user = false) {
-        Close();
-        page_ += user ? "<tr class=\"user\">" : "<tr>";
-        open_ = true;
-        return *this;
-    }
-    Table& Text(std::string_view text) {
-        page_ += "<td>";
-        AppendEscaped(page_, text);
-        page_ += "</td>";
-        return *this;
-    }
-    Table& Number(int number) {
-        page_ += "<td class=\"number\">";
-        page_ += std::to_string(number);
-        page_ += "</td>";
-        return *this;
-    }
-    // A change, with its sign when it is a rise.
-    Table& Signed(int change) {
-        page_ += "<td class=\"number\">";
-        page_ += change > 0 ? "+" : "";
-        page_ += std::to_string(change);
-        page_ += "</td>";
-        return *this;
-    }
-    void End() {
-        Close();
-        page_ += "</table>\n";
-    }
-
-  private:
-    std::string& page_;
-    bool open_ = true;  // the title row is open until the first row starts
-
-    // Ends the row started last.
-    void Close() {
-        page_ += open_ ? "</tr>\n" : "";
-        open_ = false;
-    }
-};
 
 std::string RoundTitle(int round) {
     return std::to_string(round) + "位指名";
@@ -140,29 +36,74 @@ const DraftLottery* LotteryOf(const OffSeasonLog& log, int round, const std::str
     return nullptr;
 }
 
+// The rookie the team drafted in the round, "" before the rookies joined.
+std::string RookieOfRound(const OffSeasonLog& log, int team, int round) {
+    for (const RosterChange& change : log.rosterChanges) {
+        if (change.team == team) {
+            return change.fielderRound == round ? change.rookieFielder.name
+                                                : change.rookiePitcher.name;
+        }
+    }
+    return "";
+}
+
+// A league average of twelve totals, to one decimal.
+std::string Average(const OneBased<int, kTeamCount>& totals) {
+    int sum = 0;
+    for (const int total : totals) {
+        sum += total;
+    }
+    const int tenths = (sum * 10 + kTeamCount / 2) / kTeamCount;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+struct Section {
+    const char* id;
+    const char* title;
+};
+
+constexpr Section kSummary{"summary", "指揮したチームのシーズンオフ"};
+constexpr Section kStrength{"strength", "チームの力"};
+constexpr Section kReading{"reading", "読み込み時の調整"};
+constexpr Section kDraft{"draft", "ドラフト会議"};
+constexpr Section kRetirement{"retirement", "選手の退団"};
+constexpr Section kTrade{"trade", "トレード"};
+constexpr Section kCamp{"camp", "キャンプ"};
+constexpr Section kLegend{"legend", "記号の見方"};
+
 // Writes the page into one string, section by section.
 class ReportWriter {
   public:
     ReportWriter(const League& teams, int userTeam, const OffSeasonLog& log)
-        : teams_(teams), userTeam_(userTeam), log_(log) {}
+        : teams_(teams),
+          userTeam_(userTeam),
+          log_(log),
+          record_(SeasonRecordOf(teams, userTeam, log)),
+          jitsuRaised_(static_cast<int>(std::count_if(
+              log.raises.begin(), log.raises.end(),
+              [](const RatingRaise& raise) { return raise.cause == RaiseCause::JitsuFloor; }))) {}
 
     std::string Page() {
-        page_.reserve(32 * 1024);
-        page_ += "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
-        AppendEscaped(page_, "シーズンオフの記録 " + TeamName(userTeam_));
-        page_ += "</title>\n<style>\n";
-        page_ += kStyle;
-        page_ += "</style>\n</head>\n<body>\n";
-        Heading(1, "シーズンオフの記録");
-        Paragraph("指揮したチーム: " + TeamName(userTeam_) + "（監督 " +
-                  teams_[userTeam_].manager.name + "）。表の太字の行が指揮したチームです。");
+        page_.reserve(64 * 1024);
+        BeginPage(page_,
+                  "シーズンオフの記録 " + TeamName(userTeam_) + "（" + log_.saved.name + "）",
+                  SealPlaceholder());
+        Heading(page_, 1, "シーズンオフの記録");
+        About();
+        Contents();
+        Summary();
         Strengths();
+        if (jitsuRaised_ > 0) {
+            JitsuFloor();
+        }
         Draft();
         Retirements();
         Trades();
         Camp();
-        JitsuFloor();
-        page_ += "</body>\n</html>\n";
+        Legend();
+        page_ += SeasonRecordBlock(record_);
+        EndPage(page_);
+        SealPage(page_);
         return std::move(page_);
     }
 
@@ -170,6 +111,8 @@ class ReportWriter {
     const League& teams_;
     int userTeam_;
     const OffSeasonLog& log_;
+    SeasonRecord record_;
+    int jitsuRaised_;
     std::string page_;
 
     const std::string& TeamName(int team) const {
@@ -177,53 +120,120 @@ class ReportWriter {
         return team >= 1 && team <= kTeamCount ? teams_[team].name : none;
     }
 
-    void Heading(int level, std::string_view text) {
-        const char digit = static_cast<char>('0' + level);
-        page_ += "<h";
-        page_ += digit;
-        page_ += '>';
-        AppendEscaped(page_, text);
-        page_ += "</h";
-        page_ += digit;
-        page_ += ">\n";
+    void SectionHeading(const Section& section) { Heading(page_, 2, section.title, section.id); }
+
+    void About() {
+        page_ += "<p class=\"about\">";
+        AppendEscaped(page_, "読み込んだリーグ: " + log_.read.name +
+                                 "　保存したリーグ: " + log_.saved.name +
+                                 "　保存した日時: " + JapaneseTimeText(log_.savedAt) + "　" +
+                                 std::to_string(log_.season) + "年目のシーズンオフ　");
+        page_ += "<a href=\"" + RelativeUrl(HistoryPathFor(log_.saved.name)) + "\">";
+        AppendEscaped(page_, "リーグの歴史");
+        page_ += "</a></p>\n";
     }
 
-    void Paragraph(std::string_view text) {
-        page_ += "<p>";
-        AppendEscaped(page_, text);
-        page_ += "</p>\n";
+    void Contents() {
+        page_ += "<nav><ul>";
+        for (const Section& section :
+             {kSummary, kStrength, kReading, kDraft, kRetirement, kTrade, kCamp, kLegend}) {
+            if (section.id == kReading.id && jitsuRaised_ == 0) {
+                continue;
+            }
+            page_ += std::string("<li><a href=\"#") + section.id + "\">";
+            AppendEscaped(page_, section.title);
+            page_ += "</a></li>";
+        }
+        page_ += "</ul></nav>\n";
+    }
+
+    // The facts of the commanded team, each a row of a small table.
+    void Fact(std::string_view title, const std::string& markup) {
+        page_ += "<tr><th>";
+        AppendEscaped(page_, title);
+        page_ += "</th><td>" + markup + "</td></tr>\n";
+    }
+
+    void Summary() {
+        SectionHeading(kSummary);
+        page_ += "<table class=\"facts small\">\n";
+        Fact("チーム",
+             HtmlEscaped(TeamName(userTeam_) + "（監督 " + teams_[userTeam_].manager.name + "）"));
+        const SeasonEventsMarkup events = EventsMarkupOf(record_);
+        Fact("入団した新人", events.rookies);
+        Fact("退団した選手", events.leavers);
+        Fact("トレード", events.trades);
+        Fact("キャンプで上げた能力", events.raises);
+        for (const bool pitchers : {false, true}) {
+            int SeasonTeam::*const before =
+                pitchers ? &SeasonTeam::pitcherBefore : &SeasonTeam::fielderBefore;
+            int SeasonTeam::*const after =
+                pitchers ? &SeasonTeam::pitcherAfter : &SeasonTeam::fielderAfter;
+            const SeasonTeam& team = record_.teams[userTeam_];
+            Fact(pitchers ? "投手力" : "野手力",
+                 HtmlEscaped(TotalsText(team.*before, team.*after) + "　順位 " +
+                             RanksText(RanksOf(TotalsOf(record_, before))[userTeam_],
+                                       RanksOf(TotalsOf(record_, after))[userTeam_])));
+        }
+        page_ += "</table>\n";
     }
 
     void Strengths() {
-        Heading(2, "チームの力");
-        Paragraph(
+        SectionHeading(kStrength);
+        std::vector<std::string> names;
+        BeforeAfterPanel fielders{"野手力", {}, {}};
+        BeforeAfterPanel pitchers{"投手力", {}, {}};
+        for (const SeasonTeam& team : record_.teams) {
+            names.push_back(team.name);
+            fielders.before.push_back(team.fielderBefore);
+            fielders.after.push_back(team.fielderAfter);
+            pitchers.before.push_back(team.pitcherBefore);
+            pitchers.after.push_back(team.pitcherAfter);
+        }
+        page_ += "<figure>\n" + BeforeAfterChart(names, {fielders, pitchers}, userTeam_ - 1) +
+                 "</figure>\n";
+        std::string note =
             "野手力は肩・走・眼・実・ス・巧・長の合計、投手力は球速の点と切・制・安・質・術・ス"
             "の合計です（S=6、A=5、B=4、C=3、D=2、E=1）。前はファイルを読み込んだとき、後は保存"
-            "したときの、チームの野手16人・投手12人の合計です。");
-        Table table(page_,
-                    {"チーム", "野手力 前", "野手力 後", "増減", "投手力 前", "投手力 後", "増減"});
+            "したときの、チームの野手16人・投手12人の合計で、順位は12チームの中の順位です。";
+        if (jitsuRaised_ > 0) {
+            note += "増減には、読み込み時に「実」が E から D になった " +
+                    std::to_string(jitsuRaised_) + " 人の分（" + kReading.title + "）を含みます。";
+        }
+        Paragraph(page_, note);
+
+        const OneBased<int, kTeamCount> totals[] = {TotalsOf(record_, &SeasonTeam::fielderBefore),
+                                                    TotalsOf(record_, &SeasonTeam::fielderAfter),
+                                                    TotalsOf(record_, &SeasonTeam::pitcherBefore),
+                                                    TotalsOf(record_, &SeasonTeam::pitcherAfter)};
+        const TeamRanks ranks[] = {RanksOf(totals[0]), RanksOf(totals[1]), RanksOf(totals[2]),
+                                   RanksOf(totals[3])};
+        HtmlTable table(page_,
+                        {"チーム", "野手力 前", "野手力 後", "増減", "順位 前 → 後", "投手力 前",
+                         "投手力 後", "増減", "順位 前 → 後"},
+                        "small");
         for (int t = 1; t <= kTeamCount; ++t) {
-            const int fielderBefore = log_.fielderStrengthBefore[t];
-            const int fielderAfter = TeamFielderStrength(teams_[t]);
-            const int pitcherBefore = log_.pitcherStrengthBefore[t];
-            const int pitcherAfter = TeamPitcherStrength(teams_[t]);
-            table.Row(t == userTeam_)
-                .Text(TeamName(t))
-                .Number(fielderBefore)
-                .Number(fielderAfter)
-                .Signed(fielderAfter - fielderBefore)
-                .Number(pitcherBefore)
-                .Number(pitcherAfter)
-                .Signed(pitcherAfter - pitcherBefore);
+            table.Row(t == userTeam_).Text(TeamName(t));
+            for (const int kind : {0, 2}) {
+                table.Number(totals[kind][t])
+                    .Number(totals[kind + 1][t])
+                    .Signed(totals[kind + 1][t] - totals[kind][t])
+                    .Text(RanksText(ranks[kind][t], ranks[kind + 1][t]));
+            }
+        }
+        table.Row().Text("リーグ平均");
+        for (const int kind : {0, 2}) {
+            table.Figure(Average(totals[kind])).Figure(Average(totals[kind + 1])).Text("").Text("");
         }
         table.End();
     }
 
     void Draft() {
-        Heading(2, "ドラフト会議");
+        SectionHeading(kDraft);
         for (int round = 1; round <= 2; ++round) {
-            Heading(3, RoundTitle(round));
-            Table nominations(page_, {"順", "チーム", "指名した選手", "結果"});
+            Heading(page_, 3, RoundTitle(round));
+            HtmlTable nominations(page_, {"順", "チーム", "指名した選手", "結果", "獲得した選手"},
+                                  "small");
             int turn = 0;
             for (const DraftNomination& nomination : log_.nominations) {
                 if (nomination.round != round) {
@@ -233,11 +243,13 @@ class ReportWriter {
                 const char* result = lottery == nullptr                   ? "入団決定"
                                      : lottery->winner == nomination.team ? "抽選で獲得"
                                                                           : "抽選で外れ";
+                const std::string got = RookieOfRound(log_, nomination.team, round);
                 nominations.Row(nomination.team == userTeam_)
                     .Number(++turn)
                     .Text(TeamName(nomination.team))
                     .Text(nomination.rookie)
-                    .Text(result);
+                    .Text(result)
+                    .Text(got.empty() ? "-" : got);
             }
             nominations.End();
             Lotteries(round);
@@ -250,19 +262,22 @@ class ReportWriter {
         if (!AnyOfRound(log_.lotteries, round)) {
             return;
         }
-        Heading(4, "抽選");
-        Table table(page_, {"選手", "抽選に加わったチーム", "交渉権を得たチーム"});
+        Heading(page_, 4, "抽選");
+        HtmlTable table(page_, {"選手", "抽選に加わったチーム", "交渉権を得たチーム"}, "small");
         for (const DraftLottery& lottery : log_.lotteries) {
             if (lottery.round != round) {
                 continue;
             }
             std::string teams;
             for (const int team : lottery.teams) {
-                teams += (teams.empty() ? "" : "、") + TeamName(team);
+                teams += (teams.empty() ? "" : "、") + NameMarkup(TeamName(team));
             }
             const bool userTookPart = std::find(lottery.teams.begin(), lottery.teams.end(),
                                                 userTeam_) != lottery.teams.end();
-            table.Row(userTookPart).Text(lottery.rookie).Text(teams).Text(TeamName(lottery.winner));
+            table.Row(userTookPart)
+                .Text(lottery.rookie)
+                .Markup(teams)
+                .Text(TeamName(lottery.winner));
         }
         table.End();
     }
@@ -271,8 +286,8 @@ class ReportWriter {
         if (!AnyOfRound(log_.substitutes, round)) {
             return;
         }
-        Heading(4, "代わりの選手");
-        Table table(page_, {"チーム", "代わりに指名した選手"});
+        Heading(page_, 4, "代わりの選手");
+        HtmlTable table(page_, {"チーム", "代わりに指名した選手"}, "small");
         for (const DraftSubstitute& substitute : log_.substitutes) {
             if (substitute.round == round) {
                 table.Row(substitute.team == userTeam_)
@@ -285,12 +300,12 @@ class ReportWriter {
 
     // Each team's two rookies with every column of the lists.
     void Rookies() {
-        Heading(3, "入団した新人");
-        Heading(4, "野手");
+        Heading(page_, 3, "入団した新人");
+        Heading(page_, 4, "野手");
         RookieTable(FielderColumns(), [](const RosterChange& change) {
             return std::pair{change.fielderRound, &change.rookieFielder};
         });
-        Heading(4, "投手");
+        Heading(page_, 4, "投手");
         RookieTable(PitcherColumns(), [](const RosterChange& change) {
             return std::pair{change.pitcherRound, &change.rookiePitcher};
         });
@@ -298,7 +313,7 @@ class ReportWriter {
 
     template <typename RookieOf>
     void RookieTable(const std::vector<ListColumn>& columns, RookieOf rookieOf) {
-        Table table(page_, {"チーム", "指名"});
+        HtmlTable table(page_, {"チーム", "指名"}, "wide small");
         for (const ListColumn& column : columns) {
             table.Title(column.title);
         }
@@ -313,95 +328,147 @@ class ReportWriter {
     }
 
     void Retirements() {
-        Heading(2, "選手の退団");
-        Table table(page_, {"チーム", "退団した野手", "代わって入った新人", "退団した投手",
-                            "代わって入った新人"});
+        SectionHeading(kRetirement);
+        HtmlTable table(page_, {"チーム", "", "退団した選手", "力", "代わって入った新人", "力"});
         for (const RosterChange& change : log_.rosterChanges) {
-            table.Row(change.team == userTeam_)
-                .Text(TeamName(change.team))
+            table.Group()
+                .Row(change.team == userTeam_)
+                .Text(TeamName(change.team), 2)
+                .Text("野手")
                 .Text(change.leavingFielder.name)
+                .Number(FielderStrength(change.leavingFielder))
                 .Text(change.rookieFielder.name)
+                .Number(FielderStrength(change.rookieFielder))
+                .Row(change.team == userTeam_)
+                .Text("投手")
                 .Text(change.leavingPitcher.name)
-                .Text(change.rookiePitcher.name);
+                .Number(PitcherStrength(change.leavingPitcher))
+                .Text(change.rookiePitcher.name)
+                .Number(PitcherStrength(change.rookiePitcher));
         }
         table.End();
     }
 
     void Trades() {
-        Heading(2, "トレード");
+        SectionHeading(kTrade);
         if (log_.trades.empty()) {
-            Paragraph("トレードはありませんでした。");
+            Paragraph(page_, "トレードはありませんでした。");
             return;
         }
-        Table table(page_, {"出した選手", "相手チーム", "獲得した選手", "能力の合計（両者同じ）"});
+        HtmlTable table(
+            page_, {"出した選手", "相手チーム", "獲得した選手", "能力の合計（両者同じ）"}, "small");
         for (const TradeRecord& trade : log_.trades) {
             table.Row(true)
                 .Text(trade.outgoing)
                 .Text(TeamName(trade.partnerTeam))
                 .Text(trade.incoming)
-                .Text((trade.pitchers ? "投手力 " : "野手力 ") + std::to_string(trade.strength));
+                .Text(StrengthText(trade.pitchers, trade.strength));
         }
         table.End();
     }
 
-    // The raises of the causes, team by team in log order.
-    void Raises(std::initializer_list<RaiseCause> causes, bool withCause) {
+    // The raises of the cause for the team, in log order.
+    std::vector<const RatingRaise*> RaisesOf(int team, RaiseCause cause) const {
         std::vector<const RatingRaise*> raises;
         for (const RatingRaise& raise : log_.raises) {
-            if (std::find(causes.begin(), causes.end(), raise.cause) != causes.end()) {
+            if (raise.team == team && raise.cause == cause) {
                 raises.push_back(&raise);
             }
         }
-        if (raises.empty()) {
-            Paragraph("上がった能力はありません。");
-            return;
+        return raises;
+    }
+
+    // What the team trained: the points the user chose, or a computer team's two items.
+    std::string Training(int team) const {
+        if (team == userTeam_) {
+            return "選んだ項目";
         }
-        std::stable_sort(
-            raises.begin(), raises.end(),
-            [](const RatingRaise* a, const RatingRaise* b) { return a->team < b->team; });
-        Table table(page_, {"チーム", "選手", "項目", "前 → 後"});
-        if (withCause) {
-            table.Title("内容");
+        const auto title = [](bool pitcher, int column) {
+            const std::string text = TitleOfRecordColumn(pitcher, column);
+            return text.empty() ? std::string("-") : text;
+        };
+        return "野手 " + title(false, log_.fielderTrainingColumn[team]) + "、投手 " +
+               title(true, log_.pitcherTrainingColumn[team]);
+    }
+
+    // The camp team by team, the commanded team first; each team's rows stay together.
+    void Camp() {
+        SectionHeading(kCamp);
+        HtmlTable table(page_, {"チーム", "練習した項目", "選手", "項目", "前 → 後"});
+        std::vector<int> order = {userTeam_};
+        for (int t = 1; t <= kTeamCount; ++t) {
+            if (t != userTeam_) {
+                order.push_back(t);
+            }
         }
-        for (const RatingRaise* raise : raises) {
-            table.Row(raise->team == userTeam_)
-                .Text(TeamName(raise->team))
-                .Text(raise->player)
-                .Text(TitleOfRecordColumn(raise->pitcher, raise->recordColumn))
-                .Text(raise->before + " → " + raise->after);
-            if (withCause) {
-                table.Text(raise->cause == RaiseCause::UsersCamp ? "選んだ項目" : "チームの練習");
+        for (const int team : order) {
+            const RaiseCause cause =
+                team == userTeam_ ? RaiseCause::UsersCamp : RaiseCause::ComputerCamp;
+            const std::vector<const RatingRaise*> raises = RaisesOf(team, cause);
+            const int rows = std::max(1, static_cast<int>(raises.size()));
+            table.Group()
+                .Row(team == userTeam_)
+                .Text(TeamName(team), rows)
+                .Text(Training(team), rows);
+            if (raises.empty()) {
+                table.Text("上がった能力はありません").Text("").Text("");
+            }
+            for (std::size_t i = 0; i < raises.size(); ++i) {
+                if (i > 0) {
+                    table.Row(team == userTeam_);
+                }
+                table.Text(raises[i]->player)
+                    .Text(TitleOfRecordColumn(raises[i]->pitcher, raises[i]->recordColumn))
+                    .Text(raises[i]->before + " → " + raises[i]->after);
             }
         }
         table.End();
     }
 
-    void Camp() {
-        Heading(2, "キャンプ");
-        Raises({RaiseCause::UsersCamp, RaiseCause::ComputerCamp}, true);
+    void JitsuFloor() {
+        SectionHeading(kReading);
+        Paragraph(page_,
+                  "「実」が E の野手は、指揮するチームを選んだときに D になります。チームの力の"
+                  "増減はこの分を含みます。");
+        HtmlTable table(page_, {"チーム", "選手", "項目", "前 → 後"});
+        for (int team = 1; team <= kTeamCount; ++team) {
+            for (const RatingRaise* raise : RaisesOf(team, RaiseCause::JitsuFloor)) {
+                table.Row(team == userTeam_)
+                    .Text(TeamName(team))
+                    .Text(raise->player)
+                    .Text(TitleOfRecordColumn(raise->pitcher, raise->recordColumn))
+                    .Text(raise->before + " → " + raise->after);
+            }
+        }
+        table.End();
     }
 
-    void JitsuFloor() {
-        const bool any = std::any_of(
-            log_.raises.begin(), log_.raises.end(),
-            [](const RatingRaise& raise) { return raise.cause == RaiseCause::JitsuFloor; });
-        if (!any) {
-            return;
+    // What the marks of the rookie tables mean, from the lists' own legends.
+    void Legend() {
+        SectionHeading(kLegend);
+        page_ += "<ul class=\"legend\">\n";
+        const auto item = [this](const std::string& title, const std::string& legend) {
+            page_ += "<li><b>";
+            AppendEscaped(page_, title);
+            page_ += "</b> ";
+            AppendEscaped(page_, legend);
+            page_ += "</li>\n";
+        };
+        item("捕 一 二 三 遊 外", "各ポジションの守備（S〜E、- は守れない）");
+        item("肩 走 眼 実 ス 巧 長 / 切 制 安 質 術 ス",
+             "能力（S が最高、E が最低。キャンプで上がるのは A まで）");
+        for (const std::vector<ListColumn>* columns : {&FielderColumns(), &PitcherColumns()}) {
+            for (const ListColumn& column : *columns) {
+                if (column.role == ColumnRole::Shown) {
+                    item(column.title, column.legend);
+                }
+            }
         }
-        Heading(2, "読み込み時の調整");
-        Paragraph("「実」が E の野手は、指揮するチームを選んだときに D になります。");
-        Raises({RaiseCause::JitsuFloor}, false);
+        page_ += "</ul>\n";
     }
 };
 
 }  // namespace
-
-std::string HtmlEscaped(const std::string& text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    AppendEscaped(escaped, text);
-    return escaped;
-}
 
 std::string OffSeasonReportHtml(const League& teams, int userTeam, const OffSeasonLog& log) {
     return ReportWriter(teams, userTeam, log).Page();
@@ -409,6 +476,10 @@ std::string OffSeasonReportHtml(const League& teams, int userTeam, const OffSeas
 
 std::string ReportPathFor(const std::string& savedPath) {
     return savedPath + ".report.html";
+}
+
+std::string HistoryPathFor(const std::string& savedPath) {
+    return savedPath + ".history.html";
 }
 
 FileReplaceResult WriteOffSeasonReport(const Game& game, const std::string& path) {

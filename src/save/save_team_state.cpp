@@ -6,6 +6,7 @@
 #include "data/team_data_writer.h"
 #include "data/utf8_path.h"
 #include "report/off_season_report.h"
+#include "save/season_files.h"
 
 namespace {
 
@@ -27,16 +28,23 @@ SaveFileRequest TeamDataSaveRequest() {
     };
 }
 
-// The report goes beside the league, so its file name alone says where it is. A report that
-// could not be written takes nothing from the save; the message says why.
-std::string CompletionText(const std::string& path, const std::string& reportPath,
-                           const FileReplaceResult& report) {
-    const std::string reportName = Utf8FromPath(PathFromUtf8(reportPath).filename());
+// The report and the history go beside the league, so their file names alone say where they
+// are. A page that could not be written takes nothing from the save; the message says why.
+std::string CompletionText(const std::string& path, const SeasonFilesWritten& written) {
+    const std::string name = Utf8FromPath(PathFromUtf8(path).filename());
+    std::string pages;
+    if (!written.report.ok) {
+        pages = kReportNotWritten + std::string(kLineBreak) + written.report.reason;
+    } else if (written.history.ok) {
+        pages = "シーズンオフの記録: " + ReportPathFor(name) +
+                "　リーグの歴史: " + HistoryPathFor(name);
+    } else {
+        pages = "シーズンオフの記録: " + ReportPathFor(name) + kLineBreak + kHistoryNotWritten +
+                kLineBreak + written.history.reason;
+    }
     return std::string("チームデータのテキストファイルの保存を完了しました。") + kLineBreak +
            "ファイル名は、" + kLineBreak + path + " です。" + kLineBreak +
-           "このファイルをベストプレープロ野球で読み込んで下さい。" + kLineBreak +
-           (report.ok ? "シーズンオフの記録: " + reportName
-                      : kReportNotWritten + std::string(kLineBreak) + report.reason);
+           "このファイルをベストプレープロ野球で読み込んで下さい。" + kLineBreak + pages;
 }
 
 // The league stays in memory when a path fails, so the player can simply choose another one.
@@ -67,10 +75,8 @@ void SaveTeamState(Game& game) {
             game.screen.ShowMessage(FailureText(path, written.reason), kButtonsOk, kSaveTitle);
             continue;
         }
-        const std::string reportPath = ReportPathFor(path);
-        const FileReplaceResult report = WriteOffSeasonReport(game, reportPath);
-        game.screen.ShowMessage(CompletionText(path, reportPath, report), kButtonsOk,
-                                kSaveDoneTitle);
+        const SeasonFilesWritten pages = WriteSeasonFiles(game, path, written.sha256);
+        game.screen.ShowMessage(CompletionText(path, pages), kButtonsOk, kSaveDoneTitle);
         break;
     }
     MarkStepDone(game);

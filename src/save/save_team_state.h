@@ -4,9 +4,10 @@
 
 // The title of the message that tells the save is done.
 inline constexpr char kSaveDoneTitle[] = "チームの状態の保存完了";
-// The line of the completion message that says the report beside the league could not be
-// written; the reason follows on the next line.
+// The lines of the completion message that say the report or the history beside the league
+// could not be written; the reason follows on the next line.
 inline constexpr char kReportNotWritten[] = "シーズンオフの記録は保存できませんでした。";
+inline constexpr char kHistoryNotWritten[] = "リーグの歴史は保存できませんでした。";
 
 // The save phase: asks for a file name, arranges the pitching staffs, writes the league in the
 // layout it was read in. Cancelling asks first whether to leave without saving.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/ratings.h"
+#include "data/sha256.h"
 #include "data/sjis.h"
 #include "data/text_utils.h"
 
@@ -274,6 +275,44 @@ TEST(Ratings, TeamTotalsAndCounts) {
     EXPECT_EQ(CountFielderRatings(league, 3, 2, 0), 2);  // trust and vsLeft are no letters
     EXPECT_EQ(CountPitcherRatings(league, 3, 1, 5), 6);
     EXPECT_EQ(CountPitcherRatings(league, 3, 2, 5), 0);
+}
+
+// The FIPS 180-4 examples, and lengths around the end of a block where the padding of the last
+// block spills into another.
+TEST(Sha256, GivesTheStandardsHashes) {
+    const struct {
+        std::string bytes;
+        const char* hash;
+    } cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {"abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopq"
+         "rlmnopqrsmnopqrstnopqrstu",
+         "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"},
+        {std::string(1000000, 'a'),
+         "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const auto& example : cases) {
+        EXPECT_EQ(Sha256Hex(example.bytes), example.hash) << example.bytes.size() << " bytes";
+    }
+    const std::pair<int, const char*> counting[] = {
+        {55, "463eb28e72f82e0a96c0a4cc53690c571281131f672aa229e0d45ae59b598b59"},
+        {56, "da2ae4d6b36748f2a318f23e7ab1dfdf45acdc9d049bd80e59de82a60895f562"},
+        {63, "29af2686fd53374a36b0846694cc342177e428d1647515f078784d69cdb9e488"},
+        {64, "fdeab9acf3710362bd2658cdc9a29e8f9c757fcf9811603a8c447cd1d9151108"},
+        {65, "4bfd2c8b6f1eec7a2afeb48b934ee4b2694182027e6d0fc075074f2fabb31781"},
+        {119, "da18797ed7c3a777f0847f429724a2d8cd5138e6ed2895c3fa1a6d39d18f7ec6"},
+        {120, "f52b23db1fbb6ded89ef42a23ce0c8922c45f25c50b568a93bf1c075420bbb7c"},
+    };
+    for (const auto& [length, hash] : counting) {
+        std::string bytes;
+        for (int i = 0; i < length; ++i) {
+            bytes += static_cast<char>(i);
+        }
+        EXPECT_EQ(Sha256Hex(bytes), hash) << length << " bytes 0, 1, 2 ...";
+    }
 }
 
 }  // namespace

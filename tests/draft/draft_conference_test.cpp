@@ -203,6 +203,22 @@ TEST_P(ThreeCandidateLotteryTest, EachCandidateCanWin) {
     }
     EXPECT_EQ(game.teams[losers[0]].draftPick[1], 6);
     EXPECT_EQ(game.teams[losers[1]].draftPick[1], 11);
+    // The log the report is written from keeps the lottery and both substitutes.
+    const OffSeasonLog& log = game.offSeasonLog;
+    ASSERT_FALSE(log.lotteries.empty());
+    const DraftLottery& lottery = log.lotteries.front();
+    EXPECT_EQ(lottery.round, 1);
+    EXPECT_EQ(lottery.rookie, game.rookieFielders[1].player.name);
+    EXPECT_EQ(lottery.teams, (std::vector<int>{10, 11, 12}));
+    EXPECT_EQ(lottery.winner, 9 + k);
+    for (std::size_t i = 0; i < losers.size(); ++i) {
+        const auto substitute =
+            std::find_if(log.substitutes.begin(), log.substitutes.end(),
+                         [&](const DraftSubstitute& entry) { return entry.team == losers[i]; });
+        ASSERT_NE(substitute, log.substitutes.end()) << "team " << losers[i];
+        EXPECT_EQ(substitute->round, 1);
+        EXPECT_EQ(substitute->rookie, game.rookieFielders[i == 0 ? 6 : 11].player.name);
+    }
     PlayFirstFreeRookies(game, table.screen);
     ExpectCompleteDraft(game);
 }

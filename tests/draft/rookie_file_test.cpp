@@ -469,7 +469,7 @@ bool PlayedToTheSave(const std::string& programFolder, std::uint64_t seed, const
     screen.copyTables = false;
     screen.teamChoices = {5};
     screen.savePaths = {out};
-    StartNewGameOn(game, league);
+    StartNewGameOn(game, league, {"league_layout1.txt", ""});
     PlayFirstFreeRookies(game, screen);  // the trade's first question is answered No
     if (game.gamePhase == kPhaseCamp) {
         screen.answers.push_back(kResultYes);

@@ -13,9 +13,11 @@
 #include <fstream>
 
 #include "../tools/tool_runner.h"
+#include "data/sha256.h"
 #include "data/team_data_reader.h"
 #include "game/game.h"
 #include "qt_test_support.h"
+#include "report/season_page.h"
 #include "scripted_game.h"
 #include "ui/frm_orvex.h"
 #include "ui/qt_screen.h"
@@ -181,9 +183,6 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     afterSaving.sort();
     QCOMPARE(afterSaving, QStringList({QStringLiteral("The Kelvoro 2"),
                                        QStringLiteral("チームの状態の保存完了")}));
-    const std::string report = ReadBytes(folder / "saved.txt.report.html");
-    QVERIFY(!report.empty());
-    QVERIFY(report == ReadBytes(headlessFolder / "saved.txt.report.html"));
     if (updating) {
         WriteBytes(goldenPath, Joined(shown));
     } else if (shown != stored) {
@@ -234,6 +233,36 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
         QCOMPARE(after, record.to);
         QCOMPARE(Q(changes), Q(record.raised));
     }
+
+    // The report beside it tells the season as the two files do: the leagues read and saved by
+    // their hashes, each team's totals in both, the commanded team's trades and camp points.
+    const PageRecord report = RecordOfPage(ReadBytes(folder / "saved.txt.report.html"));
+    QVERIFY(report.state == PageRecord::State::Valid);
+    const SeasonRecord& season = report.record;
+    QCOMPARE(Q(season.read.sha256), Q(Sha256Hex(ReadBytes(kSamples + "/league_layout1.txt"))));
+    QCOMPARE(Q(season.saved.sha256), Q(Sha256Hex(ReadBytes(folder / "saved.txt"))));
+    QCOMPARE(season.userTeam, 3);
+    for (int t = 1; t <= kTeamCount; ++t) {
+        QCOMPARE(season.teams[t].fielderBefore, TeamFielderStrength(loaded[t]));
+        QCOMPARE(season.teams[t].fielderAfter, TeamFielderStrength(final[t]));
+        QCOMPARE(season.teams[t].pitcherBefore, TeamPitcherStrength(loaded[t]));
+        QCOMPARE(season.teams[t].pitcherAfter, TeamPitcherStrength(final[t]));
+    }
+    QCOMPARE(season.trades.size(), std::size_t{2});
+    QCOMPARE(Q(season.trades[0].outgoing + " " + season.trades[0].incoming), Q("杉池 丸江"));
+    QCOMPARE(season.trades[0].partnerTeam, 5);
+    QCOMPARE(Q(season.trades[1].outgoing + " " + season.trades[1].incoming), Q("蒔木 角戸"));
+    QCOMPARE(season.trades[1].partnerTeam, 11);
+    std::vector<std::string> raises;
+    for (const SeasonRaise& raise : season.raises) {
+        raises.push_back(raise.player + " " + raise.item + " " + raise.before + " → " +
+                         raise.after);
+    }
+    std::sort(raises.begin(), raises.end());
+    QCOMPARE(Q(Joined(raises)), Q("丸江 走 E → D\n深山 実 C → B\n角戸 質 E → D\n"));
+    // The history beside it has this season with a link to its report.
+    QVERIFY(ReadBytes(folder / "saved.txt.history.html").find("href=\"saved.txt.report.html\"") !=
+            std::string::npos);
 
     // The saved league starts the next off-season in the windows: typed into the start dialog,
     // a team chosen, the draft opens on its teams.

@@ -1,20 +1,18 @@
 // kelvoro-screenshots: plays the stored off-season in the program's windows on the offscreen
-// platform and saves a picture of each main stage into the folder given, and one of the report
-// the save wrote, as a browser would show its beginning, for the README.
+// platform and saves a picture of each main stage into the folder given, for the README. The
+// saved league, its report and history stay there (scripts/screenshots.sh pictures the report
+// in a browser).
 //
 //     kelvoro-screenshots FOLDER
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
-#include <QTextBrowser>
 #include <QTimer>
-#include <QUrl>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -111,7 +109,6 @@ int main(int argc, char** argv) {
     SetUpFonts();
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    const QString saved = QDir(folder).filePath(QStringLiteral("saved.txt"));
 
     QuickScreen screen(KELVORO_SOURCE_DIR, SilentMusic(), kWaitDivisor);
     Game game(screen, SeededRandom(kSeed), KELVORO_SOURCE_DIR);
@@ -137,19 +134,8 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, [&] { screen.RunRules([&] { Main(screen, game); }); });
     QApplication::exec();
 
-    const QString report = saved + QStringLiteral(".report.html");
-    QTextBrowser page;
-    page.resize(900, 720);
-    page.setSource(QUrl::fromLocalFile(report));
-    const QString reportPicture = QDir(folder).filePath(QStringLiteral("report.png"));
-    if (page.grab().save(reportPicture)) {
-        ++pictures;
-        std::cout << reportPicture.toStdString() << "\n";
-    }
-    QFile::remove(saved);
-    QFile::remove(report);
     for (const std::string& fault : player.faults) {
         std::cerr << fault << "\n";
     }
-    return player.Done() && player.faults.empty() && pictures == 7 ? 0 : 1;
+    return player.Done() && player.faults.empty() && pictures == 6 ? 0 : 1;
 }

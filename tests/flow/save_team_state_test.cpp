@@ -5,8 +5,9 @@
 #include <filesystem>
 
 #include "../tools/tool_runner.h"
+#include "data/sha256.h"
 #include "data/team_data_writer.h"
-#include "report/off_season_report.h"
+#include "report/season_page.h"
 #include "scripted_screen.h"
 #include "steps.h"
 #include "uniform_league.h"
@@ -27,7 +28,10 @@ struct SaveTest : ::testing::Test {
         game.userTeam = 2;
         game.gameLoaded = true;
         game.gamePhase = kPhaseCamp;
+        game.offSeasonLog = StartOffSeasonLog(game.teams, kRead);
     }
+
+    static inline const LeagueFileStamp kRead{"read.txt", Sha256Hex("the league read")};
 
     std::vector<std::string> Titles() const {
         std::vector<std::string> titles;
@@ -50,7 +54,8 @@ TEST_F(SaveTest, SavesTheArrangedLeague) {
     EXPECT_EQ(screen.messages[1].text,
               "チームデータのテキストファイルの保存を完了しました。\rファイル名は、\r" + path +
                   " です。\rこのファイルをベストプレープロ野球で読み込んで下さい。"
-                  "\rシーズンオフの記録: league.txt.report.html");
+                  "\rシーズンオフの記録: league.txt.report.html　リーグの歴史: "
+                  "league.txt.history.html");
     EXPECT_EQ(screen.messages[1].title, "チームの状態の保存完了");
     EXPECT_EQ(screen.messages[1].buttons, kButtonsOk);
     EXPECT_TRUE(StepsDone(game));
@@ -63,9 +68,54 @@ TEST_F(SaveTest, SavesTheArrangedLeague) {
     }
     ArrangePitchingStaff(expected);
     EXPECT_EQ(ReadBytes(path), TeamDataText(expected, 1));
-    // The report beside it is written from the league as saved.
-    EXPECT_EQ(ReadBytes(folder / "league.txt.report.html"),
-              OffSeasonReportHtml(game.teams, game.userTeam, game.offSeasonLog));
+    // The report beside it tells the league as saved: the file by its hash, each team's totals.
+    const PageRecord report = RecordOfPage(ReadBytes(folder / "league.txt.report.html"));
+    ASSERT_EQ(report.state, PageRecord::State::Valid);
+    EXPECT_EQ(report.record.read, kRead);
+    EXPECT_EQ(report.record.saved, (LeagueFileStamp{"league.txt", Sha256Hex(ReadBytes(path))}));
+    EXPECT_EQ(report.record.season, 1);
+    for (int t = 1; t <= kTeamCount; ++t) {
+        EXPECT_EQ(report.record.teams[t].fielderAfter, TeamFielderStrength(expected[t]));
+        EXPECT_EQ(report.record.teams[t].pitcherAfter, TeamPitcherStrength(expected[t]));
+    }
+    // The history beside it has that one season and a link to its report.
+    const std::string history = ReadBytes(folder / "league.txt.history.html");
+    EXPECT_NE(history.find("<a href=\"league.txt.report.html\">"), std::string::npos);
+}
+
+// Each season saved under a name of its own: the next season reads the league saved, and its
+// history chains both reports. A season saved over the league it read replaces that league's
+// report (kept as .bak), so its history starts with it and says so; the history itself, made
+// from the reports, keeps no .bak.
+TEST_F(SaveTest, TheHistoryChainsTheSeasonsByTheLeaguesTheyReadAndSaved) {
+    const auto saveSeason = [this](const std::string& read, const std::string& saved) {
+        ScriptedScreen next;
+        Game season{next, SeededRandom(1), KELVORO_SOURCE_DIR};
+        season.teams = game.teams;
+        season.teams[1].fielders[1].name = saved;  // every off-season changes the league
+        season.userTeam = 2;
+        season.offSeasonLog =
+            StartOffSeasonLog(season.teams, {read, Sha256Hex(ReadBytes(folder / read))});
+        next.savePaths = {(folder / saved).string()};
+        SaveTeamState(season);
+        const PageRecord report = RecordOfPage(ReadBytes(folder / (saved + ".report.html")));
+        EXPECT_EQ(report.state, PageRecord::State::Valid) << saved;
+        return report.record.season;
+    };
+    screen.savePaths = {(folder / "season1.txt").string()};
+    SaveTeamState(game);
+    EXPECT_EQ(saveSeason("season1.txt", "season2.txt"), 2);
+    const std::string history = ReadBytes(folder / "season2.txt.history.html");
+    EXPECT_NE(history.find("<a href=\"season1.txt.report.html\">"), std::string::npos);
+    EXPECT_NE(history.find("<a href=\"season2.txt.report.html\">"), std::string::npos);
+    EXPECT_EQ(history.find("class=\"break\""), std::string::npos);
+
+    EXPECT_EQ(saveSeason("season2.txt", "season2.txt"), 3);
+    EXPECT_TRUE(std::filesystem::exists(folder / "season2.txt.report.html.bak"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "season2.txt.history.html.bak"));
+    const std::string over = ReadBytes(folder / "season2.txt.history.html");
+    EXPECT_EQ(over.find("season1.txt.report.html"), std::string::npos);
+    EXPECT_NE(over.find("2年目の記録"), std::string::npos);
 }
 
 // A report that cannot be written takes nothing from the save: the league is saved, the dialog

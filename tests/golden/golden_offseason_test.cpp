@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -11,10 +12,13 @@
 
 #include "../tools/tool_runner.h"
 #include "data/ratings.h"
+#include "data/sha256.h"
 #include "data/team_data_reader.h"
 #include "file_text.h"
 #include "golden.h"
 #include "league_notation.h"
+#include "report/save_time.h"
+#include "report/season_page.h"
 #include "retirement/retirement.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
@@ -116,6 +120,18 @@ TEST_P(GoldenOffSeason, PlaysToTheStoredFileAndLog) {
     const std::string saved = ReadBytes(folder / "saved.txt");
     EXPECT_TRUE(MatchesGolden(saved, kGoldenDir + golden.name + ".saved.txt"));
     EXPECT_TRUE(MatchesGolden(StoredFormOfLog(screen, out), kGoldenDir + golden.name + ".log"));
+
+    // The report beside it names the sample read and the file saved by their hashes, and the
+    // moment of the save: SOURCE_DATE_EPOCH's, which CTest sets here, so that it is the same
+    // bytes at every run.
+    const PageRecord report = RecordOfPage(ReadBytes(folder / "saved.txt.report.html"));
+    ASSERT_EQ(report.state, PageRecord::State::Valid);
+    EXPECT_EQ(
+        report.record.read.sha256,
+        Sha256Hex(ReadBytes(kSamples + "/league_layout" + std::to_string(golden.layout) + ".txt")));
+    EXPECT_EQ(report.record.saved.sha256, Sha256Hex(saved));
+    EXPECT_EQ(report.record.savedAt,
+              SaveTimeFrom(std::getenv("SOURCE_DATE_EPOCH"), report.record.savedAt.unixSeconds));
 
     // The game accepts the file again, in the layout it was read in.
     League reread;

@@ -1,17 +1,23 @@
 // The report the save writes beside the league, checked against the league as it was read and as
 // it was saved: every rookie who joined, every player who left, every rating that changed and
-// each team's strength totals must be in it.
+// each team's strength totals must be in it. Its draft section and its summary are checked row
+// by row on a log made by hand.
 
 #include "report/off_season_report.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <map>
 #include <regex>
 #include <set>
 
 #include "../tools/tool_runner.h"
+#include "data/sha256.h"
 #include "data/team_data_reader.h"
+#include "report/season_page.h"
+#include "report/season_text.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
 #include "table/list_columns.h"
@@ -23,13 +29,48 @@ const std::string kSamples = std::string(KELVORO_SOURCE_DIR) + "/samples";
 
 // The part of the page under the level-2 heading with this title, up to the next one.
 std::string Section(const std::string& page, const std::string& title) {
-    const std::size_t start = page.find("<h2>" + title + "</h2>");
+    const std::size_t heading = page.find(">" + title + "</h2>");
+    if (heading == std::string::npos) {
+        return "";
+    }
+    const std::size_t start = page.rfind("<h2", heading);
+    const std::size_t end = page.find("<h2", heading);
+    return page.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The part of `html` from the first `from` after `after` up to the next `to`.
+std::string Between(const std::string& html, const std::string& after, const std::string& from,
+                    const std::string& to) {
+    const std::size_t anchor = html.find(after);
+    const std::size_t start = anchor == std::string::npos ? anchor : html.find(from, anchor);
     if (start == std::string::npos) {
         return "";
     }
-    const std::size_t end = page.find("<h2>", start + 1);
-    return page.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::size_t end = html.find(to, start);
+    return html.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
+
+// The texts of the cells of each row of a piece of a page.
+std::vector<std::vector<std::string>> Rows(const std::string& html) {
+    static const std::regex row("<tr[^>]*>(.*?)</tr>");
+    static const std::regex cell("<td[^>]*>(.*?)</td>");
+    std::vector<std::vector<std::string>> rows;
+    for (auto r = std::sregex_iterator(html.begin(), html.end(), row); r != std::sregex_iterator();
+         ++r) {
+        const std::string cells = (*r)[1];
+        std::vector<std::string> texts;
+        for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell);
+             c != std::sregex_iterator(); ++c) {
+            texts.push_back((*c)[1]);
+        }
+        if (!texts.empty()) {
+            rows.push_back(texts);
+        }
+    }
+    return rows;
+}
+
+using Cells = std::vector<std::string>;
 
 bool NamesCell(const std::string& html, const std::string& text) {
     return html.find("<td>" + HtmlEscaped(text) + "</td>") != std::string::npos;
@@ -71,10 +112,9 @@ struct Raise {
     std::string player, item, before, after;
 };
 
-// The rows of the raise tables: team, player, item, "before → after".
+// The rows of the raise tables: ..., player, item, "before → after".
 std::vector<Raise> RaisesIn(const std::string& html) {
-    static const std::regex row(
-        "<td>[^<]*</td><td>([^<]*)</td><td>([^<]*)</td><td>([^<]*) → ([^<]*)</td>");
+    static const std::regex row("<td>([^<]*)</td><td>([^<]*)</td><td>([^<]*) → ([^<]*)</td>");
     std::vector<Raise> raises;
     for (auto match = std::sregex_iterator(html.begin(), html.end(), row);
          match != std::sregex_iterator(); ++match) {
@@ -100,9 +140,12 @@ TEST(OffSeasonReportTest, NamesEveryRookieEveryLeaverAndEveryChangedRating) {
     const std::string page = ReadBytes(folder / "saved.txt.report.html");
     ASSERT_FALSE(page.empty());
     EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
-    for (const char* outside : {"<script", "http", "src=", "url("}) {
+    for (const char* outside : {"http:", "https:", "src=", "url("}) {
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
     }
+    // Its one script is the season record, a block of data no browser runs.
+    EXPECT_EQ(page.find("<script"), page.find("<script type=\"application/json\""));
+    EXPECT_EQ(page.find("<script", page.find("<script") + 1), std::string::npos);
 
     const std::map<std::string, PlayerRatings> before = PlayersOf(loaded);
     const std::map<std::string, PlayerRatings> after = PlayersOf(saved);
@@ -152,12 +195,11 @@ TEST(OffSeasonReportTest, NamesEveryRookieEveryLeaverAndEveryChangedRating) {
     const std::vector<Raise> camp = RaisesIn(Section(page, "キャンプ"));
     EXPECT_FALSE(raises.empty());
     raises.insert(raises.end(), camp.begin(), camp.end());
-    std::size_t chosen = 0;
-    for (std::size_t at = page.find("<td>選んだ項目</td>"); at != std::string::npos;
-         at = page.find("<td>選んだ項目</td>", at + 1)) {
-        ++chosen;
-    }
-    EXPECT_EQ(chosen, 3u);  // the user's three points
+    // The commanded team's three points come first, in a group of their own.
+    const std::string usersCamp =
+        Between(Section(page, "キャンプ"), "<tbody class=\"group\">", "<tr", "</tbody>");
+    EXPECT_NE(usersCamp.find(">選んだ項目</td>"), std::string::npos);
+    EXPECT_EQ(RaisesIn(usersCamp).size(), 3u);
     for (const Raise& raise : raises) {
         ASSERT_EQ(expected.count(raise.player), 1u) << raise.player;
         PlayerRatings& player = expected[raise.player];
@@ -175,24 +217,39 @@ TEST(OffSeasonReportTest, NamesEveryRookieEveryLeaverAndEveryChangedRating) {
         EXPECT_EQ(expected.at(name).ratings, player.ratings) << name;
     }
 
-    // Each team's totals as read and as saved.
+    // Each team's totals as read and as saved, with its rank among the twelve in both.
     const std::string strengths = Section(page, "チームの力");
+    const auto totals = [](const League& teams, int (*total)(const TeamRecord&)) {
+        std::vector<int> values;
+        for (const TeamRecord& team : teams) {
+            values.push_back(total(team));
+        }
+        return values;
+    };
+    const std::vector<int> columns[] = {
+        totals(loaded, TeamFielderStrength), totals(saved, TeamFielderStrength),
+        totals(loaded, TeamPitcherStrength), totals(saved, TeamPitcherStrength)};
+    const auto rank = [](const std::vector<int>& values, int t) {
+        return 1 + std::count_if(values.begin(), values.end(), [&](int other) {
+                   return other > values[static_cast<std::size_t>(t - 1)];
+               });
+    };
+    const std::vector<Cells> rows = Rows(Between(strengths, "<table", "<tbody", "</tbody>"));
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kTeamCount) + 1);
     for (int t = 1; t <= kTeamCount; ++t) {
-        const auto number = [](int value) {
-            return "<td class=\"number\">" + std::to_string(value) + "</td>";
-        };
-        const auto sign = [](int change) {
-            return "<td class=\"number\">" + std::string(change > 0 ? "+" : "") +
-                   std::to_string(change) + "</td>";
-        };
-        const int fielders[] = {TeamFielderStrength(loaded[t]), TeamFielderStrength(saved[t])};
-        const int pitchers[] = {TeamPitcherStrength(loaded[t]), TeamPitcherStrength(saved[t])};
-        const std::string row = "<td>" + HtmlEscaped(saved[t].name) + "</td>" +
-                                number(fielders[0]) + number(fielders[1]) +
-                                sign(fielders[1] - fielders[0]) + number(pitchers[0]) +
-                                number(pitchers[1]) + sign(pitchers[1] - pitchers[0]) + "</tr>";
-        EXPECT_NE(strengths.find(row), std::string::npos) << row;
+        Cells row = {HtmlEscaped(saved[t].name)};
+        for (const int kind : {0, 2}) {
+            const int read = columns[kind][static_cast<std::size_t>(t - 1)];
+            const int written = columns[kind + 1][static_cast<std::size_t>(t - 1)];
+            row.push_back(std::to_string(read));
+            row.push_back(std::to_string(written));
+            row.push_back((written > read ? "+" : "") + std::to_string(written - read));
+            row.push_back(std::to_string(rank(columns[kind], t)) + "位 → " +
+                          std::to_string(rank(columns[kind + 1], t)) + "位");
+        }
+        EXPECT_EQ(rows[static_cast<std::size_t>(t - 1)], row);
     }
+    EXPECT_EQ(rows.back().front(), "リーグ平均");
 }
 
 // Names come from the player's file: the page shows them as text, never as markup.
@@ -201,14 +258,98 @@ TEST(OffSeasonReportTest, EscapesTheLeaguesTexts) {
     teams[2].name = "<script>alert('x')</script>";
     teams[2].manager.name = "A&B";
     teams[2].fielders[1].name = "\"引用\"";
-    OffSeasonLog log = StartOffSeasonLog(teams);
+    OffSeasonLog log = StartOffSeasonLog(teams, {});
+    log.saved = {"league.txt", Sha256Hex("league")};
     log.raises.push_back(
         {2, false, teams[2].fielders[1].name, item::arm, "C", "B", RaiseCause::UsersCamp});
     const std::string page = OffSeasonReportHtml(teams, 2, log);
-    EXPECT_EQ(page.find("<script"), std::string::npos);
+    EXPECT_EQ(page.find("<script>"), std::string::npos);
+    EXPECT_EQ(page.find("</script>"), page.rfind("</script>"));  // the record's own end
     EXPECT_NE(page.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"), std::string::npos);
+    EXPECT_NE(page.find("\\u003cscript\\u003ealert('x')\\u003c/script\\u003e"),
+              std::string::npos);  // in the record
     EXPECT_NE(page.find("A&amp;B"), std::string::npos);
     EXPECT_NE(page.find("<td>&quot;引用&quot;</td><td>肩</td><td>C → B</td>"), std::string::npos);
+    // The record gives the names back as they were.
+    const PageRecord record = RecordOfPage(page);
+    ASSERT_EQ(record.state, PageRecord::State::Valid);
+    EXPECT_EQ(record.record.teams[2].name, teams[2].name);
+    ASSERT_EQ(record.record.raises.size(), 1u);
+    EXPECT_EQ(record.record.raises[0].player, "\"引用\"");
+}
+
+// A draft made by hand: in round 1 teams 1 and 2 (the user) name the same rookie and team 1
+// wins him by lot, team 3 names one alone; team 2 takes a substitute.
+struct DraftReport : ::testing::Test {
+    League teams = UniformLeague();
+    OffSeasonLog log = StartOffSeasonLog(teams, {});
+    std::string page;
+
+    void SetUp() override {
+        log.nominations = {{1, 1, "新人甲"}, {1, 2, "新人甲"}, {1, 3, "新人乙"},
+                           {2, 1, "新人丁"}, {2, 2, "新人戊"}, {2, 3, "新人己"}};
+        log.lotteries = {{1, "新人甲", {1, 2}, 1}};
+        log.substitutes = {{1, 2, "新人丙"}};
+        const std::pair<const char*, const char*> rookies[] = {
+            {"新人甲", "新人丁"}, {"新人丙", "新人戊"}, {"新人乙", "新人己"}};
+        for (int t = 1; t <= 3; ++t) {
+            RosterChange& change = log.rosterChanges.emplace_back();
+            change.team = t;
+            change.leavingFielder = teams[t].fielders[1];
+            change.leavingPitcher = teams[t].pitchers[1];
+            change.rookieFielder.name = rookies[t - 1].first;
+            change.rookiePitcher.name = rookies[t - 1].second;
+            change.fielderRound = 1;
+            change.pitcherRound = 2;
+        }
+        page = OffSeasonReportHtml(teams, 2, log);
+    }
+
+    // The rows of the first table after the heading `heading` of the draft section.
+    std::vector<Cells> TableAfter(const std::string& heading) const {
+        return Rows(Between(Section(page, "ドラフト会議"), heading, "<tbody", "</table>"));
+    }
+};
+
+TEST_F(DraftReport, NominationsShowWhoWonWhoLostAndWhomEachGot) {
+    const std::vector<Cells> expected = {
+        {"1", TestTeamName(1), "新人甲", "抽選で獲得", "新人甲"},
+        {"2", TestTeamName(2), "新人甲", "抽選で外れ", "新人丙"},
+        {"3", TestTeamName(3), "新人乙", "入団決定", "新人乙"},
+    };
+    EXPECT_EQ(TableAfter("<h3>1位指名</h3>"), expected);
+    EXPECT_EQ(TableAfter("<h3>2位指名</h3>").size(), 3u);
+}
+
+TEST_F(DraftReport, TheLotteryAndTheSubstituteHaveTablesOfTheirRound) {
+    const std::string round1 =
+        Between(Section(page, "ドラフト会議"), "<h3>1位指名</h3>", "<h3>1位指名</h3>", "<h3>2位");
+    EXPECT_EQ(TableAfter("<h4>抽選</h4>"),
+              (std::vector<Cells>{{"新人甲",
+                                   NameMarkup(TestTeamName(1)) + "、" + NameMarkup(TestTeamName(2)),
+                                   TestTeamName(1)}}));
+    EXPECT_NE(round1.find("<h4>抽選</h4>"), std::string::npos);
+    EXPECT_EQ(TableAfter("<h4>代わりの選手</h4>"),
+              (std::vector<Cells>{{TestTeamName(2), "新人丙"}}));
+    EXPECT_NE(round1.find("<h4>代わりの選手</h4>"), std::string::npos);
+    // Round 2 had neither.
+    const std::string round2 = Between(Section(page, "ドラフト会議"), "<h3>2位指名</h3>",
+                                       "<h3>2位指名</h3>", "<h3>入団した新人</h3>");
+    EXPECT_EQ(round2.find("<h4>"), std::string::npos);
+}
+
+// The summary says how the commanded team got each rookie and who left it.
+TEST_F(DraftReport, TheSummaryTellsTheCommandedTeamsOffSeason) {
+    const std::string summary = Section(page, "指揮したチームのシーズンオフ");
+    EXPECT_NE(summary.find("野手 " + NameMarkup("新人丙") + "（1位指名・代わりの選手・野手力 0）"),
+              std::string::npos);
+    EXPECT_NE(summary.find("投手 " + NameMarkup("新人戊") + "（2位指名・単独指名・投手力 1）"),
+              std::string::npos);
+    EXPECT_NE(summary.find("野手 " + NameMarkup(teams[2].fielders[1].name)), std::string::npos);
+    const std::string team1 = OffSeasonReportHtml(teams, 1, log);
+    EXPECT_NE(Section(team1, "指揮したチームのシーズンオフ")
+                  .find("野手 " + NameMarkup("新人甲") + "（1位指名・抽選で獲得"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/sha256.h"
 #include "data/team_data_reader.h"
+#include "report/season_page.h"
 #include "tool_runner.h"
 
 namespace {
@@ -128,23 +130,32 @@ TEST(Autoplay, WritesTheReportOfTheOffSeason) {
     EXPECT_NE(unwritable.err.find("保存先のフォルダーがありません。"), std::string::npos);
 }
 
-// A report beside the league that cannot be written leaves the league saved; the tool says so
-// and why, as the game's message does, and exits with 1.
-TEST(Autoplay, AReportThatCannotBeWrittenIsSaidAndFails) {
+// A report or history beside the league that cannot be written leaves the league saved; the tool
+// says so and why, as the game's message does, and exits with 1.
+TEST(Autoplay, APageThatCannotBeWrittenIsSaidAndFails) {
     const ScratchFolder folder;
-    std::vector<std::pair<std::string, std::string>> cases = {
-        {"league.txt", "同じ名前のフォルダーがあります。"}};
+    struct Case {
+        std::string name;
+        std::string notWritten;
+        std::string reason;
+    };
+    std::vector<Case> cases = {{"league.txt", "シーズンオフの記録は保存できませんでした。",
+                                "同じ名前のフォルダーがあります。"},
+                               {"history.txt", "リーグの歴史は保存できませんでした。",
+                                "同じ名前のフォルダーがあります。"}};
 #ifndef _WIN32  // a name that fits the folder, though not with .report.html added
-    cases.push_back({std::string(250, 'a'), "ファイル名が長すぎます。"});
+    cases.push_back({std::string(250, 'a'), "シーズンオフの記録は保存できませんでした。",
+                     "ファイル名が長すぎます。"});
 #endif
     std::filesystem::create_directory(folder / "league.txt.report.html");
-    for (const auto& [name, reason] : cases) {
-        const std::string out = (folder / name).string();
+    std::filesystem::create_directory(folder / "history.txt.history.html");
+    for (const Case& page : cases) {
+        const std::string out = (folder / page.name).string();
         const ToolRun run =
             Autoplay({kSamples + "league_layout1.txt", out, "--team", "2", "--seed", "1"});
-        EXPECT_EQ(run.exitCode, 1) << name.size();
+        EXPECT_EQ(run.exitCode, 1) << page.name.size();
         EXPECT_EQ(run.err.rfind("チームの状態の保存完了: ", 0), 0u) << run.err;
-        EXPECT_NE(run.err.find("\nシーズンオフの記録は保存できませんでした。\n" + reason + "\n"),
+        EXPECT_NE(run.err.find("\n" + page.notWritten + "\n" + page.reason + "\n"),
                   std::string::npos)
             << run.err;
         EXPECT_EQ(HeaderLayout(FirstHeaderLineOfBytes(ReadBytes(out))), 1);
@@ -191,7 +202,47 @@ TEST(Autoplay, TwoSavesOfOneNameTakeTurns) {
             EXPECT_EQ(ReadBytes(name + ".bak"), otherOf(*made, now)) << name;
         }
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 6);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 7);
+}
+
+// Ten off-seasons, each from the league the one before saved: ten leagues with their reports,
+// each report's record naming the league it read and the one it saved by their hashes, and a
+// history of all ten. Each season is the one a single run from the league before plays.
+TEST(Autoplay, SeasonsFollowOneAnotherAndLeaveTheirHistory) {
+    const ScratchFolder folder;
+    const std::string in = kSamples + "league_layout2.txt";
+    const ToolRun run = Autoplay(
+        {in, (folder / "league.txt").string(), "--team", "5", "--seed", "30", "--seasons", "10"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string read = ReadBytes(in);
+    for (int season = 1; season <= 10; ++season) {
+        const std::string name = "league-" + std::to_string(season) + ".txt";
+        SCOPED_TRACE(name);
+        const std::string saved = ReadBytes(folder / name);
+        ASSERT_FALSE(saved.empty());
+        const PageRecord report = RecordOfPage(ReadBytes(folder / (name + ".report.html")));
+        ASSERT_EQ(report.state, PageRecord::State::Valid);
+        EXPECT_EQ(report.record.season, season);
+        EXPECT_EQ(report.record.userTeam, 5);
+        EXPECT_EQ(report.record.read.sha256, Sha256Hex(read));
+        EXPECT_EQ(report.record.saved.sha256, Sha256Hex(saved));
+        EXPECT_NE(run.out.find("season " + std::to_string(season) + " " + name + "\nseed " +
+                               std::to_string(29 + season) + "\nドラフト結果\n"),
+                  std::string::npos);
+        read = saved;
+    }
+    const std::string history = ReadBytes(folder / "league-10.txt.history.html");
+    for (int season = 1; season <= 10; ++season) {
+        const std::string report = "league-" + std::to_string(season) + ".txt.report.html";
+        EXPECT_NE(history.find("<a href=\"" + report + "\">"), std::string::npos) << report;
+    }
+    EXPECT_EQ(history.find("class=\"break\""), std::string::npos);
+
+    const std::string third = (folder / "third.txt").string();
+    const ToolRun single =
+        Autoplay({(folder / "league-2.txt").string(), third, "--team", "5", "--seed", "32"});
+    ASSERT_EQ(single.exitCode, 0) << single.err;
+    EXPECT_EQ(ReadBytes(third), ReadBytes(folder / "league-3.txt"));
 }
 
 TEST(Autoplay, ARefusedLeagueIsReportedAsTheLoaderReportsIt) {
@@ -243,6 +294,8 @@ TEST(Autoplay, BadArgumentsExitWithTwo) {
         {"in.txt", "", "--team", "1"},
         {"in.txt", "out.txt", "--team", "1", "--report"},
         {"in.txt", "out.txt", "--team", "1", "--report", ""},
+        {"in.txt", "out.txt", "--team", "1", "--seasons", "0"},
+        {"in.txt", "out.txt", "--team", "1", "--seasons", "3", "--games", "2"},
     };
     for (const auto& arguments : cases) {
         const ToolRun run = Autoplay(arguments);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows tools under Wine against the Linux tools: for the same leagues, seeds and commands,
-# the same output, the same exit codes and the same saved bytes, under Japanese file names in a
-# Japanese folder.
+# the same output, the same exit codes and the same saved bytes (the leagues, their reports and
+# histories), under Japanese file names in a Japanese folder. The reports name the moment
+# SOURCE_DATE_EPOCH gives, as reproducible builds do.
 # usage: compare_builds.sh EMULATOR CHECK.exe AUTOPLAY.exe LINUX_BUILD SOURCE_DIR
 set -uo pipefail
 emulator=$1 check_exe=$2 autoplay_exe=$3 linux=$4 source=$5
@@ -11,6 +12,7 @@ if [ ! -x "$linux_check" ] || [ ! -x "$linux_autoplay" ]; then
     echo "no Linux build of the tools in $linux"
     exit 77
 fi
+export SOURCE_DATE_EPOCH=1740000000
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -30,7 +32,7 @@ run() {
 }
 
 for side in linux windows; do
-    mkdir -p "$work/$side/白砂リーグ/保存"
+    mkdir -p "$work/$side/白砂リーグ/保存/十年"
     cd "$work/$side/白砂リーグ" || exit 1
     cp "$source/samples/league_layout1.txt" リーグ1.txt
     cp "$source/samples/league_layout2.txt" リーグ2.txt
@@ -43,6 +45,8 @@ for side in linux windows; do
     done
     run "$side" autoplay autoplay_games.out リーグ2.txt 保存/三回目.txt --team 5 --seed 40 \
         --games 3 --data "$source" --report 保存/三回目の記録.html
+    run "$side" autoplay autoplay_seasons.out リーグ1.txt 保存/十年/白砂.txt --team 7 --seed 60 \
+        --seasons 10 --data "$source"
     run "$side" check check_good.out リーグ1.txt
     run "$side" check check_cut.out 途中まで.txt
     run "$side" check check_refused.out 一箇所違い.txt

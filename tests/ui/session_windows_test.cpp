@@ -191,8 +191,8 @@ void SessionWindowsTest::refusedFileNamesItsFirstPlaceInsideTheBox() {
     }
 }
 
-// A league saved under a name of the usual length: the completion message, with the report's
-// line added, still fits its box.
+// A league saved under a name of the usual length: the completion message, with the line of the
+// report and the history added, still fits its box.
 void SessionWindowsTest::theSaveMessageNamesTheReportInsideTheBox() {
     const ScratchFolder folder;
     RefusedFile screen;
@@ -204,7 +204,8 @@ void SessionWindowsTest::theSaveMessageNamesTheReportInsideTheBox() {
     QCOMPARE(QString::fromStdString(screen.title), QStringLiteral("チームの状態の保存完了"));
     const FrmMsgBx box(screen.text, kButtonsOk, screen.title);
     QVERIFY(box.lblMsg->text().endsWith(
-        QStringLiteral("\nシーズンオフの記録: 2027年シーズン終了後.txt.report.html")));
+        QStringLiteral("\nシーズンオフの記録: 2027年シーズン終了後.txt.report.html　"
+                       "リーグの歴史: 2027年シーズン終了後.txt.history.html")));
     QVERIFY2(WrappedTextHeight(box.lblMsg) <= WrappedTextRoom(box.lblMsg), screen.text.c_str());
 }
 

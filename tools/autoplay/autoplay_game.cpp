@@ -78,10 +78,11 @@ std::string TeamLabel(const Game& game, int team) {
 
 }  // namespace
 
-AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen, const League& league) {
+AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen, const League& league,
+                          const LeagueFileStamp& read) {
     AutoplayRun run;
     ResetGame(game);
-    StartNewGameOn(game, league);
+    StartNewGameOn(game, league, read);
     for (int step = 0; step < kMaxUserSteps && !screen.programEnded; ++step) {
         if (!TakeUserStep(game, run)) {
             break;

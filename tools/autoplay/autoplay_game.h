@@ -20,8 +20,9 @@ struct AutoplayRun {
     OneBased<int, kTeamCount> pitcherItem{};
 };
 
-// The off-season of a league the game's loader has accepted.
-AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen, const League& league);
+// The off-season of a league the game's loader has accepted from the file `read`.
+AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen, const League& league,
+                          const LeagueFileStamp& read);
 
 // The draft results, each team's leaving players (named as in the league played) and each
 // computer team's camp items.

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -15,8 +16,10 @@
 #include "autoplay_game.h"
 #include "autoplay_screen.h"
 #include "command_line.h"
+#include "data/sha256.h"
 #include "data/team_data_reader.h"
 #include "data/text_utils.h"
+#include "data/utf8_path.h"
 #include "draft/rookie_file.h"
 #include "flow/game_flow.h"
 #include "report/off_season_report.h"
@@ -24,13 +27,17 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: kelvoro-autoplay IN OUT --team N [--seed S] [--games K] [--data DIR] [--report FILE]\n"
+    "usage: kelvoro-autoplay IN OUT --team N [--seed S] [--games K | --seasons K] [--data DIR]\n"
+    "                        [--report FILE]\n"
     "  IN        the team data text to load\n"
     "  OUT       where the league is saved, in the layout it was read in, with the report of\n"
-    "            the off-season beside it as OUT.report.html\n"
+    "            the off-season and the history of the league beside it as OUT.report.html\n"
+    "            and OUT.history.html\n"
     "  --team N  the team 1..12 the rules command for the user\n"
     "  --seed S  the random seed (default: from the clock)\n"
     "  --games K play K off-seasons from IN with seeds S, S+1, ... and save only the last\n"
+    "  --seasons K  play K off-seasons one after another with seeds S, S+1, ..., each from the\n"
+    "            league the one before saved: OUT-1.txt ... OUT-K.txt for OUT.txt\n"
     "  --data DIR  the program folder holding Data/Rookie.dat (default: this tool's folder)\n"
     "  --report FILE  the report of the (last) off-season written to FILE as well\n";
 
@@ -40,6 +47,7 @@ struct Options {
     int team = 0;
     std::optional<std::uint64_t> seed;
     int games = 1;
+    int seasons = 0;  // 0: not asked for
     std::string programFolder;
     std::string reportFile;
 };
@@ -71,6 +79,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
             if (!ParseNumber(args[++i], options.games)) {
                 return std::nullopt;
             }
+        } else if (arg == "--seasons" && hasValue) {
+            if (!ParseNumber(args[++i], options.seasons) || options.seasons < 1) {
+                return std::nullopt;
+            }
         } else if (arg == "--data" && hasValue) {
             options.programFolder = args[++i];
         } else if (arg == "--report" && hasValue) {
@@ -84,7 +96,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
             (positional++ == 0 ? options.in : options.out) = arg;
         }
     }
-    if (positional != 2 || options.team < 1 || options.team > kTeamCount || options.games < 1) {
+    if (positional != 2 || options.team < 1 || options.team > kTeamCount || options.games < 1 ||
+        (options.seasons > 0 && options.games > 1)) {
         return std::nullopt;
     }
     return options;
@@ -103,6 +116,79 @@ void PrintMessage(const AutoplayScreen::Message& message) {
     std::cerr << message.title << ": " << text << "\n";
 }
 
+// Reads the league as the game's loader does; a refused league is reported as the loader reports
+// it. The stamp names the file and the hash of its bytes.
+std::optional<LeagueFileStamp> LoadLeagueFile(const std::string& path, League& league) {
+    const std::string bytes = ReadWholeFile(path);
+    if (const int readError = LoadLeague(league, bytes).readError; readError != 0) {
+        const ReadErrorMessage error = ReadErrorOf(readError);
+        PrintMessage({error.text, error.title});
+        return std::nullopt;
+    }
+    return LeagueFileStamp{Utf8FromPath(PathFromUtf8(path).filename()), Sha256Hex(bytes)};
+}
+
+// Writes the report of the game's off-season to `file` as well; false, said on stderr, when it
+// cannot.
+bool WriteReportCopy(const Game& state, const std::string& file) {
+    const FileReplaceResult written = WriteOffSeasonReport(state, file);
+    if (!written.ok) {
+        std::cerr << file << ": " << written.reason << "\n";
+    }
+    return written.ok;
+}
+
+// The league is saved but a page beside it is not: said as the game's message says it.
+bool SaidPagesNotWritten(const AutoplayScreen& screen) {
+    if (screen.reportFailure.text.empty()) {
+        return false;
+    }
+    PrintMessage(screen.reportFailure);
+    return true;
+}
+
+// Where season k of --seasons saves: OUT with "-k" before its extension.
+std::string SeasonPath(const std::string& out, int season) {
+    const std::filesystem::path path = PathFromUtf8(out);
+    const std::string name =
+        Utf8FromPath(path.stem()) + "-" + std::to_string(season) + Utf8FromPath(path.extension());
+    return Utf8FromPath(path.parent_path() / PathFromUtf8(name));
+}
+
+// --seasons: off-season after off-season, each from the league the one before saved, so that the
+// folder of OUT holds every season's league and report and the history of them all.
+int PlaySeasons(const Options& options, const std::string& programFolder, std::uint64_t firstSeed,
+                const RookieFile* rookies, League league, LeagueFileStamp read) {
+    for (int season = 1; season <= options.seasons; ++season) {
+        const std::string out = SeasonPath(options.out, season);
+        const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(season - 1);
+        AutoplayScreen screen(options.team);
+        screen.savePath = out;
+        Game state(screen, SeededRandom(seed), programFolder);
+        state.rookieFile = rookies;
+        const AutoplayRun run = PlayOffSeason(state, screen, league, read);
+        if (run.end == AutoplayRun::End::Failed) {
+            PrintMessage(run.message);
+            return 1;
+        }
+        std::cout << "season " << season << " " << Utf8FromPath(PathFromUtf8(out).filename())
+                  << "\nseed " << seed << "\n"
+                  << OffSeasonReport(state, run, league);
+        if (SaidPagesNotWritten(screen)) {
+            return 1;
+        }
+        if (season == options.seasons) {
+            return options.reportFile.empty() || WriteReportCopy(state, options.reportFile) ? 0 : 1;
+        }
+        const std::optional<LeagueFileStamp> saved = LoadLeagueFile(out, league);
+        if (!saved) {
+            return 1;
+        }
+        read = *saved;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,14 +204,16 @@ int main(int argc, char** argv) {
     // the rookie file. A refused league is reported as the game's loader reports it; a rookie
     // file that cannot be read, by the first game's draft as in the game.
     League league;
-    if (const int readError = LoadLeague(league, ReadWholeFile(options->in)).readError;
-        readError != 0) {
-        const ReadErrorMessage error = ReadErrorOf(readError);
-        PrintMessage({error.text, error.title});
+    const std::optional<LeagueFileStamp> read = LoadLeagueFile(options->in, league);
+    if (!read) {
         return 1;
     }
     const std::optional<RookieFile> rookies =
         LoadRookieFile(MakePathFile(programFolder, "Data/Rookie.dat"));
+    if (options->seasons > 0) {
+        return PlaySeasons(*options, programFolder, firstSeed, rookies ? &*rookies : nullptr,
+                           league, *read);
+    }
 
     for (int game = 1; game <= options->games; ++game) {
         const bool last = game == options->games;
@@ -134,23 +222,16 @@ int main(int argc, char** argv) {
         screen.savePath = last ? options->out : std::string();
         Game state(screen, SeededRandom(seed), programFolder);
         state.rookieFile = rookies ? &*rookies : nullptr;
-        const AutoplayRun run = PlayOffSeason(state, screen, league);
+        const AutoplayRun run = PlayOffSeason(state, screen, league, *read);
         if (run.end == AutoplayRun::End::Failed) {
             PrintMessage(run.message);
             return 1;
         }
         if (last) {
             std::cout << "seed " << seed << "\n" << OffSeasonReport(state, run, league);
-            if (!screen.reportFailure.text.empty()) {
-                PrintMessage(screen.reportFailure);  // the league is saved, its report is not
+            if (SaidPagesNotWritten(screen) ||
+                (!options->reportFile.empty() && !WriteReportCopy(state, options->reportFile))) {
                 return 1;
-            }
-            if (!options->reportFile.empty()) {
-                const FileReplaceResult written = WriteOffSeasonReport(state, options->reportFile);
-                if (!written.ok) {
-                    std::cerr << options->reportFile << ": " << written.reason << "\n";
-                    return 1;
-                }
             }
         }
     }

@@ -8,7 +8,8 @@ int AutoplayScreen::ShowMessage(const std::string& text, int buttons, const std:
         title == "チームの状態の保存") {
         saveFailure = lastMessage;
     }
-    if (title == kSaveDoneTitle && text.find(kReportNotWritten) != std::string::npos) {
+    if (title == kSaveDoneTitle && (text.find(kReportNotWritten) != std::string::npos ||
+                                    text.find(kHistoryNotWritten) != std::string::npos)) {
         reportFailure = lastMessage;
     }
     return buttons == kButtonsOk ? kResultOk : kResultYes;

@@ -1,0 +1,224 @@
+#include "report/html_writer.h"
+
+namespace {
+
+constexpr char kStyle[] =
+    R"(body { font-family: sans-serif; margin: 1.5em; color: #222; line-height: 1.5; }
+h1 { font-size: 1.5em; border-bottom: 3px solid #357a3b; margin-bottom: .3em; }
+h2 { font-size: 1.25em; border-left: 6px solid #8a7be2; padding-left: .4em; margin-top: 1.6em; }
+h3 { font-size: 1.1em; }
+h4 { font-size: 1em; margin-bottom: .2em; }
+p.about { margin-top: 0; color: #444; }
+p.break { border: 1px solid #b45309; background: #fff4ec; padding: .3em .6em; }
+nav ul { list-style: none; padding: 0; margin: .4em 0; }
+nav li { display: inline-block; margin-right: 1.2em; }
+table { border-collapse: collapse; margin: .3em 0 1em; }
+th, td { border: 1px solid #888; padding: .1em .5em; white-space: nowrap; }
+th { background: #ffffc0; font-weight: normal; }
+td.number { text-align: right; }
+td.list { white-space: normal; }
+.name { white-space: nowrap; }
+tr.user td { font-weight: bold; background: #fff3e0; }
+tr.average td { font-style: italic; }
+table.facts th { text-align: left; }
+table.facts td { white-space: normal; }
+svg.chart { display: block; max-width: 100%; height: auto; margin: .5em 0 1em; }
+@media print {
+  body { margin: 0; font-size: 10pt; }
+  h2, h3, h4 { break-after: avoid; }
+  tr, tbody.group, table.small, figure { break-inside: avoid; }
+  table.wide { font-size: 8.5pt; }
+  table.wide th, table.wide td { padding: 0 .25em; }
+  nav { display: none; }
+  a { color: inherit; text-decoration: none; }
+}
+@page { size: A4; margin: 12mm; }
+)";
+
+// The character reference HTML needs for a character of text, nullptr for none.
+const char* ReferenceFor(char c) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        case '\'':
+            return "&#39;";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    std::size_t plain = 0;  // where the run of characters not yet appended starts
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const char* reference = ReferenceFor(text[i])) {
+            out.append(text.substr(plain, i - plain));
+            out += reference;
+            plain = i + 1;
+        }
+    }
+    out.append(text.substr(plain));
+}
+
+std::string HtmlEscaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    AppendEscaped(escaped, text);
+    return escaped;
+}
+
+std::string RelativeUrl(std::string_view fileName) {
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string url;
+    for (const char c : fileName) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
+                                byte == '_' || byte == '~';
+        if (unreserved) {
+            url += c;
+        } else {
+            url += '%';
+            url += kHexDigits[byte >> 4];
+            url += kHexDigits[byte & 0x0F];
+        }
+    }
+    return url;
+}
+
+void BeginPage(std::string& page, std::string_view title, std::string_view head) {
+    page += "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n";
+    page +=
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+        "style-src 'unsafe-inline'\">\n";
+    page += "<meta name=\"viewport\" content=\"width=device-width\">\n";
+    page += head;
+    page += "<title>";
+    AppendEscaped(page, title);
+    page += "</title>\n<style>\n";
+    page += kStyle;
+    page += "</style>\n</head>\n<body>\n";
+}
+
+void Heading(std::string& page, int level, std::string_view text, std::string_view id) {
+    const char digit = static_cast<char>('0' + level);
+    page += "<h";
+    page += digit;
+    if (!id.empty()) {
+        page += " id=\"";
+        AppendEscaped(page, id);
+        page += '"';
+    }
+    page += '>';
+    AppendEscaped(page, text);
+    page += "</h";
+    page += digit;
+    page += ">\n";
+}
+
+void Paragraph(std::string& page, std::string_view text) {
+    page += "<p>";
+    AppendEscaped(page, text);
+    page += "</p>\n";
+}
+
+void EndPage(std::string& page) {
+    page += "</body>\n</html>\n";
+}
+
+HtmlTable::HtmlTable(std::string& page, std::initializer_list<std::string_view> titles,
+                     std::string_view kind)
+    : page_(page) {
+    page_ += "<table";
+    if (!kind.empty()) {
+        page_ += " class=\"";
+        AppendEscaped(page_, kind);
+        page_ += '"';
+    }
+    page_ += ">\n<thead><tr>";
+    for (const std::string_view title : titles) {
+        Title(title);
+    }
+}
+
+HtmlTable& HtmlTable::Title(std::string_view title) {
+    page_ += "<th>";
+    AppendEscaped(page_, title);
+    page_ += "</th>";
+    return *this;
+}
+
+// Ends the head, or the group of rows before, and opens a body of rows of the class.
+void HtmlTable::OpenBody(std::string_view kind) {
+    CloseRow();
+    page_ += inBody_ ? "</tbody>\n" : "</tr></thead>\n";
+    page_ += kind.empty() ? "<tbody>\n" : "<tbody class=\"" + std::string(kind) + "\">\n";
+    inBody_ = true;
+}
+
+HtmlTable& HtmlTable::Group() {
+    OpenBody("group");
+    return *this;
+}
+
+HtmlTable& HtmlTable::Row(bool user) {
+    if (!inBody_) {
+        OpenBody({});
+    }
+    CloseRow();
+    page_ += user ? "<tr class=\"user\">" : "<tr>";
+    rowOpen_ = true;
+    return *this;
+}
+
+HtmlTable& HtmlTable::Text(std::string_view text, int rowSpan) {
+    if (rowSpan > 1) {
+        page_ += "<td rowspan=\"" + std::to_string(rowSpan) + "\">";
+    } else {
+        page_ += "<td>";
+    }
+    AppendEscaped(page_, text);
+    page_ += "</td>";
+    return *this;
+}
+
+HtmlTable& HtmlTable::Markup(std::string_view html) {
+    page_ += "<td class=\"list\">";
+    page_ += html;
+    page_ += "</td>";
+    return *this;
+}
+
+HtmlTable& HtmlTable::Number(int number) {
+    return Figure(std::to_string(number));
+}
+
+HtmlTable& HtmlTable::Figure(std::string_view text) {
+    page_ += "<td class=\"number\">";
+    AppendEscaped(page_, text);
+    page_ += "</td>";
+    return *this;
+}
+
+HtmlTable& HtmlTable::Signed(int change) {
+    return Figure((change > 0 ? "+" : "") + std::to_string(change));
+}
+
+void HtmlTable::CloseRow() {
+    if (rowOpen_) {
+        page_ += "</tr>\n";
+        rowOpen_ = false;
+    }
+}
+
+void HtmlTable::End() {
+    CloseRow();
+    page_ += inBody_ ? "</tbody>\n</table>\n" : "</tr></thead>\n</table>\n";
+}

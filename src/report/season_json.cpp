@@ -1,0 +1,305 @@
+#include "report/season_json.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "report/json.h"
+#include "report/save_time.h"
+
+namespace {
+
+constexpr int kVersion = 1;
+constexpr std::size_t kLongestText = 256;  // bytes; names and file names are far shorter
+constexpr std::size_t kMostEvents = 64;
+
+const char* KindName(bool pitcher) {
+    return pitcher ? "pitcher" : "fielder";
+}
+
+const char* WayName(RookieWay way) {
+    switch (way) {
+        case RookieWay::Lottery:
+            return "lottery";
+        case RookieWay::Substitute:
+            return "substitute";
+        case RookieWay::Nomination:
+            break;
+    }
+    return "nomination";
+}
+
+std::string FileJson(const LeagueFileStamp& file) {
+    return "{\"file\": " + JsonString(file.name) + ", \"sha256\": " + JsonString(file.sha256) + "}";
+}
+
+// Lines of one array of the record, each made by `line`.
+template <typename Items, typename Line>
+std::string ArrayJson(const Items& items, Line line) {
+    if (items.begin() == items.end()) {
+        return "[]";
+    }
+    std::string json = "[";
+    const char* separator = "\n  ";
+    for (const auto& item : items) {
+        json += separator + line(item);
+        separator = ",\n  ";
+    }
+    return json + "\n]";
+}
+
+// Reads an object's members by name, each checked for its kind and range; `ok` stays false
+// from the first that is not as written.
+class Fields {
+  public:
+    Fields(const JsonValue* object, std::initializer_list<std::string_view> keys)
+        : object_(object) {
+        ok_ = object != nullptr && object->kind == JsonValue::Kind::Object &&
+              object->keys.size() == keys.size() &&
+              std::all_of(keys.begin(), keys.end(),
+                          [object](std::string_view key) { return object->Member(key); });
+    }
+
+    bool ok() const { return ok_; }
+
+    Fields& Integer(std::string_view key, int& out, int least, int most) {
+        const JsonValue* value = Get(key, JsonValue::Kind::Integer);
+        if (value != nullptr && value->integer >= least && value->integer <= most) {
+            out = static_cast<int>(value->integer);
+        } else {
+            ok_ = false;
+        }
+        return *this;
+    }
+
+    Fields& Text(std::string_view key, std::string& out) {
+        const JsonValue* value = Get(key, JsonValue::Kind::String);
+        if (value != nullptr && value->text.size() <= kLongestText) {
+            out = value->text;
+        } else {
+            ok_ = false;
+        }
+        return *this;
+    }
+
+    // A text that must be one of the choices; `out` is its index.
+    Fields& Choice(std::string_view key, std::initializer_list<std::string_view> choices,
+                   int& out) {
+        std::string text;
+        Text(key, text);
+        const auto found = std::find(choices.begin(), choices.end(), text);
+        if (found == choices.end()) {
+            ok_ = false;
+        } else {
+            out = static_cast<int>(found - choices.begin());
+        }
+        return *this;
+    }
+
+    Fields& Kind(std::string_view key, bool& pitcher) {
+        int kind = 0;
+        Choice(key, {"fielder", "pitcher"}, kind);
+        pitcher = kind == 1;
+        return *this;
+    }
+
+    // A pair [first, second] of integers.
+    Fields& Pair(std::string_view key, int& first, int& second, int most) {
+        const JsonValue* value = Get(key, JsonValue::Kind::Array);
+        const auto inRange = [most](const JsonValue& item) {
+            return item.kind == JsonValue::Kind::Integer && item.integer >= 0 &&
+                   item.integer <= most;
+        };
+        if (value != nullptr && value->items.size() == 2 && inRange(value->items[0]) &&
+            inRange(value->items[1])) {
+            first = static_cast<int>(value->items[0].integer);
+            second = static_cast<int>(value->items[1].integer);
+        } else {
+            ok_ = false;
+        }
+        return *this;
+    }
+
+    // The items of an array member, or nullptr (and not ok) when it is none or too long.
+    const std::vector<JsonValue>* Items(std::string_view key, std::size_t most) {
+        const JsonValue* value = Get(key, JsonValue::Kind::Array);
+        if (value == nullptr || value->items.size() > most) {
+            ok_ = false;
+            return nullptr;
+        }
+        return &value->items;
+    }
+
+    const JsonValue* Object(std::string_view key) { return Get(key, JsonValue::Kind::Object); }
+
+  private:
+    const JsonValue* object_;
+    bool ok_ = false;
+
+    const JsonValue* Get(std::string_view key, JsonValue::Kind kind) {
+        const JsonValue* value = ok_ ? object_->Member(key) : nullptr;
+        if (value == nullptr || value->kind != kind) {
+            ok_ = false;
+            return nullptr;
+        }
+        return value;
+    }
+};
+
+bool IsSha256(const std::string& text) {
+    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+// A file's name and hash, or neither where `mayBeNone`: a league may have come from no file.
+bool ReadFile(const JsonValue* object, LeagueFileStamp& file, bool mayBeNone) {
+    return Fields(object, {"file", "sha256"})
+               .Text("file", file.name)
+               .Text("sha256", file.sha256)
+               .ok() &&
+           (IsSha256(file.sha256) || (mayBeNone && file.name.empty() && file.sha256.empty()));
+}
+
+// Each item of the array member read by `read`; false when one is not as written.
+template <typename Item, typename Read>
+bool ReadEach(Fields& fields, std::string_view key, std::vector<Item>& out, Read read) {
+    const std::vector<JsonValue>* items = fields.Items(key, kMostEvents);
+    if (items == nullptr) {
+        return false;
+    }
+    for (const JsonValue& item : *items) {
+        if (!read(item, out.emplace_back())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr int kMostStrength = 1000;  // no team's total comes near it
+
+}  // namespace
+
+std::string SeasonRecordJson(const SeasonRecord& record) {
+    std::string json = "{\n\"kelvoro2Season\": " + std::to_string(kVersion) + ",\n";
+    json += "\"season\": " + std::to_string(record.season) + ",\n";
+    json += "\"read\": " + FileJson(record.read) + ",\n";
+    json += "\"saved\": " + FileJson(record.saved) + ",\n";
+    json += "\"savedAt\": " + JsonString(IsoTimeText(record.savedAt)) + ",\n";
+    json += "\"userTeam\": " + std::to_string(record.userTeam) + ",\n";
+    json += "\"teams\": " + ArrayJson(record.teams, [](const SeasonTeam& team) {
+                return "{\"name\": " + JsonString(team.name) + ", \"fielders\": [" +
+                       std::to_string(team.fielderBefore) + ", " +
+                       std::to_string(team.fielderAfter) + "], \"pitchers\": [" +
+                       std::to_string(team.pitcherBefore) + ", " +
+                       std::to_string(team.pitcherAfter) + "]}";
+            });
+    json += ",\n\"rookies\": " + ArrayJson(record.rookies, [](const SeasonRookie& rookie) {
+                return "{\"name\": " + JsonString(rookie.name) + ", \"kind\": \"" +
+                       KindName(rookie.pitcher) + "\", \"round\": " + std::to_string(rookie.round) +
+                       ", \"way\": \"" + WayName(rookie.way) +
+                       "\", \"strength\": " + std::to_string(rookie.strength) + "}";
+            });
+    json += ",\n\"leavers\": " + ArrayJson(record.leavers, [](const SeasonLeaver& leaver) {
+                return "{\"name\": " + JsonString(leaver.name) + ", \"kind\": \"" +
+                       KindName(leaver.pitcher) +
+                       "\", \"strength\": " + std::to_string(leaver.strength) + "}";
+            });
+    json += ",\n\"trades\": " + ArrayJson(record.trades, [](const SeasonTrade& trade) {
+                return std::string("{\"kind\": \"") + KindName(trade.pitchers) +
+                       "\", \"outgoing\": " + JsonString(trade.outgoing) +
+                       ", \"incoming\": " + JsonString(trade.incoming) +
+                       ", \"partnerTeam\": " + std::to_string(trade.partnerTeam) +
+                       ", \"strength\": " + std::to_string(trade.strength) + "}";
+            });
+    json += ",\n\"raises\": " + ArrayJson(record.raises, [](const SeasonRaise& raise) {
+                return std::string("{\"kind\": \"") + KindName(raise.pitcher) +
+                       "\", \"player\": " + JsonString(raise.player) +
+                       ", \"item\": " + JsonString(raise.item) +
+                       ", \"before\": " + JsonString(raise.before) +
+                       ", \"after\": " + JsonString(raise.after) + "}";
+            });
+    return json + "\n}";
+}
+
+std::optional<SeasonRecord> SeasonRecordFromJson(std::string_view json) {
+    const std::optional<JsonValue> document = ParseJson(json);
+    if (!document) {
+        return std::nullopt;
+    }
+    SeasonRecord record;
+    int version = 0;
+    std::string savedAt;
+    Fields fields(&*document, {"kelvoro2Season", "season", "read", "saved", "savedAt", "userTeam",
+                               "teams", "rookies", "leavers", "trades", "raises"});
+    fields.Integer("kelvoro2Season", version, kVersion, kVersion)
+        .Integer("season", record.season, 1, 100000)
+        .Text("savedAt", savedAt)
+        .Integer("userTeam", record.userTeam, 1, kTeamCount);
+    const std::optional<SaveTime> time = SaveTimeFromIso(savedAt);
+    if (!fields.ok() || !time || !ReadFile(fields.Object("read"), record.read, true) ||
+        !ReadFile(fields.Object("saved"), record.saved, false)) {
+        return std::nullopt;
+    }
+    record.savedAt = *time;
+    const std::vector<JsonValue>* teams = fields.Items("teams", kTeamCount);
+    if (teams == nullptr || teams->size() != static_cast<std::size_t>(kTeamCount)) {
+        return std::nullopt;
+    }
+    for (int t = 1; t <= kTeamCount; ++t) {
+        SeasonTeam& team = record.teams[t];
+        if (!Fields(&(*teams)[static_cast<std::size_t>(t - 1)], {"name", "fielders", "pitchers"})
+                 .Text("name", team.name)
+                 .Pair("fielders", team.fielderBefore, team.fielderAfter, kMostStrength)
+                 .Pair("pitchers", team.pitcherBefore, team.pitcherAfter, kMostStrength)
+                 .ok()) {
+            return std::nullopt;
+        }
+    }
+    const bool events =
+        ReadEach(fields, "rookies", record.rookies,
+                 [](const JsonValue& item, SeasonRookie& rookie) {
+                     int way = 0;
+                     const bool ok =
+                         Fields(&item, {"name", "kind", "round", "way", "strength"})
+                             .Text("name", rookie.name)
+                             .Kind("kind", rookie.pitcher)
+                             .Integer("round", rookie.round, 1, 2)
+                             .Choice("way", {"nomination", "lottery", "substitute"}, way)
+                             .Integer("strength", rookie.strength, 0, kMostStrength)
+                             .ok();
+                     rookie.way = static_cast<RookieWay>(way);
+                     return ok;
+                 }) &&
+        ReadEach(fields, "leavers", record.leavers,
+                 [](const JsonValue& item, SeasonLeaver& leaver) {
+                     return Fields(&item, {"name", "kind", "strength"})
+                         .Text("name", leaver.name)
+                         .Kind("kind", leaver.pitcher)
+                         .Integer("strength", leaver.strength, 0, kMostStrength)
+                         .ok();
+                 }) &&
+        ReadEach(fields, "trades", record.trades,
+                 [](const JsonValue& item, SeasonTrade& trade) {
+                     return Fields(&item,
+                                   {"kind", "outgoing", "incoming", "partnerTeam", "strength"})
+                         .Kind("kind", trade.pitchers)
+                         .Text("outgoing", trade.outgoing)
+                         .Text("incoming", trade.incoming)
+                         .Integer("partnerTeam", trade.partnerTeam, 1, kTeamCount)
+                         .Integer("strength", trade.strength, 0, kMostStrength)
+                         .ok();
+                 }) &&
+        ReadEach(fields, "raises", record.raises, [](const JsonValue& item, SeasonRaise& raise) {
+            return Fields(&item, {"kind", "player", "item", "before", "after"})
+                .Kind("kind", raise.pitcher)
+                .Text("player", raise.player)
+                .Text("item", raise.item)
+                .Text("before", raise.before)
+                .Text("after", raise.after)
+                .ok();
+        });
+    if (!events || !fields.ok()) {
+        return std::nullopt;
+    }
+    return record;
+}

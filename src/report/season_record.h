@@ -1,0 +1,93 @@
+#pragma once
+
+// One off-season of a league in brief, as its report carries it for the history of the league:
+// the files read and saved, each team's strength totals before and after, and what the
+// off-season did to the commanded team.
+
+#include <string>
+#include <vector>
+
+#include "game/off_season_log.h"
+
+// How a team got a rookie.
+enum class RookieWay {
+    Nomination,  // the only team that named him
+    Lottery,     // won by lot among the teams that named him
+    Substitute,  // named after a lost lottery
+};
+
+struct SeasonTeam {
+    std::string name;
+    int fielderBefore = 0;
+    int fielderAfter = 0;
+    int pitcherBefore = 0;
+    int pitcherAfter = 0;
+
+    bool operator==(const SeasonTeam&) const = default;
+};
+
+struct SeasonRookie {
+    std::string name;
+    bool pitcher = false;
+    int round = 0;
+    RookieWay way = RookieWay::Nomination;
+    int strength = 0;
+
+    bool operator==(const SeasonRookie&) const = default;
+};
+
+struct SeasonLeaver {
+    std::string name;
+    bool pitcher = false;
+    int strength = 0;
+
+    bool operator==(const SeasonLeaver&) const = default;
+};
+
+struct SeasonTrade {
+    bool pitchers = false;
+    std::string outgoing;
+    std::string incoming;
+    int partnerTeam = 0;
+    int strength = 0;  // the strength both players share
+
+    bool operator==(const SeasonTrade&) const = default;
+};
+
+// A rating of a player of the commanded team raised in camp.
+struct SeasonRaise {
+    bool pitcher = false;
+    std::string player;
+    std::string item;  // the column's title in the lists
+    std::string before;
+    std::string after;
+
+    bool operator==(const SeasonRaise&) const = default;
+};
+
+struct SeasonRecord {
+    int season = 1;
+    LeagueFileStamp read;
+    LeagueFileStamp saved;
+    SaveTime savedAt;
+    int userTeam = 1;
+    OneBased<SeasonTeam, kTeamCount> teams;
+    std::vector<SeasonRookie> rookies;
+    std::vector<SeasonLeaver> leavers;
+    std::vector<SeasonTrade> trades;
+    std::vector<SeasonRaise> raises;
+
+    bool operator==(const SeasonRecord&) const = default;
+};
+
+// The record of the off-season the log tells, with the league as it ends.
+SeasonRecord SeasonRecordOf(const League& teams, int userTeam, const OffSeasonLog& log);
+
+// How the team got the rookie it drafted in the round.
+RookieWay WayOf(const OffSeasonLog& log, int team, int round, const std::string& rookie);
+
+// Each team's rank by a total: 1 for the highest; equal totals share the better rank.
+using TeamRanks = OneBased<int, kTeamCount>;
+TeamRanks RanksOf(const OneBased<int, kTeamCount>& totals);
+// The totals of one field of every team of the record.
+OneBased<int, kTeamCount> TotalsOf(const SeasonRecord& record, int SeasonTeam::*field);

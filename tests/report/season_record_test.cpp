@@ -1,0 +1,202 @@
+// The season record a report carries: written and read back the same, and refused, never
+// half-read, wherever the page or its JSON was edited. The moment of the save, from
+// SOURCE_DATE_EPOCH or the clock, in the forms the pages show.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/sha256.h"
+#include "file_text.h"
+#include "report/json.h"
+#include "report/off_season_report.h"
+#include "report/save_time.h"
+#include "report/season_json.h"
+#include "report/season_page.h"
+#include "uniform_league.h"
+
+namespace {
+
+SeasonRecord FullRecord() {
+    SeasonRecord record;
+    record.season = 7;
+    record.read = {"リーグ 6年目.txt", Sha256Hex("read")};
+    record.saved = {"リーグ 7年目.txt", Sha256Hex("saved")};
+    record.savedAt = {1740000000, 9 * 60};
+    record.userTeam = 12;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        record.teams[t] = {TestTeamName(t), 300 + t, 310 + t, 250 - t, 255 - t};
+    }
+    record.teams[3].name = "</script><b>\"名\"\\";
+    record.rookies = {{"新人甲", false, 1, RookieWay::Lottery, 31},
+                      {"新人乙", true, 2, RookieWay::Substitute, 24}};
+    record.leavers = {{"退団甲", false, 12}, {"退団乙", true, 14}};
+    record.trades = {{true, "出した", "来た", 5, 28}};
+    record.raises = {{false, "選手", "肩", "C", "B"}, {true, "投手", "制", "B", "A"}};
+    return record;
+}
+
+TEST(SeasonRecordJson, ReadsBackWhatItWrites) {
+    const SeasonRecord record = FullRecord();
+    const std::string json = SeasonRecordJson(record);
+    EXPECT_EQ(json.find("</"), std::string::npos);  // it can stand in a <script> block
+    const std::optional<SeasonRecord> read = SeasonRecordFromJson(json);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, record);
+
+    SeasonRecord quiet = record;  // no events, and a league that came from no file
+    quiet.read = {};
+    quiet.rookies.clear();
+    quiet.leavers.clear();
+    quiet.trades.clear();
+    quiet.raises.clear();
+    EXPECT_EQ(SeasonRecordFromJson(SeasonRecordJson(quiet)), quiet);
+}
+
+// Each edit of the written JSON that must make it refused.
+TEST(SeasonRecordJson, RefusesAnythingButWhatItWrites) {
+    const std::string json = SeasonRecordJson(FullRecord());
+    const std::string hash = Sha256Hex("saved");
+    const struct {
+        std::string from, to;
+    } edits[] = {
+        {"\"kelvoro2Season\": 1", "\"kelvoro2Season\": 2"},
+        {"\"season\": 7,\n", ""},                           // a field missing
+        {"\"season\": 7", "\"season\": 7, \"more\": 1"},    // a field it does not write
+        {"\"season\": 7", "\"season\": 7, \"season\": 8"},  // a field twice
+        {"\"season\": 7", "\"season\": 0"},                 // out of range
+        {"\"season\": 7", "\"season\": 07"},                // not a JSON number
+        {"\"season\": 7", "\"season\": \"7\""},             // of another kind
+        {"\"season\": 7", "\"season\": 7.5"},
+        {"\"season\": 7", "\"season\": 1234567890123456789"},
+        {"\"userTeam\": 12", "\"userTeam\": 13"},
+        {hash, hash.substr(1)},  // not a hash
+        {hash, "A" + hash.substr(1)},
+        {"+09:00", "+9:00"},                       // not the time's form
+        {"2025-02-20T06:20", "2025-02-30T06:20"},  // no such day
+        {"\"fielders\": [301, 311]", "\"fielders\": [301, 311], \"x\": 1"},
+        {"\"fielders\": [301, 311]", "\"fielders\": [301]"},
+        {"\"fielders\": [301, 311]", "\"fielders\": [301, -311]"},
+        {"\"kind\": \"fielder\"", "\"kind\": \"catcher\""},
+        {"\"way\": \"lottery\"", "\"way\": \"trade\""},
+        {"\"round\": 1", "\"round\": 3"},
+        {"\"partnerTeam\": 5", "\"partnerTeam\": 0"},
+        {"\"新人甲\"", "\"新人\x01甲\""},          // a raw control character
+        {"\"新人甲\"", "\"新人\xC0\x80甲\""},      // an overlong form
+        {"\"新人甲\"", "\"新人\xED\xA0\x80甲\""},  // a surrogate
+        {"\"新人甲\"", "\"新人\x80甲\""},          // a lone continuation byte
+        {"\"新人甲\"", "\"新人\\ud800甲\""},
+        {"\"新人甲\"", "\"新人\\x甲\""},
+        {"\"新人甲\"", "\"" + std::string(300, 'x') + "\""},  // too long for any name
+        {"\n}", "\n} x"},                                     // more after the object
+        {"\n}", "\n},"},
+        {"\"raises\": [", "\"raises\": [[[[[[[[[[]]]]]]]]], "},  // nested too deep
+    };
+    for (const auto& edit : edits) {
+        const std::size_t at = json.find(edit.from);
+        ASSERT_NE(at, std::string::npos) << edit.from;
+        std::string edited = json;
+        edited.replace(at, edit.from.size(), edit.to);
+        EXPECT_FALSE(SeasonRecordFromJson(edited).has_value()) << edit.to;
+    }
+}
+
+// Cut anywhere or with any byte changed, the JSON is read whole or refused.
+TEST(SeasonRecordJson, ACutOrChangedRecordIsReadWholeOrRefused) {
+    const SeasonRecord record = FullRecord();
+    const std::string json = SeasonRecordJson(record);
+    for (std::size_t length = 0; length < json.size(); ++length) {
+        EXPECT_FALSE(SeasonRecordFromJson(json.substr(0, length)).has_value()) << length;
+    }
+    for (std::size_t at = 0; at < json.size(); ++at) {
+        for (const char byte : {'"', '{', ']', '0', '\\', '\xFF'}) {
+            std::string changed = json;
+            changed[at] = byte;
+            if (const std::optional<SeasonRecord> read = SeasonRecordFromJson(changed)) {
+                EXPECT_EQ(read->teams.size(), kTeamCount);
+            }
+        }
+    }
+}
+
+TEST(Json, StringsAreEscapedForAScriptBlock) {
+    EXPECT_EQ(JsonString("a\"b\\c</script>&\n"),
+              "\"a\\\"b\\\\c\\u003c/script\\u003e\\u0026\\u000a\"");
+    const std::optional<JsonValue> value = ParseJson(" [\"\\u00e9\\u3042\\n\", -12] ");
+    ASSERT_TRUE(value.has_value());
+    ASSERT_EQ(value->items.size(), 2u);
+    EXPECT_EQ(value->items[0].text, "éあ\n");
+    EXPECT_EQ(value->items[1].integer, -12);
+    for (const char* refused : {"", "[", "[1,]", "{\"a\" 1}", "{1: 2}", "tru", "null", "--1"}) {
+        EXPECT_FALSE(ParseJson(refused).has_value()) << refused;
+    }
+}
+
+// A report's page made from a log by hand, as the save writes it.
+std::string ReportPage() {
+    const League teams = UniformLeague();
+    OffSeasonLog log = StartOffSeasonLog(teams, {"read.txt", Sha256Hex("read")});
+    log.saved = {"saved.txt", Sha256Hex("saved")};
+    return OffSeasonReportHtml(teams, 4, log);
+}
+
+TEST(SeasonPage, KnowsAPageAsItWasWritten) {
+    const std::string page = ReportPage();
+    const PageRecord record = RecordOfPage(page);
+    ASSERT_EQ(record.state, PageRecord::State::Valid);
+    EXPECT_EQ(record.record.userTeam, 4);
+    EXPECT_EQ(record.record.saved.name, "saved.txt");
+
+    // A word changed where the browser shows it, or in the record itself.
+    for (const std::string& from : {TestTeamName(4), std::string("\"userTeam\": 4")}) {
+        std::string edited = page;
+        edited.replace(edited.rfind(from), from.size(),
+                       from == TestTeamName(4) ? TestTeamName(5) : "\"userTeam\": 5");
+        EXPECT_EQ(RecordOfPage(edited).state, PageRecord::State::Altered) << from;
+    }
+    std::string unsealed = page;
+    unsealed.erase(unsealed.find("<meta name=\"kelvoro-seal\""), 20);
+    EXPECT_EQ(RecordOfPage(unsealed).state, PageRecord::State::Altered);
+    std::string broken = page;
+    broken.erase(broken.find("\"teams\""), 1);
+    EXPECT_EQ(RecordOfPage(broken).state, PageRecord::State::Unreadable);
+    EXPECT_EQ(RecordOfPage("<!DOCTYPE html><p>a page of another program</p>").state,
+              PageRecord::State::None);
+    EXPECT_EQ(RecordOfPage(page.substr(0, page.size() / 2)).state,
+              PageRecord::State::Unreadable);  // cut before its record
+}
+
+TEST(SaveTime, TakesSourceDateEpochWhereItIsSet) {
+    constexpr std::time_t kNow = 1700000000;
+    EXPECT_EQ(SaveTimeFrom("1740000000", kNow), (SaveTime{1740000000, 0}));
+    EXPECT_EQ(SaveTimeFrom("0", kNow), (SaveTime{0, 0}));
+    for (const char* ignored : {"", "12a", "-5", " 1", "253402300800"}) {
+        EXPECT_EQ(SaveTimeFrom(ignored, kNow).unixSeconds, kNow) << ignored;
+    }
+    EXPECT_EQ(SaveTimeFrom(nullptr, kNow).unixSeconds, kNow);
+}
+
+TEST(SaveTime, IsShownAtItsOffsetAndReadBackFromItsText) {
+    const struct {
+        SaveTime time;
+        const char* iso;
+        const char* japanese;
+    } cases[] = {
+        {{1740000000, 0}, "2025-02-19T21:20:00+00:00", "2025年2月19日 21:20 UTC"},
+        {{1740000000, 540}, "2025-02-20T06:20:00+09:00", "2025年2月20日 06:20"},
+        {{1740000000, -330}, "2025-02-19T15:50:00-05:30", "2025年2月19日 15:50"},
+        {{0, 0}, "1970-01-01T00:00:00+00:00", "1970年1月1日 00:00 UTC"},
+    };
+    for (const auto& example : cases) {
+        EXPECT_EQ(IsoTimeText(example.time), example.iso);
+        EXPECT_EQ(JapaneseTimeText(example.time), example.japanese);
+        EXPECT_EQ(SaveTimeFromIso(example.iso), example.time) << example.iso;
+    }
+    for (const char* refused : {"2025-02-19T21:20:00Z", "2025-02-19 21:20:00+00:00",
+                                "2025-13-01T00:00:00+00:00", "2025-02-19T24:00:00+00:00"}) {
+        EXPECT_FALSE(SaveTimeFromIso(refused).has_value()) << refused;
+    }
+}
+
+}  // namespace
