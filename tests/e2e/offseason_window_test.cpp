@@ -13,13 +13,13 @@
 #include <fstream>
 
 #include "../tools/tool_runner.h"
+#include "app/start_up.h"
 #include "data/team_data_reader.h"
 #include "game/game.h"
 #include "qt_test_support.h"
 #include "scripted_game.h"
-#include "ui/frm_orvex.h"
+#include "ui/main_window.h"
 #include "ui/qt_screen.h"
-#include "ui/start_up.h"
 #include "window_player.h"
 
 namespace {
@@ -163,7 +163,7 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
             }
         }
     };
-    QTimer::singleShot(0, [&] { screen.RunRules([&] { Main(screen, game); }); });
+    QTimer::singleShot(0, [&] { screen.RunRules([&] { StartUp(screen, game); }); });
     QTRY_VERIFY_WITH_TIMEOUT(screen.Ended(), 120000);
 
     QVERIFY2(player.faults.empty(), Joined(player.faults).c_str());
@@ -241,7 +241,7 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     Game nextGame(next, SeededRandom(kSeed + 1), KELVORO_SOURCE_DIR);
     next.Attach(nextGame);
     WindowPlayer nextPlayer(nextGame, next, {Load((folder / "saved.txt").string(), 5)});
-    QTimer::singleShot(0, [&] { next.RunRules([&] { Main(next, nextGame); }); });
+    QTimer::singleShot(0, [&] { next.RunRules([&] { StartUp(next, nextGame); }); });
     QTRY_COMPARE_WITH_TIMEOUT(nextGame.gamePhase, static_cast<int>(kPhaseDraftNomination), 60000);
     QCOMPARE(Q(Joined(nextPlayer.faults)), QString());
     QVERIFY(nextPlayer.Done());

@@ -19,11 +19,11 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/start_up.h"
 #include "qt_test_support.h"
-#include "ui/frm_msg_bx.h"
-#include "ui/frm_orvex.h"
-#include "ui/frm_start.h"
-#include "ui/start_up.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/start_dialog.h"
 #include "window_player.h"
 
 namespace {
@@ -70,10 +70,10 @@ QImage Picture(QWidget& mainWindow, QWidget* dialog) {
 
 // Which stage is on screen when the player is about to act: the picture's name, or "".
 QString Stage(std::size_t nextStep, QWidget* dialog) {
-    if (qobject_cast<FrmStart*>(dialog) != nullptr) {
+    if (qobject_cast<StartDialog*>(dialog) != nullptr) {
         return QStringLiteral("start_dialog");
     }
-    if (auto* box = qobject_cast<FrmMsgBx*>(dialog)) {
+    if (auto* box = qobject_cast<MessageBox*>(dialog)) {
         if (box->windowTitle() == QStringLiteral("1位指名の結果")) {
             return QStringLiteral("draft_lottery_lost");
         }
@@ -124,8 +124,8 @@ int main(int argc, char** argv) {
         if (stage.isEmpty()) {
             return;
         }
-        if (auto* start = qobject_cast<FrmStart*>(dialog)) {
-            start->txtFileName->setText(QStringLiteral("league_layout1.txt"));
+        if (auto* start = qobject_cast<StartDialog*>(dialog)) {
+            start->FileNameEdit()->setText(QStringLiteral("league_layout1.txt"));
         }
         const QString path = QDir(folder).filePath(stage + QStringLiteral(".png"));
         if (Picture(screen.MainWindow(), dialog).save(path)) {
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         }
     };
     screen.onEnded = [] { QCoreApplication::exit(0); };
-    QTimer::singleShot(0, [&] { screen.RunRules([&] { Main(screen, game); }); });
+    QTimer::singleShot(0, [&] { screen.RunRules([&] { StartUp(screen, game); }); });
     QApplication::exec();
 
     const QString report = saved + QStringLiteral(".report.html");

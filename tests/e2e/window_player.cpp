@@ -12,20 +12,20 @@
 
 #include "game/list_views.h"
 #include "qt_test_support.h"
-#include "ui/frm_msg_bx.h"
-#include "ui/frm_slct.h"
-#include "ui/frm_start.h"
-#include "ui/frm_table.h"
-#include "ui/frm_tm_dat.h"
+#include "ui/list_window.h"
+#include "ui/message_box.h"
+#include "ui/start_dialog.h"
+#include "ui/team_dialog.h"
+#include "ui/team_status_window.h"
 
 namespace {
 
 // The button set a message box shows, read from its visible buttons.
-int ShownButtonSet(const FrmMsgBx& box) {
-    const bool ok = !box.cmdOk->isHidden();
-    const bool cancel = !box.cmdCancel->isHidden();
-    const bool yes = !box.cmdYes->isHidden();
-    const bool no = !box.cmdNo->isHidden();
+int ShownButtonSet(const MessageBox& box) {
+    const bool ok = !box.OkButton()->isHidden();
+    const bool cancel = !box.CancelButton()->isHidden();
+    const bool yes = !box.YesButton()->isHidden();
+    const bool no = !box.NoButton()->isHidden();
     if (ok && !cancel && !yes && !no) {
         return kButtonsOk;
     }
@@ -141,9 +141,9 @@ bool WindowPlayer::Awaited(const ScriptStep& step) const {
             return waiting && view != nullptr && screen_.TableWindow(view->Window) != nullptr;
         }
         case ScriptStep::Action::Cancel:
-            return screen_.StatusWindow().cmdCancel->isEnabled();
+            return screen_.StatusWindow().CancelButton()->isEnabled();
         case ScriptStep::Action::Execute:
-            return screen_.StatusWindow().cmdExecution->isEnabled();
+            return screen_.StatusWindow().ExecutionButton()->isEnabled();
         default:
             return false;
     }
@@ -160,10 +160,10 @@ void WindowPlayer::PerformAction(const ScriptStep& step) {
             ClickCell(step);
             break;
         case ScriptStep::Action::Cancel:
-            QTest::mouseClick(screen_.StatusWindow().cmdCancel, Qt::LeftButton);
+            QTest::mouseClick(screen_.StatusWindow().CancelButton(), Qt::LeftButton);
             break;
         case ScriptStep::Action::Execute:
-            QTest::mouseClick(screen_.StatusWindow().cmdExecution, Qt::LeftButton);
+            QTest::mouseClick(screen_.StatusWindow().ExecutionButton(), Qt::LeftButton);
             break;
         default:
             Fault("not an action the windows wait for");
@@ -175,7 +175,7 @@ void WindowPlayer::PerformAction(const ScriptStep& step) {
 void WindowPlayer::ClickCell(const ScriptStep& step) {
     const TableView& view = *ViewOf(step.table);
     const WindowId window = view.Window;
-    FrmTable* table = screen_.TableWindow(window);
+    ListWindow* table = screen_.TableWindow(window);
     const TableGeometry& geometry = table->Geometry();
     int column = 0;
     try {
@@ -195,7 +195,7 @@ void WindowPlayer::ClickCell(const ScriptStep& step) {
         (geometry.columnLeft[column] + edge(geometry.columnLeft, column, geometry.gridWidth)) / 2;
     const int top = geometry.rowTop[step.row];
     const int bottom = edge(geometry.rowTop, step.row, geometry.gridHeight);
-    QScrollBar* scroll = table->vsbTable;
+    QScrollBar* scroll = table->ScrollBar();
     while (bottom - scroll->value() > geometry.visibleHeight &&
            scroll->value() < scroll->maximum()) {
         scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -213,19 +213,19 @@ void WindowPlayer::ClickCell(const ScriptStep& step) {
 }
 
 void WindowPlayer::AnswerDialog(QWidget* dialog) {
-    if (auto* box = qobject_cast<FrmMsgBx*>(dialog)) {
+    if (auto* box = qobject_cast<MessageBox*>(dialog)) {
         AnswerMessage(*box);
-    } else if (auto* start = qobject_cast<FrmStart*>(dialog)) {
+    } else if (auto* start = qobject_cast<StartDialog*>(dialog)) {
         const ScriptStep* step = TakeStep(ScriptStep::Action::Load);
-        start->txtFileName->clear();
-        QTest::keyClicks(start->txtFileName, QString::fromStdString(step ? step->path : ""));
-        QTest::mouseClick(start->cmdLoadFile, Qt::LeftButton);
-    } else if (auto* teams = qobject_cast<FrmSlct*>(dialog)) {
+        start->FileNameEdit()->clear();
+        QTest::keyClicks(start->FileNameEdit(), QString::fromStdString(step ? step->path : ""));
+        QTest::mouseClick(start->LoadButton(), Qt::LeftButton);
+    } else if (auto* teams = qobject_cast<TeamDialog*>(dialog)) {
         const ScriptStep& load = steps_.front();
-        QListWidgetItem* item = teams->lstTeam->item(load.team - 1);
-        QTest::mouseClick(teams->lstTeam->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          teams->lstTeam->visualItemRect(item).center());
-        QTest::mouseClick(teams->cmdSelectTeam, Qt::LeftButton);
+        QListWidgetItem* item = teams->TeamList()->item(load.team - 1);
+        QTest::mouseClick(teams->TeamList()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          teams->TeamList()->visualItemRect(item).center());
+        QTest::mouseClick(teams->SelectButton(), Qt::LeftButton);
     } else if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
         const ScriptStep* step = TakeStep(ScriptStep::Action::Save);
         auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -243,7 +243,7 @@ void WindowPlayer::AnswerDialog(QWidget* dialog) {
 }
 
 // Notices are answered with Enter on the focused OK; Yes with a click, No with Alt+N.
-void WindowPlayer::AnswerMessage(FrmMsgBx& box) {
+void WindowPlayer::AnswerMessage(MessageBox& box) {
     const int buttons = ShownButtonSet(box);
     int answer = kResultOk;
     if (buttons != kButtonsOk) {
@@ -251,7 +251,8 @@ void WindowPlayer::AnswerMessage(FrmMsgBx& box) {
         answer = step != nullptr ? step->answer : kResultNo;
     }
     messages.push_back("message " + std::to_string(buttons) + " [" + Visible(box.windowTitle()) +
-                       "] " + Visible(box.lblMsg->text()) + " -> " + std::to_string(answer));
+                       "] " + Visible(box.MessageLabel()->text()) + " -> " +
+                       std::to_string(answer));
     if (!expectedMessages.empty()) {
         const std::size_t shown = messages.size();
         const std::string expected =
@@ -265,7 +266,7 @@ void WindowPlayer::AnswerMessage(FrmMsgBx& box) {
     if (answer == kResultOk) {
         QTest::keyClick(box.focusWidget(), Qt::Key_Return);
     } else if (answer == kResultYes) {
-        QTest::mouseClick(box.cmdYes, Qt::LeftButton);
+        QTest::mouseClick(box.YesButton(), Qt::LeftButton);
     } else {
         QTest::keyClick(box.focusWidget(), Qt::Key_N, Qt::AltModifier);
     }

@@ -64,5 +64,5 @@ class WindowPlayer {
     void PerformAction(const ScriptStep& step);
     void ClickCell(const ScriptStep& step);
     void AnswerDialog(QWidget* dialog);
-    void AnswerMessage(class FrmMsgBx& box);
+    void AnswerMessage(class MessageBox& box);
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the layers of a source tree (by default src/) from its #include lines: no two folders
-# may depend on each other, directly or through others, and no file outside ui/ may include a Qt
-# or FluidSynth header. Prints what is wrong and exits with 1; exits with 0 when all is well.
+# may depend on each other, directly or through others, no file outside ui/ and app/ may include a
+# Qt header, and none outside music/ a FluidSynth header. Prints what is wrong and exits with 1; exits with 0 when all is well.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../../src}"
 
@@ -22,13 +22,28 @@ if ! loop=$(printf '%s\n' "$edges" | tsort 2>&1 >/dev/null); then
     status=1
 fi
 
-window=$(for file in $sources; do
-    case "$file" in ./ui/*) continue ;; esac
-    grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(Q[A-Za-z]+|Qt[A-Za-z]*/[^>]*|fluidsynth[^>]*)>' "$file" || true
-done)
+# Includes of the system headers matching a pattern in every file outside the folders named.
+includes_outside() {
+    local pattern=$1
+    shift
+    for file in $sources; do
+        local folder
+        folder=$(echo "$file" | cut -d/ -f2)
+        case " $* " in *" $folder "*) continue ;; esac
+        grep -HnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*<($pattern)>" "$file" || true
+    done
+}
+
+window=$(includes_outside 'Q[A-Za-z]+|Qt[A-Za-z]*/[^>]*' ui app)
 if [ -n "$window" ]; then
-    echo "Qt or FluidSynth headers outside ui/:"
+    echo "Qt headers outside ui/ and app/:"
     echo "$window" | sed 's/^/  /'
+    status=1
+fi
+synthesizer=$(includes_outside 'fluidsynth[^>]*' music)
+if [ -n "$synthesizer" ]; then
+    echo "FluidSynth headers outside music/:"
+    echo "$synthesizer" | sed 's/^/  /'
     status=1
 fi
 exit $status

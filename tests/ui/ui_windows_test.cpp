@@ -16,12 +16,12 @@
 #include "game/game.h"
 #include "game/game_end.h"
 #include "qt_test_support.h"
-#include "ui/frm_about.h"
-#include "ui/frm_msg_bx.h"
-#include "ui/frm_orvex.h"
-#include "ui/frm_tm_dat.h"
+#include "ui/about_box.h"
+#include "ui/layout/widget_helpers.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
 #include "ui/qt_screen.h"
-#include "ui/widget_helpers.h"
+#include "ui/team_status_window.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ namespace {
 struct ButtonLayout {
     int buttons;
     int ok, cancel, yes, no;
-    QPushButton* FrmMsgBx::*focused;
+    QPushButton* (MessageBox::*focused)() const;
 };
 
 }  // namespace
@@ -38,8 +38,8 @@ Q_DECLARE_METATYPE(ButtonLayout)
 
 namespace {
 
-QList<QPushButton*> ButtonsOf(FrmMsgBx& box) {
-    return {box.cmdOk, box.cmdCancel, box.cmdYes, box.cmdNo};
+QList<QPushButton*> ButtonsOf(MessageBox& box) {
+    return {box.OkButton(), box.CancelButton(), box.YesButton(), box.NoButton()};
 }
 
 // A dialog shown for the test, closed when the test ends.
@@ -49,7 +49,7 @@ struct ShownBox {
         QApplication::setActiveWindow(&box);
         QVERIFY(QTest::qWaitForWindowActive(&box));
     }
-    FrmMsgBx box;
+    MessageBox box;
 };
 
 void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -83,25 +83,25 @@ class UiWindowsTest : public QObject {
 void UiWindowsTest::messageBoxLaysOutEachButtonSet_data() {
     QTest::addColumn<ButtonLayout>("layout");
     // For an outer width of 358 pixels a 75-pixel button centred at f starts at 358 f - 37.5.
-    QTest::newRow("0 OK") << ButtonLayout{0, 142, -1, -1, -1, &FrmMsgBx::cmdOk};
-    QTest::newRow("1 OK Cancel") << ButtonLayout{1, 82, 201, -1, -1, &FrmMsgBx::cmdOk};
-    QTest::newRow("2 design") << ButtonLayout{2, 5, 83, 161, 239, &FrmMsgBx::cmdOk};
-    QTest::newRow("3 Yes No Cancel") << ButtonLayout{3, -1, 231, 52, 142, &FrmMsgBx::cmdYes};
-    QTest::newRow("4 Yes No") << ButtonLayout{4, -1, -1, 82, 201, &FrmMsgBx::cmdYes};
-    QTest::newRow("9 as design") << ButtonLayout{9, 5, 83, 161, 239, &FrmMsgBx::cmdOk};
+    QTest::newRow("0 OK") << ButtonLayout{0, 142, -1, -1, -1, &MessageBox::OkButton};
+    QTest::newRow("1 OK Cancel") << ButtonLayout{1, 82, 201, -1, -1, &MessageBox::OkButton};
+    QTest::newRow("2 design") << ButtonLayout{2, 5, 83, 161, 239, &MessageBox::OkButton};
+    QTest::newRow("3 Yes No Cancel") << ButtonLayout{3, -1, 231, 52, 142, &MessageBox::YesButton};
+    QTest::newRow("4 Yes No") << ButtonLayout{4, -1, -1, 82, 201, &MessageBox::YesButton};
+    QTest::newRow("9 as design") << ButtonLayout{9, 5, 83, 161, 239, &MessageBox::OkButton};
 }
 
 void UiWindowsTest::messageBoxLaysOutEachButtonSet() {
     QFETCH(ButtonLayout, layout);
     ShownBox shown(layout.buttons);
-    FrmMsgBx& box = shown.box;
+    MessageBox& box = shown.box;
     QCOMPARE(box.size(), QSize(358, 131));
     // Shown, the box lays its buttons out by its outer width, frame included.
-    const int shownOkLeft = box.cmdOk->x();
+    const int shownOkLeft = box.OkButton()->x();
     box.LayOutButtons(box.frameGeometry().width());
-    QCOMPARE(box.cmdOk->x(), shownOkLeft);
+    QCOMPARE(box.OkButton()->x(), shownOkLeft);
     box.LayOutButtons(358);
-    QCOMPARE(box.lblMsg->geometry(), QRect(9, 7, 341, 83));
+    QCOMPARE(box.MessageLabel()->geometry(), QRect(9, 7, 341, 83));
     const int expected[] = {layout.ok, layout.cancel, layout.yes, layout.no};
     const QList<QPushButton*> buttons = ButtonsOf(box);
     for (int i = 0; i < 4; ++i) {
@@ -110,25 +110,25 @@ void UiWindowsTest::messageBoxLaysOutEachButtonSet() {
             QCOMPARE(buttons[i]->geometry(), QRect(expected[i], 101, 75, 23));
         }
     }
-    QCOMPARE(box.focusWidget(), box.*layout.focused);
-    QCOMPARE(box.cmdOk->text(), QStringLiteral("OK"));
-    QCOMPARE(box.cmdCancel->text(), QStringLiteral("キャンセル"));
-    QCOMPARE(box.cmdYes->text(), QStringLiteral("はい(&Y)"));
-    QCOMPARE(box.cmdNo->text(), QStringLiteral("いいえ(&N)"));
+    QCOMPARE(box.focusWidget(), (box.*layout.focused)());
+    QCOMPARE(box.OkButton()->text(), QStringLiteral("OK"));
+    QCOMPARE(box.CancelButton()->text(), QStringLiteral("キャンセル"));
+    QCOMPARE(box.YesButton()->text(), QStringLiteral("はい(&Y)"));
+    QCOMPARE(box.NoButton()->text(), QStringLiteral("いいえ(&N)"));
     QVERIFY(!(box.windowFlags() & Qt::WindowCloseButtonHint));
 }
 
 void UiWindowsTest::messageBoxReturnsTheCodeOfThePressedButton() {
     const struct {
         int buttons;
-        QPushButton* FrmMsgBx::*button;
+        QPushButton* (MessageBox::*button)() const;
         int code;
-    } presses[] = {{0, &FrmMsgBx::cmdOk, 1},  {1, &FrmMsgBx::cmdCancel, 2},
-                   {3, &FrmMsgBx::cmdYes, 6}, {3, &FrmMsgBx::cmdNo, 7},
-                   {4, &FrmMsgBx::cmdNo, 7},  {2, &FrmMsgBx::cmdYes, 6}};
+    } presses[] = {{0, &MessageBox::OkButton, 1},  {1, &MessageBox::CancelButton, 2},
+                   {3, &MessageBox::YesButton, 6}, {3, &MessageBox::NoButton, 7},
+                   {4, &MessageBox::NoButton, 7},  {2, &MessageBox::YesButton, 6}};
     for (const auto& press : presses) {
         WhenModalShown(
-            [&](QDialog* dialog) { (static_cast<FrmMsgBx*>(dialog)->*press.button)->click(); });
+            [&](QDialog* dialog) { (static_cast<MessageBox*>(dialog)->*press.button)()->click(); });
         QCOMPARE(ShowMessageBox("問い", press.buttons, "題"), press.code);
     }
 }
@@ -151,7 +151,7 @@ void UiWindowsTest::messageBoxKeys() {
     }
     {
         ShownBox shown(kButtonsYesNo);
-        PressKey(shown.box.cmdYes, Qt::Key_Y, Qt::AltModifier);
+        PressKey(shown.box.YesButton(), Qt::Key_Y, Qt::AltModifier);
         QTRY_COMPARE(shown.box.Response(), kResultYes);
     }
     {
@@ -163,9 +163,9 @@ void UiWindowsTest::messageBoxKeys() {
     {  // Tab walks Yes, No, Cancel.
         ShownBox shown(kButtonsYesNoCancel);
         PressKey(shown.box.focusWidget(), Qt::Key_Tab);
-        QCOMPARE(shown.box.focusWidget(), shown.box.cmdNo);
+        QCOMPARE(shown.box.focusWidget(), shown.box.NoButton());
         PressKey(shown.box.focusWidget(), Qt::Key_Tab);
-        QCOMPARE(shown.box.focusWidget(), shown.box.cmdCancel);
+        QCOMPARE(shown.box.focusWidget(), shown.box.CancelButton());
     }
 }
 
@@ -176,14 +176,14 @@ void UiWindowsTest::messageBoxClosedWithoutAButtonAnswersCancel() {
 
 void UiWindowsTest::messageBoxShowsTextLiterallyOverSeveralLines() {
     ShownBox shown(kButtonsOk, "一行目\r二行目 & 三\r三行目\r四行目");
-    QLabel* label = shown.box.lblMsg;
+    QLabel* label = shown.box.MessageLabel();
     QCOMPARE(label->text(), QStringLiteral("一行目\n二行目 & 三\n三行目\n四行目"));
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QVERIFY(label->wordWrap());
 
     ShownBox longText(kButtonsOk, std::string(60, 'x') + " " + std::string(60, 'x'));
-    const int oneLine = longText.box.lblMsg->fontMetrics().lineSpacing();
-    QVERIFY(WrappedTextHeight(longText.box.lblMsg) >= 2 * oneLine);
+    const int oneLine = longText.box.MessageLabel()->fontMetrics().lineSpacing();
+    QVERIFY(WrappedTextHeight(longText.box.MessageLabel()) >= 2 * oneLine);
 }
 
 void UiWindowsTest::statusWindowSitsTopRightTwelvePixelsIn() {
@@ -195,15 +195,15 @@ void UiWindowsTest::statusWindowSitsTopRightTwelvePixelsIn() {
     screen.ShowStatusWindow();
 
     QMdiSubWindow& child = screen.StatusSubWindow();
-    const int areaWidth = screen.MainWindow().mdiArea->viewport()->width();
+    const int areaWidth = screen.MainWindow().Area()->viewport()->width();
     QVERIFY(child.isVisible());
     QCOMPARE(child.geometry().top(), 0);
     QCOMPARE(child.geometry().right() + 1, areaWidth - 12);
     QCOMPARE(screen.StatusWindow().size(), QSize(280, 284));
-    QCOMPARE(screen.StatusWindow().lblUserTeam->text(), QStringLiteral("東京ファルコンズ"));
-    QCOMPARE(screen.StatusWindow().cmdExecution->text(), QStringLiteral("実行(&E)"));
-    QCOMPARE(screen.StatusWindow().cmdCancel->text(), QStringLiteral("取消(&C)"));
-    QVERIFY(!screen.StatusWindow().cmdExecution->isEnabled());
+    QCOMPARE(screen.StatusWindow().TeamLabel()->text(), QStringLiteral("東京ファルコンズ"));
+    QCOMPARE(screen.StatusWindow().ExecutionButton()->text(), QStringLiteral("実行(&E)"));
+    QCOMPARE(screen.StatusWindow().CancelButton()->text(), QStringLiteral("取消(&C)"));
+    QVERIFY(!screen.StatusWindow().ExecutionButton()->isEnabled());
     QVERIFY(!(child.windowFlags() & Qt::WindowCloseButtonHint));
     child.close();
     QVERIFY(child.isVisible());  // the user cannot close it
@@ -215,27 +215,26 @@ void UiWindowsTest::statusWindowSitsTopRightTwelvePixelsIn() {
         "キャンプを終了する場合は、終了ボタンを押してください。\r"
         "クリックして選択した項目に、1ポイント、チーム合計で3ポイントまで加算できます。"
         "青色で表示されている選手、\"S\"、\"A\"、\"-\"の項目には、加算できません。");
-    const QLabel* explanation = screen.StatusWindow().lblExplanationGame;
+    const QLabel* explanation = screen.StatusWindow().ExplanationLabel();
     QVERIFY(WrappedTextHeight(explanation) <= WrappedTextRoom(explanation));
 
     screen.SetCancelEnabled(true);
-    QVERIFY(screen.StatusWindow().cmdCancel->isEnabled());
+    QVERIFY(screen.StatusWindow().CancelButton()->isEnabled());
     screen.PlayMusic(screen.MusicPath("Game29_2.mid"), true);
-    QVERIFY(screen.StatusWindow().tmrMIDIRepeat->isActive());
-    QCOMPARE(screen.StatusWindow().tmrMIDIRepeat->interval(), 3000);
+    QVERIFY(screen.BackgroundMusic().RepeatTimerEnabled());
     screen.StopMusic();
-    QVERIFY(!screen.StatusWindow().tmrMIDIRepeat->isActive());
+    QVERIFY(!screen.BackgroundMusic().RepeatTimerEnabled());
 }
 
 void UiWindowsTest::aboutBoxShowsTitleVersionAndLinks() {
     IconClickCounter clicks;
-    FrmAbout about(clicks);
+    AboutBox about(clicks);
     QCOMPARE(about.windowTitle(), QStringLiteral("The Kelvoro 2 のバージョン情報"));
-    QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.1.5"));
-    QCOMPARE(about.lblTitle->text(), QStringLiteral("The Kelvoro 2"));
-    QVERIFY(!about.lblURL->text().startsWith(QStringLiteral("http")));
-    QVERIFY(!about.lblMailAddress->text().startsWith(QStringLiteral("mailto")));
-    QVERIFY(about.lblInformation->text().endsWith(
+    QCOMPARE(about.VersionLabel()->text(), QStringLiteral("Version 1.1.5"));
+    QCOMPARE(about.TitleLabel()->text(), QStringLiteral("The Kelvoro 2"));
+    QVERIFY(!about.WebAddressLabel()->text().startsWith(QStringLiteral("http")));
+    QVERIFY(!about.MailAddressLabel()->text().startsWith(QStringLiteral("mailto")));
+    QVERIFY(about.InformationLabel()->text().endsWith(
         QStringLiteral("\n\n  ご意見、ご感想、バグ報告等、お待ちしております。")));
     QCOMPARE(about.size(), QSize(346, 262));
 
@@ -267,19 +266,19 @@ void DoubleClick(QWidget* icon) {
 int ThanksShown(IconClickCounter& clicks, int singleClicks, bool thenDoubleClick) {
     int shown = 0;
     const EveryModal answer([&](QDialog* dialog) {
-        auto* box = qobject_cast<FrmMsgBx*>(dialog);
+        auto* box = qobject_cast<MessageBox*>(dialog);
         if (box != nullptr && box->windowTitle() == QStringLiteral("2001.10.1")) {
             ++shown;
-            box->cmdOk->click();
+            box->OkButton()->click();
         }
     });
-    FrmAbout about(clicks);
+    AboutBox about(clicks);
     about.show();
     for (int i = 0; i < singleClicks; ++i) {
-        QTest::mouseClick(about.imgIcon, Qt::LeftButton);
+        QTest::mouseClick(about.Icon(), Qt::LeftButton);
     }
     if (thenDoubleClick) {
-        DoubleClick(about.imgIcon);
+        DoubleClick(about.Icon());
     }
     QCoreApplication::processEvents();
     return shown;
@@ -319,13 +318,13 @@ struct RunningProgram {
 
 void AnswerQuitQuestion(int code, int* asked) {
     WhenModalShown([code, asked](QDialog* dialog) {
-        auto* box = qobject_cast<FrmMsgBx*>(dialog);
+        auto* box = qobject_cast<MessageBox*>(dialog);
         QVERIFY(box != nullptr);
-        QCOMPARE(box->lblMsg->text(),
+        QCOMPARE(box->MessageLabel()->text(),
                  QStringLiteral("ゲームの途中ですが、終了してもよろしいですか?"));
         QCOMPARE(box->windowTitle(), QStringLiteral("The Kelvoro 2"));
         ++*asked;
-        (code == kResultYes ? box->cmdYes : box->cmdNo)->click();
+        (code == kResultYes ? box->YesButton() : box->NoButton())->click();
     });
 }
 
@@ -367,10 +366,10 @@ void UiWindowsTest::saveDialogOffersTheFiltersAndAddsTheExtension() {
 void UiWindowsTest::quitWithoutGameAsksNothing() {
     RunningProgram program;
     program.screen.PlayMusic(program.screen.MusicPath("Game29_2.mid"), true);
-    program.screen.MainWindow().mnuExit->trigger();
+    program.screen.MainWindow().ExitItem()->trigger();
     QVERIFY(program.screen.Ended());
     QVERIFY(!program.screen.MainWindow().isVisible());
-    QVERIFY(!program.screen.StatusWindow().tmrMIDIRepeat->isActive());
+    QVERIFY(!program.screen.BackgroundMusic().RepeatTimerEnabled());
 }
 
 void UiWindowsTest::quitDuringGameAsksAndNoKeepsPlaying() {
@@ -381,7 +380,7 @@ void UiWindowsTest::quitDuringGameAsksAndNoKeepsPlaying() {
         program.screen.PlayMusic(program.screen.MusicPath("Game29_2.mid"), true);
         const auto quit = [&] {
             if (throughMenu) {
-                program.screen.MainWindow().mnuExit->trigger();
+                program.screen.MainWindow().ExitItem()->trigger();
             } else {
                 program.screen.MainWindow().close();
             }
@@ -392,13 +391,13 @@ void UiWindowsTest::quitDuringGameAsksAndNoKeepsPlaying() {
         QCOMPARE(asked, 1);
         QVERIFY(!program.screen.Ended());
         QVERIFY(program.screen.MainWindow().isVisible());
-        QVERIFY(program.screen.StatusWindow().tmrMIDIRepeat->isActive());
+        QVERIFY(program.screen.BackgroundMusic().RepeatTimerEnabled());
 
         AnswerQuitQuestion(kResultYes, &asked);
         quit();
         QCOMPARE(asked, 2);
         QVERIFY(program.screen.Ended());
-        QVERIFY(!program.screen.StatusWindow().tmrMIDIRepeat->isActive());
+        QVERIFY(!program.screen.BackgroundMusic().RepeatTimerEnabled());
     }
 }
 
@@ -443,9 +442,9 @@ void UiWindowsTest::endOfGameEndsWithoutTheQuitQuestion() {
     program.screen.ShowStatusWindow();
     QStringList shown;
     const EveryModal answer([&](QDialog* dialog) {
-        auto* box = qobject_cast<FrmMsgBx*>(dialog);
-        shown << box->lblMsg->text();
-        box->cmdOk->click();
+        auto* box = qobject_cast<MessageBox*>(dialog);
+        shown << box->MessageLabel()->text();
+        box->OkButton()->click();
     });
     bool ranOn = false;
     program.screen.RunRules([&] {

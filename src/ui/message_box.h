@@ -1,0 +1,48 @@
+#pragma once
+
+// The program's own message box: a text under a title with one of the button sets of the seam.
+
+#include <QDialog>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+class MessageBox : public QDialog {
+    Q_OBJECT
+
+  public:
+    MessageBox(const std::string& text, int buttons, const std::string& title,
+               QWidget* parent = nullptr);
+
+    // The code of the pressed button; Cancel (2) when the box was closed some other way.
+    int Response() const { return response_; }
+
+    QLabel* MessageLabel() const { return messageLabel_; }
+    QPushButton* OkButton() const { return okButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
+    QPushButton* YesButton() const { return yesButton_; }
+    QPushButton* NoButton() const { return noButton_; }
+
+    // Centres the buttons of the set at their fractions of the window's outer width.
+    void LayOutButtons(int outerWidthPixels);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    QLabel* messageLabel_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+    QPushButton* yesButton_;
+    QPushButton* noButton_;
+    int buttons_;
+    int response_ = 2;
+    QPushButton* MakeResponseButton(const QString& caption, int left, int code);
+    void GrowToFitText();
+};
+
+// Shows the box modally and returns the code of the button pressed (a MessageResult).
+int ShowMessageBox(const std::string& text, int buttons, const std::string& title,
+                   QWidget* parent = nullptr);
