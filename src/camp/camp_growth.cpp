@@ -122,7 +122,7 @@ void ExecuteCamp(Game& game) {
     TrainComputerPitchers(game);
     game.screen.RefreshTable(game.fielderRosterViews[game.userTeam]);
     game.screen.RefreshTable(game.pitcherRosterViews[game.userTeam]);
-    game.screen.ShowMessage("キャンプを実行し、能力加算を行いました。", kButtonsOk,
+    game.screen.ShowMessage("キャンプを実行し、能力加算を行いました。", MessageButtons::Ok,
                             "キャンプの実行");
     EndCamp(game);
 }
@@ -150,7 +150,7 @@ void TrainComputerPitchers(Game& game) {
 void EndCamp(Game& game) {
     game.screen.SetGameExplanation("");
     game.screen.SetPointsLeft("");
-    game.screen.ShowMessage("キャンプを終了します。", kButtonsOk, "キャンプの終了");
+    game.screen.ShowMessage("キャンプを終了します。", MessageButtons::Ok, "キャンプの終了");
     game.screen.CloseTable(game.fielderRosterViews[game.userTeam]);
     game.screen.CloseTable(game.pitcherRosterViews[game.userTeam]);
     game.screen.SetGameState("");

@@ -54,13 +54,13 @@ void PromptUserNomination(Game& game) {
     if (game.draftRound == 1) {
         game.screen.ShowMessage(
             "野手・投手新人選手一覧ウィンドウから、" + round + "位指名選手を選択してください。",
-            kButtonsOk, title);
+            MessageButtons::Ok, title);
         game.screen.SetGameExplanation("新人選手一覧ウィンドウから、" + round +
                                        "位指名したい選手の名前をクリックしてください。");
     } else if (UserHoldsPitcher(game)) {
         game.screen.ShowMessage(
-            "新人野手一覧ウィンドウから、" + round + "位指名選手を選択してください。", kButtonsOk,
-            title);
+            "新人野手一覧ウィンドウから、" + round + "位指名選手を選択してください。",
+            MessageButtons::Ok, title);
         game.screen.SetGameExplanation(
             "新人野手一覧ウィンドウから、" + round +
             "位指名したい選手の名前をクリックしてください。" + "\r" +
@@ -68,8 +68,8 @@ void PromptUserNomination(Game& game) {
             "青色で表示されている選手は、既に入団するチームが決定しているので指名できません。");
     } else {
         game.screen.ShowMessage(
-            "新人投手一覧ウィンドウから、" + round + "位指名選手を選択してください。", kButtonsOk,
-            title);
+            "新人投手一覧ウィンドウから、" + round + "位指名選手を選択してください。",
+            MessageButtons::Ok, title);
         game.screen.SetGameExplanation(
             "新人投手一覧ウィンドウから、" + round +
             "位指名したい選手の名前をクリックしてください。" + "\r" +
@@ -83,13 +83,13 @@ void PromptUserSubstitute(Game& game) {
     if (game.draftRound == 1) {
         game.screen.ShowMessage(std::string("抽選の結果、交渉権を逃しました。") + "\r" +
                                     "代わりの選手を選択してください。",
-                                kButtonsOk, title);
+                                MessageButtons::Ok, title);
         game.screen.SetGameExplanation(
             "新人選手一覧ウィンドウから、代わりの選手の名前をクリックしてください。");
     } else if (UserHoldsPitcher(game)) {
         game.screen.ShowMessage(std::string("抽選の結果、交渉権を逃しました。") + "\r" +
                                     "代わりの新人野手を選択してください。",
-                                kButtonsOk, title);
+                                MessageButtons::Ok, title);
         game.screen.SetGameExplanation(
             std::string(
                 "新人野手一覧ウィンドウから、代わりの新人野手の名前をクリックしてください。") +
@@ -98,7 +98,7 @@ void PromptUserSubstitute(Game& game) {
     } else {
         game.screen.ShowMessage(std::string("抽選の結果、交渉権を逃しました。") + "\r" +
                                     "代わりの新人投手を選択してください。",
-                                kButtonsOk, title);
+                                MessageButtons::Ok, title);
         game.screen.SetGameExplanation(
             std::string(
                 "新人投手一覧ウィンドウから、代わりの新人投手の名前をクリックしてください。") +
@@ -171,19 +171,19 @@ void StartDraft(Game& game) {
                                 "ドラフト会議で獲得できる選手は、野手1名・投手1名です。" + "\r" +
                                 "各チームがドラフト候補選手を指名していきます。" + "\r" +
                                 "自分のチームの順番になったら、希望選手を選択してください。",
-                            kButtonsOk, "ドラフト会議の開始");
+                            MessageButtons::Ok, "ドラフト会議の開始");
     RunNominations(game);
 }
 
 void RunNominations(Game& game) {
-    game.gamePhase = kPhaseDraftRunning;
+    game.gamePhase = GamePhase::DraftRunning;
     while (game.draftTurn < kTeamCount) {
         game.screen.Wait(kTurnPause);
         ++game.draftTurn;
         const int team = TeamOfDraftTurn(game.draftTurn);
         if (team == game.userTeam) {
             PromptUserNomination(game);
-            game.gamePhase = kPhaseDraftNomination;
+            game.gamePhase = GamePhase::DraftNomination;
             return;
         }
         const int code = ChooseComputerRookie(game, team, game.draftRound, DraftPass::Nomination);
@@ -199,7 +199,7 @@ void RunNominations(Game& game) {
     game.draftTurn = 0;
     game.screen.Wait(kTurnPause);
     game.screen.SetGameExplanation("");
-    game.screen.ShowMessage("各選手の抽選に移ります。", kButtonsOk,
+    game.screen.ShowMessage("各選手の抽選に移ります。", MessageButtons::Ok,
                             "ドラフト会議　" + RoundText(game) + "位指名　抽選の開始");
     game.screen.Wait(kTurnPause);
     RunLottery(game);
@@ -209,13 +209,14 @@ void RunLottery(Game& game) {
     DecideNominees(game, 0);
     DecideNominees(game, kPitcherCodeBase);
     game.screen.SetGameExplanation("");
-    game.screen.ShowMessage("交渉権を逃したチームが、代わりの選手の指名を行います。", kButtonsOk,
+    game.screen.ShowMessage("交渉権を逃したチームが、代わりの選手の指名を行います。",
+                            MessageButtons::Ok,
                             "ドラフト会議　" + RoundText(game) + "位指名　代わりの選手指名の開始");
     RunSubstituteNominations(game);
 }
 
 void RunSubstituteNominations(Game& game) {
-    game.gamePhase = kPhaseSubstituteRunning;
+    game.gamePhase = GamePhase::SubstituteRunning;
     while (game.substituteTurn < kTeamCount) {
         ++game.substituteTurn;
         const int team = TeamOfDraftTurn(game.substituteTurn);
@@ -225,7 +226,7 @@ void RunSubstituteNominations(Game& game) {
         game.screen.Wait(kTurnPause);
         if (team == game.userTeam) {
             PromptUserSubstitute(game);
-            game.gamePhase = kPhaseDraftSubstitute;
+            game.gamePhase = GamePhase::DraftSubstitute;
             return;
         }
         const int code = ChooseComputerRookie(game, team, game.draftRound, DraftPass::Substitute);
@@ -252,8 +253,8 @@ void NextDraftRound(Game& game) {
     game.screen.Wait(kRoundPause);
     game.screen.SetGameExplanation("");
     const std::string round = RoundText(game);
-    game.screen.ShowMessage("続いて、ドラフト会議　" + round + "位指名に移ります。", kButtonsOk,
-                            "ドラフト会議　" + round + "位指名の開始");
+    game.screen.ShowMessage("続いて、ドラフト会議　" + round + "位指名に移ります。",
+                            MessageButtons::Ok, "ドラフト会議　" + round + "位指名の開始");
     for (int row = 1; row <= game.draftInfoView.RowCount; ++row) {
         NameCell(game.draftInfoView, row).Text = "";
     }
@@ -267,7 +268,7 @@ void EndDraft(Game& game) {
     ShowDraftResults(game);
     game.screen.ShowMessage(std::string("ドラフト会議の結果を表示します。") + "\r" +
                                 "これでドラフト会議は終了です。" + "\r" + "お疲れ様でした。",
-                            kButtonsOk, "ドラフト会議の終了");
+                            MessageButtons::Ok, "ドラフト会議の終了");
     game.screen.SetGameExplanation("");
     game.screen.CloseTable(game.draftInfoView);
     game.screen.CloseTable(game.rookieFielderView);
@@ -276,13 +277,14 @@ void EndDraft(Game& game) {
 }
 
 void DraftTableClick(Game& game, int row, int column, TableKind kind) {
-    const bool substitute = game.gamePhase == kPhaseDraftSubstitute;
-    if (!substitute && game.gamePhase != kPhaseDraftNomination) {
+    const bool substitute = game.gamePhase == GamePhase::DraftSubstitute;
+    if (!substitute && game.gamePhase != GamePhase::DraftNomination) {
         return;
     }
     const bool pitcherList = kind == TableKind::RookiePitcherList;
     if (game.draftRound == 2 && pitcherList == UserHoldsPitcher(game)) {
-        game.screen.ShowMessage(RefusalText(pitcherList, substitute), kButtonsOk, "ドラフト会議");
+        game.screen.ShowMessage(RefusalText(pitcherList, substitute), MessageButtons::Ok,
+                                "ドラフト会議");
         return;
     }
     TableView& list = pitcherList ? game.rookiePitcherView : game.rookieFielderView;
@@ -291,20 +293,21 @@ void DraftTableClick(Game& game, int row, int column, TableKind kind) {
     const std::string question =
         substitute ? name + "選手でよろしいですか?"
                    : RoundText(game) + "位指名選手は、" + name + "選手でよろしいですか?";
-    if (game.screen.ShowMessage(question, kButtonsYesNo, "新人選手の指名") != kResultYes) {
+    if (game.screen.ShowMessage(question, MessageButtons::YesNo, "新人選手の指名") !=
+        MessageResult::Yes) {
         return;
     }
     if (substitute) {
         NameSubstitute(game, game.userTeam, code);
         game.screen.FocusTable(game.draftInfoView);
-        game.gamePhase = kPhaseSubstituteRunning;
+        game.gamePhase = GamePhase::SubstituteRunning;
         game.screen.RefreshTable(list);
         RunSubstituteNominations(game);
     } else {
         Nominate(game, game.userTeam, code);
         NameCell(game.draftInfoView, DraftTurnOfTeam(game.userTeam)).Text = name;
         game.screen.FocusTable(game.draftInfoView);
-        game.gamePhase = kPhaseDraftRunning;
+        game.gamePhase = GamePhase::DraftRunning;
         game.screen.RefreshTable(game.draftInfoView);
         RunNominations(game);
     }

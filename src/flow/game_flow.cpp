@@ -14,7 +14,7 @@ void ResetGame(Game& game) {
     }
     game.screen.SetUserTeam("", "");
     game.gameLoaded = false;
-    game.gamePhase = kPhaseNoGame;
+    game.gamePhase = GamePhase::NoGame;
     StopOffSeason(game);
     game.screen.SetStartEnabled(true);
 }
@@ -102,7 +102,7 @@ void LoadGame(Game& game) {
         return;
     }
     const ReadErrorMessage error = ReadErrorOf(verdict.readError);
-    game.screen.ShowMessage(RefusalText(error, verdict), kButtonsOk, error.title);
+    game.screen.ShowMessage(RefusalText(error, verdict), MessageButtons::Ok, error.title);
 }
 
 std::vector<RatingRaise> RaiseJitsuFloor(League& teams) {

@@ -34,5 +34,5 @@ void PressExecution(Game& game) {
 }
 
 bool GameInProgress(const Game& game) {
-    return game.gamePhase != kPhaseNoGame || game.gameLoaded;
+    return game.gamePhase != GamePhase::NoGame || game.gameLoaded;
 }

@@ -17,16 +17,17 @@
 
 inline constexpr char kApplicationTitle[] = "The Kelvoro 2";
 
-// Values of gamePhase: what the program waits for.
-enum GamePhase : int {
-    kPhaseNoGame = 1,
-    kPhaseDraftRunning = 2,
-    kPhaseDraftNomination = 3,
-    kPhaseSubstituteRunning = 4,
-    kPhaseDraftSubstitute = 5,
-    kPhaseTradeOffer = 7,
-    kPhaseTradePartner = 8,
-    kPhaseCamp = 9,
+// What the program waits for: every handler of a click or a button drops what its phase does not
+// expect.
+enum class GamePhase {
+    NoGame,             // no game running, or a game loaded but no step started yet
+    DraftRunning,       // the draft's nominations and lotteries run
+    DraftNomination,    // the draft waits for the user's nomination
+    SubstituteRunning,  // the draft's substitutes run; left so through the retirement
+    DraftSubstitute,    // the draft waits for the user's substitute
+    TradeOffer,         // the trade waits for the own player the user offers
+    TradePartner,       // the trade waits for the partner the user takes
+    Camp,               // the camp waits for the user's points and 実行
 };
 
 struct Game;
@@ -56,7 +57,7 @@ struct Game {
     League teams;
     int userTeam = 0;
     bool gameLoaded = false;
-    int gamePhase = kPhaseNoGame;
+    GamePhase gamePhase = GamePhase::NoGame;
     StepQueue offSeason;
     OffSeasonLog offSeasonLog;  // what the steps did, for the report written with the save
 

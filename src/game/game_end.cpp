@@ -3,22 +3,22 @@
 #include <string>
 
 void EndGame(Game& game) {
-    game.screen.ShowMessage("これでゲームは終了です。お疲れ様でした。", kButtonsOk,
+    game.screen.ShowMessage("これでゲームは終了です。お疲れ様でした。", MessageButtons::Ok,
                             std::string(kApplicationTitle) + " の終了");
     game.screen.CloseStatusWindow();
     game.screen.StopMusic();
     game.gameLoaded = false;
-    game.gamePhase = kPhaseNoGame;
+    game.gamePhase = GamePhase::NoGame;
     StopOffSeason(game);
     game.screen.EndProgram();
 }
 
 void BadGameFileExit(Game& game) {
     game.screen.ShowMessage("ゲームのファイルが、不正または見つかりません。終了します。",
-                            kButtonsOk, kApplicationTitle);
+                            MessageButtons::Ok, kApplicationTitle);
     game.screen.StopMusic();
     game.gameLoaded = false;
-    game.gamePhase = kPhaseNoGame;
+    game.gamePhase = GamePhase::NoGame;
     StopOffSeason(game);
     game.screen.EndProgram();
 }

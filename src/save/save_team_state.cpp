@@ -50,13 +50,13 @@ std::string FailureText(const std::string& path, const std::string& reason) {
 void SaveTeamState(Game& game) {
     game.screen.ShowMessage(std::string("チームの状態をテキストファイルに保存します。") +
                                 kLineBreak + "ファイル名を指定してください。",
-                            kButtonsOk, kSaveTitle);
+                            MessageButtons::Ok, kSaveTitle);
     const SaveFileRequest request = TeamDataSaveRequest();
     for (;;) {
         const std::string path = game.screen.SaveFileDialog(request);
         if (path.empty()) {
-            if (game.screen.ShowMessage("データを保存しません。よろしいですか？", kButtonsYesNo,
-                                        kSaveTitle) == kResultYes) {
+            if (game.screen.ShowMessage("データを保存しません。よろしいですか？",
+                                        MessageButtons::YesNo, kSaveTitle) == MessageResult::Yes) {
                 break;
             }
             continue;
@@ -64,12 +64,13 @@ void SaveTeamState(Game& game) {
         ArrangePitchingStaff(game.teams);
         const WriteResult written = WriteTeamData(game.teams, game.userTeam, path);
         if (!written.ok) {
-            game.screen.ShowMessage(FailureText(path, written.reason), kButtonsOk, kSaveTitle);
+            game.screen.ShowMessage(FailureText(path, written.reason), MessageButtons::Ok,
+                                    kSaveTitle);
             continue;
         }
         const std::string reportPath = ReportPathFor(path);
         const bool reportWritten = WriteOffSeasonReport(game, reportPath).ok;
-        game.screen.ShowMessage(CompletionText(path, reportPath, reportWritten), kButtonsOk,
+        game.screen.ShowMessage(CompletionText(path, reportPath, reportWritten), MessageButtons::Ok,
                                 "チームの状態の保存完了");
         break;
     }

@@ -27,5 +27,5 @@ void ExchangePlayers(Game& game, int teamA, int slotA, int teamB, int slotB) {
         game.offSeasonLog.trades.push_back(
             {teamB, false, partner.name, own.name, FielderStrength(own)});
     }
-    game.screen.ShowMessage(announcement, kButtonsOk, "トレード成立");
+    game.screen.ShowMessage(announcement, MessageButtons::Ok, "トレード成立");
 }

@@ -35,10 +35,10 @@ void StartTrade(Game& game) {
     game.offerOpened = false;
     game.tradesDone = 0;
     game.screen.SetGameState("トレード");
-    const int answer =
+    const MessageResult answer =
         game.screen.ShowMessage("トレードを行いますか?\rトレードは2回まで行うことができます。",
-                                kButtonsYesNo, "トレードの開始");
-    if (answer == kResultYes) {
+                                MessageButtons::YesNo, "トレードの開始");
+    if (answer == MessageResult::Yes) {
         ChooseTradePlayer(game);
     } else {
         EndTrade(game);
@@ -51,15 +51,15 @@ void ChooseTradePlayer(Game& game) {
         OpenOffer(game);
         game.offerOpened = true;
     } else if (game.tradesDone < kTradeLimit &&
-               game.screen.ShowMessage("さらに、トレードを行いますか?", kButtonsYesNo,
-                                       "トレード") == kResultYes) {
+               game.screen.ShowMessage("さらに、トレードを行いますか?", MessageButtons::YesNo,
+                                       "トレード") == MessageResult::Yes) {
         OpenOffer(game);
     } else {
         EndTrade(game);
         return;
     }
-    game.gamePhase = kPhaseTradeOffer;
-    game.screen.ShowMessage("放出する選手を選択してください。", kButtonsOk,
+    game.gamePhase = GamePhase::TradeOffer;
+    game.screen.ShowMessage("放出する選手を選択してください。", MessageButtons::Ok,
                             "トレードに出す選手の選択");
     game.screen.SetGameExplanation(
         "選手一覧ウィンドウから、トレードに出したい選手の名前をクリックしてください。\r"
@@ -72,8 +72,8 @@ void OfferPlayerClick(Game& game, int row, TableKind kind) {
     const bool pitcher = kind == TableKind::PitcherRoster;
     const TableView& view =
         pitcher ? game.pitcherRosterViews[game.userTeam] : game.fielderRosterViews[game.userTeam];
-    if (game.screen.ShowMessage(NameCell(view, row).Text + kConfirmSuffix, kButtonsYesNo,
-                                "放出する選手の選択") != kResultYes) {
+    if (game.screen.ShowMessage(NameCell(view, row).Text + kConfirmSuffix, MessageButtons::YesNo,
+                                "放出する選手の選択") != MessageResult::Yes) {
         return;
     }
     game.offeredSlot = pitcher ? kPitcherCodeBase + row : row;
@@ -83,9 +83,9 @@ void OfferPlayerClick(Game& game, int row, TableKind kind) {
 void TradePartnerClick(Game& game, int row, TableKind kind) {
     const bool pitcher = kind == TableKind::TradeablePitcherList;
     TableView& view = pitcher ? game.tradeablePitcherView : game.tradeableFielderView;
-    if (game.screen.ShowMessage(NameCell(view, row).Text + kConfirmSuffix, kButtonsYesNo,
+    if (game.screen.ShowMessage(NameCell(view, row).Text + kConfirmSuffix, MessageButtons::YesNo,
                                 pitcher ? "トレードする投手の選択" : "トレードする野手の選択") !=
-        kResultYes) {
+        MessageResult::Yes) {
         return;
     }
     game.screen.SetCancelEnabled(false);
@@ -98,24 +98,24 @@ void TradePartnerClick(Game& game, int row, TableKind kind) {
 }
 
 void TradeCancelClick(Game& game) {
-    if (game.gamePhase == kPhaseTradeOffer) {
-        if (game.screen.ShowMessage("トレードを終了してよろしいですか？", kButtonsYesNo,
-                                    "トレードの中止") != kResultYes) {
+    if (game.gamePhase == GamePhase::TradeOffer) {
+        if (game.screen.ShowMessage("トレードを終了してよろしいですか？", MessageButtons::YesNo,
+                                    "トレードの中止") != MessageResult::Yes) {
             return;
         }
         game.screen.SetCancelEnabled(false);
         CloseUserRosters(game);
         EndTrade(game);
-    } else if (game.gamePhase == kPhaseTradePartner) {
+    } else if (game.gamePhase == GamePhase::TradePartner) {
         game.screen.SetCancelEnabled(false);
-        game.screen.ShowMessage("トレードを中止します。", kButtonsOk, "トレードの中止");
+        game.screen.ShowMessage("トレードを中止します。", MessageButtons::Ok, "トレードの中止");
         CloseTradeableList(game);
         ChooseTradePlayer(game);
     }
 }
 
 void EndTrade(Game& game) {
-    game.screen.ShowMessage("トレードを終了します。", kButtonsOk, "トレードの終了");
+    game.screen.ShowMessage("トレードを終了します。", MessageButtons::Ok, "トレードの終了");
     game.screen.SetGameExplanation("");
     MarkStepDone(game);
 }

@@ -11,11 +11,13 @@
 inline constexpr int kTradeLimit = 2;
 
 void StartTrade(Game& game);
-// The user clicked the name of an own player to offer (gamePhase 7, kind 1 or 2, row = slot).
+// The user clicked the name of an own player to offer (GamePhase::TradeOffer, a FielderRoster or
+// a PitcherRoster, row = slot).
 void OfferPlayerClick(Game& game, int row, TableKind kind);
-// The user clicked a candidate in a tradeable list (gamePhase 8, kind 6 or 7, row = candidate).
+// The user clicked a candidate in a tradeable list (GamePhase::TradePartner, row = candidate).
 void TradePartnerClick(Game& game, int row, TableKind kind);
-// The team-status window's cmdCancel: ends trading (gamePhase 7) or drops the offer (8).
+// The team-status window's 取消: ends trading (GamePhase::TradeOffer) or drops the offer
+// (GamePhase::TradePartner).
 void TradeCancelClick(Game& game);
 
 // Opens the user's rosters for an offer, first asking whether to go on once trading has begun;

@@ -43,9 +43,9 @@ void FindTradePartners(Game& game) {
     if (game.tradeCandidateSlot.empty()) {
         // The offer step is over; the next offer, if any, enables the button again.
         game.screen.SetCancelEnabled(false);
-        game.screen.ShowMessage("トレード可能な選手がいませんでした。", kButtonsOk,
+        game.screen.ShowMessage("トレード可能な選手がいませんでした。", MessageButtons::Ok,
                                 "トレード不成立");
-        game.gamePhase = kPhaseTradeOffer;
+        game.gamePhase = GamePhase::TradeOffer;
         ChooseTradePlayer(game);
         return;
     }
@@ -59,5 +59,5 @@ void FindTradePartners(Game& game) {
                                             : "トレードしたい野手の名前をクリックしてください。") +
                                    "\rトレードを取り消したい場合は、取消ボタンを押してください。");
     game.screen.SetCancelEnabled(true);
-    game.gamePhase = kPhaseTradePartner;
+    game.gamePhase = GamePhase::TradePartner;
 }

@@ -92,7 +92,7 @@ AboutBox::AboutBox(IconClickCounter& iconClicks, QWidget* parent)
 
 void AboutBox::CountIconClicks(int clicks) {
     if (iconClicks_.Add(clicks)) {
-        ShowMessageBox(kThanksMessage, 0, "2001.10.1", this);
+        ShowMessageBox(kThanksMessage, MessageButtons::Ok, "2001.10.1", this);
     }
 }
 

@@ -16,23 +16,24 @@ constexpr int kButtonWidth = 1125;
 constexpr int kButtonHeight = 345;
 
 // Where a set puts each button: the fraction of the outer width at which its centre stands, or 0
-// for a hidden button. Sets without an entry keep every button at its design position.
+// for a hidden button. The design set, and any value outside the sets, keeps every button at its
+// design position.
 struct ButtonPlaces {
     double ok, cancel, yes, no;
 };
 
-bool PlacesOf(int buttons, ButtonPlaces& places) {
+bool PlacesOf(MessageButtons buttons, ButtonPlaces& places) {
     switch (buttons) {
-        case kButtonsOk:
+        case MessageButtons::Ok:
             places = {1.0 / 2, 0, 0, 0};
             return true;
-        case kButtonsOkCancel:
+        case MessageButtons::OkCancel:
             places = {1.0 / 3, 2.0 / 3, 0, 0};
             return true;
-        case kButtonsYesNoCancel:
+        case MessageButtons::YesNoCancel:
             places = {0, 3.0 / 4, 1.0 / 4, 1.0 / 2};
             return true;
-        case kButtonsYesNo:
+        case MessageButtons::YesNo:
             places = {0, 0, 1.0 / 3, 2.0 / 3};
             return true;
         default:
@@ -42,7 +43,7 @@ bool PlacesOf(int buttons, ButtonPlaces& places) {
 
 }  // namespace
 
-MessageBox::MessageBox(const std::string& text, int buttons, const std::string& title,
+MessageBox::MessageBox(const std::string& text, MessageButtons buttons, const std::string& title,
                        QWidget* parent)
     : QDialog(parent), buttons_(buttons) {
     MakeFixedDialog(this, false);
@@ -52,10 +53,10 @@ MessageBox::MessageBox(const std::string& text, int buttons, const std::string& 
     messageLabel_ = MakeWrappedLabel(this, DisplayText(text), 135, 105, 5115, 1245);
     MakeBoxed(messageLabel_, Qt::white);
 
-    okButton_ = MakeResponseButton(QStringLiteral("OK"), 75, kResultOk);
-    cancelButton_ = MakeResponseButton(QStringLiteral("キャンセル"), 1245, kResultCancel);
-    yesButton_ = MakeResponseButton(QStringLiteral("はい(&Y)"), 2415, kResultYes);
-    noButton_ = MakeResponseButton(QStringLiteral("いいえ(&N)"), 3585, kResultNo);
+    okButton_ = MakeResponseButton(QStringLiteral("OK"), 75, MessageResult::Ok);
+    cancelButton_ = MakeResponseButton(QStringLiteral("キャンセル"), 1245, MessageResult::Cancel);
+    yesButton_ = MakeResponseButton(QStringLiteral("はい(&Y)"), 2415, MessageResult::Yes);
+    noButton_ = MakeResponseButton(QStringLiteral("いいえ(&N)"), 3585, MessageResult::No);
     setTabOrder(okButton_, yesButton_);
     setTabOrder(yesButton_, noButton_);
     setTabOrder(noButton_, cancelButton_);
@@ -71,10 +72,11 @@ MessageBox::MessageBox(const std::string& text, int buttons, const std::string& 
     LayOutButtons(width());
 }
 
-QPushButton* MessageBox::MakeResponseButton(const QString& caption, int left, int code) {
+QPushButton* MessageBox::MakeResponseButton(const QString& caption, int left,
+                                            MessageResult response) {
     QPushButton* button = MakeButton(this, caption, left, kButtonTop, kButtonWidth, kButtonHeight);
-    connect(button, &QPushButton::clicked, this, [this, code] {
-        response_ = code;
+    connect(button, &QPushButton::clicked, this, [this, response] {
+        response_ = response;
         hide();
     });
     return button;
@@ -135,8 +137,8 @@ void MessageBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-int ShowMessageBox(const std::string& text, int buttons, const std::string& title,
-                   QWidget* parent) {
+MessageResult ShowMessageBox(const std::string& text, MessageButtons buttons,
+                             const std::string& title, QWidget* parent) {
     MessageBox box(text, buttons, title, parent);
     box.setWindowModality(Qt::ApplicationModal);
     CentreWindow(&box, nullptr);

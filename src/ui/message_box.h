@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <string>
 
+#include "game/screen.h"
+
 class QLabel;
 class QPushButton;
 
@@ -12,11 +14,11 @@ class MessageBox : public QDialog {
     Q_OBJECT
 
   public:
-    MessageBox(const std::string& text, int buttons, const std::string& title,
+    MessageBox(const std::string& text, MessageButtons buttons, const std::string& title,
                QWidget* parent = nullptr);
 
-    // The code of the pressed button; Cancel (2) when the box was closed some other way.
-    int Response() const { return response_; }
+    // The button pressed; Cancel when the box was closed some other way.
+    MessageResult Response() const { return response_; }
 
     QLabel* MessageLabel() const { return messageLabel_; }
     QPushButton* OkButton() const { return okButton_; }
@@ -37,12 +39,12 @@ class MessageBox : public QDialog {
     QPushButton* cancelButton_;
     QPushButton* yesButton_;
     QPushButton* noButton_;
-    int buttons_;
-    int response_ = 2;
-    QPushButton* MakeResponseButton(const QString& caption, int left, int code);
+    MessageButtons buttons_;
+    MessageResult response_ = MessageResult::Cancel;
+    QPushButton* MakeResponseButton(const QString& caption, int left, MessageResult response);
     void GrowToFitText();
 };
 
-// Shows the box modally and returns the code of the button pressed (a MessageResult).
-int ShowMessageBox(const std::string& text, int buttons, const std::string& title,
-                   QWidget* parent = nullptr);
+// Shows the box modally and returns the button pressed.
+MessageResult ShowMessageBox(const std::string& text, MessageButtons buttons,
+                             const std::string& title, QWidget* parent = nullptr);

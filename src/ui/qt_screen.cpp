@@ -185,9 +185,10 @@ bool QtScreen::QueryUnload() {
         return true;
     }
     if (game_ != nullptr && GameInProgress(*game_)) {
-        const int answer = ShowMessageBox("ゲームの途中ですが、終了してもよろしいですか?",
-                                          kButtonsYesNo, kApplicationTitle, mainWindow_);
-        if (answer != kResultYes) {
+        const MessageResult answer =
+            ShowMessageBox("ゲームの途中ですが、終了してもよろしいですか?", MessageButtons::YesNo,
+                           kApplicationTitle, mainWindow_);
+        if (answer != MessageResult::Yes) {
             return false;
         }
     }
@@ -228,9 +229,10 @@ QMdiSubWindow* QtScreen::TableSubWindow(WindowId window) const {
     return open != tables_.end() ? open->second.subWindow : nullptr;
 }
 
-int QtScreen::ShowMessage(const std::string& text, int buttons, const std::string& title) {
+MessageResult QtScreen::ShowMessage(const std::string& text, MessageButtons buttons,
+                                    const std::string& title) {
     ThrowIfEnded();
-    const int answer = ShowMessageBox(text, buttons, title, mainWindow_);
+    const MessageResult answer = ShowMessageBox(text, buttons, title, mainWindow_);
     ThrowIfEnded();
     return answer;
 }

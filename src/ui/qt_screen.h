@@ -51,7 +51,8 @@ class QtScreen : public Screen {
     Music& BackgroundMusic() { return music_; }
     std::string MusicPath(const std::string& fileName) const;
 
-    int ShowMessage(const std::string& text, int buttons, const std::string& title) override;
+    MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
+                              const std::string& title) override;
     void SetGameState(const std::string& text) override;
     void SetGameExplanation(const std::string& text) override;
     void Wait(int milliseconds) override;

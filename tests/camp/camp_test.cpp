@@ -106,7 +106,7 @@ bool RowLocked(const TableView& view, int row) {
 
 TEST_F(CampTest, StartOpensTheUserRostersWithTheExecuteButton) {
     StartCamp(game);
-    EXPECT_EQ(game.gamePhase, kPhaseCamp);
+    EXPECT_EQ(game.gamePhase, GamePhase::Camp);
     EXPECT_EQ(screen.gameState, "キャンプ");
     ASSERT_EQ(screen.messages.size(), 1u);
     EXPECT_EQ(screen.messages[0].title, "キャンプの開始");
@@ -205,10 +205,10 @@ TEST_F(CampTest, OnlyTheRatingColumnsTakePoints) {
 
 TEST_F(CampTest, ClicksOutsideTheCampAreIgnored) {
     StartCamp(game);
-    game.gamePhase = kPhaseTradeOffer;
+    game.gamePhase = GamePhase::TradeOffer;
     ClickFielder(1, 5);
     EXPECT_EQ(SelectedTotal(), 0);
-    game.gamePhase = kPhaseCamp;
+    game.gamePhase = GamePhase::Camp;
     CampCellClick(game, 1, 5, TableKind::InfoList, kUser);
     EXPECT_EQ(SelectedTotal(), 0);
 
@@ -261,11 +261,11 @@ TEST_F(CampTest, TheTeamTakesAtMostThreePoints) {
 TEST_F(CampTest, AnsweringNoKeepsTheSelection) {
     StartCamp(game);
     ClickFielder(2, 10);
-    screen.answers = {kResultNo};
+    screen.answers = {MessageResult::No};
     CampExecutionClick(game);
     EXPECT_EQ(screen.messages.back().text, "キャンプを実行してよろしいですか？");
     EXPECT_EQ(screen.messages.back().title, "キャンプの実行");
-    EXPECT_EQ(screen.messages.back().buttons, kButtonsYesNo);
+    EXPECT_EQ(screen.messages.back().buttons, MessageButtons::YesNo);
     EXPECT_TRUE(Fielders().Cell(2, 10).Selected);
     EXPECT_TRUE(screen.executionEnabled);
     EXPECT_EQ(Fielder(2).arm, "C");
@@ -298,7 +298,7 @@ TEST_F(CampTest, SelectedCellsRiseOneStep) {
 TEST_F(CampTest, ExecutionWithoutPointsGrowsOnlyTheComputerTeamsAndEndsTheCamp) {
     RunSteps(game, {StartCamp});
     const League before = game.teams;
-    screen.answers = {kResultYes};
+    screen.answers = {MessageResult::Yes};
     CampExecutionClick(game);
 
     std::vector<std::string> titles;

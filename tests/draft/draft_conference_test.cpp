@@ -9,6 +9,7 @@
 #include "draft_fixture.h"
 #include "flow/game_flow.h"
 #include "golden.h"
+#include "phase_names.h"
 #include "steps.h"
 
 namespace {
@@ -43,7 +44,7 @@ void ExpectCompleteDraft(const Game& game) {
     EXPECT_EQ(game.draftRound, 3);
     // The draft step is over and leaves gamePhase to the phases after it.
     EXPECT_TRUE(StepsDone(game));
-    EXPECT_EQ(game.gamePhase, kPhaseSubstituteRunning);
+    EXPECT_EQ(game.gamePhase, GamePhase::SubstituteRunning);
 }
 
 // The user (team 1, last in every pass) loses a lottery in both rounds and takes substitutes;
@@ -60,43 +61,43 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
     };
     RunSteps(game, {StartDraft});
     screen.duringWait = nullptr;
-    ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
+    ASSERT_EQ(game.gamePhase, GamePhase::DraftNomination);
     EXPECT_EQ(game.draftTurn, 12);
     for (int team = 2; team <= kTeamCount; ++team) {
         EXPECT_NE(game.nominations[team][1], 0) << team;
     }
 
-    EXPECT_FALSE(table.Click(kPitchers, 2, 3, kResultYes));  // a rating cell
-    EXPECT_TRUE(table.Click(kPitchers, 2, 1, kResultNo));    // asked, refused: still waiting
-    EXPECT_EQ(game.gamePhase, kPhaseDraftNomination);
+    EXPECT_FALSE(table.Click(kPitchers, 2, 3, MessageResult::Yes));  // a rating cell
+    EXPECT_TRUE(table.Click(kPitchers, 2, 1, MessageResult::No));  // asked, refused: still waiting
+    EXPECT_EQ(game.gamePhase, GamePhase::DraftNomination);
     EXPECT_EQ(game.nominations[1][1], 0);
 
     table.random.PushDraw(2, 3);  // fielder 1 among teams 10, 11, 12: team 11
     table.random.PushDraw(1, 2);  // pitcher 1 among teams 5, 6: team 5
     table.random.PushDraw(2, 2);  // pitcher 2 among teams 1, 4: team 4, the user loses
-    table.Click(kPitchers, 2, 1, kResultYes);
-    ASSERT_EQ(game.gamePhase, kPhaseDraftSubstitute);
+    table.Click(kPitchers, 2, 1, MessageResult::Yes);
+    ASSERT_EQ(game.gamePhase, GamePhase::DraftSubstitute);
     EXPECT_TRUE(table.random.Exhausted());
     EXPECT_EQ(game.rookiePitchers[2].joiningTeam, 4);
 
-    EXPECT_FALSE(table.Click(kPitchers, 2, 1, kResultYes));  // blue
-    EXPECT_TRUE(table.Click(kFielders, 5, 1, kResultYes));
-    ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
+    EXPECT_FALSE(table.Click(kPitchers, 2, 1, MessageResult::Yes));  // blue
+    EXPECT_TRUE(table.Click(kFielders, 5, 1, MessageResult::Yes));
+    ASSERT_EQ(game.gamePhase, GamePhase::DraftNomination);
     EXPECT_EQ(game.draftRound, 2);
 
     // The user holds a fielder: refused, no question.
-    EXPECT_FALSE(table.Click(kFielders, 7, 1, kResultYes));
+    EXPECT_FALSE(table.Click(kFielders, 7, 1, MessageResult::Yes));
     table.random.PushDraw(2, 2);  // fielder 7 among teams 5, 6: team 6
     table.random.PushDraw(3, 3);  // pitcher 5 among teams 1, 7, 8: team 8, the user loses
     table.random.PushDraw(1, 2);  // pitcher 8 among teams 11, 12: team 11
-    table.Click(kPitchers, 5, 1, kResultYes);
-    ASSERT_EQ(game.gamePhase, kPhaseDraftSubstitute);
+    table.Click(kPitchers, 5, 1, MessageResult::Yes);
+    ASSERT_EQ(game.gamePhase, GamePhase::DraftSubstitute);
 
-    EXPECT_FALSE(table.Click(kPitchers, 5, 1, kResultYes));  // blue
-    EXPECT_TRUE(table.Click(kPitchers, 7, 1, kResultNo));
-    EXPECT_EQ(game.gamePhase, kPhaseDraftSubstitute);
+    EXPECT_FALSE(table.Click(kPitchers, 5, 1, MessageResult::Yes));  // blue
+    EXPECT_TRUE(table.Click(kPitchers, 7, 1, MessageResult::No));
+    EXPECT_EQ(game.gamePhase, GamePhase::DraftSubstitute);
     // The last substitute ends the conference.
-    screen.answers.push_back(kResultYes);
+    screen.answers.push_back(MessageResult::Yes);
     screen.ClickCell(game, kPitchers, 7, 1);
     EXPECT_TRUE(screen.answers.empty());
 
@@ -123,7 +124,7 @@ TEST(DraftConferenceTest, FromLoadingALeagueToTheEndOfTheDraft) {
     table.screen.teamChoices.push_back(12);
     NewGame(game);  // queues the whole off-season; the test plays its draft alone
     RunSteps(game, {StartDraft});
-    ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
+    ASSERT_EQ(game.gamePhase, GamePhase::DraftNomination);
     EXPECT_EQ(game.draftTurn, 1);
     PlayFirstFreeRookies(game, table.screen);
     ExpectCompleteDraft(game);
@@ -169,7 +170,7 @@ TEST(DraftConferenceTest, PassResumesAtTheTurnAfterTheUser) {
     game.teams[6].name = "楓丘アウルズ";
     game.userTeam = 6;  // turn 2
     RunSteps(game, {StartDraft});
-    ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
+    ASSERT_EQ(game.gamePhase, GamePhase::DraftNomination);
     EXPECT_EQ(game.draftTurn, 2);
     EXPECT_NE(game.nominations[12][1], 0);
     EXPECT_EQ(game.nominations[11][1], 0);
@@ -192,7 +193,7 @@ TEST_P(ThreeCandidateLotteryTest, EachCandidateCanWin) {
     table.random.PushDraw(k, 3);  // fielder 1 among teams 10, 11, 12
     table.random.PushDraw(1, 2);  // pitcher 1 among teams 5, 6
     table.random.PushDraw(1, 2);  // pitcher 2 among teams 1, 4
-    table.Click(kPitchers, 2, 1, kResultYes);
+    table.Click(kPitchers, 2, 1, MessageResult::Yes);
     EXPECT_EQ(game.rookieFielders[1].joiningTeam, 9 + k);
     // Arm ranking after fielder 1: fielder 6 (B), then fielder 11 (C). Turn order 12, 11, 10.
     std::vector<int> losers;
@@ -215,11 +216,11 @@ TEST_P(TwoCandidateLotteryTest, EachCandidateCanWin) {
     table.random.PushDraw(1, 3);
     table.random.PushDraw(k, 2);  // pitcher 1 among teams 5, 6
     table.random.PushDraw(k, 2);  // pitcher 2 among teams 1 (the user) and 4
-    table.Click(kPitchers, 2, 1, kResultYes);
+    table.Click(kPitchers, 2, 1, MessageResult::Yes);
     EXPECT_EQ(game.rookiePitchers[1].joiningTeam, 4 + k);
     EXPECT_EQ(game.teams[k == 1 ? 6 : 5].draftPick[1], 106);  // the loser's substitute
     EXPECT_EQ(game.rookiePitchers[2].joiningTeam, k == 1 ? 1 : 4);
-    EXPECT_EQ(game.gamePhase, k == 1 ? kPhaseDraftNomination : kPhaseDraftSubstitute);
+    EXPECT_EQ(game.gamePhase, k == 1 ? GamePhase::DraftNomination : GamePhase::DraftSubstitute);
     PlayFirstFreeRookies(game, table.screen);
     ExpectCompleteDraft(game);
 }
@@ -255,14 +256,15 @@ TEST(DraftConferenceTest, ClicksOutsideTheUsersTurnChangeNothing) {
     Game& game = *table.game;
     RunSteps(game, {StartDraft});
     const auto nominations = game.nominations;
-    for (int phase : {kPhaseNoGame, kPhaseDraftRunning, kPhaseSubstituteRunning, kPhaseTradeOffer,
-                      kPhaseTradePartner, kPhaseCamp}) {
+    for (GamePhase phase :
+         {GamePhase::NoGame, GamePhase::DraftRunning, GamePhase::SubstituteRunning,
+          GamePhase::TradeOffer, GamePhase::TradePartner, GamePhase::Camp}) {
         game.gamePhase = phase;
         const std::size_t logSize = table.screen.log.size();
-        EXPECT_FALSE(table.Click(kFielders, 3, 1, kResultYes));
-        EXPECT_FALSE(table.Click(kPitchers, 3, 1, kResultYes));
-        EXPECT_FALSE(table.Click("ドラフト情報", 1, 2, kResultYes));
-        EXPECT_EQ(table.screen.log.size(), logSize + 3) << "phase " << phase;  // the clicks only
+        EXPECT_FALSE(table.Click(kFielders, 3, 1, MessageResult::Yes));
+        EXPECT_FALSE(table.Click(kPitchers, 3, 1, MessageResult::Yes));
+        EXPECT_FALSE(table.Click("ドラフト情報", 1, 2, MessageResult::Yes));
+        EXPECT_EQ(table.screen.log.size(), logSize + 3) << PhaseName(phase);  // the clicks only
         EXPECT_EQ(game.gamePhase, phase);
     }
     EXPECT_EQ(game.nominations, nominations);
@@ -278,17 +280,17 @@ TEST(DraftConferenceTest, UserHoldingAPitcherIsAskedForASubstituteFielder) {
     table.random.PushDraw(1, 3);  // fielder 1: team 10
     table.random.PushDraw(1, 2);  // pitcher 1: team 5
     table.random.PushDraw(1, 2);  // pitcher 2: the user, team 4 takes pitcher 7 instead
-    ASSERT_TRUE(table.Click(kPitchers, 2, 1, kResultYes));
+    ASSERT_TRUE(table.Click(kPitchers, 2, 1, MessageResult::Yes));
     ASSERT_EQ(game.draftRound, 2);
     EXPECT_EQ(game.teams[4].draftPick[1], 107);
     EXPECT_EQ(screen.messages.back().text,
               "新人野手一覧ウィンドウから、2位指名選手を選択してください。");
-    EXPECT_FALSE(table.Click(kPitchers, 9, 1, kResultYes));  // refused
+    EXPECT_FALSE(table.Click(kPitchers, 9, 1, MessageResult::Yes));  // refused
     EXPECT_EQ(screen.messages.back().text, "1位指名で既に投手を獲得しているので、指名できません。");
     table.random.PushDraw(1, 2);  // fielder 7 among teams 5, 6
     table.random.PushDraw(2, 2);  // fielder 8 among the user and team 4: team 4
-    ASSERT_TRUE(table.Click(kFielders, 8, 1, kResultYes));
-    ASSERT_EQ(game.gamePhase, kPhaseDraftSubstitute);
+    ASSERT_TRUE(table.Click(kFielders, 8, 1, MessageResult::Yes));
+    ASSERT_EQ(game.gamePhase, GamePhase::DraftSubstitute);
     EXPECT_EQ(screen.messages.back().text,
               "抽選の結果、交渉権を逃しました。\r代わりの新人野手を選択してください。");
     EXPECT_EQ(screen.messages.back().title, "2位指名の結果");
@@ -311,7 +313,7 @@ TEST(DraftConferenceTest, TwelveDifferentNomineesNeedNoDraw) {
         game.nominations[team][1] = team % 2 == 0 ? team : kPitcherCodeBase + team;
     }
     game.draftTurn = 0;
-    game.gamePhase = kPhaseDraftRunning;
+    game.gamePhase = GamePhase::DraftRunning;
     const int draws = table.random.DrawCount();
     const std::size_t start = table.screen.log.size();
     RunLottery(game);
@@ -356,8 +358,8 @@ TEST(DraftConferenceTest, SubstituteRefusalSaysChoose) {
     RunSteps(game, {StartDraft});
     game.draftRound = 2;
     game.teams[1].draftPick[1] = 103;
-    game.gamePhase = kPhaseDraftSubstitute;
-    table.Click(kPitchers, 4, 1, kResultYes);
+    game.gamePhase = GamePhase::DraftSubstitute;
+    table.Click(kPitchers, 4, 1, MessageResult::Yes);
     ASSERT_FALSE(table.screen.messages.empty());
     EXPECT_EQ(table.screen.messages.back().text,
               "1位指名で既に投手を獲得しているので、選択できません。");

@@ -150,7 +150,7 @@ DraftTable::DraftTable()
     game->userTeam = 1;
 }
 
-bool DraftTable::Click(const std::string& caption, int row, int column, int answer) {
+bool DraftTable::Click(const std::string& caption, int row, int column, MessageResult answer) {
     screen.answers.push_back(answer);
     const std::size_t unanswered = screen.answers.size();
     screen.ClickCell(*game, caption, row, column);

@@ -35,7 +35,7 @@ struct DraftTable {
     std::unique_ptr<Game> game;
 
     // Clicks the cell, answering `answer` if the click asks; true when it asked.
-    bool Click(const std::string& caption, int row, int column, int answer);
+    bool Click(const std::string& caption, int row, int column, MessageResult answer);
 };
 
 // The picks of every team, the rows of the results window and the team of every rookie, one

@@ -245,7 +245,7 @@ void ExpectBadGameFileExit(const std::string& programFolder) {
     EXPECT_EQ(screen.log, expected);
     EXPECT_TRUE(screen.programEnded);
     EXPECT_FALSE(game.gameLoaded);
-    EXPECT_EQ(game.gamePhase, kPhaseNoGame);
+    EXPECT_EQ(game.gamePhase, GamePhase::NoGame);
     EXPECT_TRUE(game.offSeason.steps.empty());
 }
 

@@ -242,7 +242,7 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     next.Attach(nextGame);
     WindowPlayer nextPlayer(nextGame, next, {Load((folder / "saved.txt").string(), 5)});
     QTimer::singleShot(0, [&] { next.RunRules([&] { StartUp(next, nextGame); }); });
-    QTRY_COMPARE_WITH_TIMEOUT(nextGame.gamePhase, static_cast<int>(kPhaseDraftNomination), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(nextGame.gamePhase, GamePhase::DraftNomination, 60000);
     QCOMPARE(Q(Joined(nextPlayer.faults)), QString());
     QVERIFY(nextPlayer.Done());
     QCOMPARE(nextGame.userTeam, 5);

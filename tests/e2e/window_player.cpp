@@ -21,24 +21,24 @@
 namespace {
 
 // The button set a message box shows, read from its visible buttons.
-int ShownButtonSet(const MessageBox& box) {
+MessageButtons ShownButtonSet(const MessageBox& box) {
     const bool ok = !box.OkButton()->isHidden();
     const bool cancel = !box.CancelButton()->isHidden();
     const bool yes = !box.YesButton()->isHidden();
     const bool no = !box.NoButton()->isHidden();
     if (ok && !cancel && !yes && !no) {
-        return kButtonsOk;
+        return MessageButtons::Ok;
     }
     if (ok && cancel && !yes && !no) {
-        return kButtonsOkCancel;
+        return MessageButtons::OkCancel;
     }
     if (!ok && cancel && yes && no) {
-        return kButtonsYesNoCancel;
+        return MessageButtons::YesNoCancel;
     }
     if (!ok && !cancel && yes && no) {
-        return kButtonsYesNo;
+        return MessageButtons::YesNo;
     }
-    return kButtonsDesign;
+    return MessageButtons::Design;
 }
 
 std::string Visible(const QString& shown) {
@@ -133,10 +133,11 @@ void WindowPlayer::Poll() {
 bool WindowPlayer::Awaited(const ScriptStep& step) const {
     switch (step.action) {
         case ScriptStep::Action::Click: {
-            const int phase = game_.gamePhase;
-            const bool waiting = phase == kPhaseDraftNomination || phase == kPhaseDraftSubstitute ||
-                                 phase == kPhaseTradeOffer || phase == kPhaseTradePartner ||
-                                 phase == kPhaseCamp;
+            const GamePhase phase = game_.gamePhase;
+            const bool waiting = phase == GamePhase::DraftNomination ||
+                                 phase == GamePhase::DraftSubstitute ||
+                                 phase == GamePhase::TradeOffer ||
+                                 phase == GamePhase::TradePartner || phase == GamePhase::Camp;
             const TableView* view = ViewOf(step.table);
             return waiting && view != nullptr && screen_.TableWindow(view->Window) != nullptr;
         }
@@ -244,15 +245,15 @@ void WindowPlayer::AnswerDialog(QWidget* dialog) {
 
 // Notices are answered with Enter on the focused OK; Yes with a click, No with Alt+N.
 void WindowPlayer::AnswerMessage(MessageBox& box) {
-    const int buttons = ShownButtonSet(box);
-    int answer = kResultOk;
-    if (buttons != kButtonsOk) {
+    const MessageButtons buttons = ShownButtonSet(box);
+    MessageResult answer = MessageResult::Ok;
+    if (buttons != MessageButtons::Ok) {
         const ScriptStep* step = TakeStep(ScriptStep::Action::Answer);
-        answer = step != nullptr ? step->answer : kResultNo;
+        answer = step != nullptr ? step->answer : MessageResult::No;
     }
-    messages.push_back("message " + std::to_string(buttons) + " [" + Visible(box.windowTitle()) +
-                       "] " + Visible(box.MessageLabel()->text()) + " -> " +
-                       std::to_string(answer));
+    messages.push_back("message " + std::to_string(static_cast<int>(buttons)) + " [" +
+                       Visible(box.windowTitle()) + "] " + Visible(box.MessageLabel()->text()) +
+                       " -> " + std::to_string(static_cast<int>(answer)));
     if (!expectedMessages.empty()) {
         const std::size_t shown = messages.size();
         const std::string expected =
@@ -263,9 +264,9 @@ void WindowPlayer::AnswerMessage(MessageBox& box) {
             return;
         }
     }
-    if (answer == kResultOk) {
+    if (answer == MessageResult::Ok) {
         QTest::keyClick(box.focusWidget(), Qt::Key_Return);
-    } else if (answer == kResultYes) {
+    } else if (answer == MessageResult::Yes) {
         QTest::mouseClick(box.YesButton(), Qt::LeftButton);
     } else {
         QTest::keyClick(box.focusWidget(), Qt::Key_N, Qt::AltModifier);

@@ -26,7 +26,7 @@ struct SaveTest : ::testing::Test {
         }
         game.userTeam = 2;
         game.gameLoaded = true;
-        game.gamePhase = kPhaseCamp;
+        game.gamePhase = GamePhase::Camp;
     }
 
     std::vector<std::string> Titles() const {
@@ -52,7 +52,7 @@ TEST_F(SaveTest, SavesTheArrangedLeague) {
                   " です。\rこのファイルをベストプレープロ野球で読み込んで下さい。"
                   "\rシーズンオフの記録: league.txt.report.html");
     EXPECT_EQ(screen.messages[1].title, "チームの状態の保存完了");
-    EXPECT_EQ(screen.messages[1].buttons, kButtonsOk);
+    EXPECT_EQ(screen.messages[1].buttons, MessageButtons::Ok);
     EXPECT_TRUE(StepsDone(game));
     EXPECT_FALSE(screen.programEnded);  // the end of the game is a step of its own
 
@@ -111,13 +111,13 @@ TEST_F(SaveTest, TheDialogAsksForATeamDataText) {
 TEST_F(SaveTest, CancellingAsksUntilTheUserAgreesNotToSave) {
     const std::string path = (folder / "league.txt").string();
     screen.savePaths = {"", "", path};
-    screen.answers = {kResultNo};
+    screen.answers = {MessageResult::No};
     SaveTeamState(game);
     const std::vector<std::string> titles = {"チームの状態の保存", "チームの状態の保存",
                                              "チームの状態の保存", "チームの状態の保存完了"};
     EXPECT_EQ(Titles(), titles);
     EXPECT_EQ(screen.messages[1].text, "データを保存しません。よろしいですか？");
-    EXPECT_EQ(screen.messages[1].buttons, kButtonsYesNo);
+    EXPECT_EQ(screen.messages[1].buttons, MessageButtons::YesNo);
     // The second cancel found no answer left, which counts as No: back to the dialog.
     EXPECT_EQ(screen.unansweredQuestions, 1);
     EXPECT_TRUE(std::filesystem::exists(path));
@@ -127,7 +127,7 @@ TEST_F(SaveTest, CancellingAsksUntilTheUserAgreesNotToSave) {
     quit.teams = game.teams;
     quit.userTeam = 2;
     quitting.savePaths = {""};
-    quitting.answers = {kResultYes};
+    quitting.answers = {MessageResult::Yes};
     RunSteps(quit, {SaveTeamState});
     ASSERT_EQ(quitting.messages.size(), 2u);
     EXPECT_EQ(quitting.messages[1].text, "データを保存しません。よろしいですか？");
@@ -144,7 +144,7 @@ TEST_F(SaveTest, AnUnwritablePathIsReportedAndTheDialogOpensAgain) {
     ASSERT_EQ(screen.messages.size(), 3u);
     const auto& failure = screen.messages[1];
     EXPECT_EQ(failure.title, "チームの状態の保存");
-    EXPECT_EQ(failure.buttons, kButtonsOk);
+    EXPECT_EQ(failure.buttons, MessageButtons::Ok);
     // The chosen name once, and why in plain words.
     EXPECT_EQ(failure.text,
               "ファイルを保存できませんでした。\r" + missing +
@@ -159,7 +159,7 @@ TEST_F(SaveTest, SavingOverAFolderFailsAndLeavesNothingBehind) {
     std::filesystem::create_directory(taken);
     WriteBytes(taken / "inside.txt", "kept");
     screen.savePaths = {taken.string(), ""};
-    screen.answers = {kResultYes};
+    screen.answers = {MessageResult::Yes};
     SaveTeamState(game);
     EXPECT_EQ(screen.messages[1].title, "チームの状態の保存");
     EXPECT_EQ(screen.messages[2].text, "データを保存しません。よろしいですか？");

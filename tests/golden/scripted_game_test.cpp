@@ -31,8 +31,8 @@ TEST(ScriptText, ReadsEveryStep) {
     EXPECT_EQ(steps[1].table, TableKind::TradeablePitcherList);
     EXPECT_EQ(steps[1].row, 3);
     EXPECT_EQ(steps[1].column, "名前");
-    EXPECT_EQ(steps[2].answer, kResultYes);
-    EXPECT_EQ(steps[3].answer, kResultNo);
+    EXPECT_EQ(steps[2].answer, MessageResult::Yes);
+    EXPECT_EQ(steps[3].answer, MessageResult::No);
     EXPECT_EQ(steps[4].action, ScriptStep::Action::Cancel);
     EXPECT_EQ(steps[5].action, ScriptStep::Action::Execute);
     EXPECT_EQ(steps[6].path, "out/b.txt");

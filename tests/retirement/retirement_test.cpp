@@ -222,7 +222,7 @@ TEST_F(RetirementPhaseTest, AnnouncesTheUserTeamsLeaversThenListsEveryTeam) {
     EXPECT_EQ(screen.log.front(), "state 選手の退団");
     EXPECT_EQ(random.DrawCount(), 2 * kRookieClassSize);
     EXPECT_EQ(screen.messages[0].text, "新人選手入団に伴い、F3-3選手とP3-10選手が引退しました。");
-    EXPECT_EQ(screen.messages[0].buttons, kButtonsOk);
+    EXPECT_EQ(screen.messages[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(screen.messages[0].title, "Team 3の退団選手");
     EXPECT_EQ(screen.messages[1].text, "各球団の退団選手の一覧を表示します。");
     EXPECT_EQ(screen.messages[1].title, "選手の退団");

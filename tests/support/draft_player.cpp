@@ -5,7 +5,8 @@
 #include "table/list_columns.h"
 
 void PlayFirstFreeRookies(Game& game, ScriptedScreen& screen) {
-    while (game.gamePhase == kPhaseDraftNomination || game.gamePhase == kPhaseDraftSubstitute) {
+    while (game.gamePhase == GamePhase::DraftNomination ||
+           game.gamePhase == GamePhase::DraftSubstitute) {
         const int pick1 = game.teams[game.userTeam].draftPick[1];
         const bool fieldersAllowed = game.draftRound == 1 || IsPitcherCode(pick1);
         const bool pitchersAllowed = game.draftRound == 1 || !IsPitcherCode(pick1);
@@ -16,7 +17,7 @@ void PlayFirstFreeRookies(Game& game, ScriptedScreen& screen) {
             const int name = ColumnOf(*view, ColumnRole::Name);
             for (int row = 1; allowed && clicks == 0 && row <= view->RowCount; ++row) {
                 if (!view->Cell(row, name).Locked) {
-                    screen.answers.push_back(kResultYes);
+                    screen.answers.push_back(MessageResult::Yes);
                     screen.ClickCell(game, view->Window, row, name);
                     ++clicks;
                 }

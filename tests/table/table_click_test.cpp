@@ -8,6 +8,7 @@
 #include "draft/draft_lists.h"
 #include "game/list_views.h"
 #include "game/roster_views.h"
+#include "phase_names.h"
 #include "scripted_screen.h"
 #include "trade/trade.h"
 #include "uniform_league.h"
@@ -17,7 +18,7 @@ namespace {
 struct Route {
     TableKind kind;
     int index;
-    int phase;
+    GamePhase phase;
     int column;
     bool locked;
     ClickBranch branch;
@@ -76,11 +77,10 @@ std::string KindName(TableKind kind) {
     return "Kind" + std::to_string(static_cast<int>(kind));
 }
 
-// "FielderRoster3_Phase7_Column1_Locked": the click, readable in the test's name.
+// "FielderRoster3_TradeOffer_Column1_Locked": the click, readable in the test's name.
 std::string RouteName(const Route& route) {
-    return KindName(route.kind) + std::to_string(route.index) + "_Phase" +
-           std::to_string(route.phase) + "_Column" + std::to_string(route.column) +
-           (route.locked ? "_Locked" : "");
+    return KindName(route.kind) + std::to_string(route.index) + "_" + PhaseName(route.phase) +
+           "_Column" + std::to_string(route.column) + (route.locked ? "_Locked" : "");
 }
 
 std::string BranchName(ClickBranch branch) {
@@ -119,51 +119,51 @@ INSTANTIATE_TEST_SUITE_P(
     Routing, RouteTest,
     ::testing::Values(
         // Trade offer: the name of an unlocked row of the user's roster.
-        Route{K::FielderRoster, 3, kPhaseTradeOffer, 1, false, B::OfferPlayer},
-        Route{K::FielderRoster, 3, kPhaseTradeOffer, 1, true, B::None},
-        Route{K::FielderRoster, 3, kPhaseTradeOffer, 2, false, B::None},
-        Route{K::PitcherRoster, 3, kPhaseTradeOffer, 1, false, B::OfferPlayer},
-        Route{K::PitcherRoster, 3, kPhaseTradeOffer, 1, true, B::None},
+        Route{K::FielderRoster, 3, GamePhase::TradeOffer, 1, false, B::OfferPlayer},
+        Route{K::FielderRoster, 3, GamePhase::TradeOffer, 1, true, B::None},
+        Route{K::FielderRoster, 3, GamePhase::TradeOffer, 2, false, B::None},
+        Route{K::PitcherRoster, 3, GamePhase::TradeOffer, 1, false, B::OfferPlayer},
+        Route{K::PitcherRoster, 3, GamePhase::TradeOffer, 1, true, B::None},
         // Camp: fielder columns 4..16, pitcher columns 5..10, unlocked.
-        Route{K::FielderRoster, 3, kPhaseCamp, 4, false, B::CampCell},
-        Route{K::FielderRoster, 3, kPhaseCamp, 16, false, B::CampCell},
-        Route{K::FielderRoster, 3, kPhaseCamp, 16, true, B::None},
-        Route{K::FielderRoster, 3, kPhaseCamp, 1, false, B::None},
-        Route{K::FielderRoster, 3, kPhaseCamp, 3, false, B::None},
-        Route{K::FielderRoster, 3, kPhaseCamp, 17, false, B::None},
-        Route{K::PitcherRoster, 3, kPhaseCamp, 5, false, B::CampCell},
-        Route{K::PitcherRoster, 3, kPhaseCamp, 10, false, B::CampCell},
-        Route{K::PitcherRoster, 3, kPhaseCamp, 4, false, B::None},
-        Route{K::PitcherRoster, 3, kPhaseCamp, 11, false, B::None},
-        Route{K::FielderRoster, 3, kPhaseTradePartner, 1, false, B::None},
+        Route{K::FielderRoster, 3, GamePhase::Camp, 4, false, B::CampCell},
+        Route{K::FielderRoster, 3, GamePhase::Camp, 16, false, B::CampCell},
+        Route{K::FielderRoster, 3, GamePhase::Camp, 16, true, B::None},
+        Route{K::FielderRoster, 3, GamePhase::Camp, 1, false, B::None},
+        Route{K::FielderRoster, 3, GamePhase::Camp, 3, false, B::None},
+        Route{K::FielderRoster, 3, GamePhase::Camp, 17, false, B::None},
+        Route{K::PitcherRoster, 3, GamePhase::Camp, 5, false, B::CampCell},
+        Route{K::PitcherRoster, 3, GamePhase::Camp, 10, false, B::CampCell},
+        Route{K::PitcherRoster, 3, GamePhase::Camp, 4, false, B::None},
+        Route{K::PitcherRoster, 3, GamePhase::Camp, 11, false, B::None},
+        Route{K::FielderRoster, 3, GamePhase::TradePartner, 1, false, B::None},
         // Draft: the name of a free rookie while the user's choice is awaited.
-        Route{K::RookieFielderList, 0, kPhaseDraftNomination, 1, false, B::Draft},
-        Route{K::RookieFielderList, 0, kPhaseDraftSubstitute, 1, false, B::Draft},
-        Route{K::RookiePitcherList, 0, kPhaseDraftNomination, 1, false, B::Draft},
-        Route{K::RookiePitcherList, 5, kPhaseDraftSubstitute, 1, false, B::Draft},
-        Route{K::RookieFielderList, 0, kPhaseDraftNomination, 1, true, B::None},
-        Route{K::RookieFielderList, 0, kPhaseDraftNomination, 2, false, B::None},
-        Route{K::RookiePitcherList, 0, kPhaseDraftRunning, 1, false, B::None},
-        Route{K::RookiePitcherList, 0, kPhaseSubstituteRunning, 1, false, B::None},
-        Route{K::RookieFielderList, 0, kPhaseNoGame, 1, false, B::None},
+        Route{K::RookieFielderList, 0, GamePhase::DraftNomination, 1, false, B::Draft},
+        Route{K::RookieFielderList, 0, GamePhase::DraftSubstitute, 1, false, B::Draft},
+        Route{K::RookiePitcherList, 0, GamePhase::DraftNomination, 1, false, B::Draft},
+        Route{K::RookiePitcherList, 5, GamePhase::DraftSubstitute, 1, false, B::Draft},
+        Route{K::RookieFielderList, 0, GamePhase::DraftNomination, 1, true, B::None},
+        Route{K::RookieFielderList, 0, GamePhase::DraftNomination, 2, false, B::None},
+        Route{K::RookiePitcherList, 0, GamePhase::DraftRunning, 1, false, B::None},
+        Route{K::RookiePitcherList, 0, GamePhase::SubstituteRunning, 1, false, B::None},
+        Route{K::RookieFielderList, 0, GamePhase::NoGame, 1, false, B::None},
         // Trade partner: column 2 of a tradeable list; these lists lock nothing.
-        Route{K::TradeableFielderList, 2, kPhaseTradePartner, 2, false, B::TradePartner},
-        Route{K::TradeableFielderList, 2, kPhaseTradePartner, 2, true, B::TradePartner},
-        Route{K::TradeablePitcherList, 2, kPhaseTradePartner, 2, false, B::TradePartner},
-        Route{K::TradeableFielderList, 2, kPhaseTradePartner, 1, false, B::None},
-        Route{K::TradeablePitcherList, 2, kPhaseTradeOffer, 2, false, B::None},
+        Route{K::TradeableFielderList, 2, GamePhase::TradePartner, 2, false, B::TradePartner},
+        Route{K::TradeableFielderList, 2, GamePhase::TradePartner, 2, true, B::TradePartner},
+        Route{K::TradeablePitcherList, 2, GamePhase::TradePartner, 2, false, B::TradePartner},
+        Route{K::TradeableFielderList, 2, GamePhase::TradePartner, 1, false, B::None},
+        Route{K::TradeablePitcherList, 2, GamePhase::TradeOffer, 2, false, B::None},
         // Information lists never react, not even on a name.
-        Route{K::InfoList, 0, kPhaseDraftNomination, 1, false, B::None},
-        Route{K::InfoList, 0, kPhaseCamp, 2, false, B::None},
+        Route{K::InfoList, 0, GamePhase::DraftNomination, 1, false, B::None},
+        Route{K::InfoList, 0, GamePhase::Camp, 2, false, B::None},
         // The offered player's own line beside a tradeable list.
-        Route{K::InfoList, 0, kPhaseTradePartner, 2, false, B::None}),
+        Route{K::InfoList, 0, GamePhase::TradePartner, 2, false, B::None}),
     [](const ::testing::TestParamInfo<Route>& param) { return RouteName(param.param); });
 
 // A roster click is read from the roster of the team the window shows: a lock on team 3's
 // roster does not stop a click on team 4's.
 TEST(TableClickTest, RosterClicksLookAtTheRosterOfTheirTeam) {
     RouterTable table;
-    table.game.gamePhase = kPhaseTradeOffer;
+    table.game.gamePhase = GamePhase::TradeOffer;
     ShowFielderRoster(table.game, 4);
     table.game.fielderRosterViews[3].Cell(2, 1).Locked = true;
     EXPECT_EQ(RouteOfClick(table.game, 2, 1, K::FielderRoster, 3), B::None);
@@ -174,7 +174,7 @@ TEST(TableClickTest, RosterClicksLookAtTheRosterOfTheirTeam) {
 
 TEST(TableClickTest, CellsOutsideTheViewAreNoClick) {
     RouterTable table;
-    table.game.gamePhase = kPhaseDraftNomination;
+    table.game.gamePhase = GamePhase::DraftNomination;
     EXPECT_EQ(RouteOfClick(table.game, 13, 1, K::RookieFielderList, 0), B::None);
     EXPECT_EQ(RouteOfClick(table.game, 0, 1, K::RookieFielderList, 0), B::None);
     EXPECT_EQ(RouteOfClick(table.game, 1, 20, K::RookieFielderList, 0), B::None);

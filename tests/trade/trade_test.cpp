@@ -26,14 +26,14 @@ class TradeTest : public ::testing::Test {
     FielderRecord& Fielder(int team, int slot) { return game.teams[team].fielders[slot]; }
     PitcherRecord& Pitcher(int team, int slot) { return game.teams[team].pitchers[slot]; }
 
-    // Yes to the start question: the user's rosters are open in gamePhase 7.
+    // Yes to the start question: the user's rosters are open for an offer.
     void BeginOffer() {
-        screen.answers.push_back(kResultYes);
+        screen.answers.push_back(MessageResult::Yes);
         RunSteps(game, {StartTrade});
     }
     // Yes to the confirmation, then the given answers to the questions that follow.
-    void Offer(int slotCode, const std::vector<int>& laterAnswers = {}) {
-        screen.answers.push_back(kResultYes);
+    void Offer(int slotCode, const std::vector<MessageResult>& laterAnswers = {}) {
+        screen.answers.push_back(MessageResult::Yes);
         screen.answers.insert(screen.answers.end(), laterAnswers.begin(), laterAnswers.end());
         if (IsPitcherCode(slotCode)) {
             OfferPlayerClick(game, slotCode - kPitcherCodeBase, TableKind::PitcherRoster);
@@ -41,8 +41,8 @@ class TradeTest : public ::testing::Test {
             OfferPlayerClick(game, slotCode, TableKind::FielderRoster);
         }
     }
-    void TakePartner(int row, TableKind kind, const std::vector<int>& laterAnswers = {}) {
-        screen.answers.push_back(kResultYes);
+    void TakePartner(int row, TableKind kind, const std::vector<MessageResult>& laterAnswers = {}) {
+        screen.answers.push_back(MessageResult::Yes);
         screen.answers.insert(screen.answers.end(), laterAnswers.begin(), laterAnswers.end());
         TradePartnerClick(game, row, kind);
     }
@@ -69,15 +69,15 @@ class TradeTest : public ::testing::Test {
 };
 
 TEST_F(TradeTest, NoToTheStartQuestionEndsTheTradesAtOnce) {
-    screen.answers.push_back(kResultNo);
+    screen.answers.push_back(MessageResult::No);
     RunSteps(game, {StartTrade});
     const std::vector<ScriptedScreen::Message>& messages = screen.messages;
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].text, "トレードを行いますか?\rトレードは2回まで行うことができます。");
-    EXPECT_EQ(messages[0].buttons, kButtonsYesNo);
+    EXPECT_EQ(messages[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(messages[0].title, "トレードの開始");
     EXPECT_EQ(messages[1].text, "トレードを終了します。");
-    EXPECT_EQ(messages[1].buttons, kButtonsOk);
+    EXPECT_EQ(messages[1].buttons, MessageButtons::Ok);
     EXPECT_EQ(messages[1].title, "トレードの終了");
     // The trades set their caption and cleared the explanation last.
     EXPECT_EQ(screen.log.front(), "state トレード");
@@ -94,7 +94,7 @@ TEST_F(TradeTest, OfferOpensTheRostersWithRookiesAndTradedPlayersLocked) {
     Pitcher(kUser, 9).isTraded = true;
     BeginOffer();
 
-    EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
+    EXPECT_EQ(game.gamePhase, GamePhase::TradeOffer);
     EXPECT_TRUE(game.offerOpened);
     EXPECT_EQ(game.tradesDone, 0);
     EXPECT_TRUE(screen.cancelEnabled);
@@ -126,13 +126,13 @@ TEST_F(TradeTest, OfferOpensTheRostersWithRookiesAndTradedPlayersLocked) {
 
 TEST_F(TradeTest, NoToTheOfferQuestionKeepsTheRostersOpen) {
     BeginOffer();
-    screen.answers.push_back(kResultNo);
+    screen.answers.push_back(MessageResult::No);
     OfferPlayerClick(game, 4, TableKind::FielderRoster);
     EXPECT_EQ(LastMessage().text, "F1-4選手でよろしいですか?");
-    EXPECT_EQ(LastMessage().buttons, kButtonsYesNo);
+    EXPECT_EQ(LastMessage().buttons, MessageButtons::YesNo);
     EXPECT_EQ(LastMessage().title, "放出する選手の選択");
     EXPECT_EQ(game.offeredSlot, 0);
-    EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
+    EXPECT_EQ(game.gamePhase, GamePhase::TradeOffer);
     EXPECT_TRUE(IsOpen(game.fielderRosterViews[kUser]));
     EXPECT_TRUE(IsOpen(game.pitcherRosterViews[kUser]));
 }
@@ -157,7 +157,7 @@ TEST_F(TradeTest, SearchListsExactlyEqualFieldersOfOtherTeamsByTeamThenSlot) {
     EXPECT_EQ(game.offeredSlot, 4);
     EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{2, 2, 3}));
     EXPECT_EQ(game.tradeCandidateSlot, (std::vector<int>{1, 16, 7}));
-    EXPECT_EQ(game.gamePhase, kPhaseTradePartner);
+    EXPECT_EQ(game.gamePhase, GamePhase::TradePartner);
     EXPECT_TRUE(screen.cancelEnabled);
     EXPECT_EQ(screen.gameExplanation,
               "トレード可能な選手一覧ウィンドウから、"
@@ -257,11 +257,11 @@ TEST_F(TradeTest, PitcherSearchCountsSpeedPointsAndListsPitcherCodes) {
     EXPECT_EQ(list.Cell(2, 11).Text, "B");
     EXPECT_EQ(list.Cell(2, 13).Text, "200");
 
-    screen.answers.push_back(kResultNo);
+    screen.answers.push_back(MessageResult::No);
     TradePartnerClick(game, 2, TableKind::TradeablePitcherList);
     EXPECT_EQ(LastMessage().text, "P6-12選手でよろしいですか?");
     EXPECT_EQ(LastMessage().title, "トレードする投手の選択");
-    EXPECT_EQ(game.gamePhase, kPhaseTradePartner);
+    EXPECT_EQ(game.gamePhase, GamePhase::TradePartner);
     EXPECT_TRUE(IsOpen(game.tradeablePitcherView));
     EXPECT_EQ(Pitcher(kUser, 3).name, "P1-3");
 }
@@ -278,15 +278,15 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     const FielderRecord partner = Fielder(2, 16);
     BeginOffer();
 
-    Offer(106, {kResultYes});
+    Offer(106, {MessageResult::Yes});
     EXPECT_EQ(game.tradesDone, 0);
     EXPECT_TRUE(screen.cancelEnabled);
-    EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
+    EXPECT_EQ(game.gamePhase, GamePhase::TradeOffer);
     EXPECT_FALSE(IsOpen(game.tradeablePitcherView));
 
     Offer(4);
     EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{2, 5}));
-    TakePartner(1, TableKind::TradeableFielderList, {kResultYes});
+    TakePartner(1, TableKind::TradeableFielderList, {MessageResult::Yes});
     EXPECT_EQ(game.tradesDone, 1);
     EXPECT_TRUE(Shown(game.fielderRosterViews[kUser]).Cell(4, 1).Locked);
     EXPECT_EQ(Shown(game.fielderRosterViews[kUser]).Cell(4, 1).Text, "F2-16");
@@ -339,7 +339,7 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
 TEST_F(TradeTest, FailedOfferThenNoEndsTheTradesWithCancelDisabled) {
     Fielder(kUser, 4).arm = "S";  // 24: nobody matches
     BeginOffer();
-    Offer(4, {kResultNo});
+    Offer(4, {MessageResult::No});
     const std::vector<ScriptedScreen::Message>& messages = screen.messages;
     EXPECT_EQ(messages[messages.size() - 3].title, "トレード不成立");
     EXPECT_EQ(messages[messages.size() - 2].title, "トレード");
@@ -366,21 +366,21 @@ TEST_F(TradeTest, PitchersAreExchangedWhole) {
     EXPECT_EQ(Pitcher(kUser, 3), arrived);
     EXPECT_EQ(Pitcher(4, 10), left);
     EXPECT_EQ(LastMessage().text, "P1-3投手とP4-10投手のトレードが成立しました。");
-    EXPECT_EQ(LastMessage().buttons, kButtonsOk);
+    EXPECT_EQ(LastMessage().buttons, MessageButtons::Ok);
     EXPECT_EQ(LastMessage().title, "トレード成立");
 }
 
 TEST_F(TradeTest, CancelWhileChoosingTheOfferAsksThenEndsTheTrades) {
     BeginOffer();
-    screen.answers.push_back(kResultNo);
+    screen.answers.push_back(MessageResult::No);
     TradeCancelClick(game);
     EXPECT_EQ(LastMessage().text, "トレードを終了してよろしいですか？");
-    EXPECT_EQ(LastMessage().buttons, kButtonsYesNo);
+    EXPECT_EQ(LastMessage().buttons, MessageButtons::YesNo);
     EXPECT_EQ(LastMessage().title, "トレードの中止");
     EXPECT_TRUE(screen.cancelEnabled);
     EXPECT_EQ(screen.openTables.size(), 2u);
 
-    screen.answers.push_back(kResultYes);
+    screen.answers.push_back(MessageResult::Yes);
     TradeCancelClick(game);
     EXPECT_FALSE(screen.cancelEnabled);
     EXPECT_TRUE(TradesEnded());
@@ -401,17 +401,17 @@ TEST_F(TradeTest, CancelWhileChoosingThePartnerDropsTheOfferUncounted) {
     for (const auto& [offer, list] : offers) {
         Offer(offer);
         ASSERT_TRUE(IsOpen(*list));
-        screen.answers.push_back(kResultYes);  // trade again
+        screen.answers.push_back(MessageResult::Yes);  // trade again
         TradeCancelClick(game);
         const auto& stopped = screen.messages[screen.messages.size() - 3];
         EXPECT_EQ(stopped.text, "トレードを中止します。");
-        EXPECT_EQ(stopped.buttons, kButtonsOk);
+        EXPECT_EQ(stopped.buttons, MessageButtons::Ok);
         EXPECT_EQ(stopped.title, "トレードの中止");
         EXPECT_EQ(screen.messages[screen.messages.size() - 2].text,
                   "さらに、トレードを行いますか?");
         EXPECT_FALSE(IsOpen(*list));
         EXPECT_EQ(game.tradesDone, 0);
-        EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
+        EXPECT_EQ(game.gamePhase, GamePhase::TradeOffer);
         EXPECT_TRUE(screen.cancelEnabled);
         EXPECT_EQ(screen.openTables.size(), 2u);  // the rosters again
         EXPECT_EQ(Fielder(kUser, 4).name, "F1-4");
@@ -419,7 +419,7 @@ TEST_F(TradeTest, CancelWhileChoosingThePartnerDropsTheOfferUncounted) {
 }
 
 TEST_F(TradeTest, CancelOutsideTheTradeDoesNothing) {
-    for (int phase : {kPhaseNoGame, kPhaseDraftRunning, kPhaseCamp}) {
+    for (GamePhase phase : {GamePhase::NoGame, GamePhase::DraftRunning, GamePhase::Camp}) {
         game.gamePhase = phase;
         TradeCancelClick(game);
     }
@@ -436,19 +436,19 @@ TEST_F(TradeTest, ClicksOnTheWindowsReachTheTrade) {
     screen.ClickCell(game, fielders, 4, 2);  // the batting side, not the name
     screen.ClickCell(game, fielders, 2, 1);  // a rookie: blue and locked
     EXPECT_EQ(screen.messages.size(), shown);
-    screen.answers.push_back(kResultNo);
+    screen.answers.push_back(MessageResult::No);
     screen.ClickCell(game, "Team 1の投手一覧", 3, 1);
     EXPECT_EQ(LastMessage().text, "P1-3選手でよろしいですか?");
 
-    screen.answers.push_back(kResultYes);
+    screen.answers.push_back(MessageResult::Yes);
     screen.ClickCell(game, fielders, 4, 1);
-    ASSERT_EQ(game.gamePhase, kPhaseTradePartner);
+    ASSERT_EQ(game.gamePhase, GamePhase::TradePartner);
     const std::size_t asked = screen.messages.size();
     screen.ClickCell(game, "トレード可能な野手一覧", 1, 1);   // the team mark
     TableClick(game, 5, 1, TableKind::FielderRoster, kUser);  // a late click on the closed roster
     EXPECT_EQ(screen.messages.size(), asked);
 
-    screen.answers = {kResultYes, kResultNo};
+    screen.answers = {MessageResult::Yes, MessageResult::No};
     screen.ClickCell(game, "トレード可能な野手一覧", 1, 2);
     EXPECT_EQ(Fielder(kUser, 4).name, "F3-2");
     EXPECT_EQ(Fielder(3, 2).name, "F1-4");

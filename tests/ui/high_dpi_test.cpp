@@ -77,7 +77,7 @@ void HighDpiTest::runsScaledByTwo() {
 void HighDpiTest::dialogsKeepTheirSizes() {
     // The same sizes as at 96 dots per inch: twips convert by the scaled screen's logical
     // resolution, which the scale factor leaves at 96.
-    MessageBox box("テスト", kButtonsYesNo, "題");
+    MessageBox box("テスト", MessageButtons::YesNo, "題");
     QCOMPARE(box.size(), QSize(358, 131));
     QCOMPARE(box.YesButton()->size(), QSize(75, 23));
     StartDialog start;
@@ -98,7 +98,7 @@ void HighDpiTest::dialogsKeepTheirSizes() {
 }
 
 void HighDpiTest::textIsPaintedAtTheDoubledResolution() {
-    MessageBox box("ドラフト会議に出席します。", kButtonsOk, "題");
+    MessageBox box("ドラフト会議に出席します。", MessageButtons::Ok, "題");
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const QPixmap picture = box.MessageLabel()->grab();

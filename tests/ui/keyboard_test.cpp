@@ -182,19 +182,28 @@ void KeyboardTest::teamSelectionByKeys() {
 
 void KeyboardTest::messageBoxTabOrderAndEnter() {
     const struct {
-        int buttons;
+        MessageButtons buttons;
         QList<QPushButton* (MessageBox::*)() const> cycle;
-        int tabs;    // Tab presses before Enter
-        int answer;  // what Enter then returns
+        int tabs;              // Tab presses before Enter
+        MessageResult answer;  // what Enter then returns
     } cases[] = {
-        {kButtonsOk, {&MessageBox::OkButton}, 0, kResultOk},
-        {kButtonsYesNo, {&MessageBox::YesButton, &MessageBox::NoButton}, 1, kResultNo},
-        {kButtonsYesNo, {&MessageBox::YesButton, &MessageBox::NoButton}, 2, kResultYes},
-        {kButtonsYesNoCancel,
+        {MessageButtons::Ok, {&MessageBox::OkButton}, 0, MessageResult::Ok},
+        {MessageButtons::YesNo,
+         {&MessageBox::YesButton, &MessageBox::NoButton},
+         1,
+         MessageResult::No},
+        {MessageButtons::YesNo,
+         {&MessageBox::YesButton, &MessageBox::NoButton},
+         2,
+         MessageResult::Yes},
+        {MessageButtons::YesNoCancel,
          {&MessageBox::YesButton, &MessageBox::NoButton, &MessageBox::CancelButton},
          2,
-         kResultCancel},
-        {kButtonsOkCancel, {&MessageBox::OkButton, &MessageBox::CancelButton}, 1, kResultCancel},
+         MessageResult::Cancel},
+        {MessageButtons::OkCancel,
+         {&MessageBox::OkButton, &MessageBox::CancelButton},
+         1,
+         MessageResult::Cancel},
     };
     for (const auto& keys : cases) {
         QList<QWidget*> cycle;

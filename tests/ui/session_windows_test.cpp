@@ -86,10 +86,11 @@ struct RefusedFile : NullScreen {
     std::string title;
     std::string AskTeamDataFile() override { return file; }
     std::string SaveFileDialog(const SaveFileRequest&) override { return file; }
-    int ShowMessage(const std::string& shown, int, const std::string& shownTitle) override {
+    MessageResult ShowMessage(const std::string& shown, MessageButtons,
+                              const std::string& shownTitle) override {
         text = shown;
         title = shownTitle;
-        return kResultOk;
+        return MessageResult::Ok;
     }
 };
 
@@ -182,7 +183,7 @@ void SessionWindowsTest::refusedFileNamesItsFirstPlaceInsideTheBox() {
         Game game(screen, SeededRandom(1), KELVORO_SOURCE_DIR);
         NewGame(game);
         QCOMPARE(QString::fromStdString(screen.title), QString::fromUtf8(refused.title));
-        const MessageBox box(screen.text, kButtonsOk, screen.title);
+        const MessageBox box(screen.text, MessageButtons::Ok, screen.title);
         const QStringList lines = box.MessageLabel()->text().split(QChar('\n'));
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], QString::fromUtf8(refused.firstLine));
@@ -203,7 +204,7 @@ void SessionWindowsTest::theSaveMessageNamesTheReportInsideTheBox() {
     game.userTeam = 1;
     RunSteps(game, {SaveTeamState});
     QCOMPARE(QString::fromStdString(screen.title), QStringLiteral("チームの状態の保存完了"));
-    const MessageBox box(screen.text, kButtonsOk, screen.title);
+    const MessageBox box(screen.text, MessageButtons::Ok, screen.title);
     QVERIFY(box.MessageLabel()->text().endsWith(
         QStringLiteral("\nシーズンオフの記録: 2027年シーズン終了後.txt.report.html")));
     QVERIFY2(WrappedTextHeight(box.MessageLabel()) <= WrappedTextRoom(box.MessageLabel()),
@@ -213,12 +214,12 @@ void SessionWindowsTest::theSaveMessageNamesTheReportInsideTheBox() {
 // A league saved deep in a folder tree: the box grows to keep every line of the message, and its
 // buttons stay below the text.
 void SessionWindowsTest::aLongMessageMakesTheBoxTallerInsteadOfCuttingIt() {
-    const MessageBox usual("保存を完了しました。", kButtonsOk, "題");
+    const MessageBox usual("保存を完了しました。", MessageButtons::Ok, "題");
     std::string path = "C:\\";
     for (int depth = 0; depth < 12; ++depth) {
         path += "ベストプレープロ野球のデータ\\";
     }
-    const MessageBox box(path + "2027年シーズン終了後.txt", kButtonsOk, "題");
+    const MessageBox box(path + "2027年シーズン終了後.txt", MessageButtons::Ok, "題");
     QVERIFY(box.height() > usual.height());
     QVERIFY(WrappedTextHeight(box.MessageLabel()) <= WrappedTextRoom(box.MessageLabel()));
     QVERIFY(box.OkButton()->y() >= box.MessageLabel()->geometry().bottom());
@@ -227,7 +228,7 @@ void SessionWindowsTest::aLongMessageMakesTheBoxTallerInsteadOfCuttingIt() {
 
 void SessionWindowsTest::eachWindowShowsOnlyTheButtonsItAllows() {
     IconClickCounter clicks;
-    MessageBox box("本文", kButtonsOk, "題");
+    MessageBox box("本文", MessageButtons::Ok, "題");
     TeamDialog teams("本文", "題", TeamNames());
     StartDialog start;
     AboutBox about(clicks);
@@ -250,7 +251,7 @@ void SessionWindowsTest::eachWindowShowsOnlyTheButtonsItAllows() {
 void SessionWindowsTest::aMinimisedDialogComesBackWithTheMainWindow() {
     QtScreen screen(".", SilentMusic());
     screen.MainWindow().show();
-    MessageBox box("本文", kButtonsOk, "題", &screen.MainWindow());
+    MessageBox box("本文", MessageButtons::Ok, "題", &screen.MainWindow());
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     // What a window manager does when the box's minimise button is pressed anyway.
@@ -363,7 +364,7 @@ void SessionWindowsTest::theOfferedPlayerStandsBesideTheCandidates() {
     session.game.tradeCandidateTeam = {2, 5};
     session.game.tradeCandidateSlot = {1, 7};
     session.game.offeredSlot = 4;
-    session.game.gamePhase = kPhaseTradePartner;
+    session.game.gamePhase = GamePhase::TradePartner;
     session.screen.RunRules([&] { ShowTradeableFielders(session.game); });
     const TableView& list = session.game.tradeableFielderView;
     const TableView& offered = session.game.offeredPlayerView;
@@ -386,7 +387,7 @@ void SessionWindowsTest::theOfferedPlayerStandsBesideTheCandidates() {
     AnswerYes answers;
     ClickCell(session.screen, offered, 1, 2);
     QCOMPARE(answers.shown, 0);
-    QCOMPARE(session.game.gamePhase, static_cast<int>(kPhaseTradePartner));
+    QCOMPARE(session.game.gamePhase, GamePhase::TradePartner);
     const WindowId windows[] = {list.Window, offered.Window};
     session.game.offerOpened = true;
     session.game.tradesDone = kTradeLimit;  // the cancel then ends the trades

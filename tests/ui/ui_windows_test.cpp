@@ -27,7 +27,7 @@ namespace {
 
 // Left edges in pixels of OK, Cancel, Yes and No; -1 for a hidden button.
 struct ButtonLayout {
-    int buttons;
+    MessageButtons buttons;
     int ok, cancel, yes, no;
     QPushButton* (MessageBox::*focused)() const;
 };
@@ -44,7 +44,8 @@ QList<QPushButton*> ButtonsOf(MessageBox& box) {
 
 // A dialog shown for the test, closed when the test ends.
 struct ShownBox {
-    explicit ShownBox(int buttons, const std::string& text = "テスト") : box(text, buttons, "題") {
+    explicit ShownBox(MessageButtons buttons, const std::string& text = "テスト")
+        : box(text, buttons, "題") {
         box.show();
         QApplication::setActiveWindow(&box);
         QVERIFY(QTest::qWaitForWindowActive(&box));
@@ -83,12 +84,15 @@ class UiWindowsTest : public QObject {
 void UiWindowsTest::messageBoxLaysOutEachButtonSet_data() {
     QTest::addColumn<ButtonLayout>("layout");
     // For an outer width of 358 pixels a 75-pixel button centred at f starts at 358 f - 37.5.
-    QTest::newRow("0 OK") << ButtonLayout{0, 142, -1, -1, -1, &MessageBox::OkButton};
-    QTest::newRow("1 OK Cancel") << ButtonLayout{1, 82, 201, -1, -1, &MessageBox::OkButton};
-    QTest::newRow("2 design") << ButtonLayout{2, 5, 83, 161, 239, &MessageBox::OkButton};
-    QTest::newRow("3 Yes No Cancel") << ButtonLayout{3, -1, 231, 52, 142, &MessageBox::YesButton};
-    QTest::newRow("4 Yes No") << ButtonLayout{4, -1, -1, 82, 201, &MessageBox::YesButton};
-    QTest::newRow("9 as design") << ButtonLayout{9, 5, 83, 161, 239, &MessageBox::OkButton};
+    using enum MessageButtons;
+    QTest::newRow("0 OK") << ButtonLayout{Ok, 142, -1, -1, -1, &MessageBox::OkButton};
+    QTest::newRow("1 OK Cancel") << ButtonLayout{OkCancel, 82, 201, -1, -1, &MessageBox::OkButton};
+    QTest::newRow("2 design") << ButtonLayout{Design, 5, 83, 161, 239, &MessageBox::OkButton};
+    QTest::newRow("3 Yes No Cancel")
+        << ButtonLayout{YesNoCancel, -1, 231, 52, 142, &MessageBox::YesButton};
+    QTest::newRow("4 Yes No") << ButtonLayout{YesNo, -1, -1, 82, 201, &MessageBox::YesButton};
+    QTest::newRow("9 as design") << ButtonLayout{static_cast<MessageButtons>(9), 5, 83, 161, 239,
+                                                 &MessageBox::OkButton};
 }
 
 void UiWindowsTest::messageBoxLaysOutEachButtonSet() {
@@ -119,49 +123,55 @@ void UiWindowsTest::messageBoxLaysOutEachButtonSet() {
 }
 
 void UiWindowsTest::messageBoxReturnsTheCodeOfThePressedButton() {
+    using B = MessageButtons;
+    using R = MessageResult;
     const struct {
-        int buttons;
+        MessageButtons buttons;
         QPushButton* (MessageBox::*button)() const;
-        int code;
-    } presses[] = {{0, &MessageBox::OkButton, 1},  {1, &MessageBox::CancelButton, 2},
-                   {3, &MessageBox::YesButton, 6}, {3, &MessageBox::NoButton, 7},
-                   {4, &MessageBox::NoButton, 7},  {2, &MessageBox::YesButton, 6}};
+        MessageResult result;
+    } presses[] = {{B::Ok, &MessageBox::OkButton, R::Ok},
+                   {B::OkCancel, &MessageBox::CancelButton, R::Cancel},
+                   {B::YesNoCancel, &MessageBox::YesButton, R::Yes},
+                   {B::YesNoCancel, &MessageBox::NoButton, R::No},
+                   {B::YesNo, &MessageBox::NoButton, R::No},
+                   {B::Design, &MessageBox::YesButton, R::Yes}};
     for (const auto& press : presses) {
         WhenModalShown(
             [&](QDialog* dialog) { (static_cast<MessageBox*>(dialog)->*press.button)()->click(); });
-        QCOMPARE(ShowMessageBox("問い", press.buttons, "題"), press.code);
+        QCOMPARE(ShowMessageBox("問い", press.buttons, "題"), press.result);
     }
 }
 
 void UiWindowsTest::messageBoxKeys() {
     {  // Enter presses the focused button; Esc does nothing without Cancel.
-        ShownBox shown(kButtonsOk);
+        ShownBox shown(MessageButtons::Ok);
         PressKey(shown.box.focusWidget(), Qt::Key_Escape);
         QVERIFY(shown.box.isVisible());
         PressKey(shown.box.focusWidget(), Qt::Key_Return);
         QVERIFY(!shown.box.isVisible());
-        QCOMPARE(shown.box.Response(), kResultOk);
+        QCOMPARE(shown.box.Response(), MessageResult::Ok);
     }
     {
-        ShownBox shown(kButtonsYesNo);
+        ShownBox shown(MessageButtons::YesNo);
         PressKey(shown.box.focusWidget(), Qt::Key_Escape);
         QVERIFY(shown.box.isVisible());
         PressKey(shown.box.focusWidget(), Qt::Key_N, Qt::AltModifier);
-        QTRY_COMPARE(shown.box.Response(), kResultNo);  // an access key presses after a flash
+        QTRY_COMPARE(shown.box.Response(),
+                     MessageResult::No);  // an access key presses after a flash
     }
     {
-        ShownBox shown(kButtonsYesNo);
+        ShownBox shown(MessageButtons::YesNo);
         PressKey(shown.box.YesButton(), Qt::Key_Y, Qt::AltModifier);
-        QTRY_COMPARE(shown.box.Response(), kResultYes);
+        QTRY_COMPARE(shown.box.Response(), MessageResult::Yes);
     }
     {
-        ShownBox shown(kButtonsYesNoCancel);
+        ShownBox shown(MessageButtons::YesNoCancel);
         PressKey(shown.box.focusWidget(), Qt::Key_Escape);
         QVERIFY(!shown.box.isVisible());
-        QCOMPARE(shown.box.Response(), kResultCancel);
+        QCOMPARE(shown.box.Response(), MessageResult::Cancel);
     }
     {  // Tab walks Yes, No, Cancel.
-        ShownBox shown(kButtonsYesNoCancel);
+        ShownBox shown(MessageButtons::YesNoCancel);
         PressKey(shown.box.focusWidget(), Qt::Key_Tab);
         QCOMPARE(shown.box.focusWidget(), shown.box.NoButton());
         PressKey(shown.box.focusWidget(), Qt::Key_Tab);
@@ -171,17 +181,17 @@ void UiWindowsTest::messageBoxKeys() {
 
 void UiWindowsTest::messageBoxClosedWithoutAButtonAnswersCancel() {
     WhenModalShown([](QDialog* dialog) { dialog->close(); });
-    QCOMPARE(ShowMessageBox("問い", kButtonsYesNo, "題"), kResultCancel);
+    QCOMPARE(ShowMessageBox("問い", MessageButtons::YesNo, "題"), MessageResult::Cancel);
 }
 
 void UiWindowsTest::messageBoxShowsTextLiterallyOverSeveralLines() {
-    ShownBox shown(kButtonsOk, "一行目\r二行目 & 三\r三行目\r四行目");
+    ShownBox shown(MessageButtons::Ok, "一行目\r二行目 & 三\r三行目\r四行目");
     QLabel* label = shown.box.MessageLabel();
     QCOMPARE(label->text(), QStringLiteral("一行目\n二行目 & 三\n三行目\n四行目"));
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QVERIFY(label->wordWrap());
 
-    ShownBox longText(kButtonsOk, std::string(60, 'x') + " " + std::string(60, 'x'));
+    ShownBox longText(MessageButtons::Ok, std::string(60, 'x') + " " + std::string(60, 'x'));
     const int oneLine = longText.box.MessageLabel()->fontMetrics().lineSpacing();
     QVERIFY(WrappedTextHeight(longText.box.MessageLabel()) >= 2 * oneLine);
 }
@@ -316,15 +326,15 @@ struct RunningProgram {
     Game game;
 };
 
-void AnswerQuitQuestion(int code, int* asked) {
-    WhenModalShown([code, asked](QDialog* dialog) {
+void AnswerQuitQuestion(MessageResult answer, int* asked) {
+    WhenModalShown([answer, asked](QDialog* dialog) {
         auto* box = qobject_cast<MessageBox*>(dialog);
         QVERIFY(box != nullptr);
         QCOMPARE(box->MessageLabel()->text(),
                  QStringLiteral("ゲームの途中ですが、終了してもよろしいですか?"));
         QCOMPARE(box->windowTitle(), QStringLiteral("The Kelvoro 2"));
         ++*asked;
-        (code == kResultYes ? box->YesButton() : box->NoButton())->click();
+        (answer == MessageResult::Yes ? box->YesButton() : box->NoButton())->click();
     });
 }
 
@@ -376,7 +386,7 @@ void UiWindowsTest::quitDuringGameAsksAndNoKeepsPlaying() {
     for (const bool throughMenu : {true, false}) {
         RunningProgram program;
         program.game.gameLoaded = true;
-        program.game.gamePhase = kPhaseTradeOffer;
+        program.game.gamePhase = GamePhase::TradeOffer;
         program.screen.PlayMusic(program.screen.MusicPath("Game29_2.mid"), true);
         const auto quit = [&] {
             if (throughMenu) {
@@ -386,14 +396,14 @@ void UiWindowsTest::quitDuringGameAsksAndNoKeepsPlaying() {
             }
         };
         int asked = 0;
-        AnswerQuitQuestion(kResultNo, &asked);
+        AnswerQuitQuestion(MessageResult::No, &asked);
         quit();
         QCOMPARE(asked, 1);
         QVERIFY(!program.screen.Ended());
         QVERIFY(program.screen.MainWindow().isVisible());
         QVERIFY(program.screen.BackgroundMusic().RepeatTimerEnabled());
 
-        AnswerQuitQuestion(kResultYes, &asked);
+        AnswerQuitQuestion(MessageResult::Yes, &asked);
         quit();
         QCOMPARE(asked, 2);
         QVERIFY(program.screen.Ended());
@@ -404,10 +414,10 @@ void UiWindowsTest::quitDuringGameAsksAndNoKeepsPlaying() {
 void UiWindowsTest::quitDuringWaitEndsAtOnce() {
     RunningProgram program;
     program.game.gameLoaded = true;
-    program.game.gamePhase = kPhaseDraftRunning;
+    program.game.gamePhase = GamePhase::DraftRunning;
     int asked = 0;
     QTimer::singleShot(50, [&] {
-        AnswerQuitQuestion(kResultYes, &asked);
+        AnswerQuitQuestion(MessageResult::Yes, &asked);
         program.screen.MainWindow().close();
     });
     bool ranOn = false;
@@ -438,7 +448,7 @@ void UiWindowsTest::quitDuringWaitEndsAtOnce() {
 void UiWindowsTest::endOfGameEndsWithoutTheQuitQuestion() {
     RunningProgram program;
     program.game.gameLoaded = true;
-    program.game.gamePhase = kPhaseCamp;
+    program.game.gamePhase = GamePhase::Camp;
     program.screen.ShowStatusWindow();
     QStringList shown;
     const EveryModal answer([&](QDialog* dialog) {
@@ -460,12 +470,13 @@ void UiWindowsTest::endOfGameEndsWithoutTheQuitQuestion() {
 void UiWindowsTest::endDuringQuestionEndsAtOnce() {
     RunningProgram program;
     program.game.gameLoaded = true;
-    program.game.gamePhase = kPhaseCamp;
+    program.game.gamePhase = GamePhase::Camp;
     // A wait inside a wait: the end leaves both, and neither caller runs on.
     QTimer::singleShot(50, [&] {
         program.screen.RunRules([&] {
             WhenModalShown([&](QDialog*) { program.screen.EndNow(); });
-            program.screen.ShowMessage("キャンプを実行してよろしいですか？", kButtonsYesNo, "題");
+            program.screen.ShowMessage("キャンプを実行してよろしいですか？", MessageButtons::YesNo,
+                                       "題");
             QFAIL("the inner call ran on");
         });
     });

@@ -15,8 +15,8 @@ constexpr int kMaxUserSteps = 100;
 
 // False when the rule finds no rookie the user could still name.
 bool NameRookie(Game& game) {
-    const DraftPass pass =
-        game.gamePhase == kPhaseDraftNomination ? DraftPass::Nomination : DraftPass::Substitute;
+    const DraftPass pass = game.gamePhase == GamePhase::DraftNomination ? DraftPass::Nomination
+                                                                        : DraftPass::Substitute;
     const int code = ChooseComputerRookie(game, game.userTeam, game.draftRound, pass);
     if (code == 0) {
         return false;
@@ -40,15 +40,15 @@ void ExecuteCampWithoutPoints(Game& game, AutoplayRun& run) {
 // One user action for the phase the game waits in; false when it waits for nothing we know.
 bool TakeUserStep(Game& game, AutoplayRun& run) {
     switch (game.gamePhase) {
-        case kPhaseDraftNomination:
-        case kPhaseDraftSubstitute:
+        case GamePhase::DraftNomination:
+        case GamePhase::DraftSubstitute:
             NameRookie(game);
             return true;
-        case kPhaseTradeOffer:
-        case kPhaseTradePartner:
+        case GamePhase::TradeOffer:
+        case GamePhase::TradePartner:
             PressCancel(game);
             return true;
-        case kPhaseCamp:
+        case GamePhase::Camp:
             ExecuteCampWithoutPoints(game, run);
             return true;
         default:
@@ -88,8 +88,7 @@ AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen, const League& leag
         }
     }
     if (!screen.programEnded) {
-        run.message = {"the game stopped waiting in phase " + std::to_string(game.gamePhase),
-                       "kelvoro-autoplay"};
+        run.message = {"the off-season stopped before its end", "kelvoro-autoplay"};
         return run;
     }
     if (screen.saveDialogs == 0) {

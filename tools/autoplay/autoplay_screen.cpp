@@ -1,12 +1,13 @@
 #include "autoplay_screen.h"
 
-int AutoplayScreen::ShowMessage(const std::string& text, int buttons, const std::string& title) {
+MessageResult AutoplayScreen::ShowMessage(const std::string& text, MessageButtons buttons,
+                                          const std::string& title) {
     lastMessage = {text, title};
-    if (saveDialogs == 1 && buttons == kButtonsOk && saveFailure.text.empty() &&
+    if (saveDialogs == 1 && buttons == MessageButtons::Ok && saveFailure.text.empty() &&
         title == "チームの状態の保存") {
         saveFailure = lastMessage;
     }
-    return buttons == kButtonsOk ? kResultOk : kResultYes;
+    return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::Yes;
 }
 
 std::string AutoplayScreen::SaveFileDialog(const SaveFileRequest&) {
