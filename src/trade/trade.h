@@ -38,6 +38,3 @@ void ShowTradeablePitchers(Game& game);
 void ExchangePlayers(Game& game, int teamA, int slotA, int teamB, int slotB);
 // Closes the phase.
 void EndTrade(Game& game);
-
-// Full-width ASCII forms (U+FF01..U+FF5E) made plain ASCII; everything else is kept.
-std::string NarrowFullWidthAscii(const std::string& utf8);

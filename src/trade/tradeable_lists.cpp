@@ -1,3 +1,4 @@
+#include "data/text_utils.h"
 #include "table/list_columns.h"
 #include "trade/trade.h"
 

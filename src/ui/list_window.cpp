@@ -23,10 +23,8 @@ constexpr int kBlindHeightTwips = 120;
 const QColor kGradientLeft{16, 8, 44};
 const QColor kGradientRight{152, 123, 226};
 
-// Colours of the cells are Windows COLORREF values, 0x00BBGGRR.
-QColor FromColorRef(std::uint32_t colorRef) {
-    return {static_cast<int>(colorRef & 0xFF), static_cast<int>((colorRef >> 8) & 0xFF),
-            static_cast<int>((colorRef >> 16) & 0xFF)};
+QColor QtColor(Color color) {
+    return {color.red, color.green, color.blue};
 }
 
 QFont TitleFont(int pointSize) {
@@ -245,7 +243,7 @@ void ListWindow::PaintCells(QPainter& painter, int top, int visibleBottom) {
             painter.setClipRect(box.intersected(QRect(0, 0, width(), visibleBottom)));
             painter.setFont(
                 CellFont(cellPointSize_[static_cast<std::size_t>(CellIndex(row, column, rows))]));
-            painter.setPen(FromColorRef(cell.ForeColor));
+            painter.setPen(QtColor(cell.ForeColor));
             painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
                              QString::fromStdString(cell.Text));
         }

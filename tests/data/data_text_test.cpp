@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/ratings.h"
 #include "data/sjis.h"
 #include "data/text_utils.h"
+#include "data/utf8.h"
 
 namespace {
 
@@ -189,6 +192,56 @@ TEST(TextUtils, MakePathFile) {
     EXPECT_EQ(MakePathFile("/", "Bgm/a.mid"), "/Bgm/a.mid");
     EXPECT_EQ(MakePathFile("C:\\", "Bgm/a.mid"), "C:\\Bgm/a.mid");
     EXPECT_EQ(MakePathFile("", "Help/x"), "Help/x");
+}
+
+TEST(NarrowFullWidthAsciiTest, OnlyFullWidthAsciiFormsBecomeAscii) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Ｇ", "G"},
+        {"Ｔ１２", "T12"},
+        {"ｂ！～", "b!~"},                 // U+FF42, the first and the last form
+        {"巨Ｇ", "巨G"},                   // other characters stay
+        {"ｱ", "ｱ"},                        // half-width katakana U+FF71 is not an ASCII form
+        {"｟", "｟"},                      // U+FF5F, just past the range
+        {"\xEF\xBC\x80", "\xEF\xBC\x80"},  // U+FF00, just before it
+        {"　", "　"},                      // the ideographic space is kept
+        {"M\xEF\xBC", "M\xEF\xBC"},        // a cut sequence is copied as it is
+        {"\x80Ｇ", "\x80G"},               // so is a stray continuation byte
+        {"", ""},
+    };
+    for (const auto& [wide, narrow] : cases) {
+        EXPECT_EQ(NarrowFullWidthAscii(wide), narrow) << wide;
+    }
+}
+
+// Every helper reads UTF-8 alike: where a character ends, however malformed the text.
+TEST(Utf8, ReadsOneCharacterAtATime) {
+    const struct {
+        const char* text;
+        char32_t value;
+        std::size_t length;
+        bool valid;
+    } cases[] = {
+        {"A", U'A', 1, true},
+        {"\xC3\xA9", U'\u00E9', 2, true},
+        {"\xEF\xBC\xA7", U'\uFF27', 3, true},
+        {"\xF3\xB0\x80\x80", U'\U000F0000', 4, true},
+        {"\x80\xC3\xA9", 0, 1, false},  // a stray continuation byte stands alone
+        {"\xEF\xBC", 0, 1, false},      // cut short
+        {"\xE3"
+         "A\x80",
+         0, 1, false},                      // a continuation byte missing
+        {"\xC0\x80", 0, 2, false},          // overlong
+        {"\xED\xA0\x80", 0, 3, false},      // a surrogate
+        {"\xF4\x90\x80\x80", 0, 4, false},  // beyond U+10FFFF
+    };
+    for (const auto& c : cases) {
+        const Utf8Char read = ReadUtf8(c.text, 0);
+        EXPECT_EQ(read.length, c.length) << c.text;
+        EXPECT_EQ(read.valid, c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(read.value, c.value) << c.text;
+        }
+    }
 }
 
 TEST(Ratings, LettersAndValues) {

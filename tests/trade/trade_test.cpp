@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/text_utils.h"
 #include "flow/table_click.h"
 #include "scripted_screen.h"
 #include "small_league.h"
@@ -453,24 +454,6 @@ TEST_F(TradeTest, ClicksOnTheWindowsReachTheTrade) {
     EXPECT_EQ(Fielder(kUser, 4).name, "F3-2");
     EXPECT_EQ(Fielder(3, 2).name, "F1-4");
     EXPECT_EQ(LastMessage().text, "トレードを終了します。");
-}
-
-TEST(NarrowFullWidthAsciiTest, OnlyFullWidthAsciiFormsBecomeAscii) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Ｇ", "G"},
-        {"Ｔ１２", "T12"},
-        {"ｂ！～", "b!~"},                 // U+FF42, the first and the last form
-        {"巨Ｇ", "巨G"},                   // other characters stay
-        {"ｱ", "ｱ"},                        // half-width katakana U+FF71 is not an ASCII form
-        {"｟", "｟"},                      // U+FF5F, just past the range
-        {"\xEF\xBC\x80", "\xEF\xBC\x80"},  // U+FF00, just before it
-        {"　", "　"},                      // the ideographic space is kept
-        {"M\xEF\xBC", "M\xEF\xBC"},        // a cut sequence is copied as it is
-        {"", ""},
-    };
-    for (const auto& [wide, narrow] : cases) {
-        EXPECT_EQ(NarrowFullWidthAscii(wide), narrow) << wide;
-    }
 }
 
 }  // namespace
