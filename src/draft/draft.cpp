@@ -18,34 +18,30 @@ std::string RoundText(const Game& game) {
 }
 
 bool UserHoldsPitcher(const Game& game) {
-    return IsPitcherCode(game.teams[game.userTeam].draftPick[1]);
+    return game.teams[game.userTeam].draftPick[1].IsPitcher();
 }
 
-int RowOf(int rookieCode) {
-    return IsPitcherCode(rookieCode) ? rookieCode - kPitcherCodeBase : rookieCode;
-}
-
-int& JoiningTeam(Game& game, int rookieCode) {
-    return IsPitcherCode(rookieCode) ? game.rookiePitchers[RowOf(rookieCode)].joiningTeam
-                                     : game.rookieFielders[rookieCode].joiningTeam;
+int& JoiningTeam(Game& game, PlayerRef rookie) {
+    return rookie.IsPitcher() ? game.rookiePitchers[rookie.slot].joiningTeam
+                              : game.rookieFielders[rookie.slot].joiningTeam;
 }
 
 // The rookie joins the team as its pick of this round, and his row turns blue.
-void DecideRookie(Game& game, int rookieCode, int team) {
-    JoiningTeam(game, rookieCode) = team;
-    game.teams[team].draftPick[game.draftRound] = rookieCode;
-    LockRow(RookieListOf(game, rookieCode), RowOf(rookieCode));
+void DecideRookie(Game& game, PlayerRef rookie, int team) {
+    JoiningTeam(game, rookie) = team;
+    game.teams[team].draftPick[game.draftRound] = rookie;
+    LockRow(RookieListOf(game, rookie), rookie.slot);
 }
 
-void Nominate(Game& game, int team, int rookieCode) {
-    game.nominations[team][game.draftRound] = rookieCode;
-    game.offSeasonLog.nominations.push_back({game.draftRound, team, RookieName(game, rookieCode)});
+void Nominate(Game& game, int team, PlayerRef rookie) {
+    game.nominations[team][game.draftRound] = rookie;
+    game.offSeasonLog.nominations.push_back({game.draftRound, team, RookieName(game, rookie)});
 }
 
 // A team that lost its lottery takes a free rookie at once.
-void NameSubstitute(Game& game, int team, int rookieCode) {
-    DecideRookie(game, rookieCode, team);
-    game.offSeasonLog.substitutes.push_back({game.draftRound, team, RookieName(game, rookieCode)});
+void NameSubstitute(Game& game, int team, PlayerRef rookie) {
+    DecideRookie(game, rookie, team);
+    game.offSeasonLog.substitutes.push_back({game.draftRound, team, RookieName(game, rookie)});
 }
 
 void PromptUserNomination(Game& game) {
@@ -109,23 +105,23 @@ void PromptUserSubstitute(Game& game) {
 
 // Decides every rookie of one kind named in this round's nomination pass, in index order: a sole
 // nominee gets him, several draw lots.
-void DecideNominees(Game& game, int codeBase) {
+void DecideNominees(Game& game, PlayerKind kind) {
     std::vector<int> candidates;
     candidates.reserve(kTeamCount);
     for (int i = 1; i <= kRookieClassSize; ++i) {
-        const int code = codeBase + i;
+        const PlayerRef rookie{kind, i};
         candidates.clear();
         for (int team = 1; team <= kTeamCount; ++team) {
-            if (game.nominations[team][game.draftRound] == code) {
+            if (game.nominations[team][game.draftRound] == rookie) {
                 candidates.push_back(team);
             }
         }
         if (candidates.empty()) {
             continue;
         }
-        const std::string name = RookieName(game, code);
+        const std::string name = RookieName(game, rookie);
         if (candidates.size() == 1) {
-            DecideRookie(game, code, candidates.front());
+            DecideRookie(game, rookie, candidates.front());
             game.screen.SetGameExplanation(name + "選手は、" + "\r" +
                                            game.teams[candidates.front()].name +
                                            "に入団が決定しました。");
@@ -134,12 +130,12 @@ void DecideNominees(Game& game, int codeBase) {
             game.screen.Wait(kTurnPause);
             const int drawn = DrawFrom(game.random, static_cast<int>(candidates.size()));
             const int winner = candidates[static_cast<std::size_t>(drawn) - 1];
-            DecideRookie(game, code, winner);
+            DecideRookie(game, rookie, winner);
             game.offSeasonLog.lotteries.push_back({game.draftRound, name, candidates, winner});
             game.screen.SetGameExplanation(name + "選手の抽選を行います…" + "\r" +
                                            game.teams[winner].name + "が獲得しました。");
         }
-        game.screen.RefreshTable(RookieListOf(game, code));
+        game.screen.RefreshTable(RookieListOf(game, rookie));
         game.screen.Wait(kTurnPause);
     }
 }
@@ -186,14 +182,15 @@ void RunNominations(Game& game) {
             game.gamePhase = GamePhase::DraftNomination;
             return;
         }
-        const int code = ChooseComputerRookie(game, team, game.draftRound, DraftPass::Nomination);
-        if (code == 0) {
+        const PlayerRef rookie =
+            ChooseComputerRookie(game, team, game.draftRound, DraftPass::Nomination);
+        if (rookie.IsNobody()) {
             continue;
         }
-        Nominate(game, team, code);
-        NameCell(game.draftInfoView, game.draftTurn).Text = RookieName(game, code);
+        Nominate(game, team, rookie);
+        NameCell(game.draftInfoView, game.draftTurn).Text = RookieName(game, rookie);
         game.screen.SetGameExplanation(game.teams[team].name + "は、" + "\r" +
-                                       RookieName(game, code) + "を指名しました。");
+                                       RookieName(game, rookie) + "を指名しました。");
         game.screen.RefreshTable(game.draftInfoView);
     }
     game.draftTurn = 0;
@@ -206,8 +203,8 @@ void RunNominations(Game& game) {
 }
 
 void RunLottery(Game& game) {
-    DecideNominees(game, 0);
-    DecideNominees(game, kPitcherCodeBase);
+    DecideNominees(game, PlayerKind::Fielder);
+    DecideNominees(game, PlayerKind::Pitcher);
     game.screen.SetGameExplanation("");
     game.screen.ShowMessage("交渉権を逃したチームが、代わりの選手の指名を行います。",
                             MessageButtons::Ok,
@@ -220,7 +217,7 @@ void RunSubstituteNominations(Game& game) {
     while (game.substituteTurn < kTeamCount) {
         ++game.substituteTurn;
         const int team = TeamOfDraftTurn(game.substituteTurn);
-        if (game.teams[team].draftPick[game.draftRound] != 0) {
+        if (!game.teams[team].draftPick[game.draftRound].IsNobody()) {
             continue;  // won its nominee: no turn, no pause
         }
         game.screen.Wait(kTurnPause);
@@ -229,14 +226,15 @@ void RunSubstituteNominations(Game& game) {
             game.gamePhase = GamePhase::DraftSubstitute;
             return;
         }
-        const int code = ChooseComputerRookie(game, team, game.draftRound, DraftPass::Substitute);
-        if (code == 0) {
+        const PlayerRef rookie =
+            ChooseComputerRookie(game, team, game.draftRound, DraftPass::Substitute);
+        if (rookie.IsNobody()) {
             continue;
         }
-        NameSubstitute(game, team, code);
+        NameSubstitute(game, team, rookie);
         game.screen.SetGameExplanation(game.teams[team].name + "は、" + "\r" +
-                                       RookieName(game, code) + "を代わりに指名しました。");
-        game.screen.RefreshTable(RookieListOf(game, code));
+                                       RookieName(game, rookie) + "を代わりに指名しました。");
+        game.screen.RefreshTable(RookieListOf(game, rookie));
     }
     game.substituteTurn = 0;
     NextDraftRound(game);
@@ -288,7 +286,7 @@ void DraftTableClick(Game& game, int row, int column, TableKind kind) {
         return;
     }
     TableView& list = pitcherList ? game.rookiePitcherView : game.rookieFielderView;
-    const int code = (pitcherList ? kPitcherCodeBase : 0) + row;
+    const PlayerRef rookie{pitcherList ? PlayerKind::Pitcher : PlayerKind::Fielder, row};
     const std::string name = list.Cell(row, column).Text;
     const std::string question =
         substitute ? name + "選手でよろしいですか?"
@@ -298,13 +296,13 @@ void DraftTableClick(Game& game, int row, int column, TableKind kind) {
         return;
     }
     if (substitute) {
-        NameSubstitute(game, game.userTeam, code);
+        NameSubstitute(game, game.userTeam, rookie);
         game.screen.FocusTable(game.draftInfoView);
         game.gamePhase = GamePhase::SubstituteRunning;
         game.screen.RefreshTable(list);
         RunSubstituteNominations(game);
     } else {
-        Nominate(game, game.userTeam, code);
+        Nominate(game, game.userTeam, rookie);
         NameCell(game.draftInfoView, DraftTurnOfTeam(game.userTeam)).Text = name;
         game.screen.FocusTable(game.draftInfoView);
         game.gamePhase = GamePhase::DraftRunning;

@@ -51,15 +51,14 @@ void ShowDraftResults(Game& game) {
     game.screen.ShowTable(game.draftInfoView);
 }
 
-std::string RookieName(const Game& game, int rookieCode) {
-    if (rookieCode == 0) {
+std::string RookieName(const Game& game, PlayerRef rookie) {
+    if (rookie.IsNobody()) {
         return "";
     }
-    return IsPitcherCode(rookieCode)
-               ? game.rookiePitchers[rookieCode - kPitcherCodeBase].player.name
-               : game.rookieFielders[rookieCode].player.name;
+    return rookie.IsPitcher() ? game.rookiePitchers[rookie.slot].player.name
+                              : game.rookieFielders[rookie.slot].player.name;
 }
 
-TableView& RookieListOf(Game& game, int rookieCode) {
-    return IsPitcherCode(rookieCode) ? game.rookiePitcherView : game.rookieFielderView;
+TableView& RookieListOf(Game& game, PlayerRef rookie) {
+    return rookie.IsPitcher() ? game.rookiePitcherView : game.rookieFielderView;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/team_data_lines.h"
 #include "data/text_utils.h"
 #include "data/utf8.h"
 #include "flow/load_verdict.h"
@@ -111,8 +112,8 @@ std::vector<RatingRaise> RaiseJitsuFloor(League& teams) {
         for (FielderRecord& fielder : teams[t].fielders) {
             if (fielder.jitsu == "E") {
                 fielder.jitsu = "D";
-                raised.push_back(
-                    {t, false, fielder.name, item::jitsu, "E", "D", RaiseCause::JitsuFloor});
+                raised.push_back({t, false, fielder.name, RecordColumnOf(&FielderRecord::jitsu),
+                                  "E", "D", RaiseCause::JitsuFloor});
             }
         }
     }

@@ -66,7 +66,7 @@ struct Game {
     int draftRound = 0;
     OneBased<RookieFielder, kRookieClassSize> rookieFielders;
     OneBased<RookiePitcher, kRookieClassSize> rookiePitchers;
-    OneBased<OneBased<int, 2>, kTeamCount> nominations{};  // (team, round): rookie code, 0 = none
+    OneBased<OneBased<PlayerRef, 2>, kTeamCount> nominations{};  // (team, round)
     int draftTurn = 0;
     int substituteTurn = 0;
     TableView rookieFielderView;
@@ -79,9 +79,9 @@ struct Game {
     // Trade.
     bool offerOpened = false;  // the rosters have been opened for an offer in this trade phase
     int tradesDone = 0;        // completed exchanges, up to kTradeLimit
-    int offeredSlot = 0;
+    PlayerRef offeredPlayer;   // of the user's roster
     std::vector<int> tradeCandidateTeam;  // entry i - 1 is candidate i
-    std::vector<int> tradeCandidateSlot;
+    std::vector<PlayerRef> tradeCandidatePlayer;
     TableView tradeableFielderView;
     TableView tradeablePitcherView;
     TableView offeredPlayerView;  // the offered player's own line, open with a tradeable list

@@ -15,7 +15,7 @@ void CloseUserRosters(Game& game) {
 // Closes the list window of the search that is open (the pitcher list when the candidates are
 // pitchers) and the offered player's line beside it.
 void CloseTradeableList(Game& game) {
-    game.screen.CloseTable(IsPitcherCode(game.tradeCandidateSlot.front())
+    game.screen.CloseTable(game.tradeCandidatePlayer.front().IsPitcher()
                                ? game.tradeablePitcherView
                                : game.tradeableFielderView);
     game.screen.CloseTable(game.offeredPlayerView);
@@ -31,7 +31,7 @@ void OpenOffer(Game& game) {
 }  // namespace
 
 void StartTrade(Game& game) {
-    game.offeredSlot = 0;
+    game.offeredPlayer = {};
     game.offerOpened = false;
     game.tradesDone = 0;
     game.screen.SetGameState("トレード");
@@ -76,7 +76,7 @@ void OfferPlayerClick(Game& game, int row, TableKind kind) {
                                 "放出する選手の選択") != MessageResult::Yes) {
         return;
     }
-    game.offeredSlot = pitcher ? kPitcherCodeBase + row : row;
+    game.offeredPlayer = {pitcher ? PlayerKind::Pitcher : PlayerKind::Fielder, row};
     FindTradePartners(game);
 }
 
@@ -90,8 +90,8 @@ void TradePartnerClick(Game& game, int row, TableKind kind) {
     }
     game.screen.SetCancelEnabled(false);
     const auto candidate = static_cast<std::size_t>(row) - 1;
-    ExchangePlayers(game, game.userTeam, game.offeredSlot, game.tradeCandidateTeam.at(candidate),
-                    game.tradeCandidateSlot.at(candidate));
+    ExchangePlayers(game, game.userTeam, game.offeredPlayer, game.tradeCandidateTeam.at(candidate),
+                    game.tradeCandidatePlayer.at(candidate));
     CloseTradeableList(game);
     ++game.tradesDone;
     ChooseTradePlayer(game);

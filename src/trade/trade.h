@@ -5,8 +5,7 @@
 #include "game/game.h"
 
 // The trade phase: the user may complete up to two trades, each an own player given for a player
-// of another team with exactly the same strength. Slot codes: 1..16 fielder slot n, 100 + n
-// pitcher slot n.
+// of another team with exactly the same strength.
 
 inline constexpr int kTradeLimit = 2;
 
@@ -33,8 +32,8 @@ void FindTradePartners(Game& game);
 // Open the list window of the candidates found.
 void ShowTradeableFielders(Game& game);
 void ShowTradeablePitchers(Game& game);
-// Exchanges the user's slotA of teamA with slotB of teamB and announces it. Fielder slots keep
-// their marks; both players are flagged as traded.
-void ExchangePlayers(Game& game, int teamA, int slotA, int teamB, int slotB);
+// Exchanges playerA of teamA (the user's) with playerB of teamB, two players of one kind, and
+// announces it. Fielder slots keep their marks; both players are flagged as traded.
+void ExchangePlayers(Game& game, int teamA, PlayerRef playerA, int teamB, PlayerRef playerB);
 // Closes the phase.
 void EndTrade(Game& game);

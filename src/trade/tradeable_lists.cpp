@@ -17,16 +17,16 @@ void SetTeamMark(Game& game, TableView& view, int row, int team) {
 template <typename RecordOf>
 void ShowCandidateList(Game& game, TableView& view, TableKind kind, const std::string& caption,
                        const std::vector<ListColumn>& columns, RecordOf recordOf) {
-    LayOutList(view, kind, 2, caption, static_cast<int>(game.tradeCandidateSlot.size()), columns,
+    LayOutList(view, kind, 2, caption, static_cast<int>(game.tradeCandidatePlayer.size()), columns,
                150);
     const auto candidate = [&game](int row) {
         const auto entry = static_cast<std::size_t>(row) - 1;
-        return std::pair{game.tradeCandidateTeam[entry], game.tradeCandidateSlot[entry]};
+        return std::pair{game.tradeCandidateTeam[entry], game.tradeCandidatePlayer[entry]};
     };
     FillPlayerRows(
         view, [&](int row) -> const auto& {
-            const auto [team, slot] = candidate(row);
-            return recordOf(game.teams[team], slot);
+            const auto [team, player] = candidate(row);
+            return recordOf(game.teams[team], player.slot);
         });
     for (int row = 1; row <= view.RowCount; ++row) {
         SetTeamMark(game, view, row, candidate(row).first);
@@ -37,7 +37,7 @@ void ShowCandidateList(Game& game, TableView& view, TableKind kind, const std::s
     LayOutList(offered, TableKind::InfoList, 0, "トレードに出す選手", 1, columns, 150);
     FillPlayerRows(
         offered, [&](int) -> const auto& {
-            return recordOf(game.teams[game.userTeam], game.offeredSlot);
+            return recordOf(game.teams[game.userTeam], game.offeredPlayer.slot);
         });
     SetTeamMark(game, offered, 1, game.userTeam);
     game.screen.ShowTable(offered);
@@ -60,6 +60,6 @@ void ShowTradeablePitchers(Game& game) {
     ShowCandidateList(game, game.tradeablePitcherView, TableKind::TradeablePitcherList,
                       "トレード可能な投手一覧", columns,
                       [](const TeamRecord& team, int slot) -> const PitcherRecord& {
-                          return team.pitchers[slot - kPitcherCodeBase];
+                          return team.pitchers[slot];
                       });
 }

@@ -6,6 +6,7 @@
 #include "camp/camp.h"
 #include "camp/camp_growth.h"
 #include "data/ratings.h"
+#include "data/team_data_lines.h"
 #include "game/roster_views.h"
 #include "scripted_screen.h"
 #include "steps.h"
@@ -323,17 +324,26 @@ TEST_F(CampTest, ExecutionWithoutPointsGrowsOnlyTheComputerTeamsAndEndsTheCamp) 
 
 struct TrainingItemCase {
     const char* name;
-    std::vector<std::pair<int, std::string>> lowered;  // item, letter for every player
+    std::vector<std::pair<int, std::string>> lowered;  // record column, letter for every player
     int expected;
 };
 
 TEST(TrainingItem, LowestTotalWithTiesToTheLaterItem) {
     const std::vector<TrainingItemCase> cases = {
-        {"all equal: the last item", {}, item::power},
-        {"eye lowest", {{item::eye, "D"}}, item::eye},
-        {"eye and power tied lowest", {{item::eye, "D"}, {item::power, "D"}}, item::power},
-        {"jitsu and skill tied", {{item::jitsu, "E"}, {item::skill, "E"}}, item::skill},
-        {"arm and run are not trained", {{item::arm, "E"}, {item::run, "E"}}, item::power},
+        {"all equal: the last item", {}, RecordColumnOf(&FielderRecord::power)},
+        {"eye lowest",
+         {{RecordColumnOf(&FielderRecord::eye), "D"}},
+         RecordColumnOf(&FielderRecord::eye)},
+        {"eye and power tied lowest",
+         {{RecordColumnOf(&FielderRecord::eye), "D"}, {RecordColumnOf(&FielderRecord::power), "D"}},
+         RecordColumnOf(&FielderRecord::power)},
+        {"jitsu and skill tied",
+         {{RecordColumnOf(&FielderRecord::jitsu), "E"},
+          {RecordColumnOf(&FielderRecord::skill), "E"}},
+         RecordColumnOf(&FielderRecord::skill)},
+        {"arm and run are not trained",
+         {{RecordColumnOf(&FielderRecord::arm), "E"}, {RecordColumnOf(&FielderRecord::run), "E"}},
+         RecordColumnOf(&FielderRecord::power)},
     };
     for (const TrainingItemCase& c : cases) {
         League teams = PlainLeague();
@@ -346,12 +356,12 @@ TEST(TrainingItem, LowestTotalWithTiesToTheLaterItem) {
     }
 
     League teams = PlainLeague();
-    EXPECT_EQ(PitcherTrainingItem(teams, 5), item::stamina);
+    EXPECT_EQ(PitcherTrainingItem(teams, 5), RecordColumnOf(&PitcherRecord::stamina));
     for (int s = 1; s <= kPitcherCount; ++s) {
         teams[5].pitchers[s].control = "D";
         teams[5].pitchers[s].quality = "D";
     }
-    EXPECT_EQ(PitcherTrainingItem(teams, 5), item::quality);
+    EXPECT_EQ(PitcherTrainingItem(teams, 5), RecordColumnOf(&PitcherRecord::quality));
 }
 
 // Counts, per team, how many players moved and in which column.
@@ -414,9 +424,9 @@ TEST_F(CampTest, EveryComputerTeamTrainsItsWeakestItems) {
                 continue;
             }
             EXPECT_EQ(fielders.slots.size(), 3u);
-            EXPECT_EQ(fielders.columns, std::set<int>{item::su});
+            EXPECT_EQ(fielders.columns, std::set<int>{RecordColumnOf(&FielderRecord::su)});
             EXPECT_EQ(pitchers.slots.size(), 2u);
-            EXPECT_EQ(pitchers.columns, std::set<int>{item::technique - kPitcherCodeBase});
+            EXPECT_EQ(pitchers.columns, std::set<int>{RecordColumnOf(&PitcherRecord::technique)});
         }
     }
 }
@@ -490,7 +500,7 @@ TEST_F(CampTest, ComputerTrainingNeverGoesFromAOrToSAndEndsWhenNobodyQualifies) 
         p.technique = strong ? "E" : "A";
     }
     team.pitchers[6].technique = "B";
-    ASSERT_EQ(PitcherTrainingItem(game.teams, 2), item::technique);
+    ASSERT_EQ(PitcherTrainingItem(game.teams, 2), RecordColumnOf(&PitcherRecord::technique));
     const League before = game.teams;
     TrainComputerPitchers(game);
     EXPECT_EQ(team.pitchers[6].technique, "A");

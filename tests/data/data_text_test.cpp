@@ -9,6 +9,7 @@
 
 #include "data/ratings.h"
 #include "data/sjis.h"
+#include "data/team_data_lines.h"
 #include "data/text_utils.h"
 #include "data/utf8.h"
 
@@ -314,11 +315,11 @@ TEST(Ratings, TeamTotalsAndCounts) {
         league[3].pitchers[slot] = PitcherWith(slot == 1 ? "A" : "E", "140");
     }
     league[3].fielders[2].arm = "B";
-    EXPECT_EQ(TeamFielderTotal(league, 3, item::arm), 3 * 6 + 4 + 12 * 3);
-    EXPECT_EQ(TeamFielderTotal(league, 3, item::power), 4 * 6 + 12 * 3);
+    EXPECT_EQ(TeamFielderTotal(league, 3, RecordColumnOf(&FielderRecord::arm)), 3 * 6 + 4 + 12 * 3);
+    EXPECT_EQ(TeamFielderTotal(league, 3, RecordColumnOf(&FielderRecord::power)), 4 * 6 + 12 * 3);
     EXPECT_EQ(TeamFielderTotal(league, 3, 10), 0);
     EXPECT_EQ(TeamFielderTotal(league, 3, 18), 0);
-    EXPECT_EQ(TeamPitcherTotal(league, 3, item::stamina), 5 + 11);
+    EXPECT_EQ(TeamPitcherTotal(league, 3, RecordColumnOf(&PitcherRecord::stamina)), 5 + 11);
     EXPECT_EQ(TeamPitcherTotal(league, 3, 104), 0);
     EXPECT_EQ(TeamPitcherTotal(league, 3, 111), 0);
 

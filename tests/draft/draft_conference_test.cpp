@@ -10,6 +10,7 @@
 #include "flow/game_flow.h"
 #include "golden.h"
 #include "phase_names.h"
+#include "player_refs.h"
 #include "steps.h"
 
 namespace {
@@ -26,14 +27,13 @@ std::string GoldenPath(const std::string& name) {
 void ExpectCompleteDraft(const Game& game) {
     for (int team = 1; team <= kTeamCount; ++team) {
         const auto& pick = game.teams[team].draftPick;
-        EXPECT_NE(pick[1], 0) << "team " << team;
-        EXPECT_NE(pick[2], 0) << "team " << team;
-        EXPECT_NE(IsPitcherCode(pick[1]), IsPitcherCode(pick[2])) << "team " << team;
+        EXPECT_FALSE(pick[1].IsNobody()) << "team " << team;
+        EXPECT_FALSE(pick[2].IsNobody()) << "team " << team;
+        EXPECT_NE(pick[1].IsPitcher(), pick[2].IsPitcher()) << "team " << team;
         for (int round = 1; round <= 2; ++round) {
-            const int code = pick[round];
-            const int joining = IsPitcherCode(code)
-                                    ? game.rookiePitchers[code - kPitcherCodeBase].joiningTeam
-                                    : game.rookieFielders[code].joiningTeam;
+            const PlayerRef rookie = pick[round];
+            const int joining = rookie.IsPitcher() ? game.rookiePitchers[rookie.slot].joiningTeam
+                                                   : game.rookieFielders[rookie.slot].joiningTeam;
             EXPECT_EQ(joining, team) << "team " << team << " round " << round;
         }
     }
@@ -64,13 +64,13 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
     ASSERT_EQ(game.gamePhase, GamePhase::DraftNomination);
     EXPECT_EQ(game.draftTurn, 12);
     for (int team = 2; team <= kTeamCount; ++team) {
-        EXPECT_NE(game.nominations[team][1], 0) << team;
+        EXPECT_FALSE(game.nominations[team][1].IsNobody()) << team;
     }
 
     EXPECT_FALSE(table.Click(kPitchers, 2, 3, MessageResult::Yes));  // a rating cell
     EXPECT_TRUE(table.Click(kPitchers, 2, 1, MessageResult::No));  // asked, refused: still waiting
     EXPECT_EQ(game.gamePhase, GamePhase::DraftNomination);
-    EXPECT_EQ(game.nominations[1][1], 0);
+    EXPECT_TRUE(game.nominations[1][1].IsNobody());
 
     table.random.PushDraw(2, 3);  // fielder 1 among teams 10, 11, 12: team 11
     table.random.PushDraw(1, 2);  // pitcher 1 among teams 5, 6: team 5
@@ -102,8 +102,8 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
     EXPECT_TRUE(screen.answers.empty());
 
     ExpectCompleteDraft(game);
-    EXPECT_EQ(game.teams[1].draftPick[1], 5);
-    EXPECT_EQ(game.teams[1].draftPick[2], 107);
+    EXPECT_EQ(game.teams[1].draftPick[1], PlayerRef::Fielder(5));
+    EXPECT_EQ(game.teams[1].draftPick[2], PlayerRef::Pitcher(7));
     EXPECT_TRUE(screen.openTables.empty());  // no draft window is left open
     EXPECT_EQ(screen.unansweredQuestions, 0);
     EXPECT_TRUE(MatchesGolden(screen.LogText() + DraftSummary(game),
@@ -128,8 +128,8 @@ TEST(DraftConferenceTest, FromLoadingALeagueToTheEndOfTheDraft) {
     EXPECT_EQ(game.draftTurn, 1);
     PlayFirstFreeRookies(game, table.screen);
     ExpectCompleteDraft(game);
-    EXPECT_EQ(game.teams[12].draftPick[1], 5);  // lost fielder 1 to team 10
-    EXPECT_EQ(game.teams[12].draftPick[2], 107);
+    EXPECT_EQ(game.teams[12].draftPick[1], PlayerRef::Fielder(5));  // lost fielder 1 to team 10
+    EXPECT_EQ(game.teams[12].draftPick[2], PlayerRef::Pitcher(7));
     std::string log = table.screen.LogText() + DraftSummary(game);
     log.replace(log.find(game.programFolder), game.programFolder.size(), "<program folder>");
     EXPECT_TRUE(MatchesGolden(log, GoldenPath("from_loading_to_the_end")));
@@ -172,8 +172,8 @@ TEST(DraftConferenceTest, PassResumesAtTheTurnAfterTheUser) {
     RunSteps(game, {StartDraft});
     ASSERT_EQ(game.gamePhase, GamePhase::DraftNomination);
     EXPECT_EQ(game.draftTurn, 2);
-    EXPECT_NE(game.nominations[12][1], 0);
-    EXPECT_EQ(game.nominations[11][1], 0);
+    EXPECT_FALSE(game.nominations[12][1].IsNobody());
+    EXPECT_TRUE(game.nominations[11][1].IsNobody());
     PlayFirstFreeRookies(game, table.screen);
     ExpectCompleteDraft(game);
     EXPECT_TRUE(MatchesGolden(table.screen.LogText() + DraftSummary(game),
@@ -202,8 +202,8 @@ TEST_P(ThreeCandidateLotteryTest, EachCandidateCanWin) {
             losers.push_back(team);
         }
     }
-    EXPECT_EQ(game.teams[losers[0]].draftPick[1], 6);
-    EXPECT_EQ(game.teams[losers[1]].draftPick[1], 11);
+    EXPECT_EQ(game.teams[losers[0]].draftPick[1], PlayerRef::Fielder(6));
+    EXPECT_EQ(game.teams[losers[1]].draftPick[1], PlayerRef::Fielder(11));
     PlayFirstFreeRookies(game, table.screen);
     ExpectCompleteDraft(game);
 }
@@ -218,7 +218,8 @@ TEST_P(TwoCandidateLotteryTest, EachCandidateCanWin) {
     table.random.PushDraw(k, 2);  // pitcher 2 among teams 1 (the user) and 4
     table.Click(kPitchers, 2, 1, MessageResult::Yes);
     EXPECT_EQ(game.rookiePitchers[1].joiningTeam, 4 + k);
-    EXPECT_EQ(game.teams[k == 1 ? 6 : 5].draftPick[1], 106);  // the loser's substitute
+    EXPECT_EQ(game.teams[k == 1 ? 6 : 5].draftPick[1],
+              PlayerRef::Pitcher(6));  // the loser's substitute
     EXPECT_EQ(game.rookiePitchers[2].joiningTeam, k == 1 ? 1 : 4);
     EXPECT_EQ(game.gamePhase, k == 1 ? GamePhase::DraftNomination : GamePhase::DraftSubstitute);
     PlayFirstFreeRookies(game, table.screen);
@@ -282,7 +283,7 @@ TEST(DraftConferenceTest, UserHoldingAPitcherIsAskedForASubstituteFielder) {
     table.random.PushDraw(1, 2);  // pitcher 2: the user, team 4 takes pitcher 7 instead
     ASSERT_TRUE(table.Click(kPitchers, 2, 1, MessageResult::Yes));
     ASSERT_EQ(game.draftRound, 2);
-    EXPECT_EQ(game.teams[4].draftPick[1], 107);
+    EXPECT_EQ(game.teams[4].draftPick[1], PlayerRef::Pitcher(7));
     EXPECT_EQ(screen.messages.back().text,
               "新人野手一覧ウィンドウから、2位指名選手を選択してください。");
     EXPECT_FALSE(table.Click(kPitchers, 9, 1, MessageResult::Yes));  // refused
@@ -300,7 +301,7 @@ TEST(DraftConferenceTest, UserHoldingAPitcherIsAskedForASubstituteFielder) {
               "は、既に入団するチームが決定しているので選択できません。");
     PlayFirstFreeRookies(game, screen);
     ExpectCompleteDraft(game);
-    EXPECT_FALSE(IsPitcherCode(game.teams[1].draftPick[2]));
+    EXPECT_FALSE(game.teams[1].draftPick[2].IsPitcher());
 }
 
 // Twelve different nominees: every rookie goes straight to his team without a draw, and the
@@ -310,7 +311,8 @@ TEST(DraftConferenceTest, TwelveDifferentNomineesNeedNoDraw) {
     Game& game = *table.game;
     RunSteps(game, {StartDraft});
     for (int team = 1; team <= kTeamCount; ++team) {
-        game.nominations[team][1] = team % 2 == 0 ? team : kPitcherCodeBase + team;
+        game.nominations[team][1] =
+            team % 2 == 0 ? PlayerRef::Fielder(team) : PlayerRef::Pitcher(team);
     }
     game.draftTurn = 0;
     game.gamePhase = GamePhase::DraftRunning;
@@ -357,7 +359,7 @@ TEST(DraftConferenceTest, SubstituteRefusalSaysChoose) {
     Game& game = *table.game;
     RunSteps(game, {StartDraft});
     game.draftRound = 2;
-    game.teams[1].draftPick[1] = 103;
+    game.teams[1].draftPick[1] = PlayerRef::Pitcher(3);
     game.gamePhase = GamePhase::DraftSubstitute;
     table.Click(kPitchers, 4, 1, MessageResult::Yes);
     ASSERT_FALSE(table.screen.messages.empty());
@@ -397,8 +399,8 @@ TEST(DraftListsTest, ResultsNameBothPicksOnTheRowOfTheTurn) {
     DraftTable table;
     Game& game = *table.game;
     RunSteps(game, {StartDraft});
-    game.teams[3].draftPick[1] = 107;
-    game.teams[3].draftPick[2] = 2;
+    game.teams[3].draftPick[1] = PlayerRef::Pitcher(7);
+    game.teams[3].draftPick[2] = PlayerRef::Fielder(2);
     ShowDraftResults(game);
     const TableView& results = game.draftInfoView;
     EXPECT_EQ(results.Caption, "ドラフト会議の結果");

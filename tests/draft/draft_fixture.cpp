@@ -125,19 +125,26 @@ League DesignedLeague() {
     League teams = UniformLeague("C", "C");
     struct Needs {
         int team;
-        int first;
-        int second;
+        Ability first;
+        Ability second;
     };
+    using F = FielderRecord;
+    using P = PitcherRecord;
     const Needs needs[] = {
-        {12, item::arm, item::stability}, {11, item::arm, item::stability},
-        {10, item::arm, item::quality},   {9, item::run, item::sharpness},
-        {8, item::eye, item::technique},  {7, item::skill, item::technique},
-        {6, item::sharpness, item::run},  {5, item::sharpness, item::run},
-        {4, item::control, item::eye},    {3, item::stability, item::skill},
-        {2, item::quality, item::power},
+        {12, AbilityOf(&F::arm), AbilityOf(&P::stability)},
+        {11, AbilityOf(&F::arm), AbilityOf(&P::stability)},
+        {10, AbilityOf(&F::arm), AbilityOf(&P::quality)},
+        {9, AbilityOf(&F::run), AbilityOf(&P::sharpness)},
+        {8, AbilityOf(&F::eye), AbilityOf(&P::technique)},
+        {7, AbilityOf(&F::skill), AbilityOf(&P::technique)},
+        {6, AbilityOf(&P::sharpness), AbilityOf(&F::run)},
+        {5, AbilityOf(&P::sharpness), AbilityOf(&F::run)},
+        {4, AbilityOf(&P::control), AbilityOf(&F::eye)},
+        {3, AbilityOf(&P::stability), AbilityOf(&F::skill)},
+        {2, AbilityOf(&P::quality), AbilityOf(&F::power)},
     };
     for (const Needs& n : needs) {
-        RateTeamItem(teams, n.team, n.first, IsPitcherCode(n.first) ? "D" : "E");
+        RateTeamItem(teams, n.team, n.first, n.first.kind == PlayerKind::Pitcher ? "D" : "E");
         RateTeamItem(teams, n.team, n.second, "D");
     }
     return teams;
@@ -161,13 +168,22 @@ bool DraftTable::Click(const std::string& caption, int row, int column, MessageR
     return true;
 }
 
+namespace {
+
+// A pick as the summaries write it: the number of the rookie's row, a pitcher's plus 100.
+std::string PickNumber(PlayerRef pick) {
+    return std::to_string((pick.IsPitcher() ? 100 : 0) + pick.slot);
+}
+
+}  // namespace
+
 std::string DraftSummary(const Game& game) {
     std::string text;
     for (int team = 1; team <= kTeamCount; ++team) {
         const TeamRecord& t = game.teams[team];
-        text += "team " + std::to_string(team) + " " + t.name + ": " +
-                std::to_string(t.draftPick[1]) + " " + RookieName(game, t.draftPick[1]) + ", " +
-                std::to_string(t.draftPick[2]) + " " + RookieName(game, t.draftPick[2]) + "\n";
+        text += "team " + std::to_string(team) + " " + t.name + ": " + PickNumber(t.draftPick[1]) +
+                " " + RookieName(game, t.draftPick[1]) + ", " + PickNumber(t.draftPick[2]) + " " +
+                RookieName(game, t.draftPick[2]) + "\n";
     }
     // The results window, as the conference left its descriptor.
     const TableView& results = game.draftInfoView;

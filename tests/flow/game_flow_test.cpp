@@ -227,13 +227,13 @@ TEST(LoadGameTest, AcceptsBothLayouts) {
 
 TEST(ResetGameTest, ClearsPicksAndLeavingSlotsAndEnablesStart) {
     FlowTable table;
-    table.game.teams[5].draftPick[2] = 104;
+    table.game.teams[5].draftPick[2] = PlayerRef::Pitcher(4);
     table.game.teams[5].leavingSlot[kLeavingFielder] = 7;
     table.game.gameLoaded = true;
     table.game.gamePhase = GamePhase::Camp;
     table.screen.startEnabled = false;
     ResetGame(table.game);
-    EXPECT_EQ(table.game.teams[5].draftPick[2], 0);
+    EXPECT_TRUE(table.game.teams[5].draftPick[2].IsNobody());
     EXPECT_EQ(table.game.teams[5].leavingSlot[kLeavingFielder], 0);
     ExpectNoGame(table);
 }

@@ -144,12 +144,11 @@ TEST_P(GoldenOffSeason, PlaysToTheStoredFileAndLog) {
         const int pitcherSlot = final.leavingSlot[kLeavingPitcher];
         ASSERT_GE(fielderSlot, 1);
         ASSERT_GE(pitcherSlot, 1);
+        const bool pitcherFirst = final.draftPick[1].IsPitcher();
         const RookieFielder& rookieFielder =
-            game.rookieFielders[final.draftPick[1] < 100 ? final.draftPick[1] : final.draftPick[2]];
+            game.rookieFielders[final.draftPick[pitcherFirst ? 2 : 1].slot];
         const RookiePitcher& rookiePitcher =
-            game.rookiePitchers[(final.draftPick[1] < 100 ? final.draftPick[2]
-                                                          : final.draftPick[1]) -
-                                kPitcherCodeBase];
+            game.rookiePitchers[final.draftPick[pitcherFirst ? 1 : 2].slot];
         EXPECT_EQ(final.fielders[fielderSlot].name, rookieFielder.player.name);
         EXPECT_EQ(final.fielders[fielderSlot].slotMark, loaded.fielders[fielderSlot].slotMark);
         EXPECT_TRUE(final.fielders[fielderSlot].isRookie);

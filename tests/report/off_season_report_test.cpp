@@ -11,6 +11,7 @@
 #include <set>
 
 #include "../tools/tool_runner.h"
+#include "data/team_data_lines.h"
 #include "data/team_data_reader.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
@@ -202,8 +203,8 @@ TEST(OffSeasonReportTest, EscapesTheLeaguesTexts) {
     teams[2].manager.name = "A&B";
     teams[2].fielders[1].name = "\"引用\"";
     OffSeasonLog log = StartOffSeasonLog(teams);
-    log.raises.push_back(
-        {2, false, teams[2].fielders[1].name, item::arm, "C", "B", RaiseCause::UsersCamp});
+    log.raises.push_back({2, false, teams[2].fielders[1].name, RecordColumnOf(&FielderRecord::arm),
+                          "C", "B", RaiseCause::UsersCamp});
     const std::string page = OffSeasonReportHtml(teams, 2, log);
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_NE(page.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"), std::string::npos);

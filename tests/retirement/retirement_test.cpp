@@ -29,8 +29,8 @@ void PlaceRookies(Game& game) {
         p.speed = "145";
         p.sharpness = p.control = p.stability = p.quality = p.technique = p.stamina = "B";
         game.rookiePitchers[i].joiningTeam = team;
-        game.teams[team].draftPick[1] = i;
-        game.teams[team].draftPick[2] = kPitcherCodeBase + i;
+        game.teams[team].draftPick[1] = PlayerRef::Fielder(i);
+        game.teams[team].draftPick[2] = PlayerRef::Pitcher(i);
     }
 }
 

@@ -7,9 +7,9 @@
 void PlayFirstFreeRookies(Game& game, ScriptedScreen& screen) {
     while (game.gamePhase == GamePhase::DraftNomination ||
            game.gamePhase == GamePhase::DraftSubstitute) {
-        const int pick1 = game.teams[game.userTeam].draftPick[1];
-        const bool fieldersAllowed = game.draftRound == 1 || IsPitcherCode(pick1);
-        const bool pitchersAllowed = game.draftRound == 1 || !IsPitcherCode(pick1);
+        const PlayerRef pick1 = game.teams[game.userTeam].draftPick[1];
+        const bool fieldersAllowed = game.draftRound == 1 || pick1.IsPitcher();
+        const bool pitchersAllowed = game.draftRound == 1 || !pick1.IsPitcher();
         int clicks = 0;
         for (const TableView* view : {&game.rookieFielderView, &game.rookiePitcherView}) {
             const bool allowed =

@@ -38,14 +38,14 @@ struct RouterTable {
         ShowDraftInfo(game);
         for (int slot = 1; slot <= kPitcherCount; ++slot) {
             game.tradeCandidateTeam.push_back(2);
-            game.tradeCandidateSlot.push_back(slot);
+            game.tradeCandidatePlayer.push_back(PlayerRef::Fielder(slot));
         }
-        game.offeredSlot = 1;
+        game.offeredPlayer = PlayerRef::Fielder(1);
         ShowTradeableFielders(game);
-        for (int& slot : game.tradeCandidateSlot) {
-            slot += kPitcherCodeBase;
+        for (PlayerRef& candidate : game.tradeCandidatePlayer) {
+            candidate.kind = PlayerKind::Pitcher;
         }
-        game.offeredSlot = kPitcherCodeBase + 1;
+        game.offeredPlayer = PlayerRef::Pitcher(1);
         ShowTradeablePitchers(game);
     }
     // The information lists are all of one kind; the draft information stands for them.

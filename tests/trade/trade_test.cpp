@@ -8,6 +8,7 @@
 
 #include "data/text_utils.h"
 #include "flow/table_click.h"
+#include "player_refs.h"
 #include "scripted_screen.h"
 #include "small_league.h"
 #include "steps.h"
@@ -33,14 +34,11 @@ class TradeTest : public ::testing::Test {
         RunSteps(game, {StartTrade});
     }
     // Yes to the confirmation, then the given answers to the questions that follow.
-    void Offer(int slotCode, const std::vector<MessageResult>& laterAnswers = {}) {
+    void Offer(PlayerRef player, const std::vector<MessageResult>& laterAnswers = {}) {
         screen.answers.push_back(MessageResult::Yes);
         screen.answers.insert(screen.answers.end(), laterAnswers.begin(), laterAnswers.end());
-        if (IsPitcherCode(slotCode)) {
-            OfferPlayerClick(game, slotCode - kPitcherCodeBase, TableKind::PitcherRoster);
-        } else {
-            OfferPlayerClick(game, slotCode, TableKind::FielderRoster);
-        }
+        OfferPlayerClick(game, player.slot,
+                         player.IsPitcher() ? TableKind::PitcherRoster : TableKind::FielderRoster);
     }
     void TakePartner(int row, TableKind kind, const std::vector<MessageResult>& laterAnswers = {}) {
         screen.answers.push_back(MessageResult::Yes);
@@ -132,7 +130,7 @@ TEST_F(TradeTest, NoToTheOfferQuestionKeepsTheRostersOpen) {
     EXPECT_EQ(LastMessage().text, "F1-4選手でよろしいですか?");
     EXPECT_EQ(LastMessage().buttons, MessageButtons::YesNo);
     EXPECT_EQ(LastMessage().title, "放出する選手の選択");
-    EXPECT_EQ(game.offeredSlot, 0);
+    EXPECT_TRUE(game.offeredPlayer.IsNobody());
     EXPECT_EQ(game.gamePhase, GamePhase::TradeOffer);
     EXPECT_TRUE(IsOpen(game.fielderRosterViews[kUser]));
     EXPECT_TRUE(IsOpen(game.pitcherRosterViews[kUser]));
@@ -153,11 +151,13 @@ TEST_F(TradeTest, SearchListsExactlyEqualFieldersOfOtherTeamsByTeamThenSlot) {
     Fielder(kUser, 9).arm = "B";
     game.teams[2].mark = "Ｇ２";
     BeginOffer();
-    Offer(4);
+    Offer(PlayerRef::Fielder(4));
 
-    EXPECT_EQ(game.offeredSlot, 4);
+    EXPECT_EQ(game.offeredPlayer, PlayerRef::Fielder(4));
     EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{2, 2, 3}));
-    EXPECT_EQ(game.tradeCandidateSlot, (std::vector<int>{1, 16, 7}));
+    EXPECT_EQ(game.tradeCandidatePlayer,
+              (std::vector<PlayerRef>{PlayerRef::Fielder(1), PlayerRef::Fielder(16),
+                                      PlayerRef::Fielder(7)}));
     EXPECT_EQ(game.gamePhase, GamePhase::TradePartner);
     EXPECT_TRUE(screen.cancelEnabled);
     EXPECT_EQ(screen.gameExplanation,
@@ -214,7 +214,7 @@ TEST_F(TradeTest, SearchListsExactlyEqualFieldersOfOtherTeamsByTeamThenSlot) {
         for (int column = 2; column <= 20; ++column) {
             const FielderRecord& candidate =
                 game.teams[game.tradeCandidateTeam[static_cast<std::size_t>(row) - 1]]
-                    .fielders[game.tradeCandidateSlot[static_cast<std::size_t>(row) - 1]];
+                    .fielders[game.tradeCandidatePlayer[static_cast<std::size_t>(row) - 1].slot];
             EXPECT_EQ(list.Cell(row, column).Text, FielderColumn(candidate, column));
             EXPECT_EQ(list.Cell(row, column).FontSize, 15);
             EXPECT_FALSE(list.Cell(row, column).Locked);
@@ -232,10 +232,11 @@ TEST_F(TradeTest, PitcherSearchCountsSpeedPointsAndListsPitcherCodes) {
     Pitcher(6, 12).stamina = "B";  // 140 km/h is 3 points as well
     Fielder(2, 1).arm = "B";       // a fielder of the same number
     BeginOffer();
-    Offer(103);
+    Offer(PlayerRef::Pitcher(3));
 
     EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{4, 6}));
-    EXPECT_EQ(game.tradeCandidateSlot, (std::vector<int>{105, 112}));
+    EXPECT_EQ(game.tradeCandidatePlayer,
+              (std::vector<PlayerRef>{PlayerRef::Pitcher(5), PlayerRef::Pitcher(12)}));
     EXPECT_EQ(screen.gameExplanation,
               "トレード可能な選手一覧ウィンドウから、"
               "トレードしたい投手の名前をクリックしてください。\r"
@@ -279,13 +280,13 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     const FielderRecord partner = Fielder(2, 16);
     BeginOffer();
 
-    Offer(106, {MessageResult::Yes});
+    Offer(PlayerRef::Pitcher(6), {MessageResult::Yes});
     EXPECT_EQ(game.tradesDone, 0);
     EXPECT_TRUE(screen.cancelEnabled);
     EXPECT_EQ(game.gamePhase, GamePhase::TradeOffer);
     EXPECT_FALSE(IsOpen(game.tradeablePitcherView));
 
-    Offer(4);
+    Offer(PlayerRef::Fielder(4));
     EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{2, 5}));
     TakePartner(1, TableKind::TradeableFielderList, {MessageResult::Yes});
     EXPECT_EQ(game.tradesDone, 1);
@@ -300,9 +301,9 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     EXPECT_EQ(Fielder(kUser, 4), arrived);
     EXPECT_EQ(Fielder(2, 16), left);
 
-    Offer(8);
+    Offer(PlayerRef::Fielder(8));
     EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{5}));
-    EXPECT_EQ(game.tradeCandidateSlot, (std::vector<int>{3}));
+    EXPECT_EQ(game.tradeCandidatePlayer, (std::vector<PlayerRef>{PlayerRef::Fielder(3)}));
     TakePartner(1, TableKind::TradeableFielderList);
     EXPECT_EQ(game.tradesDone, 2);
     EXPECT_TRUE(Fielder(5, 3).isTraded);
@@ -340,7 +341,7 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
 TEST_F(TradeTest, FailedOfferThenNoEndsTheTradesWithCancelDisabled) {
     Fielder(kUser, 4).arm = "S";  // 24: nobody matches
     BeginOffer();
-    Offer(4, {MessageResult::No});
+    Offer(PlayerRef::Fielder(4), {MessageResult::No});
     const std::vector<ScriptedScreen::Message>& messages = screen.messages;
     EXPECT_EQ(messages[messages.size() - 3].title, "トレード不成立");
     EXPECT_EQ(messages[messages.size() - 2].title, "トレード");
@@ -359,7 +360,7 @@ TEST_F(TradeTest, PitchersAreExchangedWhole) {
     Pitcher(4, 10).delivery = "横手";
     const PitcherRecord own = Pitcher(kUser, 3);
     const PitcherRecord other = Pitcher(4, 10);
-    ExchangePlayers(game, kUser, 103, 4, 110);
+    ExchangePlayers(game, kUser, PlayerRef::Pitcher(3), 4, PlayerRef::Pitcher(10));
     PitcherRecord arrived = other;
     arrived.isTraded = true;
     PitcherRecord left = own;
@@ -396,8 +397,9 @@ TEST_F(TradeTest, CancelWhileChoosingThePartnerDropsTheOfferUncounted) {
     Fielder(3, 2).arm = "B";
     Pitcher(kUser, 1).control = "B";
     Pitcher(3, 2).control = "B";
-    const std::vector<std::pair<int, const TableView*>> offers = {
-        {4, &game.tradeableFielderView}, {101, &game.tradeablePitcherView}};
+    const std::vector<std::pair<PlayerRef, const TableView*>> offers = {
+        {PlayerRef::Fielder(4), &game.tradeableFielderView},
+        {PlayerRef::Pitcher(1), &game.tradeablePitcherView}};
     BeginOffer();
     for (const auto& [offer, list] : offers) {
         Offer(offer);

@@ -362,8 +362,8 @@ void SessionWindowsTest::theOfferedPlayerStandsBesideTheCandidates() {
     Session session;
     session.game.teams[3].fielders[4].name = "放出候補";
     session.game.tradeCandidateTeam = {2, 5};
-    session.game.tradeCandidateSlot = {1, 7};
-    session.game.offeredSlot = 4;
+    session.game.tradeCandidatePlayer = {PlayerRef::Fielder(1), PlayerRef::Fielder(7)};
+    session.game.offeredPlayer = PlayerRef::Fielder(4);
     session.game.gamePhase = GamePhase::TradePartner;
     session.screen.RunRules([&] { ShowTradeableFielders(session.game); });
     const TableView& list = session.game.tradeableFielderView;

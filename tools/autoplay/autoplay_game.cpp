@@ -17,13 +17,12 @@ constexpr int kMaxUserSteps = 100;
 bool NameRookie(Game& game) {
     const DraftPass pass = game.gamePhase == GamePhase::DraftNomination ? DraftPass::Nomination
                                                                         : DraftPass::Substitute;
-    const int code = ChooseComputerRookie(game, game.userTeam, game.draftRound, pass);
-    if (code == 0) {
+    const PlayerRef rookie = ChooseComputerRookie(game, game.userTeam, game.draftRound, pass);
+    if (rookie.IsNobody()) {
         return false;
     }
-    const TableView& list = IsPitcherCode(code) ? game.rookiePitcherView : game.rookieFielderView;
-    const int row = IsPitcherCode(code) ? code - kPitcherCodeBase : code;
-    ClickTableCell(game, row, ColumnOf(list, ColumnRole::Name), list.Kind, list.Index);
+    const TableView& list = rookie.IsPitcher() ? game.rookiePitcherView : game.rookieFielderView;
+    ClickTableCell(game, rookie.slot, ColumnOf(list, ColumnRole::Name), list.Kind, list.Index);
     return true;
 }
 
@@ -56,20 +55,18 @@ bool TakeUserStep(Game& game, AutoplayRun& run) {
     }
 }
 
-// The title the lists give to the record column of an item code; "-" for none.
-std::string ItemHeading(int code) {
-    const bool pitcher = IsPitcherCode(code);
-    const std::string title =
-        TitleOfRecordColumn(pitcher, pitcher ? code - kPitcherCodeBase : code);
+// The title the lists give to a fielder's or a pitcher's record column; "-" for none.
+std::string ItemHeading(bool pitcher, int column) {
+    const std::string title = TitleOfRecordColumn(pitcher, column);
     return title.empty() ? "-" : title;
 }
 
-// A draft pick under the kind of its rookie: "野手 name", "投手 name", or "-" for none.
-std::string PickText(const Game& game, int code) {
-    if (code == 0) {
+// A draft pick under the kind of its rookie: "野手 name", "投手 name", or "-" for nobody.
+std::string PickText(const Game& game, PlayerRef rookie) {
+    if (rookie.IsNobody()) {
         return "-";
     }
-    return (IsPitcherCode(code) ? "投手 " : "野手 ") + RookieName(game, code);
+    return (rookie.IsPitcher() ? "投手 " : "野手 ") + RookieName(game, rookie);
 }
 
 std::string TeamLabel(const Game& game, int team) {
@@ -123,8 +120,8 @@ std::string OffSeasonReport(const Game& game, const AutoplayRun& run, const Leag
     report += "キャンプ\n";
     for (int t = 1; t <= kTeamCount; ++t) {
         if (t != game.userTeam) {
-            report += TeamLabel(game, t) + ": 野手 " + ItemHeading(run.fielderItem[t]) +
-                      " / 投手 " + ItemHeading(run.pitcherItem[t]) + "\n";
+            report += TeamLabel(game, t) + ": 野手 " + ItemHeading(false, run.fielderItem[t]) +
+                      " / 投手 " + ItemHeading(true, run.pitcherItem[t]) + "\n";
         }
     }
     return report;
