@@ -245,6 +245,19 @@ TEST(Utf8, ReadsOneCharacterAtATime) {
     }
 }
 
+// A field's record column is found in its line's description, wherever the row stands.
+TEST(RecordColumns, AreTheColumnsOfTheirFields) {
+    FielderRecord fielder;
+    PitcherRecord pitcher;
+    EXPECT_EQ(&FielderColumn(fielder, RecordColumnOf(&FielderRecord::slotMark)), &fielder.slotMark);
+    EXPECT_EQ(&FielderColumn(fielder, RecordColumnOf(&FielderRecord::arm)), &fielder.arm);
+    EXPECT_EQ(&FielderColumn(fielder, RecordColumnOf(&FielderRecord::index)), &fielder.index);
+    EXPECT_EQ(&PitcherColumn(pitcher, RecordColumnOf(&PitcherRecord::name)), &pitcher.name);
+    EXPECT_EQ(&PitcherColumn(pitcher, RecordColumnOf(&PitcherRecord::stamina)), &pitcher.stamina);
+    EXPECT_EQ(RecordColumnOf(&FielderRecord::index), kFielderColumnCount);
+    EXPECT_EQ(RecordColumnOf(&PitcherRecord::index), kPitcherColumnCount);
+}
+
 TEST(Ratings, LettersAndValues) {
     const struct {
         std::string text;

@@ -9,6 +9,7 @@
 #include "draft_fixture.h"
 #include "flow/game_flow.h"
 #include "golden.h"
+#include "list_cells.h"
 #include "phase_names.h"
 #include "player_refs.h"
 #include "steps.h"
@@ -67,34 +68,36 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
         EXPECT_FALSE(game.nominations[team][1].IsNobody()) << team;
     }
 
-    EXPECT_FALSE(table.Click(kPitchers, 2, 3, MessageResult::Yes));  // a rating cell
-    EXPECT_TRUE(table.Click(kPitchers, 2, 1, MessageResult::No));  // asked, refused: still waiting
+    EXPECT_FALSE(table.Click(kPitchers, 2,
+                             ColumnShowing<&PitcherRecord::pitchType>(table.List(kPitchers)),
+                             MessageResult::Yes));                  // not the name
+    EXPECT_TRUE(table.ClickName(kPitchers, 2, MessageResult::No));  // asked, refused: still waiting
     EXPECT_EQ(game.gamePhase, GamePhase::DraftNomination);
     EXPECT_TRUE(game.nominations[1][1].IsNobody());
 
     table.random.PushDraw(2, 3);  // fielder 1 among teams 10, 11, 12: team 11
     table.random.PushDraw(1, 2);  // pitcher 1 among teams 5, 6: team 5
     table.random.PushDraw(2, 2);  // pitcher 2 among teams 1, 4: team 4, the user loses
-    table.Click(kPitchers, 2, 1, MessageResult::Yes);
+    table.ClickName(kPitchers, 2, MessageResult::Yes);
     ASSERT_EQ(game.gamePhase, GamePhase::DraftSubstitute);
     EXPECT_TRUE(table.random.Exhausted());
     EXPECT_EQ(game.rookiePitchers[2].joiningTeam, 4);
 
-    EXPECT_FALSE(table.Click(kPitchers, 2, 1, MessageResult::Yes));  // blue
-    EXPECT_TRUE(table.Click(kFielders, 5, 1, MessageResult::Yes));
+    EXPECT_FALSE(table.ClickName(kPitchers, 2, MessageResult::Yes));  // blue
+    EXPECT_TRUE(table.ClickName(kFielders, 5, MessageResult::Yes));
     ASSERT_EQ(game.gamePhase, GamePhase::DraftNomination);
     EXPECT_EQ(game.draftRound, 2);
 
     // The user holds a fielder: refused, no question.
-    EXPECT_FALSE(table.Click(kFielders, 7, 1, MessageResult::Yes));
+    EXPECT_FALSE(table.ClickName(kFielders, 7, MessageResult::Yes));
     table.random.PushDraw(2, 2);  // fielder 7 among teams 5, 6: team 6
     table.random.PushDraw(3, 3);  // pitcher 5 among teams 1, 7, 8: team 8, the user loses
     table.random.PushDraw(1, 2);  // pitcher 8 among teams 11, 12: team 11
-    table.Click(kPitchers, 5, 1, MessageResult::Yes);
+    table.ClickName(kPitchers, 5, MessageResult::Yes);
     ASSERT_EQ(game.gamePhase, GamePhase::DraftSubstitute);
 
-    EXPECT_FALSE(table.Click(kPitchers, 5, 1, MessageResult::Yes));  // blue
-    EXPECT_TRUE(table.Click(kPitchers, 7, 1, MessageResult::No));
+    EXPECT_FALSE(table.ClickName(kPitchers, 5, MessageResult::Yes));  // blue
+    EXPECT_TRUE(table.ClickName(kPitchers, 7, MessageResult::No));
     EXPECT_EQ(game.gamePhase, GamePhase::DraftSubstitute);
     // The last substitute ends the conference.
     screen.answers.push_back(MessageResult::Yes);
@@ -193,7 +196,7 @@ TEST_P(ThreeCandidateLotteryTest, EachCandidateCanWin) {
     table.random.PushDraw(k, 3);  // fielder 1 among teams 10, 11, 12
     table.random.PushDraw(1, 2);  // pitcher 1 among teams 5, 6
     table.random.PushDraw(1, 2);  // pitcher 2 among teams 1, 4
-    table.Click(kPitchers, 2, 1, MessageResult::Yes);
+    table.ClickName(kPitchers, 2, MessageResult::Yes);
     EXPECT_EQ(game.rookieFielders[1].joiningTeam, 9 + k);
     // Arm ranking after fielder 1: fielder 6 (B), then fielder 11 (C). Turn order 12, 11, 10.
     std::vector<int> losers;
@@ -216,7 +219,7 @@ TEST_P(TwoCandidateLotteryTest, EachCandidateCanWin) {
     table.random.PushDraw(1, 3);
     table.random.PushDraw(k, 2);  // pitcher 1 among teams 5, 6
     table.random.PushDraw(k, 2);  // pitcher 2 among teams 1 (the user) and 4
-    table.Click(kPitchers, 2, 1, MessageResult::Yes);
+    table.ClickName(kPitchers, 2, MessageResult::Yes);
     EXPECT_EQ(game.rookiePitchers[1].joiningTeam, 4 + k);
     EXPECT_EQ(game.teams[k == 1 ? 6 : 5].draftPick[1],
               PlayerRef::Pitcher(6));  // the loser's substitute
@@ -262,9 +265,9 @@ TEST(DraftConferenceTest, ClicksOutsideTheUsersTurnChangeNothing) {
           GamePhase::TradeOffer, GamePhase::TradePartner, GamePhase::Camp}) {
         game.gamePhase = phase;
         const std::size_t logSize = table.screen.log.size();
-        EXPECT_FALSE(table.Click(kFielders, 3, 1, MessageResult::Yes));
-        EXPECT_FALSE(table.Click(kPitchers, 3, 1, MessageResult::Yes));
-        EXPECT_FALSE(table.Click("ドラフト情報", 1, 2, MessageResult::Yes));
+        EXPECT_FALSE(table.ClickName(kFielders, 3, MessageResult::Yes));
+        EXPECT_FALSE(table.ClickName(kPitchers, 3, MessageResult::Yes));
+        EXPECT_FALSE(table.ClickName("ドラフト情報", 1, MessageResult::Yes));
         EXPECT_EQ(table.screen.log.size(), logSize + 3) << PhaseName(phase);  // the clicks only
         EXPECT_EQ(game.gamePhase, phase);
     }
@@ -281,16 +284,16 @@ TEST(DraftConferenceTest, UserHoldingAPitcherIsAskedForASubstituteFielder) {
     table.random.PushDraw(1, 3);  // fielder 1: team 10
     table.random.PushDraw(1, 2);  // pitcher 1: team 5
     table.random.PushDraw(1, 2);  // pitcher 2: the user, team 4 takes pitcher 7 instead
-    ASSERT_TRUE(table.Click(kPitchers, 2, 1, MessageResult::Yes));
+    ASSERT_TRUE(table.ClickName(kPitchers, 2, MessageResult::Yes));
     ASSERT_EQ(game.draftRound, 2);
     EXPECT_EQ(game.teams[4].draftPick[1], PlayerRef::Pitcher(7));
     EXPECT_EQ(screen.messages.back().text,
               "新人野手一覧ウィンドウから、2位指名選手を選択してください。");
-    EXPECT_FALSE(table.Click(kPitchers, 9, 1, MessageResult::Yes));  // refused
+    EXPECT_FALSE(table.ClickName(kPitchers, 9, MessageResult::Yes));  // refused
     EXPECT_EQ(screen.messages.back().text, "1位指名で既に投手を獲得しているので、指名できません。");
     table.random.PushDraw(1, 2);  // fielder 7 among teams 5, 6
     table.random.PushDraw(2, 2);  // fielder 8 among the user and team 4: team 4
-    ASSERT_TRUE(table.Click(kFielders, 8, 1, MessageResult::Yes));
+    ASSERT_TRUE(table.ClickName(kFielders, 8, MessageResult::Yes));
     ASSERT_EQ(game.gamePhase, GamePhase::DraftSubstitute);
     EXPECT_EQ(screen.messages.back().text,
               "抽選の結果、交渉権を逃しました。\r代わりの新人野手を選択してください。");
@@ -361,7 +364,7 @@ TEST(DraftConferenceTest, SubstituteRefusalSaysChoose) {
     game.draftRound = 2;
     game.teams[1].draftPick[1] = PlayerRef::Pitcher(3);
     game.gamePhase = GamePhase::DraftSubstitute;
-    table.Click(kPitchers, 4, 1, MessageResult::Yes);
+    table.ClickName(kPitchers, 4, MessageResult::Yes);
     ASSERT_FALSE(table.screen.messages.empty());
     EXPECT_EQ(table.screen.messages.back().text,
               "1位指名で既に投手を獲得しているので、選択できません。");
@@ -377,22 +380,19 @@ TEST(DraftListsTest, InformationRowsFollowTheTurnOrder) {
     EXPECT_EQ(info.Cell(1, 1).Text, game.teams[12].name);
     EXPECT_EQ(info.Cell(2, 1).Text, game.teams[6].name);
     EXPECT_EQ(info.Cell(12, 1).Text, game.teams[1].name);
-    EXPECT_EQ(info.Cell(1, 2).Text, "新人野手01");  // team 12's nominee on the row of its turn
-    EXPECT_EQ(info.Cell(12, 2).Text, "");           // the user has not named anyone yet
+    EXPECT_EQ(NameCell(info, 1).Text, "新人野手01");  // team 12's nominee on the row of its turn
+    EXPECT_EQ(NameCell(info, 12).Text, "");           // the user has not named anyone yet
     EXPECT_EQ(info.ColumnWidth[1], 250);
     EXPECT_EQ(info.ColumnTitle[2], "指名選手");
 
     const TableView& fielders = table.screen.openTables.at(table.screen.FindTable(kFielders));
     EXPECT_EQ(fielders.Kind, TableKind::RookieFielderList);
-    EXPECT_EQ(fielders.ColumnCount, 19);
-    EXPECT_EQ(fielders.ColumnWidth[1], 100);
-    EXPECT_EQ(fielders.ColumnTitle[17], "信頼");
-    EXPECT_EQ(fielders.Cell(1, 17).Text, " 3");  // trust as read, spaces kept
-    EXPECT_EQ(fielders.Cell(1, 10).Text, "A");
+    ExpectColumnsOf(fielders, FielderColumns(), 100);
+    EXPECT_EQ(CellShowing<&FielderRecord::trust>(fielders, 1).Text, " 3");  // as read, spaced
+    EXPECT_EQ(CellShowing<&FielderRecord::arm>(fielders, 1).Text, "A");
     const TableView& pitchers = table.screen.openTables.at(table.screen.FindTable(kPitchers));
-    EXPECT_EQ(pitchers.ColumnCount, 12);
-    EXPECT_EQ(pitchers.ColumnWidth[3], 55);
-    EXPECT_EQ(pitchers.Cell(1, 4).Text, "140");
+    ExpectColumnsOf(pitchers, PitcherColumns(), 100);
+    EXPECT_EQ(CellShowing<&PitcherRecord::speed>(pitchers, 1).Text, "140");
 }
 
 TEST(DraftListsTest, ResultsNameBothPicksOnTheRowOfTheTurn) {

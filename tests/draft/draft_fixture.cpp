@@ -7,6 +7,7 @@
 
 #include "data/sjis.h"
 #include "draft/draft_lists.h"
+#include "table/list_columns.h"
 #include "uniform_league.h"
 
 namespace {
@@ -155,6 +156,14 @@ DraftTable::DraftTable()
                                   ProgramFolderWithRookies(DesignedRookieLines()))) {
     game->teams = DesignedLeague();
     game->userTeam = 1;
+}
+
+const TableView& DraftTable::List(const std::string& caption) const {
+    return screen.openTables.at(screen.FindTable(caption));
+}
+
+bool DraftTable::ClickName(const std::string& caption, int row, MessageResult answer) {
+    return Click(caption, row, ColumnOf(List(caption), ColumnRole::Name), answer);
 }
 
 bool DraftTable::Click(const std::string& caption, int row, int column, MessageResult answer) {

@@ -34,8 +34,12 @@ struct DraftTable {
     ScriptedRandom random;
     std::unique_ptr<Game> game;
 
+    // The open list with the caption.
+    const TableView& List(const std::string& caption) const;
     // Clicks the cell, answering `answer` if the click asks; true when it asked.
     bool Click(const std::string& caption, int row, int column, MessageResult answer);
+    // The same on the row's name.
+    bool ClickName(const std::string& caption, int row, MessageResult answer);
 };
 
 // The picks of every team, the rows of the results window and the team of every rookie, one

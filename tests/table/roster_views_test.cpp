@@ -5,16 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "list_cells.h"
 #include "scripted_screen.h"
 #include "small_league.h"
 
 namespace {
-
-struct Title {
-    int column;
-    std::string text;
-    int width;
-};
 
 class RosterViewsTest : public ::testing::Test {
   protected:
@@ -42,7 +37,22 @@ void ExpectCommonLayout(const TableView& view, int rows) {
     }
 }
 
+// Every rating column of the team its own letter in each row, so that a list column showing
+// another column's field is seen: two columns never hold the same letters in all sixteen rows.
+void RateEveryColumnApart(TeamRecord& team) {
+    const int firstAbility = RecordColumnOf(&FielderRecord::arm);
+    for (int row = 1; row <= kFielderCount; ++row) {
+        for (int column = RecordColumnOf(&FielderRecord::posC);
+             column <= RecordColumnOf(&FielderRecord::power); ++column) {
+            const int step = column < firstAbility ? 2 * row : row;
+            FielderColumn(team.fielders[row], column) =
+                kRatingLetters[static_cast<std::size_t>(column + step) % kRatingLetters.size()];
+        }
+    }
+}
+
 TEST_F(RosterViewsTest, FielderRosterCopiesColumnsTwoToTwentyOfAnyTeam) {
+    RateEveryColumnApart(game.teams[3]);
     game.teams[3].name = "A";
     game.teams[3].fielders[5].posC = "";  // an empty column stays an empty cell
     game.fielderRosterViews[3].SelectedCount = 2;
@@ -58,20 +68,14 @@ TEST_F(RosterViewsTest, FielderRosterCopiesColumnsTwoToTwentyOfAnyTeam) {
     EXPECT_EQ(view.Caption, "Aの野手一覧");
     EXPECT_EQ(view.SelectedCount, 2);
     ExpectCommonLayout(view, 16);
-    const std::vector<Title> titles = {{1, "名前", 150}, {2, "席", 22},   {4, "捕", 22},
-                                       {9, "外", 22},    {16, "長", 22},  {17, "信頼", 45},
-                                       {18, "対左", 45}, {19, "指数", 45}};
-    for (const Title& title : titles) {
-        EXPECT_EQ(view.ColumnTitle[title.column], title.text);
-        EXPECT_EQ(view.ColumnWidth[title.column], title.width);
-    }
+    ExpectColumnsOf(view, FielderColumns(), 150);
     for (int row = 1; row <= 16; ++row) {
         for (int column = 1; column <= 19; ++column) {
             EXPECT_EQ(view.Cell(row, column).Text,
                       FielderColumn(game.teams[3].fielders[row], column + 1));
         }
     }
-    EXPECT_EQ(view.Cell(5, 4).Text, "");
+    EXPECT_EQ(CellShowing<&FielderRecord::posC>(view, 5).Text, "");
     EXPECT_EQ(screen.openTables.count(view.Window), 1u);
 }
 
@@ -86,20 +90,14 @@ TEST_F(RosterViewsTest, PitcherRosterCopiesEveryColumn) {
     EXPECT_EQ(view.ColumnCount, 12);
     EXPECT_EQ(view.Caption, "Team 7の投手一覧");
     ExpectCommonLayout(view, 12);
-    const std::vector<Title> titles = {{1, "名前", 150}, {2, "投法", 45}, {3, "タイプ", 55},
-                                       {4, "球速", 45},  {5, "切", 22},   {10, "ス", 22},
-                                       {11, "回復", 45}, {12, "指数", 45}};
-    for (const Title& title : titles) {
-        EXPECT_EQ(view.ColumnTitle[title.column], title.text);
-        EXPECT_EQ(view.ColumnWidth[title.column], title.width);
-    }
+    ExpectColumnsOf(view, PitcherColumns(), 150);
     for (int row = 1; row <= 12; ++row) {
         for (int column = 1; column <= 12; ++column) {
             EXPECT_EQ(view.Cell(row, column).Text,
                       PitcherColumn(game.teams[7].pitchers[row], column));
         }
     }
-    EXPECT_EQ(view.Cell(12, 4).Text, "151");
+    EXPECT_EQ(CellShowing<&PitcherRecord::speed>(view, 12).Text, "151");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "data/text_utils.h"
 #include "flow/table_click.h"
+#include "list_cells.h"
 #include "player_refs.h"
 #include "scripted_screen.h"
 #include "small_league.h"
@@ -177,45 +178,41 @@ TEST_F(TradeTest, SearchListsExactlyEqualFieldersOfOtherTeamsByTeamThenSlot) {
     EXPECT_EQ(offered.RowCount, 1);
     EXPECT_EQ(offered.ColumnTitle, Shown(game.tradeableFielderView).ColumnTitle);
     EXPECT_EQ(offered.ColumnWidth, Shown(game.tradeableFielderView).ColumnWidth);
-    EXPECT_EQ(offered.Cell(1, 2).Text, "F1-4");
-    EXPECT_EQ(offered.Cell(1, 11).Text, "B");
-    EXPECT_EQ(offered.Cell(1, 1).Text, NarrowFullWidthAscii(game.teams[kUser].mark));
-    EXPECT_EQ(offered.Cell(1, 1).Tip, game.teams[kUser].name);
-    EXPECT_EQ(offered.Cell(1, 2).Tip, "野手力 22");
+    EXPECT_EQ(NameCell(offered, 1).Text, "F1-4");
+    EXPECT_EQ(CellShowing<&FielderRecord::arm>(offered, 1).Text, "B");
+    EXPECT_EQ(CellOfRole(offered, 1, ColumnRole::TeamMark).Text,
+              NarrowFullWidthAscii(game.teams[kUser].mark));
+    EXPECT_EQ(CellOfRole(offered, 1, ColumnRole::TeamMark).Tip, game.teams[kUser].name);
+    EXPECT_EQ(NameCell(offered, 1).Tip, "野手力 22");
 
     const TableView& list = Shown(game.tradeableFielderView);
     EXPECT_EQ(list.Kind, TableKind::TradeableFielderList);
     EXPECT_EQ(list.Index, 2);
     EXPECT_EQ(list.RowCount, 3);
-    EXPECT_EQ(list.ColumnCount, 20);
     EXPECT_EQ(list.Caption, "トレード可能な野手一覧");
     EXPECT_EQ(list.RowTitleWidth, 0);
     EXPECT_EQ(list.TitleRowHeight, 20);
-    const std::vector<std::pair<int, std::pair<std::string, int>>> titles = {
-        {1, {"チーム", 70}}, {2, {"名前", 150}}, {3, {"席", 22}},
-        {17, {"長", 22}},    {18, {"信頼", 45}}, {20, {"指数", 45}}};
-    for (const auto& [column, title] : titles) {
-        EXPECT_EQ(list.ColumnTitle[column], title.first);
-        EXPECT_EQ(list.ColumnWidth[column], title.second);
-        EXPECT_EQ(list.ColumnTitleFontSize[column], 15);
-    }
-    EXPECT_EQ(list.Cell(1, 1).Text, "G2");
-    EXPECT_EQ(list.Cell(1, 1).Tip, game.teams[2].name);  // the one-character mark, named in full
-    EXPECT_EQ(list.Cell(1, 2).Tip, "野手力 22");
-    EXPECT_EQ(list.ColumnLegend[1], "選手のチームの記号。指すとチームの名前");
-    EXPECT_EQ(list.Cell(1, 2).Text, "F2-1");
-    EXPECT_EQ(list.Cell(1, 17).Text, "B");
-    EXPECT_EQ(list.Cell(2, 11).Text, "B");
-    EXPECT_EQ(list.Cell(3, 1).Text, "M3");
-    EXPECT_EQ(list.Cell(3, 2).Text, "F3-7");
-    EXPECT_EQ(list.Cell(3, 12).Text, "B");
+    ExpectColumnsOf(list, WithTeamMark(FielderColumns()), 150);
+    const auto mark = [&list](int row) { return CellOfRole(list, row, ColumnRole::TeamMark); };
+    EXPECT_EQ(mark(1).Text, "G2");
+    EXPECT_EQ(mark(1).Tip, game.teams[2].name);  // the one-character mark, named in full
+    EXPECT_EQ(NameCell(list, 1).Tip, "野手力 22");
+    EXPECT_EQ(NameCell(list, 1).Text, "F2-1");
+    EXPECT_EQ(CellShowing<&FielderRecord::power>(list, 1).Text, "B");
+    EXPECT_EQ(CellShowing<&FielderRecord::arm>(list, 2).Text, "B");
+    EXPECT_EQ(mark(3).Text, "M3");
+    EXPECT_EQ(NameCell(list, 3).Text, "F3-7");
+    EXPECT_EQ(CellShowing<&FielderRecord::run>(list, 3).Text, "B");
     for (int row = 1; row <= 3; ++row) {
         EXPECT_EQ(list.RowHeight[row], 20);
-        for (int column = 2; column <= 20; ++column) {
-            const FielderRecord& candidate =
-                game.teams[game.tradeCandidateTeam[static_cast<std::size_t>(row) - 1]]
-                    .fielders[game.tradeCandidatePlayer[static_cast<std::size_t>(row) - 1].slot];
-            EXPECT_EQ(list.Cell(row, column).Text, FielderColumn(candidate, column));
+        const FielderRecord& candidate =
+            game.teams[game.tradeCandidateTeam[static_cast<std::size_t>(row) - 1]]
+                .fielders[game.tradeCandidatePlayer[static_cast<std::size_t>(row) - 1].slot];
+        for (int column = 1; column <= list.ColumnCount; ++column) {
+            if (list.RecordColumn[column] != 0) {
+                EXPECT_EQ(list.Cell(row, column).Text,
+                          FielderColumn(candidate, list.RecordColumn[column]));
+            }
             EXPECT_EQ(list.Cell(row, column).FontSize, 15);
             EXPECT_FALSE(list.Cell(row, column).Locked);
         }
@@ -246,18 +243,15 @@ TEST_F(TradeTest, PitcherSearchCountsSpeedPointsAndListsPitcherCodes) {
     EXPECT_EQ(list.Kind, TableKind::TradeablePitcherList);
     EXPECT_EQ(list.Index, 2);
     EXPECT_EQ(list.RowCount, 2);
-    EXPECT_EQ(list.ColumnCount, 13);
     EXPECT_EQ(list.Caption, "トレード可能な投手一覧");
-    EXPECT_EQ(list.ColumnTitle[4], "タイプ");
-    EXPECT_EQ(list.ColumnWidth[4], 55);
-    EXPECT_EQ(list.ColumnTitle[13], "指数");
-    EXPECT_EQ(list.Cell(1, 1).Text, "M4");
-    EXPECT_EQ(list.Cell(1, 2).Text, "P4-5");
-    EXPECT_EQ(list.Cell(1, 5).Text, "141");
-    EXPECT_EQ(list.Cell(1, 7).Text, "B");
-    EXPECT_EQ(list.Cell(2, 2).Text, "P6-12");
-    EXPECT_EQ(list.Cell(2, 11).Text, "B");
-    EXPECT_EQ(list.Cell(2, 13).Text, "200");
+    ExpectColumnsOf(list, WithTeamMark(PitcherColumns()), 150);
+    EXPECT_EQ(CellOfRole(list, 1, ColumnRole::TeamMark).Text, "M4");
+    EXPECT_EQ(NameCell(list, 1).Text, "P4-5");
+    EXPECT_EQ(CellShowing<&PitcherRecord::speed>(list, 1).Text, "141");
+    EXPECT_EQ(CellShowing<&PitcherRecord::control>(list, 1).Text, "B");
+    EXPECT_EQ(NameCell(list, 2).Text, "P6-12");
+    EXPECT_EQ(CellShowing<&PitcherRecord::stamina>(list, 2).Text, "B");
+    EXPECT_EQ(CellShowing<&PitcherRecord::index>(list, 2).Text, "200");
 
     screen.answers.push_back(MessageResult::No);
     TradePartnerClick(game, 2, TableKind::TradeablePitcherList);
@@ -290,8 +284,8 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{2, 5}));
     TakePartner(1, TableKind::TradeableFielderList, {MessageResult::Yes});
     EXPECT_EQ(game.tradesDone, 1);
-    EXPECT_TRUE(Shown(game.fielderRosterViews[kUser]).Cell(4, 1).Locked);
-    EXPECT_EQ(Shown(game.fielderRosterViews[kUser]).Cell(4, 1).Text, "F2-16");
+    EXPECT_TRUE(NameCell(Shown(game.fielderRosterViews[kUser]), 4).Locked);
+    EXPECT_EQ(NameCell(Shown(game.fielderRosterViews[kUser]), 4).Text, "F2-16");
     FielderRecord arrived = partner;
     arrived.slotMark = "m4";
     arrived.isTraded = true;
@@ -435,24 +429,31 @@ TEST_F(TradeTest, ClicksOnTheWindowsReachTheTrade) {
     Fielder(3, 2).arm = "B";
     BeginOffer();
     const std::string fielders = "Team 1の野手一覧";
+    const std::string candidates = "トレード可能な野手一覧";
+    const auto list = [&](const std::string& caption) -> const TableView& {
+        return screen.openTables.at(screen.FindTable(caption));
+    };
+    const auto clickName = [&](const std::string& caption, int row) {
+        screen.ClickCell(game, caption, row, ColumnOf(list(caption), ColumnRole::Name));
+    };
     const std::size_t shown = screen.messages.size();
-    screen.ClickCell(game, fielders, 4, 2);  // the batting side, not the name
-    screen.ClickCell(game, fielders, 2, 1);  // a rookie: blue and locked
+    screen.ClickCell(game, fielders, 4, ColumnShowing<&FielderRecord::batSide>(list(fielders)));
+    clickName(fielders, 2);  // a rookie: blue and locked
     EXPECT_EQ(screen.messages.size(), shown);
     screen.answers.push_back(MessageResult::No);
-    screen.ClickCell(game, "Team 1の投手一覧", 3, 1);
+    clickName("Team 1の投手一覧", 3);
     EXPECT_EQ(LastMessage().text, "P1-3選手でよろしいですか?");
 
     screen.answers.push_back(MessageResult::Yes);
-    screen.ClickCell(game, fielders, 4, 1);
+    clickName(fielders, 4);
     ASSERT_EQ(game.gamePhase, GamePhase::TradePartner);
     const std::size_t asked = screen.messages.size();
-    screen.ClickCell(game, "トレード可能な野手一覧", 1, 1);   // the team mark
+    screen.ClickCell(game, candidates, 1, ColumnOf(list(candidates), ColumnRole::TeamMark));
     TableClick(game, 5, 1, TableKind::FielderRoster, kUser);  // a late click on the closed roster
     EXPECT_EQ(screen.messages.size(), asked);
 
     screen.answers = {MessageResult::Yes, MessageResult::No};
-    screen.ClickCell(game, "トレード可能な野手一覧", 1, 2);
+    clickName(candidates, 1);
     EXPECT_EQ(Fielder(kUser, 4).name, "F3-2");
     EXPECT_EQ(Fielder(3, 2).name, "F1-4");
     EXPECT_EQ(LastMessage().text, "トレードを終了します。");
