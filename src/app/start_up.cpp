@@ -2,13 +2,12 @@
 
 #include <QMdiSubWindow>
 
-#include "flow/game_flow.h"
 #include "flow/user_actions.h"
 #include "ui/main_window.h"
 
 void StartUp(QtScreen& screen, Game& game) {
     screen.MainWindow().SetUpMainWindow();
-    ResetGame(game);
+    StartProgram(game);
     screen.BackgroundMusic().RunStartupMIDI(screen.MusicPath("tn_midi01.mid"));
     screen.StatusSubWindow().hide();
     screen.MainWindow().show();

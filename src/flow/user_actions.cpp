@@ -6,12 +6,17 @@
 #include "flow/table_click.h"
 #include "trade/trade.h"
 
+void StartProgram(Game& game) {
+    ResetGame(game);
+}
+
 void StartNewGame(Game& game) {
     NewGame(game);
     Advance(game);
 }
 
 void StartNewGameOn(Game& game, const League& league) {
+    ResetGame(game);
     game.teams = league;
     game.gameLoaded = true;
     BeginGame(game);

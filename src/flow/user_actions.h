@@ -6,10 +6,12 @@
 
 #include "game/game.h"
 
-// The new game, at start-up and from the menu item mnuStart.
+// The program has started: no game runs, and starting one is offered.
+void StartProgram(Game& game);
+// The new game, at start-up and from the menu item スタート.
 void StartNewGame(Game& game);
-// The new game on a league already loaded and checked, in place of the file's: kelvoro-autoplay
-// plays all its games from one reading.
+// The new game on a league already loaded and checked, in place of the file's, from the state of
+// no game: kelvoro-autoplay plays all its games from one reading.
 void StartNewGameOn(Game& game, const League& league);
 // A click on cell (row, column) of a list window of the given kind and index.
 void ClickTableCell(Game& game, int row, int column, TableKind kind, int index);

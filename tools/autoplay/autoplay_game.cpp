@@ -3,7 +3,6 @@
 #include "camp/camp_growth.h"
 #include "draft/draft_choice.h"
 #include "draft/draft_lists.h"
-#include "flow/game_flow.h"
 #include "flow/user_actions.h"
 #include "retirement/retirement.h"
 #include "table/list_columns.h"
@@ -77,7 +76,6 @@ std::string TeamLabel(const Game& game, int team) {
 
 AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen, const League& league) {
     AutoplayRun run;
-    ResetGame(game);
     StartNewGameOn(game, league);
     for (int step = 0; step < kMaxUserSteps && !screen.programEnded; ++step) {
         if (!TakeUserStep(game, run)) {
