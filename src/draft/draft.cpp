@@ -14,7 +14,7 @@ constexpr int kTurnPause = 1000;
 constexpr int kRoundPause = 1500;
 
 std::string RoundText(const Game& game) {
-    return std::to_string(game.draftRound);
+    return std::to_string(game.draft.round);
 }
 
 bool UserHoldsPitcher(const Game& game) {
@@ -22,32 +22,32 @@ bool UserHoldsPitcher(const Game& game) {
 }
 
 int& JoiningTeam(Game& game, PlayerRef rookie) {
-    return rookie.IsPitcher() ? game.rookiePitchers[rookie.slot].joiningTeam
-                              : game.rookieFielders[rookie.slot].joiningTeam;
+    return rookie.IsPitcher() ? game.draft.rookiePitchers[rookie.slot].joiningTeam
+                              : game.draft.rookieFielders[rookie.slot].joiningTeam;
 }
 
 // The rookie joins the team as its pick of this round, and his row turns blue.
 void DecideRookie(Game& game, PlayerRef rookie, int team) {
     JoiningTeam(game, rookie) = team;
-    game.teams[team].draftPick[game.draftRound] = rookie;
+    game.teams[team].draftPick[game.draft.round] = rookie;
     LockRow(RookieListOf(game, rookie), rookie.slot);
 }
 
 void Nominate(Game& game, int team, PlayerRef rookie) {
-    game.nominations[team][game.draftRound] = rookie;
-    game.offSeasonLog.nominations.push_back({game.draftRound, team, RookieName(game, rookie)});
+    game.draft.nominations[team][game.draft.round] = rookie;
+    game.offSeasonLog.nominations.push_back({game.draft.round, team, RookieName(game, rookie)});
 }
 
 // A team that lost its lottery takes a free rookie at once.
 void NameSubstitute(Game& game, int team, PlayerRef rookie) {
     DecideRookie(game, rookie, team);
-    game.offSeasonLog.substitutes.push_back({game.draftRound, team, RookieName(game, rookie)});
+    game.offSeasonLog.substitutes.push_back({game.draft.round, team, RookieName(game, rookie)});
 }
 
 void PromptUserNomination(Game& game) {
     const std::string round = RoundText(game);
     const std::string title = "ドラフト会議　" + round + "位指名";
-    if (game.draftRound == 1) {
+    if (game.draft.round == 1) {
         game.screen.ShowMessage(
             "野手・投手新人選手一覧ウィンドウから、" + round + "位指名選手を選択してください。",
             MessageButtons::Ok, title);
@@ -76,7 +76,7 @@ void PromptUserNomination(Game& game) {
 
 void PromptUserSubstitute(Game& game) {
     const std::string title = RoundText(game) + "位指名の結果";
-    if (game.draftRound == 1) {
+    if (game.draft.round == 1) {
         game.screen.ShowMessage(std::string("抽選の結果、交渉権を逃しました。") + "\r" +
                                     "代わりの選手を選択してください。",
                                 MessageButtons::Ok, title);
@@ -112,7 +112,7 @@ void DecideNominees(Game& game, PlayerKind kind) {
         const PlayerRef rookie{kind, i};
         candidates.clear();
         for (int team = 1; team <= kTeamCount; ++team) {
-            if (game.nominations[team][game.draftRound] == rookie) {
+            if (game.draft.nominations[team][game.draft.round] == rookie) {
                 candidates.push_back(team);
             }
         }
@@ -131,7 +131,7 @@ void DecideNominees(Game& game, PlayerKind kind) {
             const int drawn = DrawFrom(game.random, static_cast<int>(candidates.size()));
             const int winner = candidates[static_cast<std::size_t>(drawn) - 1];
             DecideRookie(game, rookie, winner);
-            game.offSeasonLog.lotteries.push_back({game.draftRound, name, candidates, winner});
+            game.offSeasonLog.lotteries.push_back({game.draft.round, name, candidates, winner});
             game.screen.SetGameExplanation(name + "選手の抽選を行います…" + "\r" +
                                            game.teams[winner].name + "が獲得しました。");
         }
@@ -156,8 +156,8 @@ void StartDraft(Game& game) {
     if (!ReadRookieFile(game)) {
         return;
     }
-    game.draftRound = 1;
-    for (auto& team : game.nominations) {
+    game.draft.round = 1;
+    for (auto& team : game.draft.nominations) {
         team = {};
     }
     ShowRookieFielderList(game);
@@ -173,27 +173,27 @@ void StartDraft(Game& game) {
 
 void RunNominations(Game& game) {
     game.gamePhase = GamePhase::DraftRunning;
-    while (game.draftTurn < kTeamCount) {
+    while (game.draft.turn < kTeamCount) {
         game.screen.Wait(kTurnPause);
-        ++game.draftTurn;
-        const int team = TeamOfDraftTurn(game.draftTurn);
+        ++game.draft.turn;
+        const int team = TeamOfDraftTurn(game.draft.turn);
         if (team == game.userTeam) {
             PromptUserNomination(game);
             game.gamePhase = GamePhase::DraftNomination;
             return;
         }
         const PlayerRef rookie =
-            ChooseComputerRookie(game, team, game.draftRound, DraftPass::Nomination);
+            ChooseComputerRookie(game, team, game.draft.round, DraftPass::Nomination);
         if (rookie.IsNobody()) {
             continue;
         }
         Nominate(game, team, rookie);
-        NameCell(game.draftInfoView, game.draftTurn).Text = RookieName(game, rookie);
+        NameCell(game.draft.infoView, game.draft.turn).Text = RookieName(game, rookie);
         game.screen.SetGameExplanation(game.teams[team].name + "は、" + "\r" +
                                        RookieName(game, rookie) + "を指名しました。");
-        game.screen.RefreshTable(game.draftInfoView);
+        game.screen.RefreshTable(game.draft.infoView);
     }
-    game.draftTurn = 0;
+    game.draft.turn = 0;
     game.screen.Wait(kTurnPause);
     game.screen.SetGameExplanation("");
     game.screen.ShowMessage("各選手の抽選に移ります。", MessageButtons::Ok,
@@ -214,10 +214,10 @@ void RunLottery(Game& game) {
 
 void RunSubstituteNominations(Game& game) {
     game.gamePhase = GamePhase::SubstituteRunning;
-    while (game.substituteTurn < kTeamCount) {
-        ++game.substituteTurn;
-        const int team = TeamOfDraftTurn(game.substituteTurn);
-        if (!game.teams[team].draftPick[game.draftRound].IsNobody()) {
+    while (game.draft.substituteTurn < kTeamCount) {
+        ++game.draft.substituteTurn;
+        const int team = TeamOfDraftTurn(game.draft.substituteTurn);
+        if (!game.teams[team].draftPick[game.draft.round].IsNobody()) {
             continue;  // won its nominee: no turn, no pause
         }
         game.screen.Wait(kTurnPause);
@@ -227,7 +227,7 @@ void RunSubstituteNominations(Game& game) {
             return;
         }
         const PlayerRef rookie =
-            ChooseComputerRookie(game, team, game.draftRound, DraftPass::Substitute);
+            ChooseComputerRookie(game, team, game.draft.round, DraftPass::Substitute);
         if (rookie.IsNobody()) {
             continue;
         }
@@ -236,41 +236,41 @@ void RunSubstituteNominations(Game& game) {
                                        RookieName(game, rookie) + "を代わりに指名しました。");
         game.screen.RefreshTable(RookieListOf(game, rookie));
     }
-    game.substituteTurn = 0;
+    game.draft.substituteTurn = 0;
     NextDraftRound(game);
 }
 
 void NextDraftRound(Game& game) {
-    ++game.draftRound;
-    if (game.draftRound > 2) {
+    ++game.draft.round;
+    if (game.draft.round > 2) {
         EndDraft(game);
         return;
     }
-    game.screen.SetTableTitles(game.rookieFielderView);
-    game.screen.SetTableTitles(game.rookiePitcherView);
+    game.screen.SetTableTitles(game.draft.rookieFielderView);
+    game.screen.SetTableTitles(game.draft.rookiePitcherView);
     game.screen.Wait(kRoundPause);
     game.screen.SetGameExplanation("");
     const std::string round = RoundText(game);
     game.screen.ShowMessage("続いて、ドラフト会議　" + round + "位指名に移ります。",
                             MessageButtons::Ok, "ドラフト会議　" + round + "位指名の開始");
-    for (int row = 1; row <= game.draftInfoView.RowCount; ++row) {
-        NameCell(game.draftInfoView, row).Text = "";
+    for (int row = 1; row <= game.draft.infoView.RowCount; ++row) {
+        NameCell(game.draft.infoView, row).Text = "";
     }
-    game.screen.RefreshTable(game.draftInfoView);
+    game.screen.RefreshTable(game.draft.infoView);
     RunNominations(game);
 }
 
 void EndDraft(Game& game) {
     game.screen.Wait(kRoundPause);
-    game.screen.CloseTable(game.draftInfoView);
+    game.screen.CloseTable(game.draft.infoView);
     ShowDraftResults(game);
     game.screen.ShowMessage(std::string("ドラフト会議の結果を表示します。") + "\r" +
                                 "これでドラフト会議は終了です。" + "\r" + "お疲れ様でした。",
                             MessageButtons::Ok, "ドラフト会議の終了");
     game.screen.SetGameExplanation("");
-    game.screen.CloseTable(game.draftInfoView);
-    game.screen.CloseTable(game.rookieFielderView);
-    game.screen.CloseTable(game.rookiePitcherView);
+    game.screen.CloseTable(game.draft.infoView);
+    game.screen.CloseTable(game.draft.rookieFielderView);
+    game.screen.CloseTable(game.draft.rookiePitcherView);
     MarkStepDone(game);
 }
 
@@ -280,12 +280,12 @@ void DraftTableClick(Game& game, int row, int column, TableKind kind) {
         return;
     }
     const bool pitcherList = kind == TableKind::RookiePitcherList;
-    if (game.draftRound == 2 && pitcherList == UserHoldsPitcher(game)) {
+    if (game.draft.round == 2 && pitcherList == UserHoldsPitcher(game)) {
         game.screen.ShowMessage(RefusalText(pitcherList, substitute), MessageButtons::Ok,
                                 "ドラフト会議");
         return;
     }
-    TableView& list = pitcherList ? game.rookiePitcherView : game.rookieFielderView;
+    TableView& list = pitcherList ? game.draft.rookiePitcherView : game.draft.rookieFielderView;
     const PlayerRef rookie{pitcherList ? PlayerKind::Pitcher : PlayerKind::Fielder, row};
     const std::string name = list.Cell(row, column).Text;
     const std::string question =
@@ -297,16 +297,16 @@ void DraftTableClick(Game& game, int row, int column, TableKind kind) {
     }
     if (substitute) {
         NameSubstitute(game, game.userTeam, rookie);
-        game.screen.FocusTable(game.draftInfoView);
+        game.screen.FocusTable(game.draft.infoView);
         game.gamePhase = GamePhase::SubstituteRunning;
         game.screen.RefreshTable(list);
         RunSubstituteNominations(game);
     } else {
         Nominate(game, game.userTeam, rookie);
-        NameCell(game.draftInfoView, DraftTurnOfTeam(game.userTeam)).Text = name;
-        game.screen.FocusTable(game.draftInfoView);
+        NameCell(game.draft.infoView, DraftTurnOfTeam(game.userTeam)).Text = name;
+        game.screen.FocusTable(game.draft.infoView);
         game.gamePhase = GamePhase::DraftRunning;
-        game.screen.RefreshTable(game.draftInfoView);
+        game.screen.RefreshTable(game.draft.infoView);
         RunNominations(game);
     }
 }

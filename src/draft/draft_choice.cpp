@@ -66,8 +66,8 @@ std::array<int, kRookieClassSize> RookieValues(const Game& game, Ability ability
     for (int i = 1; i <= kRookieClassSize; ++i) {
         values[static_cast<std::size_t>(i) - 1] =
             ability.kind == PlayerKind::Pitcher
-                ? RatingValue(PitcherColumn(game.rookiePitchers[i].player, ability.column))
-                : RatingValue(FielderColumn(game.rookieFielders[i].player, ability.column));
+                ? RatingValue(PitcherColumn(game.draft.rookiePitchers[i].player, ability.column))
+                : RatingValue(FielderColumn(game.draft.rookieFielders[i].player, ability.column));
     }
     return values;
 }
@@ -95,8 +95,8 @@ PlayerRef BestRookie(const Game& game, Ability ability, Wanted wanted) {
 }
 
 bool IsFree(const Game& game, PlayerRef rookie) {
-    return rookie.IsPitcher() ? game.rookiePitchers[rookie.slot].joiningTeam == 0
-                              : game.rookieFielders[rookie.slot].joiningTeam == 0;
+    return rookie.IsPitcher() ? game.draft.rookiePitchers[rookie.slot].joiningTeam == 0
+                              : game.draft.rookieFielders[rookie.slot].joiningTeam == 0;
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ bool ReadRookieFile(Game& game) {
     std::vector<int> pitcherLinesLeft = Undrawn(kRookiePitcherLines);
     for (int k = 1; k <= kRookieClassSize; ++k) {
         const std::string_view name = line(0, Draw(game.random, namesLeft));
-        RookieFielder& rookie = game.rookieFielders[k];
+        RookieFielder& rookie = game.draft.rookieFielders[k];
         rookie.player =
             RookieFielderFromLine(line(fielderSection, Draw(game.random, fielderLinesLeft)));
         DecodeShiftJisInto(rookie.player.name, name);
@@ -149,7 +149,7 @@ bool ReadRookieFile(Game& game) {
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
         const std::string_view name = line(0, Draw(game.random, namesLeft));
-        RookiePitcher& rookie = game.rookiePitchers[k];
+        RookiePitcher& rookie = game.draft.rookiePitchers[k];
         rookie.player =
             RookiePitcherFromLine(line(pitcherSection, Draw(game.random, pitcherLinesLeft)));
         DecodeShiftJisInto(rookie.player.name, name);

@@ -10,6 +10,7 @@
 
 #include "data/team_data.h"
 #include "game/off_season_log.h"
+#include "game/phase_states.h"
 #include "game/random_source.h"
 #include "game/rookies.h"
 #include "game/screen.h"
@@ -61,30 +62,11 @@ struct Game {
     StepQueue offSeason;
     OffSeasonLog offSeasonLog;  // what the steps did, for the report written with the save
 
-    // Draft conference.
-    const RookieFile* rookieFile = nullptr;  // none: each opening reads Data/Rookie.dat anew
-    int draftRound = 0;
-    OneBased<RookieFielder, kRookieClassSize> rookieFielders;
-    OneBased<RookiePitcher, kRookieClassSize> rookiePitchers;
-    OneBased<OneBased<PlayerRef, 2>, kTeamCount> nominations{};  // (team, round)
-    int draftTurn = 0;
-    int substituteTurn = 0;
-    TableView rookieFielderView;
-    TableView rookiePitcherView;
-    TableView draftInfoView;  // also serves the draft results
-
-    // Retirement.
-    TableView retiredView;
-
-    // Trade.
-    bool offerOpened = false;  // the rosters have been opened for an offer in this trade phase
-    int tradesDone = 0;        // completed exchanges, up to kTradeLimit
-    PlayerRef offeredPlayer;   // of the user's roster
-    std::vector<int> tradeCandidateTeam;  // entry i - 1 is candidate i
-    std::vector<PlayerRef> tradeCandidatePlayer;
-    TableView tradeableFielderView;
-    TableView tradeablePitcherView;
-    TableView offeredPlayerView;  // the offered player's own line, open with a tradeable list
+    const RookieFile* rookieFile = nullptr;  // none: each draft opening reads Data/Rookie.dat anew
+    DraftState draft;
+    RetirementState retirement;
+    TradeState trade;
+    // The camp keeps its choices in the user's roster views.
 
     // Roster windows of any team (the phases build the user's).
     OneBased<TableView, kTeamCount> fielderRosterViews;

@@ -19,13 +19,13 @@ void JoinRookies(Game& game) {
         for (int round = 1; round <= 2; ++round) {
             const PlayerRef rookie = team.draftPick[round];
             if (rookie.IsPitcher()) {
-                pitcherSlot = game.rookiePitchers[rookie.slot].player;
+                pitcherSlot = game.draft.rookiePitchers[rookie.slot].player;
                 pitcherSlot.isRookie = true;
                 change.rookiePitcher = pitcherSlot;
                 change.pitcherRound = round;
             } else {
                 std::string slotMark = std::move(fielderSlot.slotMark);
-                fielderSlot = game.rookieFielders[rookie.slot].player;
+                fielderSlot = game.draft.rookieFielders[rookie.slot].player;
                 fielderSlot.slotMark = std::move(slotMark);
                 fielderSlot.isRookie = true;
                 change.rookieFielder = fielderSlot;

@@ -15,7 +15,7 @@ void AnnounceRetirements(Game& game) {
     ShowRetiredList(game);
     game.screen.ShowMessage("各球団の退団選手の一覧を表示します。", MessageButtons::Ok,
                             "選手の退団");
-    game.screen.CloseTable(game.retiredView);
+    game.screen.CloseTable(game.retirement.retiredView);
     JoinRookies(game);
     MarkStepDone(game);
 }

@@ -15,10 +15,9 @@ void CloseUserRosters(Game& game) {
 // Closes the list window of the search that is open (the pitcher list when the candidates are
 // pitchers) and the offered player's line beside it.
 void CloseTradeableList(Game& game) {
-    game.screen.CloseTable(game.tradeCandidatePlayer.front().IsPitcher()
-                               ? game.tradeablePitcherView
-                               : game.tradeableFielderView);
-    game.screen.CloseTable(game.offeredPlayerView);
+    game.screen.CloseTable(game.trade.candidatePlayer.front().IsPitcher() ? game.trade.pitcherView
+                                                                          : game.trade.fielderView);
+    game.screen.CloseTable(game.trade.offeredView);
 }
 
 void OpenOffer(Game& game) {
@@ -31,9 +30,9 @@ void OpenOffer(Game& game) {
 }  // namespace
 
 void StartTrade(Game& game) {
-    game.offeredPlayer = {};
-    game.offerOpened = false;
-    game.tradesDone = 0;
+    game.trade.offered = {};
+    game.trade.offerOpened = false;
+    game.trade.done = 0;
     game.screen.SetGameState("トレード");
     const MessageResult answer =
         game.screen.ShowMessage("トレードを行いますか?\rトレードは2回まで行うことができます。",
@@ -47,10 +46,10 @@ void StartTrade(Game& game) {
 
 void ChooseTradePlayer(Game& game) {
     game.screen.SetGameExplanation("");
-    if (!game.offerOpened) {
+    if (!game.trade.offerOpened) {
         OpenOffer(game);
-        game.offerOpened = true;
-    } else if (game.tradesDone < kTradeLimit &&
+        game.trade.offerOpened = true;
+    } else if (game.trade.done < kTradeLimit &&
                game.screen.ShowMessage("さらに、トレードを行いますか?", MessageButtons::YesNo,
                                        "トレード") == MessageResult::Yes) {
         OpenOffer(game);
@@ -76,13 +75,13 @@ void OfferPlayerClick(Game& game, int row, TableKind kind) {
                                 "放出する選手の選択") != MessageResult::Yes) {
         return;
     }
-    game.offeredPlayer = {pitcher ? PlayerKind::Pitcher : PlayerKind::Fielder, row};
+    game.trade.offered = {pitcher ? PlayerKind::Pitcher : PlayerKind::Fielder, row};
     FindTradePartners(game);
 }
 
 void TradePartnerClick(Game& game, int row, TableKind kind) {
     const bool pitcher = kind == TableKind::TradeablePitcherList;
-    TableView& view = pitcher ? game.tradeablePitcherView : game.tradeableFielderView;
+    TableView& view = pitcher ? game.trade.pitcherView : game.trade.fielderView;
     if (game.screen.ShowMessage(NameCell(view, row).Text + kConfirmSuffix, MessageButtons::YesNo,
                                 pitcher ? "トレードする投手の選択" : "トレードする野手の選択") !=
         MessageResult::Yes) {
@@ -90,10 +89,10 @@ void TradePartnerClick(Game& game, int row, TableKind kind) {
     }
     game.screen.SetCancelEnabled(false);
     const auto candidate = static_cast<std::size_t>(row) - 1;
-    ExchangePlayers(game, game.userTeam, game.offeredPlayer, game.tradeCandidateTeam.at(candidate),
-                    game.tradeCandidatePlayer.at(candidate));
+    ExchangePlayers(game, game.userTeam, game.trade.offered, game.trade.candidateTeam.at(candidate),
+                    game.trade.candidatePlayer.at(candidate));
     CloseTradeableList(game);
-    ++game.tradesDone;
+    ++game.trade.done;
     ChooseTradePlayer(game);
 }
 

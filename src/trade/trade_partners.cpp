@@ -8,8 +8,8 @@ namespace {
 template <typename Players, typename StrengthOf>
 void CollectCandidates(Game& game, Players TeamRecord::*players, PlayerKind kind, int target,
                        StrengthOf strengthOf) {
-    game.tradeCandidateTeam.clear();
-    game.tradeCandidatePlayer.clear();
+    game.trade.candidateTeam.clear();
+    game.trade.candidatePlayer.clear();
     for (int team = 1; team <= kTeamCount; ++team) {
         if (team == game.userTeam) {
             continue;
@@ -17,8 +17,8 @@ void CollectCandidates(Game& game, Players TeamRecord::*players, PlayerKind kind
         for (int slot = 1; slot <= Players::size(); ++slot) {
             const auto& player = (game.teams[team].*players)[slot];
             if (!player.isRookie && !player.isTraded && strengthOf(player) == target) {
-                game.tradeCandidateTeam.push_back(team);
-                game.tradeCandidatePlayer.push_back({kind, slot});
+                game.trade.candidateTeam.push_back(team);
+                game.trade.candidatePlayer.push_back({kind, slot});
             }
         }
     }
@@ -28,18 +28,18 @@ void CollectCandidates(Game& game, Players TeamRecord::*players, PlayerKind kind
 
 void FindTradePartners(Game& game) {
     const TeamRecord& user = game.teams[game.userTeam];
-    const bool pitcher = game.offeredPlayer.IsPitcher();
+    const bool pitcher = game.trade.offered.IsPitcher();
     if (pitcher) {
         CollectCandidates(game, &TeamRecord::pitchers, PlayerKind::Pitcher,
-                          PitcherStrength(user.pitchers[game.offeredPlayer.slot]), PitcherStrength);
+                          PitcherStrength(user.pitchers[game.trade.offered.slot]), PitcherStrength);
     } else {
         CollectCandidates(game, &TeamRecord::fielders, PlayerKind::Fielder,
-                          FielderStrength(user.fielders[game.offeredPlayer.slot]), FielderStrength);
+                          FielderStrength(user.fielders[game.trade.offered.slot]), FielderStrength);
     }
     game.screen.CloseTable(game.fielderRosterViews[game.userTeam]);
     game.screen.CloseTable(game.pitcherRosterViews[game.userTeam]);
 
-    if (game.tradeCandidatePlayer.empty()) {
+    if (game.trade.candidatePlayer.empty()) {
         // The offer step is over; the next offer, if any, enables the button again.
         game.screen.SetCancelEnabled(false);
         game.screen.ShowMessage("トレード可能な選手がいませんでした。", MessageButtons::Ok,

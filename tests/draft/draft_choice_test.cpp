@@ -19,10 +19,10 @@ struct ChoiceTable {
         game.teams = UniformLeague("C", "C");
         for (int k = 1; k <= kRookieClassSize; ++k) {
             for (int column = 5; column <= 17; ++column) {
-                FielderColumn(game.rookieFielders[k].player, column) = "-";
+                FielderColumn(game.draft.rookieFielders[k].player, column) = "-";
             }
             for (int column = 5; column <= 10; ++column) {
-                PitcherColumn(game.rookiePitchers[k].player, column) = "-";
+                PitcherColumn(game.draft.rookiePitchers[k].player, column) = "-";
             }
         }
     }
@@ -98,10 +98,10 @@ TEST(WeakestItemTest, ItemsTotallingZeroTakeTheLastPlacesInListedOrder) {
 
 TEST(RankedRookieTest, BestLetterFirstLowerIndexFirstOnEqualLetters) {
     ChoiceTable table;
-    table.game.rookieFielders[7].player.arm = "A";
-    table.game.rookieFielders[3].player.arm = "A";
-    table.game.rookieFielders[5].player.arm = "S";
-    table.game.rookieFielders[1].player.arm = "E";
+    table.game.draft.rookieFielders[7].player.arm = "A";
+    table.game.draft.rookieFielders[3].player.arm = "A";
+    table.game.draft.rookieFielders[5].player.arm = "S";
+    table.game.draft.rookieFielders[1].player.arm = "E";
     EXPECT_EQ(RankedRookie(table.game, AbilityOf(&F::arm), 1), PlayerRef::Fielder(5));
     EXPECT_EQ(RankedRookie(table.game, AbilityOf(&F::arm), 2), PlayerRef::Fielder(3));
     EXPECT_EQ(RankedRookie(table.game, AbilityOf(&F::arm), 3), PlayerRef::Fielder(7));
@@ -111,7 +111,7 @@ TEST(RankedRookieTest, BestLetterFirstLowerIndexFirstOnEqualLetters) {
     EXPECT_EQ(RankedRookie(table.game, AbilityOf(&F::arm), 12), PlayerRef::Fielder(12));
     EXPECT_EQ(RankedRookie(table.game, AbilityOf(&F::arm), 13), PlayerRef{});
 
-    table.game.rookiePitchers[4].player.control = "B";
+    table.game.draft.rookiePitchers[4].player.control = "B";
     EXPECT_EQ(RankedRookie(table.game, AbilityOf(&P::control), 1), PlayerRef::Pitcher(4));
     EXPECT_EQ(RankedRookie(table.game, AbilityOf(&P::control), 2), PlayerRef::Pitcher(1));
 }
@@ -119,9 +119,9 @@ TEST(RankedRookieTest, BestLetterFirstLowerIndexFirstOnEqualLetters) {
 TEST(ChooseComputerRookieTest, RoundOneNominatesTheBestOnTheNeedEvenIfTaken) {
     ChoiceTable table;
     table.SetFielderTotal(2, AbilityOf(&F::eye), 20);
-    table.game.rookieFielders[9].player.eye = "B";
-    table.game.rookieFielders[4].player.eye = "C";
-    table.game.rookieFielders[9].joiningTeam = 5;
+    table.game.draft.rookieFielders[9].player.eye = "B";
+    table.game.draft.rookieFielders[4].player.eye = "C";
+    table.game.draft.rookieFielders[9].joiningTeam = 5;
     EXPECT_EQ(ChooseComputerRookie(table.game, 2, 1, DraftPass::Nomination), PlayerRef::Fielder(9));
     // In the substitute pass the same need looks for the best rookie still free.
     EXPECT_EQ(ChooseComputerRookie(table.game, 2, 1, DraftPass::Substitute), PlayerRef::Fielder(4));
@@ -134,8 +134,8 @@ TEST(ChooseComputerRookieTest, RoundTwoWantsTheOtherKind) {
     ChoiceTable table;
     table.SetFielderTotal(2, AbilityOf(&F::power), 10);  // the weakest overall is a fielder item
     table.game.teams[2].draftPick[1] = PlayerRef::Pitcher(3);  // but a pitcher came in round 1
-    table.game.rookieFielders[6].player.power = "A";
-    table.game.rookiePitchers[2].player.technique = "A";
+    table.game.draft.rookieFielders[6].player.power = "A";
+    table.game.draft.rookiePitchers[2].player.technique = "A";
     EXPECT_EQ(ChooseComputerRookie(table.game, 2, 2, DraftPass::Nomination), PlayerRef::Fielder(6));
     table.game.teams[2].draftPick[1] = PlayerRef::Fielder(6);
     EXPECT_EQ(ChooseComputerRookie(table.game, 2, 2, DraftPass::Nomination), PlayerRef::Pitcher(2));
@@ -148,12 +148,12 @@ TEST(ChooseComputerRookieTest, NamesNobodyOnlyWhenNoRookieOfTheKindIsFree) {
     table.game.teams[2].draftPick[1] =
         PlayerRef::Fielder(4);  // wants a pitcher, need technique, all rated "-"
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        table.game.rookiePitchers[k].joiningTeam = k <= 10 ? 1 : 0;
+        table.game.draft.rookiePitchers[k].joiningTeam = k <= 10 ? 1 : 0;
     }
     EXPECT_EQ(ChooseComputerRookie(table.game, 2, 2, DraftPass::Substitute),
               PlayerRef::Pitcher(11));
-    table.game.rookiePitchers[11].joiningTeam = 1;
-    table.game.rookiePitchers[12].joiningTeam = 1;
+    table.game.draft.rookiePitchers[11].joiningTeam = 1;
+    table.game.draft.rookiePitchers[12].joiningTeam = 1;
     EXPECT_EQ(ChooseComputerRookie(table.game, 2, 2, DraftPass::Substitute), PlayerRef{});
 }
 

@@ -33,16 +33,17 @@ void ExpectCompleteDraft(const Game& game) {
         EXPECT_NE(pick[1].IsPitcher(), pick[2].IsPitcher()) << "team " << team;
         for (int round = 1; round <= 2; ++round) {
             const PlayerRef rookie = pick[round];
-            const int joining = rookie.IsPitcher() ? game.rookiePitchers[rookie.slot].joiningTeam
-                                                   : game.rookieFielders[rookie.slot].joiningTeam;
+            const int joining = rookie.IsPitcher()
+                                    ? game.draft.rookiePitchers[rookie.slot].joiningTeam
+                                    : game.draft.rookieFielders[rookie.slot].joiningTeam;
             EXPECT_EQ(joining, team) << "team " << team << " round " << round;
         }
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        EXPECT_NE(game.rookieFielders[k].joiningTeam, 0) << "fielder " << k;
-        EXPECT_NE(game.rookiePitchers[k].joiningTeam, 0) << "pitcher " << k;
+        EXPECT_NE(game.draft.rookieFielders[k].joiningTeam, 0) << "fielder " << k;
+        EXPECT_NE(game.draft.rookiePitchers[k].joiningTeam, 0) << "pitcher " << k;
     }
-    EXPECT_EQ(game.draftRound, 3);
+    EXPECT_EQ(game.draft.round, 3);
     // The draft step is over and leaves gamePhase to the phases after it.
     EXPECT_TRUE(StepsDone(game));
     EXPECT_EQ(game.gamePhase, GamePhase::SubstituteRunning);
@@ -63,9 +64,9 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
     RunSteps(game, {StartDraft});
     screen.duringWait = nullptr;
     ASSERT_EQ(game.gamePhase, GamePhase::DraftNomination);
-    EXPECT_EQ(game.draftTurn, 12);
+    EXPECT_EQ(game.draft.turn, 12);
     for (int team = 2; team <= kTeamCount; ++team) {
-        EXPECT_FALSE(game.nominations[team][1].IsNobody()) << team;
+        EXPECT_FALSE(game.draft.nominations[team][1].IsNobody()) << team;
     }
 
     EXPECT_FALSE(table.Click(kPitchers, 2,
@@ -73,7 +74,7 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
                              MessageResult::Yes));                  // not the name
     EXPECT_TRUE(table.ClickName(kPitchers, 2, MessageResult::No));  // asked, refused: still waiting
     EXPECT_EQ(game.gamePhase, GamePhase::DraftNomination);
-    EXPECT_TRUE(game.nominations[1][1].IsNobody());
+    EXPECT_TRUE(game.draft.nominations[1][1].IsNobody());
 
     table.random.PushDraw(2, 3);  // fielder 1 among teams 10, 11, 12: team 11
     table.random.PushDraw(1, 2);  // pitcher 1 among teams 5, 6: team 5
@@ -81,12 +82,12 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
     table.ClickName(kPitchers, 2, MessageResult::Yes);
     ASSERT_EQ(game.gamePhase, GamePhase::DraftSubstitute);
     EXPECT_TRUE(table.random.Exhausted());
-    EXPECT_EQ(game.rookiePitchers[2].joiningTeam, 4);
+    EXPECT_EQ(game.draft.rookiePitchers[2].joiningTeam, 4);
 
     EXPECT_FALSE(table.ClickName(kPitchers, 2, MessageResult::Yes));  // blue
     EXPECT_TRUE(table.ClickName(kFielders, 5, MessageResult::Yes));
     ASSERT_EQ(game.gamePhase, GamePhase::DraftNomination);
-    EXPECT_EQ(game.draftRound, 2);
+    EXPECT_EQ(game.draft.round, 2);
 
     // The user holds a fielder: refused, no question.
     EXPECT_FALSE(table.ClickName(kFielders, 7, MessageResult::Yes));
@@ -128,7 +129,7 @@ TEST(DraftConferenceTest, FromLoadingALeagueToTheEndOfTheDraft) {
     NewGame(game);  // queues the whole off-season; the test plays its draft alone
     RunSteps(game, {StartDraft});
     ASSERT_EQ(game.gamePhase, GamePhase::DraftNomination);
-    EXPECT_EQ(game.draftTurn, 1);
+    EXPECT_EQ(game.draft.turn, 1);
     PlayFirstFreeRookies(game, table.screen);
     ExpectCompleteDraft(game);
     EXPECT_EQ(game.teams[12].draftPick[1], PlayerRef::Fielder(5));  // lost fielder 1 to team 10
@@ -174,9 +175,9 @@ TEST(DraftConferenceTest, PassResumesAtTheTurnAfterTheUser) {
     game.userTeam = 6;  // turn 2
     RunSteps(game, {StartDraft});
     ASSERT_EQ(game.gamePhase, GamePhase::DraftNomination);
-    EXPECT_EQ(game.draftTurn, 2);
-    EXPECT_FALSE(game.nominations[12][1].IsNobody());
-    EXPECT_TRUE(game.nominations[11][1].IsNobody());
+    EXPECT_EQ(game.draft.turn, 2);
+    EXPECT_FALSE(game.draft.nominations[12][1].IsNobody());
+    EXPECT_TRUE(game.draft.nominations[11][1].IsNobody());
     PlayFirstFreeRookies(game, table.screen);
     ExpectCompleteDraft(game);
     EXPECT_TRUE(MatchesGolden(table.screen.LogText() + DraftSummary(game),
@@ -197,7 +198,7 @@ TEST_P(ThreeCandidateLotteryTest, EachCandidateCanWin) {
     table.random.PushDraw(1, 2);  // pitcher 1 among teams 5, 6
     table.random.PushDraw(1, 2);  // pitcher 2 among teams 1, 4
     table.ClickName(kPitchers, 2, MessageResult::Yes);
-    EXPECT_EQ(game.rookieFielders[1].joiningTeam, 9 + k);
+    EXPECT_EQ(game.draft.rookieFielders[1].joiningTeam, 9 + k);
     // Arm ranking after fielder 1: fielder 6 (B), then fielder 11 (C). Turn order 12, 11, 10.
     std::vector<int> losers;
     for (int team : {12, 11, 10}) {
@@ -220,10 +221,10 @@ TEST_P(TwoCandidateLotteryTest, EachCandidateCanWin) {
     table.random.PushDraw(k, 2);  // pitcher 1 among teams 5, 6
     table.random.PushDraw(k, 2);  // pitcher 2 among teams 1 (the user) and 4
     table.ClickName(kPitchers, 2, MessageResult::Yes);
-    EXPECT_EQ(game.rookiePitchers[1].joiningTeam, 4 + k);
+    EXPECT_EQ(game.draft.rookiePitchers[1].joiningTeam, 4 + k);
     EXPECT_EQ(game.teams[k == 1 ? 6 : 5].draftPick[1],
               PlayerRef::Pitcher(6));  // the loser's substitute
-    EXPECT_EQ(game.rookiePitchers[2].joiningTeam, k == 1 ? 1 : 4);
+    EXPECT_EQ(game.draft.rookiePitchers[2].joiningTeam, k == 1 ? 1 : 4);
     EXPECT_EQ(game.gamePhase, k == 1 ? GamePhase::DraftNomination : GamePhase::DraftSubstitute);
     PlayFirstFreeRookies(game, table.screen);
     ExpectCompleteDraft(game);
@@ -259,7 +260,7 @@ TEST(DraftConferenceTest, ClicksOutsideTheUsersTurnChangeNothing) {
     DraftTable table;
     Game& game = *table.game;
     RunSteps(game, {StartDraft});
-    const auto nominations = game.nominations;
+    const auto nominations = game.draft.nominations;
     for (GamePhase phase :
          {GamePhase::NoGame, GamePhase::DraftRunning, GamePhase::SubstituteRunning,
           GamePhase::TradeOffer, GamePhase::TradePartner, GamePhase::Camp}) {
@@ -271,7 +272,7 @@ TEST(DraftConferenceTest, ClicksOutsideTheUsersTurnChangeNothing) {
         EXPECT_EQ(table.screen.log.size(), logSize + 3) << PhaseName(phase);  // the clicks only
         EXPECT_EQ(game.gamePhase, phase);
     }
-    EXPECT_EQ(game.nominations, nominations);
+    EXPECT_EQ(game.draft.nominations, nominations);
 }
 
 // The user wins a pitcher in round 1 and loses a fielder lottery in round 2: the substitute prompt
@@ -285,7 +286,7 @@ TEST(DraftConferenceTest, UserHoldingAPitcherIsAskedForASubstituteFielder) {
     table.random.PushDraw(1, 2);  // pitcher 1: team 5
     table.random.PushDraw(1, 2);  // pitcher 2: the user, team 4 takes pitcher 7 instead
     ASSERT_TRUE(table.ClickName(kPitchers, 2, MessageResult::Yes));
-    ASSERT_EQ(game.draftRound, 2);
+    ASSERT_EQ(game.draft.round, 2);
     EXPECT_EQ(game.teams[4].draftPick[1], PlayerRef::Pitcher(7));
     EXPECT_EQ(screen.messages.back().text,
               "新人野手一覧ウィンドウから、2位指名選手を選択してください。");
@@ -314,10 +315,10 @@ TEST(DraftConferenceTest, TwelveDifferentNomineesNeedNoDraw) {
     Game& game = *table.game;
     RunSteps(game, {StartDraft});
     for (int team = 1; team <= kTeamCount; ++team) {
-        game.nominations[team][1] =
+        game.draft.nominations[team][1] =
             team % 2 == 0 ? PlayerRef::Fielder(team) : PlayerRef::Pitcher(team);
     }
-    game.draftTurn = 0;
+    game.draft.turn = 0;
     game.gamePhase = GamePhase::DraftRunning;
     const int draws = table.random.DrawCount();
     const std::size_t start = table.screen.log.size();
@@ -337,7 +338,7 @@ TEST(DraftConferenceTest, TwelveDifferentNomineesNeedNoDraw) {
                   "交渉権を逃したチームが、代わりの選手の指名を行います。 -> 1");
     ASSERT_NE(substitutes, log.end());
     EXPECT_EQ(*(substitutes + 1), "titles 1 新人野手一覧");  // straight on to round 2
-    EXPECT_EQ(game.draftRound, 2);
+    EXPECT_EQ(game.draft.round, 2);
 }
 
 // The screen may end the program from any call; the draft lets that through untouched.
@@ -354,14 +355,14 @@ TEST(DraftConferenceTest, ProgramEndedFromTheScreenUnwindsTheDraft) {
     game.teams = DesignedLeague();
     game.userTeam = 1;
     EXPECT_THROW(RunSteps(game, {StartDraft}), ProgramEnded);
-    EXPECT_EQ(game.draftTurn, 4);  // the pause before the fifth turn ended it
+    EXPECT_EQ(game.draft.turn, 4);  // the pause before the fifth turn ended it
 }
 
 TEST(DraftConferenceTest, SubstituteRefusalSaysChoose) {
     DraftTable table;
     Game& game = *table.game;
     RunSteps(game, {StartDraft});
-    game.draftRound = 2;
+    game.draft.round = 2;
     game.teams[1].draftPick[1] = PlayerRef::Pitcher(3);
     game.gamePhase = GamePhase::DraftSubstitute;
     table.ClickName(kPitchers, 4, MessageResult::Yes);
@@ -369,7 +370,7 @@ TEST(DraftConferenceTest, SubstituteRefusalSaysChoose) {
     EXPECT_EQ(table.screen.messages.back().text,
               "1位指名で既に投手を獲得しているので、選択できません。");
     EXPECT_EQ(table.screen.messages.back().title, "ドラフト会議");
-    EXPECT_EQ(game.rookiePitchers[4].joiningTeam, 0);
+    EXPECT_EQ(game.draft.rookiePitchers[4].joiningTeam, 0);
 }
 
 TEST(DraftListsTest, InformationRowsFollowTheTurnOrder) {
@@ -402,7 +403,7 @@ TEST(DraftListsTest, ResultsNameBothPicksOnTheRowOfTheTurn) {
     game.teams[3].draftPick[1] = PlayerRef::Pitcher(7);
     game.teams[3].draftPick[2] = PlayerRef::Fielder(2);
     ShowDraftResults(game);
-    const TableView& results = game.draftInfoView;
+    const TableView& results = game.draft.infoView;
     EXPECT_EQ(results.Caption, "ドラフト会議の結果");
     EXPECT_EQ(results.ColumnCount, 3);
     const int row = DraftTurnOfTeam(3);

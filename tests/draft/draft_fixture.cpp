@@ -195,7 +195,7 @@ std::string DraftSummary(const Game& game) {
                 RookieName(game, t.draftPick[2]) + "\n";
     }
     // The results window, as the conference left its descriptor.
-    const TableView& results = game.draftInfoView;
+    const TableView& results = game.draft.infoView;
     for (int row = 1; row <= results.RowCount; ++row) {
         text += "result row " + std::to_string(row) + ":";
         for (int column = 1; column <= results.ColumnCount; ++column) {
@@ -204,12 +204,12 @@ std::string DraftSummary(const Game& game) {
         text += "\n";
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        text += "fielder " + std::to_string(k) + " " + game.rookieFielders[k].player.name + " -> " +
-                std::to_string(game.rookieFielders[k].joiningTeam) + "\n";
+        text += "fielder " + std::to_string(k) + " " + game.draft.rookieFielders[k].player.name +
+                " -> " + std::to_string(game.draft.rookieFielders[k].joiningTeam) + "\n";
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        text += "pitcher " + std::to_string(k) + " " + game.rookiePitchers[k].player.name + " -> " +
-                std::to_string(game.rookiePitchers[k].joiningTeam) + "\n";
+        text += "pitcher " + std::to_string(k) + " " + game.draft.rookiePitchers[k].player.name +
+                " -> " + std::to_string(game.draft.rookiePitchers[k].joiningTeam) + "\n";
     }
     return text;
 }

@@ -98,7 +98,7 @@ TEST(RookieFileTest, LinesAreTrimmedBeforeTheColumnsAreCut) {
     lines[480] = "\t" + PitcherRatingLine("151", {"A", "B", "C", "D", "E", "S"}, "A", "310");
     RookieTable table(lines);
     ASSERT_TRUE(ReadRookieFile(table.game));
-    const FielderRecord& f = table.game.rookieFielders[1].player;
+    const FielderRecord& f = table.game.draft.rookieFielders[1].player;
     EXPECT_EQ(f.name, "新人甲");
     EXPECT_EQ(f.batSide, "右");
     EXPECT_EQ(f.arm, "A");
@@ -106,7 +106,7 @@ TEST(RookieFileTest, LinesAreTrimmedBeforeTheColumnsAreCut) {
     EXPECT_EQ(f.trust, " 5");
     EXPECT_EQ(f.vsLeft, "3 ");
     EXPECT_EQ(f.index, "330");
-    const PitcherRecord& p = table.game.rookiePitchers[1].player;
+    const PitcherRecord& p = table.game.draft.rookiePitchers[1].player;
     EXPECT_EQ(p.name, "新人投手01");
     EXPECT_EQ(p.speed, "151");
     EXPECT_EQ(p.stamina, "S");
@@ -121,8 +121,8 @@ TEST(RookieFileTest, LinesAfterThe630thAreIgnored) {
     lines.push_back("");
     RookieTable longer(lines);
     ASSERT_TRUE(ReadRookieFile(longer.game));
-    EXPECT_EQ(plain.game.rookieFielders, longer.game.rookieFielders);
-    EXPECT_EQ(plain.game.rookiePitchers, longer.game.rookiePitchers);
+    EXPECT_EQ(plain.game.draft.rookieFielders, longer.game.draft.rookieFielders);
+    EXPECT_EQ(plain.game.draft.rookiePitchers, longer.game.draft.rookiePitchers);
 }
 
 // Lines end at CR LF, LF or CR, mixed in one file; the last line needs no end, and an empty line
@@ -194,18 +194,18 @@ TEST(RookieFileTest, ClassIsDrawnWithoutReplacementFromEachSection) {
         int sameName = 0;
         std::set<std::string> otherNames;
         for (int k = 1; k <= kRookieClassSize; ++k) {
-            for (const std::string& name :
-                 {game.rookieFielders[k].player.name, game.rookiePitchers[k].player.name}) {
+            for (const std::string& name : {game.draft.rookieFielders[k].player.name,
+                                            game.draft.rookiePitchers[k].player.name}) {
                 namesSeen.insert(name);
                 sameName += name == "同名" ? 1 : 0;
                 if (name != "同名") {
                     EXPECT_TRUE(otherNames.insert(name).second) << name;
                 }
             }
-            fielderIndexes.insert(game.rookieFielders[k].player.index);
-            pitcherIndexes.insert(game.rookiePitchers[k].player.index);
-            fielderLinesSeen.insert(game.rookieFielders[k].player.index);
-            EXPECT_EQ(game.rookieFielders[k].joiningTeam, 0);
+            fielderIndexes.insert(game.draft.rookieFielders[k].player.index);
+            pitcherIndexes.insert(game.draft.rookiePitchers[k].player.index);
+            fielderLinesSeen.insert(game.draft.rookieFielders[k].player.index);
+            EXPECT_EQ(game.draft.rookieFielders[k].joiningTeam, 0);
         }
         EXPECT_EQ(fielderIndexes.size(), 12u);
         EXPECT_EQ(pitcherIndexes.size(), 12u);
@@ -220,11 +220,11 @@ TEST(RookieFileTest, ClassIsDrawnWithoutReplacementFromEachSection) {
 TEST(RookieFileTest, EveryReadReplacesBothPools) {
     RookieTable table(DesignedRookieLines());
     ASSERT_TRUE(ReadRookieFile(table.game));
-    table.game.rookieFielders[3].joiningTeam = 4;
+    table.game.draft.rookieFielders[3].joiningTeam = 4;
     table.random.PushDraw(380, 380);  // the first name now comes from the last name line
     ASSERT_TRUE(ReadRookieFile(table.game));
-    EXPECT_EQ(table.game.rookieFielders[1].player.name, "予備380");
-    EXPECT_EQ(table.game.rookieFielders[3].joiningTeam, 0);
+    EXPECT_EQ(table.game.draft.rookieFielders[1].player.name, "予備380");
+    EXPECT_EQ(table.game.draft.rookieFielders[3].joiningTeam, 0);
 }
 
 // A file the draft cannot use ends the program through the bad-game-file exit before any

@@ -146,9 +146,9 @@ TEST_P(GoldenOffSeason, PlaysToTheStoredFileAndLog) {
         ASSERT_GE(pitcherSlot, 1);
         const bool pitcherFirst = final.draftPick[1].IsPitcher();
         const RookieFielder& rookieFielder =
-            game.rookieFielders[final.draftPick[pitcherFirst ? 2 : 1].slot];
+            game.draft.rookieFielders[final.draftPick[pitcherFirst ? 2 : 1].slot];
         const RookiePitcher& rookiePitcher =
-            game.rookiePitchers[final.draftPick[pitcherFirst ? 1 : 2].slot];
+            game.draft.rookiePitchers[final.draftPick[pitcherFirst ? 1 : 2].slot];
         EXPECT_EQ(final.fielders[fielderSlot].name, rookieFielder.player.name);
         EXPECT_EQ(final.fielders[fielderSlot].slotMark, loaded.fielders[fielderSlot].slotMark);
         EXPECT_TRUE(final.fielders[fielderSlot].isRookie);

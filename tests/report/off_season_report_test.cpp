@@ -136,13 +136,13 @@ TEST(OffSeasonReportTest, NamesEveryRookieEveryLeaverAndEveryChangedRating) {
     // The raises of the camp and of the reading, applied to the league as read, give the league
     // as saved: a rookie starts from his ratings as drafted.
     std::map<std::string, PlayerRatings> expected = before;
-    for (const RookieFielder& rookie : game.rookieFielders) {
+    for (const RookieFielder& rookie : game.draft.rookieFielders) {
         PlayerRatings& player = expected[rookie.player.name];
         for (int column = 5; column <= 17; ++column) {
             player.ratings[column] = FielderColumn(rookie.player, column);
         }
     }
-    for (const RookiePitcher& rookie : game.rookiePitchers) {
+    for (const RookiePitcher& rookie : game.draft.rookiePitchers) {
         PlayerRatings& player = expected[rookie.player.name];
         player.pitcher = true;
         for (int column = 5; column <= 10; ++column) {

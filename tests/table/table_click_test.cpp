@@ -37,21 +37,21 @@ struct RouterTable {
         ShowRookiePitcherList(game);
         ShowDraftInfo(game);
         for (int slot = 1; slot <= kPitcherCount; ++slot) {
-            game.tradeCandidateTeam.push_back(2);
-            game.tradeCandidatePlayer.push_back(PlayerRef::Fielder(slot));
+            game.trade.candidateTeam.push_back(2);
+            game.trade.candidatePlayer.push_back(PlayerRef::Fielder(slot));
         }
-        game.offeredPlayer = PlayerRef::Fielder(1);
+        game.trade.offered = PlayerRef::Fielder(1);
         ShowTradeableFielders(game);
-        for (PlayerRef& candidate : game.tradeCandidatePlayer) {
+        for (PlayerRef& candidate : game.trade.candidatePlayer) {
             candidate.kind = PlayerKind::Pitcher;
         }
-        game.offeredPlayer = PlayerRef::Pitcher(1);
+        game.trade.offered = PlayerRef::Pitcher(1);
         ShowTradeablePitchers(game);
     }
     // The information lists are all of one kind; the draft information stands for them.
     TableView& ViewOf(TableKind kind) {
         TableView* view = ViewOfList(game, kind, 3);
-        return view != nullptr ? *view : game.draftInfoView;
+        return view != nullptr ? *view : game.draft.infoView;
     }
     ScriptedScreen screen;
     Game game;

@@ -83,8 +83,8 @@ TEST_F(TradeTest, NoToTheStartQuestionEndsTheTradesAtOnce) {
     EXPECT_EQ(screen.log.front(), "state トレード");
     EXPECT_EQ(screen.log.back(), "explanation ");
     EXPECT_TRUE(TradesEnded());
-    EXPECT_FALSE(game.offerOpened);
-    EXPECT_EQ(game.tradesDone, 0);
+    EXPECT_FALSE(game.trade.offerOpened);
+    EXPECT_EQ(game.trade.done, 0);
 }
 
 TEST_F(TradeTest, OfferOpensTheRostersWithRookiesAndTradedPlayersLocked) {
@@ -95,8 +95,8 @@ TEST_F(TradeTest, OfferOpensTheRostersWithRookiesAndTradedPlayersLocked) {
     BeginOffer();
 
     EXPECT_EQ(game.gamePhase, GamePhase::TradeOffer);
-    EXPECT_TRUE(game.offerOpened);
-    EXPECT_EQ(game.tradesDone, 0);
+    EXPECT_TRUE(game.trade.offerOpened);
+    EXPECT_EQ(game.trade.done, 0);
     EXPECT_TRUE(screen.cancelEnabled);
     EXPECT_EQ(Titles(), (std::vector<std::string>{"トレードの開始", "トレードに出す選手の選択"}));
     EXPECT_EQ(LastMessage().text, "放出する選手を選択してください。");
@@ -131,7 +131,7 @@ TEST_F(TradeTest, NoToTheOfferQuestionKeepsTheRostersOpen) {
     EXPECT_EQ(LastMessage().text, "F1-4選手でよろしいですか?");
     EXPECT_EQ(LastMessage().buttons, MessageButtons::YesNo);
     EXPECT_EQ(LastMessage().title, "放出する選手の選択");
-    EXPECT_TRUE(game.offeredPlayer.IsNobody());
+    EXPECT_TRUE(game.trade.offered.IsNobody());
     EXPECT_EQ(game.gamePhase, GamePhase::TradeOffer);
     EXPECT_TRUE(IsOpen(game.fielderRosterViews[kUser]));
     EXPECT_TRUE(IsOpen(game.pitcherRosterViews[kUser]));
@@ -154,9 +154,9 @@ TEST_F(TradeTest, SearchListsExactlyEqualFieldersOfOtherTeamsByTeamThenSlot) {
     BeginOffer();
     Offer(PlayerRef::Fielder(4));
 
-    EXPECT_EQ(game.offeredPlayer, PlayerRef::Fielder(4));
-    EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{2, 2, 3}));
-    EXPECT_EQ(game.tradeCandidatePlayer,
+    EXPECT_EQ(game.trade.offered, PlayerRef::Fielder(4));
+    EXPECT_EQ(game.trade.candidateTeam, (std::vector<int>{2, 2, 3}));
+    EXPECT_EQ(game.trade.candidatePlayer,
               (std::vector<PlayerRef>{PlayerRef::Fielder(1), PlayerRef::Fielder(16),
                                       PlayerRef::Fielder(7)}));
     EXPECT_EQ(game.gamePhase, GamePhase::TradePartner);
@@ -167,17 +167,17 @@ TEST_F(TradeTest, SearchListsExactlyEqualFieldersOfOtherTeamsByTeamThenSlot) {
               "トレードを取り消したい場合は、取消ボタンを押してください。");
     EXPECT_FALSE(IsOpen(game.fielderRosterViews[kUser]));
     EXPECT_FALSE(IsOpen(game.pitcherRosterViews[kUser]));
-    ASSERT_TRUE(IsOpen(game.tradeableFielderView));
+    ASSERT_TRUE(IsOpen(game.trade.fielderView));
     EXPECT_EQ(screen.openTables.size(), 2u);
 
     // Beside the list the offered player's own line, in the same columns, which no click reaches.
-    ASSERT_TRUE(IsOpen(game.offeredPlayerView));
-    const TableView& offered = Shown(game.offeredPlayerView);
+    ASSERT_TRUE(IsOpen(game.trade.offeredView));
+    const TableView& offered = Shown(game.trade.offeredView);
     EXPECT_EQ(offered.Caption, "トレードに出す選手");
     EXPECT_EQ(offered.Kind, TableKind::InfoList);
     EXPECT_EQ(offered.RowCount, 1);
-    EXPECT_EQ(offered.ColumnTitle, Shown(game.tradeableFielderView).ColumnTitle);
-    EXPECT_EQ(offered.ColumnWidth, Shown(game.tradeableFielderView).ColumnWidth);
+    EXPECT_EQ(offered.ColumnTitle, Shown(game.trade.fielderView).ColumnTitle);
+    EXPECT_EQ(offered.ColumnWidth, Shown(game.trade.fielderView).ColumnWidth);
     EXPECT_EQ(NameCell(offered, 1).Text, "F1-4");
     EXPECT_EQ(CellShowing<&FielderRecord::arm>(offered, 1).Text, "B");
     EXPECT_EQ(CellOfRole(offered, 1, ColumnRole::TeamMark).Text,
@@ -185,7 +185,7 @@ TEST_F(TradeTest, SearchListsExactlyEqualFieldersOfOtherTeamsByTeamThenSlot) {
     EXPECT_EQ(CellOfRole(offered, 1, ColumnRole::TeamMark).Tip, game.teams[kUser].name);
     EXPECT_EQ(NameCell(offered, 1).Tip, "野手力 22");
 
-    const TableView& list = Shown(game.tradeableFielderView);
+    const TableView& list = Shown(game.trade.fielderView);
     EXPECT_EQ(list.Kind, TableKind::TradeableFielderList);
     EXPECT_EQ(list.Index, 2);
     EXPECT_EQ(list.RowCount, 3);
@@ -206,8 +206,8 @@ TEST_F(TradeTest, SearchListsExactlyEqualFieldersOfOtherTeamsByTeamThenSlot) {
     for (int row = 1; row <= 3; ++row) {
         EXPECT_EQ(list.RowHeight[row], 20);
         const FielderRecord& candidate =
-            game.teams[game.tradeCandidateTeam[static_cast<std::size_t>(row) - 1]]
-                .fielders[game.tradeCandidatePlayer[static_cast<std::size_t>(row) - 1].slot];
+            game.teams[game.trade.candidateTeam[static_cast<std::size_t>(row) - 1]]
+                .fielders[game.trade.candidatePlayer[static_cast<std::size_t>(row) - 1].slot];
         for (int column = 1; column <= list.ColumnCount; ++column) {
             if (list.RecordColumn[column] != 0) {
                 EXPECT_EQ(list.Cell(row, column).Text,
@@ -231,15 +231,15 @@ TEST_F(TradeTest, PitcherSearchCountsSpeedPointsAndListsPitcherCodes) {
     BeginOffer();
     Offer(PlayerRef::Pitcher(3));
 
-    EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{4, 6}));
-    EXPECT_EQ(game.tradeCandidatePlayer,
+    EXPECT_EQ(game.trade.candidateTeam, (std::vector<int>{4, 6}));
+    EXPECT_EQ(game.trade.candidatePlayer,
               (std::vector<PlayerRef>{PlayerRef::Pitcher(5), PlayerRef::Pitcher(12)}));
     EXPECT_EQ(screen.gameExplanation,
               "トレード可能な選手一覧ウィンドウから、"
               "トレードしたい投手の名前をクリックしてください。\r"
               "トレードを取り消したい場合は、取消ボタンを押してください。");
-    ASSERT_TRUE(IsOpen(game.tradeablePitcherView));
-    const TableView& list = Shown(game.tradeablePitcherView);
+    ASSERT_TRUE(IsOpen(game.trade.pitcherView));
+    const TableView& list = Shown(game.trade.pitcherView);
     EXPECT_EQ(list.Kind, TableKind::TradeablePitcherList);
     EXPECT_EQ(list.Index, 2);
     EXPECT_EQ(list.RowCount, 2);
@@ -258,7 +258,7 @@ TEST_F(TradeTest, PitcherSearchCountsSpeedPointsAndListsPitcherCodes) {
     EXPECT_EQ(LastMessage().text, "P6-12選手でよろしいですか?");
     EXPECT_EQ(LastMessage().title, "トレードする投手の選択");
     EXPECT_EQ(game.gamePhase, GamePhase::TradePartner);
-    EXPECT_TRUE(IsOpen(game.tradeablePitcherView));
+    EXPECT_TRUE(IsOpen(game.trade.pitcherView));
     EXPECT_EQ(Pitcher(kUser, 3).name, "P1-3");
 }
 
@@ -275,15 +275,15 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     BeginOffer();
 
     Offer(PlayerRef::Pitcher(6), {MessageResult::Yes});
-    EXPECT_EQ(game.tradesDone, 0);
+    EXPECT_EQ(game.trade.done, 0);
     EXPECT_TRUE(screen.cancelEnabled);
     EXPECT_EQ(game.gamePhase, GamePhase::TradeOffer);
-    EXPECT_FALSE(IsOpen(game.tradeablePitcherView));
+    EXPECT_FALSE(IsOpen(game.trade.pitcherView));
 
     Offer(PlayerRef::Fielder(4));
-    EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{2, 5}));
+    EXPECT_EQ(game.trade.candidateTeam, (std::vector<int>{2, 5}));
     TakePartner(1, TableKind::TradeableFielderList, {MessageResult::Yes});
-    EXPECT_EQ(game.tradesDone, 1);
+    EXPECT_EQ(game.trade.done, 1);
     EXPECT_TRUE(NameCell(Shown(game.fielderRosterViews[kUser]), 4).Locked);
     EXPECT_EQ(NameCell(Shown(game.fielderRosterViews[kUser]), 4).Text, "F2-16");
     FielderRecord arrived = partner;
@@ -296,10 +296,10 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     EXPECT_EQ(Fielder(2, 16), left);
 
     Offer(PlayerRef::Fielder(8));
-    EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{5}));
-    EXPECT_EQ(game.tradeCandidatePlayer, (std::vector<PlayerRef>{PlayerRef::Fielder(3)}));
+    EXPECT_EQ(game.trade.candidateTeam, (std::vector<int>{5}));
+    EXPECT_EQ(game.trade.candidatePlayer, (std::vector<PlayerRef>{PlayerRef::Fielder(3)}));
     TakePartner(1, TableKind::TradeableFielderList);
-    EXPECT_EQ(game.tradesDone, 2);
+    EXPECT_EQ(game.trade.done, 2);
     EXPECT_TRUE(Fielder(5, 3).isTraded);
     EXPECT_EQ(Fielder(5, 3).slotMark, "m3");
 
@@ -340,7 +340,7 @@ TEST_F(TradeTest, FailedOfferThenNoEndsTheTradesWithCancelDisabled) {
     EXPECT_EQ(messages[messages.size() - 3].title, "トレード不成立");
     EXPECT_EQ(messages[messages.size() - 2].title, "トレード");
     EXPECT_EQ(LastMessage().text, "トレードを終了します。");
-    EXPECT_EQ(game.tradesDone, 0);
+    EXPECT_EQ(game.trade.done, 0);
     EXPECT_FALSE(screen.cancelEnabled);
     EXPECT_TRUE(TradesEnded());
     EXPECT_EQ(game.teams, [] {
@@ -392,8 +392,8 @@ TEST_F(TradeTest, CancelWhileChoosingThePartnerDropsTheOfferUncounted) {
     Pitcher(kUser, 1).control = "B";
     Pitcher(3, 2).control = "B";
     const std::vector<std::pair<PlayerRef, const TableView*>> offers = {
-        {PlayerRef::Fielder(4), &game.tradeableFielderView},
-        {PlayerRef::Pitcher(1), &game.tradeablePitcherView}};
+        {PlayerRef::Fielder(4), &game.trade.fielderView},
+        {PlayerRef::Pitcher(1), &game.trade.pitcherView}};
     BeginOffer();
     for (const auto& [offer, list] : offers) {
         Offer(offer);
@@ -407,7 +407,7 @@ TEST_F(TradeTest, CancelWhileChoosingThePartnerDropsTheOfferUncounted) {
         EXPECT_EQ(screen.messages[screen.messages.size() - 2].text,
                   "さらに、トレードを行いますか?");
         EXPECT_FALSE(IsOpen(*list));
-        EXPECT_EQ(game.tradesDone, 0);
+        EXPECT_EQ(game.trade.done, 0);
         EXPECT_EQ(game.gamePhase, GamePhase::TradeOffer);
         EXPECT_TRUE(screen.cancelEnabled);
         EXPECT_EQ(screen.openTables.size(), 2u);  // the rosters again

@@ -361,13 +361,13 @@ void SessionWindowsTest::theStatusButtonsAnswerTheirKeysFromAnyWindow() {
 void SessionWindowsTest::theOfferedPlayerStandsBesideTheCandidates() {
     Session session;
     session.game.teams[3].fielders[4].name = "放出候補";
-    session.game.tradeCandidateTeam = {2, 5};
-    session.game.tradeCandidatePlayer = {PlayerRef::Fielder(1), PlayerRef::Fielder(7)};
-    session.game.offeredPlayer = PlayerRef::Fielder(4);
+    session.game.trade.candidateTeam = {2, 5};
+    session.game.trade.candidatePlayer = {PlayerRef::Fielder(1), PlayerRef::Fielder(7)};
+    session.game.trade.offered = PlayerRef::Fielder(4);
     session.game.gamePhase = GamePhase::TradePartner;
     session.screen.RunRules([&] { ShowTradeableFielders(session.game); });
-    const TableView& list = session.game.tradeableFielderView;
-    const TableView& offered = session.game.offeredPlayerView;
+    const TableView& list = session.game.trade.fielderView;
+    const TableView& offered = session.game.trade.offeredView;
     QMdiSubWindow* listWindow = session.screen.TableSubWindow(list.Window);
     QMdiSubWindow* offeredWindow = session.screen.TableSubWindow(offered.Window);
     QVERIFY(listWindow != nullptr && offeredWindow != nullptr);
@@ -389,8 +389,8 @@ void SessionWindowsTest::theOfferedPlayerStandsBesideTheCandidates() {
     QCOMPARE(answers.shown, 0);
     QCOMPARE(session.game.gamePhase, GamePhase::TradePartner);
     const WindowId windows[] = {list.Window, offered.Window};
-    session.game.offerOpened = true;
-    session.game.tradesDone = kTradeLimit;  // the cancel then ends the trades
+    session.game.trade.offerOpened = true;
+    session.game.trade.done = kTradeLimit;  // the cancel then ends the trades
     session.screen.RunRules([&] { PressCancel(session.game); });
     for (const WindowId window : windows) {
         QCOMPARE(session.screen.TableWindow(window), nullptr);

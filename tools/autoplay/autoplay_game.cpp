@@ -16,11 +16,12 @@ constexpr int kMaxUserSteps = 100;
 bool NameRookie(Game& game) {
     const DraftPass pass = game.gamePhase == GamePhase::DraftNomination ? DraftPass::Nomination
                                                                         : DraftPass::Substitute;
-    const PlayerRef rookie = ChooseComputerRookie(game, game.userTeam, game.draftRound, pass);
+    const PlayerRef rookie = ChooseComputerRookie(game, game.userTeam, game.draft.round, pass);
     if (rookie.IsNobody()) {
         return false;
     }
-    const TableView& list = rookie.IsPitcher() ? game.rookiePitcherView : game.rookieFielderView;
+    const TableView& list =
+        rookie.IsPitcher() ? game.draft.rookiePitcherView : game.draft.rookieFielderView;
     ClickTableCell(game, rookie.slot, ColumnOf(list, ColumnRole::Name), list.Kind, list.Index);
     return true;
 }
