@@ -36,8 +36,8 @@ const std::vector<Season> kSeasons = {{"layout1_team3", "league_layout1.txt", 11
 const std::filesystem::path kOut = std::filesystem::temp_directory_path() / "kelvoro_bench";
 
 std::vector<ScriptStep> SeasonScript(const Season& season) {
-    std::string script =
-        ReadBytes(std::string(KELVORO_SOURCE_DIR) + "/tests/golden/" + season.name + ".script");
+    std::string script = ReadBytes(std::string(KELVORO_SOURCE_DIR) + "/tests/flow/golden/" +
+                                   season.name + ".script");
     script = ReplaceAll(script, "{samples}", std::string(KELVORO_SOURCE_DIR) + "/samples");
     return ParseScript(ReplaceAll(script, "{out}", kOut.string()));
 }

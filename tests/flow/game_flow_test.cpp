@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../draft/draft_fixture.h"
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
+#include "draft_fixture.h"
 #include "file_text.h"
 #include "flow/user_actions.h"
 #include "game/game_end.h"

@@ -10,12 +10,12 @@
 #include <regex>
 #include <set>
 
-#include "../tools/tool_runner.h"
 #include "data/team_data_lines.h"
 #include "data/team_data_reader.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
 #include "table/list_columns.h"
+#include "tool_runner.h"
 #include "uniform_league.h"
 
 namespace {
@@ -86,7 +86,8 @@ std::vector<Raise> RaisesIn(const std::string& html) {
 
 TEST(OffSeasonReportTest, NamesEveryRookieEveryLeaverAndEveryChangedRating) {
     const ScratchFolder folder;
-    std::string script = ReadBytes(std::string(KELVORO_TEST_DIR) + "/golden/layout1_team3.script");
+    std::string script =
+        ReadBytes(std::string(KELVORO_TEST_DIR) + "/flow/golden/layout1_team3.script");
     script =
         ReplaceAll(ReplaceAll(script, "{samples}", kSamples), "{out}/", (folder / "").string());
     ScriptedScreen screen;

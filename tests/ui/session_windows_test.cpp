@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../tools/tool_runner.h"
 #include "camp/camp.h"
 #include "data/team_data_format.h"
 #include "data/team_data_writer.h"
@@ -27,6 +26,7 @@
 #include "save/save_team_state.h"
 #include "steps.h"
 #include "table/list_columns.h"
+#include "tool_runner.h"
 #include "trade/trade.h"
 #include "ui/about_box.h"
 #include "ui/layout/widget_helpers.h"

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "../tools/tool_runner.h"
 #include "data/team_data_writer.h"
 #include "report/off_season_report.h"
 #include "scripted_screen.h"
 #include "steps.h"
+#include "tool_runner.h"
 #include "uniform_league.h"
 
 namespace {
@@ -161,6 +161,7 @@ TEST_F(SaveTest, SavingOverAFolderFailsAndLeavesNothingBehind) {
     screen.savePaths = {taken.string(), ""};
     screen.answers = {MessageResult::Yes};
     SaveTeamState(game);
+    ASSERT_EQ(screen.messages.size(), 3u);
     EXPECT_EQ(screen.messages[1].title, "チームの状態の保存");
     EXPECT_EQ(screen.messages[2].text, "データを保存しません。よろしいですか？");
     EXPECT_EQ(ReadBytes(taken / "inside.txt"), "kept");

@@ -34,7 +34,7 @@ constexpr int kWaitDivisor = 20;
 constexpr int kTitleBarHeight = 22;
 
 std::string ScriptText(const std::string& out) {
-    std::ifstream file(std::string(KELVORO_TEST_DIR) + "/e2e/layout1_team3_seed14.script");
+    std::ifstream file(std::string(KELVORO_TEST_DIR) + "/app/layout1_team3_seed14.script");
     std::stringstream text;
     text << file.rdbuf();
     std::string script = text.str();

@@ -9,7 +9,6 @@
 #include <set>
 #include <sstream>
 
-#include "../tools/tool_runner.h"
 #include "data/ratings.h"
 #include "data/team_data_reader.h"
 #include "file_text.h"
@@ -18,10 +17,11 @@
 #include "retirement/retirement.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
+#include "tool_runner.h"
 
 namespace {
 
-const std::string kGoldenDir = std::string(KELVORO_TEST_DIR) + "/golden/";
+const std::string kGoldenDir = std::string(KELVORO_TEST_DIR) + "/flow/golden/";
 
 struct GoldenCase {
     std::string name;

@@ -12,19 +12,19 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../tools/tool_runner.h"
 #include "app/start_up.h"
 #include "data/team_data_reader.h"
 #include "game/game.h"
 #include "qt_test_support.h"
 #include "scripted_game.h"
+#include "tool_runner.h"
 #include "ui/main_window.h"
 #include "ui/qt_screen.h"
 #include "window_player.h"
 
 namespace {
 
-const std::string kTestDir = std::string(KELVORO_TEST_DIR) + "/e2e/";
+const std::string kTestDir = std::string(KELVORO_TEST_DIR) + "/app/";
 const std::string kSamples = std::string(KELVORO_SOURCE_DIR) + "/samples";
 constexpr std::uint64_t kSeed = 14;
 constexpr int kWaitDivisor = 100;  // the phases' pauses, shortened for the test only
