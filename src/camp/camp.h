@@ -22,5 +22,5 @@ void MarkCampLockedPitchers(Game& game, int team);
 // The user clicked a rating cell of an own roster (GamePhase::Camp, a FielderRoster or a
 // PitcherRoster).
 void CampCellClick(Game& game, int row, int column, TableKind kind, int index);
-// The team-status window's cmdExecution.
+// The team-status window's 実行.
 void CampExecutionClick(Game& game);

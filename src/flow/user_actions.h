@@ -15,7 +15,7 @@ void StartNewGame(Game& game);
 void StartNewGameOn(Game& game, const League& league);
 // A click on cell (row, column) of a list window of the given kind and index.
 void ClickTableCell(Game& game, int row, int column, TableKind kind, int index);
-// The team-status window's cmdCancel and cmdExecution.
+// The team-status window's buttons 取消 and 実行.
 void PressCancel(Game& game);
 void PressExecution(Game& game);
 

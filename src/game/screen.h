@@ -74,12 +74,12 @@ class Screen {
     virtual void SetUserTeam(const std::string& teamName, const std::string& managerName) = 0;
     virtual void ShowStatusWindow() = 0;
     virtual void CloseStatusWindow() = 0;
-    virtual void SetCancelEnabled(bool enabled) = 0;     // cmdCancel
-    virtual void SetExecutionEnabled(bool enabled) = 0;  // cmdExecution
+    virtual void SetCancelEnabled(bool enabled) = 0;     // 取消
+    virtual void SetExecutionEnabled(bool enabled) = 0;  // 実行
     // The camp's count of points left, in a line of its own; "" hides it.
     virtual void SetPointsLeft(const std::string& text) = 0;
 
-    // The main window's menu item that starts a game (mnuStart).
+    // The main window's menu item that starts a game (スタート).
     virtual void SetStartEnabled(bool enabled) = 0;
 
     // Background music.

@@ -61,8 +61,8 @@ void KeyboardTest::startDialogByKeys() {
         Activate(dialog);
         auto* start = qobject_cast<StartDialog*>(dialog);
         QVERIFY(start != nullptr);
-        // The design's order lblExplanation, lblFileName, txtFileName, cmdLoadFile,
-        // cmdDesignateFile, cmdCancel: the labels take no focus, so Tab walks the other four.
+        // The design's order: the explanation, the name's label, the name, 読み込み, 参照 and
+        // キャンセル; the labels take no focus, so Tab walks the other four.
         labelsTakeNoFocus = start->ExplanationLabel()->focusPolicy() == Qt::NoFocus &&
                             start->FileNameLabel()->focusPolicy() == Qt::NoFocus;
         QTest::keyClicks(start->FileNameEdit(), QStringLiteral("league.txt"));
@@ -125,7 +125,7 @@ void KeyboardTest::teamSelectionByKeys() {
         Activate(dialog);
         auto* teams = qobject_cast<TeamDialog*>(dialog);
         QVERIFY(teams != nullptr);
-        // lstTeam, lblMessage, cmdSelectTeam, cmdCancel: the label takes no focus.
+        // The list, the message, 選択 and キャンセル: the label takes no focus.
         QCOMPARE(teams->MessageLabel()->focusPolicy(), Qt::NoFocus);
         expected = {teams->TeamList(), teams->SelectButton(), teams->CancelButton()};
         cycle = TabCycle(teams);
