@@ -7,6 +7,7 @@
 // off-season against that file work of its own.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -33,7 +34,10 @@ struct Season {
 const std::vector<Season> kSeasons = {{"layout1_team3", "league_layout1.txt", 11},
                                       {"layout2_team8", "league_layout2.txt", 23}};
 
-const std::filesystem::path kOut = std::filesystem::temp_directory_path() / "kelvoro_bench";
+// A folder of this run's own: another run at the same time removes its own when it ends, and a
+// save into a folder gone would ask for another name again and again.
+const std::filesystem::path kOut =
+    std::filesystem::temp_directory_path() / ("kelvoro_bench_" + std::to_string(getpid()));
 
 std::vector<ScriptStep> SeasonScript(const Season& season) {
     std::string script = ReadBytes(std::string(KELVORO_SOURCE_DIR) + "/tests/flow/golden/" +
