@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -23,9 +24,10 @@ namespace {
 
 constexpr int kManyGames = 201;
 const std::string kLeague = std::string(KELVORO_SOURCE_DIR) + "/samples/league_layout1.txt";
-// Where the last game saves: a regular file, as a save must be.
+// Where the last game saves: a regular file, as a save must be, in a folder of this run's own, so
+// that another run at the same time does not remove it.
 const std::filesystem::path kOut =
-    std::filesystem::temp_directory_path() / "kelvoro_autoplay_bench";
+    std::filesystem::temp_directory_path() / ("kelvoro_autoplay_bench_" + std::to_string(getpid()));
 
 // The CPU time, user and system, of one run of the tool; negative when it failed.
 double ToolSeconds(int games) {

@@ -36,14 +36,14 @@ struct Season {
 const std::vector<Season> kSeasons = {{"layout1_team3", "league_layout1.txt", 11},
                                       {"layout2_team8", "league_layout2.txt", 23}};
 
-// A folder of this run's own: a run that another removed under it would save nowhere, and its
-// scripted player would be asked for a file name again and again.
+// A folder of this run's own: another run at the same time removes its own when it ends, and a
+// save into a folder gone would ask for another name again and again.
 const std::filesystem::path kOut =
     std::filesystem::temp_directory_path() / ("kelvoro_bench_" + std::to_string(getpid()));
 
 std::vector<ScriptStep> SeasonScript(const Season& season) {
-    std::string script =
-        ReadBytes(std::string(KELVORO_SOURCE_DIR) + "/tests/golden/" + season.name + ".script");
+    std::string script = ReadBytes(std::string(KELVORO_SOURCE_DIR) + "/tests/flow/golden/" +
+                                   season.name + ".script");
     script = ReplaceAll(script, "{samples}", std::string(KELVORO_SOURCE_DIR) + "/samples");
     return ParseScript(ReplaceAll(script, "{out}", kOut.string()));
 }

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "ui/fonts.h"
-#include "ui/frm_table.h"
-#include "ui/widget_helpers.h"
+#include "ui/layout/fonts.h"
+#include "ui/layout/widget_helpers.h"
+#include "ui/list_window.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void PaintOnce(QWidget& window) {
 void PaintedGrid(benchmark::State& state) {
     const TableView view = LargestList();
     for (auto _ : state) {
-        FrmTable table;
+        ListWindow table;
         table.ShowTable(view);
         PaintOnce(table);
     }

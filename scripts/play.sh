@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds the game and starts it in the folder of the sample
-# leagues, so that its file dialog opens on them.
+# Sets up a fresh Debian 12 machine, builds the game and its tools (the play preset, in build-play,
+# apart from the test build) and starts the game in the folder of the sample leagues, so that its
+# file dialog opens on them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,10 +10,10 @@ cmake --preset play
 cmake --build --preset play -j"$(nproc)"
 
 cd samples
-if [ -x ../build/src/kelvoro ]; then
-    exec ../build/src/kelvoro
+if [ -x ../build-play/src/kelvoro ]; then
+    exec ../build-play/src/kelvoro
 fi
 # Configured without the window (KELVORO_BUILD_APP=OFF): show that the game accepts the leagues.
 for league in league_layout1.txt league_layout2.txt; do
-    echo "$league: $(../build/tools/check/kelvoro-check "$league")"
+    echo "$league: $(../build-play/tools/check/kelvoro-check "$league")"
 done

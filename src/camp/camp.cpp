@@ -82,11 +82,11 @@ bool IsStrongPlayer(const PitcherRecord& pitcher) {
 
 void StartCamp(Game& game) {
     game.screen.SetGameState("キャンプ");
-    game.gamePhase = kPhaseCamp;
+    game.gamePhase = GamePhase::Camp;
     game.screen.ShowMessage(std::string("キャンプを開始します。") + kLineBreak +
                                 "選手にポイントを加算して、能力を強化します。" +
                                 "ポイントを加算したい項目をクリックしてください。",
-                            kButtonsOk, "キャンプの開始");
+                            MessageButtons::Ok, "キャンプの開始");
     ShowFielderRoster(game, game.userTeam);
     ShowPitcherRoster(game, game.userTeam);
     MarkCampLockedFielders(game, game.userTeam);
@@ -111,7 +111,7 @@ void MarkCampLockedPitchers(Game& game, int team) {
 
 void CampCellClick(Game& game, int row, int column, TableKind kind, int index) {
     // Only the user's own rosters are open in camp, and only they are raised.
-    if (game.gamePhase != kPhaseCamp || index != game.userTeam) {
+    if (game.gamePhase != GamePhase::Camp || index != game.userTeam) {
         return;
     }
     if (kind != TableKind::FielderRoster && kind != TableKind::PitcherRoster) {
@@ -145,11 +145,11 @@ void CampCellClick(Game& game, int row, int column, TableKind kind, int index) {
 }
 
 void CampExecutionClick(Game& game) {
-    if (game.gamePhase != kPhaseCamp) {
+    if (game.gamePhase != GamePhase::Camp) {
         return;
     }
-    if (game.screen.ShowMessage("キャンプを実行してよろしいですか？", kButtonsYesNo,
-                                "キャンプの実行") != kResultYes) {
+    if (game.screen.ShowMessage("キャンプを実行してよろしいですか？", MessageButtons::YesNo,
+                                "キャンプの実行") != MessageResult::Yes) {
         return;
     }
     game.screen.SetExecutionEnabled(false);

@@ -19,7 +19,8 @@ void StartCamp(Game& game);
 // Locks and colours blue the cells of the team's roster view that cannot take a point.
 void MarkCampLockedFielders(Game& game, int team);
 void MarkCampLockedPitchers(Game& game, int team);
-// The user clicked a rating cell of an own roster in camp (gamePhase 9, kind 1 or 2).
+// The user clicked a rating cell of an own roster (GamePhase::Camp, a FielderRoster or a
+// PitcherRoster).
 void CampCellClick(Game& game, int row, int column, TableKind kind, int index);
-// The team-status window's cmdExecution.
+// The team-status window's 実行.
 void CampExecutionClick(Game& game);

@@ -5,6 +5,7 @@
 
 #include "camp/camp.h"
 #include "data/ratings.h"
+#include "data/team_data_lines.h"
 #include "table/list_columns.h"
 
 namespace {
@@ -38,7 +39,7 @@ bool CanRise(const std::string& rating) {
     return !TakesNoPoint(rating);
 }
 
-// The lowest team total among the items first..last; a later item wins a tie.
+// The lowest team total among the record columns first..last; a later one wins a tie.
 template <typename Total>
 int WeakestItem(int first, int last, Total total) {
     int choice = first;
@@ -109,13 +110,14 @@ void TrainComputerTeams(Game& game, int points, PlayersOf playersOf, ColumnOf co
 }  // namespace
 
 int FielderTrainingItem(const League& teams, int team) {
-    return WeakestItem(item::eye, item::power,
-                       [&](int code) { return TeamFielderTotal(teams, team, code); });
+    return WeakestItem(RecordColumnOf(&FielderRecord::eye), RecordColumnOf(&FielderRecord::power),
+                       [&](int column) { return TeamFielderTotal(teams, team, column); });
 }
 
 int PitcherTrainingItem(const League& teams, int team) {
-    return WeakestItem(item::sharpness, item::stamina,
-                       [&](int code) { return TeamPitcherTotal(teams, team, code); });
+    return WeakestItem(RecordColumnOf(&PitcherRecord::sharpness),
+                       RecordColumnOf(&PitcherRecord::stamina),
+                       [&](int column) { return TeamPitcherTotal(teams, team, column); });
 }
 
 void ExecuteCamp(Game& game) {
@@ -125,7 +127,7 @@ void ExecuteCamp(Game& game) {
     TrainComputerPitchers(game);
     game.screen.RefreshTable(game.fielderRosterViews[game.userTeam]);
     game.screen.RefreshTable(game.pitcherRosterViews[game.userTeam]);
-    game.screen.ShowMessage("キャンプを実行し、能力加算を行いました。", kButtonsOk,
+    game.screen.ShowMessage("キャンプを実行し、能力加算を行いました。", MessageButtons::Ok,
                             "キャンプの実行");
     EndCamp(game);
 }
@@ -148,14 +150,14 @@ void TrainComputerFielders(Game& game) {
 void TrainComputerPitchers(Game& game) {
     TrainComputerTeams(
         game, kComputerPitcherPoints, [](TeamRecord & team) -> auto& { return team.pitchers; },
-        [&game](int t) { return PitcherTrainingItem(game.teams, t) - kPitcherCodeBase; },
+        [&game](int t) { return PitcherTrainingItem(game.teams, t); },
         game.offSeasonLog.pitcherTrainingColumn);
 }
 
 void EndCamp(Game& game) {
     game.screen.SetGameExplanation("");
     game.screen.SetPointsLeft("");
-    game.screen.ShowMessage("キャンプを終了します。", kButtonsOk, "キャンプの終了");
+    game.screen.ShowMessage("キャンプを終了します。", MessageButtons::Ok, "キャンプの終了");
     game.screen.CloseTable(game.fielderRosterViews[game.userTeam]);
     game.screen.CloseTable(game.pitcherRosterViews[game.userTeam]);
     game.screen.SetGameState("");

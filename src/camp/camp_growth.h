@@ -12,7 +12,7 @@ void TrainComputerFielders(Game& game);
 void TrainComputerPitchers(Game& game);
 void EndCamp(Game& game);
 
-// The item a computer team trains: the lowest team total among eye .. power (fielders) or
-// sharpness .. stamina (pitchers); on a tie the later item.
+// The record column a computer team trains: the lowest team total among eye .. power (fielders)
+// or sharpness .. stamina (pitchers); on a tie the later one.
 int FielderTrainingItem(const League& teams, int team);
 int PitcherTrainingItem(const League& teams, int team);

@@ -2,6 +2,7 @@
 
 #include "data/team_data_reader.h"
 #include "data/text_utils.h"
+#include "data/utf8.h"
 
 std::string Printable(const std::string& text) {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -35,8 +36,7 @@ std::string Shortened(const std::string& text, int bytes) {
     std::string shortened;
     int used = ByteLength(ellipsis);
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::size_t length = ReadUtf8(text, i).length;
         const std::string character = text.substr(i, length);
         used += ByteLength(character);
         if (used > bytes) {

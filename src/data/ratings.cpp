@@ -24,30 +24,31 @@ int SpeedValue(const std::string& speed) {
     return value;
 }
 
-// What the sums need to know of a kind of player: the columns of its line, how item codes name
-// them, which of them are the abilities, which ones CountRatings looks at, and the roster.
+// What the sums need to know of a kind of player: the columns of its line, which of them are the
+// abilities, which ones CountRatings looks at, and the roster.
 template <typename Player>
-struct PlayerKind;
+struct KindOf;
 
 template <>
-struct PlayerKind<FielderRecord> {
-    static constexpr const LineFormat<FielderRecord>& line = kFielderLine;
-    static constexpr int codeBase = 0;
-    static constexpr int firstAbility = item::arm;
-    static constexpr int lastAbility = item::power;
-    static constexpr int firstCounted = 5;  // the positions, the abilities, trust and vsLeft
-    static constexpr int lastCounted = 19;
+struct KindOf<FielderRecord> {
+    using F = FielderRecord;
+    static constexpr const LineFormat<F>& line = kFielderLine;
+    static constexpr int firstAbility = RecordColumnOf(&F::arm);
+    static constexpr int lastAbility = RecordColumnOf(&F::power);
+    // The positions, the abilities, trust and vsLeft.
+    static constexpr int firstCounted = RecordColumnOf(&F::posC);
+    static constexpr int lastCounted = RecordColumnOf(&F::vsLeft);
     static constexpr auto roster = &TeamRecord::fielders;
 };
 
 template <>
-struct PlayerKind<PitcherRecord> {
-    static constexpr const LineFormat<PitcherRecord>& line = kPitcherLine;
-    static constexpr int codeBase = kPitcherCodeBase;
-    static constexpr int firstAbility = item::sharpness;
-    static constexpr int lastAbility = item::stamina;
-    static constexpr int firstCounted = 5;  // the six letters
-    static constexpr int lastCounted = 10;
+struct KindOf<PitcherRecord> {
+    using P = PitcherRecord;
+    static constexpr const LineFormat<P>& line = kPitcherLine;
+    static constexpr int firstAbility = RecordColumnOf(&P::sharpness);
+    static constexpr int lastAbility = RecordColumnOf(&P::stamina);
+    static constexpr int firstCounted = firstAbility;  // the six letters
+    static constexpr int lastCounted = lastAbility;
     static constexpr auto roster = &TeamRecord::pitchers;
 };
 
@@ -55,35 +56,35 @@ struct PlayerKind<PitcherRecord> {
 template <typename Player>
 int ColumnValue(const Player& player, int column) {
     return RatingValue(
-        PlayerKind<Player>::line.columns[static_cast<std::size_t>(column) - 1].field(player));
+        KindOf<Player>::line.columns[static_cast<std::size_t>(column) - 1].field(player));
 }
 
 template <typename Player>
 int AbilitySum(const Player& player) {
-    using Kind = PlayerKind<Player>;
+    using Kind = KindOf<Player>;
     int sum = 0;
-    for (int code = Kind::firstAbility; code <= Kind::lastAbility; ++code) {
-        sum += ColumnValue(player, code - Kind::codeBase);
+    for (int column = Kind::firstAbility; column <= Kind::lastAbility; ++column) {
+        sum += ColumnValue(player, column);
     }
     return sum;
 }
 
 template <typename Player>
-int TeamTotal(const League& teams, int team, int itemCode) {
-    using Kind = PlayerKind<Player>;
-    if (itemCode < Kind::firstAbility || itemCode > Kind::lastAbility) {
+int KindTotal(const League& teams, int team, int column) {
+    using Kind = KindOf<Player>;
+    if (column < Kind::firstAbility || column > Kind::lastAbility) {
         return 0;
     }
     int sum = 0;
     for (const Player& player : teams[team].*Kind::roster) {
-        sum += ColumnValue(player, itemCode - Kind::codeBase);
+        sum += ColumnValue(player, column);
     }
     return sum;
 }
 
 template <typename Player>
 int CountRatings(const League& teams, int team, int slot, int value) {
-    using Kind = PlayerKind<Player>;
+    using Kind = KindOf<Player>;
     const Player& player = (teams[team].*Kind::roster)[slot];
     int count = 0;
     for (int column = Kind::firstCounted; column <= Kind::lastCounted; ++column) {
@@ -120,12 +121,12 @@ int PitcherStrength(const PitcherRecord& pitcher) {
     return SpeedPoints(pitcher.speed) + AbilitySum(pitcher);
 }
 
-int TeamFielderTotal(const League& teams, int team, int itemCode) {
-    return TeamTotal<FielderRecord>(teams, team, itemCode);
+int TeamFielderTotal(const League& teams, int team, int column) {
+    return KindTotal<FielderRecord>(teams, team, column);
 }
 
-int TeamPitcherTotal(const League& teams, int team, int itemCode) {
-    return TeamTotal<PitcherRecord>(teams, team, itemCode);
+int TeamPitcherTotal(const League& teams, int team, int column) {
+    return KindTotal<PitcherRecord>(teams, team, column);
 }
 
 int CountFielderRatings(const League& teams, int team, int slot, int value) {

@@ -16,11 +16,16 @@ std::string RatingLetter(int value);
 // 1..7 by the speed scale; a speed that is not a number counts as 0, so 1 point.
 int SpeedPoints(const std::string& speed);
 
+// The sum of the rated abilities, arm .. power; for a pitcher the points of his speed and
+// sharpness .. stamina.
 int FielderStrength(const FielderRecord& fielder);
 int PitcherStrength(const PitcherRecord& pitcher);
-// Sums of one ability over a team; 0 for an item outside 11..17 (fielders) or 105..110 (pitchers).
-int TeamFielderTotal(const League& teams, int team, int itemCode);
-int TeamPitcherTotal(const League& teams, int team, int itemCode);
-// How many of the fielder's columns 5..19 (or the pitcher's 5..10) have the given value.
+
+// The sum of one ability over a team, by its record column; 0 for a column that is no rated
+// ability.
+int TeamFielderTotal(const League& teams, int team, int column);
+int TeamPitcherTotal(const League& teams, int team, int column);
+// How many of the fielder's columns from posC to vsLeft (the pitcher's from sharpness to stamina)
+// have the given value.
 int CountFielderRatings(const League& teams, int team, int slot, int value);
 int CountPitcherRatings(const League& teams, int team, int slot, int value);

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "data/utf8.h"
+
 namespace {
 
 #include "data/sjis_table.inc"
@@ -71,58 +73,6 @@ void ForEachChar(std::string_view bytes, Put put) {
             ++i;
         }
     }
-}
-
-constexpr std::size_t Utf8Length(char32_t c) {
-    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-}
-
-inline char* PutUtf8(char* out, char32_t c) {
-    const auto put = [&out](char32_t value) { *out++ = static_cast<char>(value); };
-    if (c < 0x80) {
-        put(c);
-    } else if (c < 0x800) {
-        put(0xC0 | c >> 6);
-        put(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        put(0xE0 | c >> 12);
-        put(0x80 | (c >> 6 & 0x3F));
-        put(0x80 | (c & 0x3F));
-    } else {
-        put(0xF0 | c >> 18);
-        put(0x80 | (c >> 12 & 0x3F));
-        put(0x80 | (c >> 6 & 0x3F));
-        put(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
-// The character starting at text[at] and its length in bytes. A malformed sequence, or one that
-// is no character (overlong, a surrogate, beyond U+10FFFF), is one invalid character of the
-// length its first byte announces, or of one byte when its continuation bytes are missing.
-struct Utf8Char {
-    char32_t value;
-    std::size_t length;
-    bool valid;
-};
-
-Utf8Char ReadUtf8(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (length == 1 || at + length > text.size()) {
-        return {0, 1, false};
-    }
-    char32_t value = lead & (0x3F >> (length - 1));
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) {
-            return {0, 1, false};
-        }
-        value = value << 6 | (next & 0x3F);
-    }
-    const bool valid = Utf8Length(value) == length && value <= 0x10FFFF &&
-                       (value < 0xD800 || value > 0xDFFF) && lead < 0xF8;
-    return {value, length, valid};
 }
 
 // The code page 932 code of a character: a byte below 0x100, else lead * 256 + trail; the code

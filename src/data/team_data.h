@@ -72,6 +72,21 @@ struct PitcherRecord {
     bool operator==(const PitcherRecord&) const = default;
 };
 
+enum class PlayerKind { Fielder, Pitcher };
+
+// A player of a team's roster or of the rookie class: his kind and his slot there (the roster
+// slot, the row of the rookie list) from 1. Slot 0 names nobody, as a pick not yet made.
+struct PlayerRef {
+    PlayerKind kind = PlayerKind::Fielder;
+    int slot = 0;
+
+    static constexpr PlayerRef Fielder(int slot) { return {PlayerKind::Fielder, slot}; }
+    static constexpr PlayerRef Pitcher(int slot) { return {PlayerKind::Pitcher, slot}; }
+    constexpr bool IsPitcher() const { return kind == PlayerKind::Pitcher; }
+    constexpr bool IsNobody() const { return slot == 0; }
+    bool operator==(const PlayerRef&) const = default;
+};
+
 struct TeamRecord {
     std::string name;
     std::string abbreviation;
@@ -83,42 +98,20 @@ struct TeamRecord {
     ManagerRecord manager;
     OneBased<FielderRecord, kFielderCount> fielders;
     OneBased<PitcherRecord, kPitcherCount> pitchers;
-    OneBased<int, 2> draftPick;    // rookie code per round; 0 = none yet
-    OneBased<int, 2> leavingSlot;  // (1) fielder slot, (2) pitcher slot; 0 = not chosen
+    OneBased<PlayerRef, 2> draftPick;  // the rookie of each round; nobody yet at first
+    OneBased<int, 2> leavingSlot;      // (1) fielder slot, (2) pitcher slot; 0 = not chosen
 
     bool operator==(const TeamRecord&) const = default;
 };
 
 using League = OneBased<TeamRecord, kTeamCount>;
 
-// Column n (from 1) of a record; an n outside the record's columns throws std::out_of_range.
+// Column n (from 1) of a record; an n outside the record's columns throws std::out_of_range. The
+// number of a field's column is RecordColumnOf(&FielderRecord::arm) (data/team_data_lines.h).
 std::string& FielderColumn(FielderRecord& fielder, int column);
 const std::string& FielderColumn(const FielderRecord& fielder, int column);
 std::string& PitcherColumn(PitcherRecord& pitcher, int column);
 const std::string& PitcherColumn(const PitcherRecord& pitcher, int column);
-
-// Item codes name a player field: a fielder field by its column, a pitcher field by 100 + column.
-namespace item {
-inline constexpr int arm = 11;
-inline constexpr int run = 12;
-inline constexpr int eye = 13;
-inline constexpr int jitsu = 14;
-inline constexpr int su = 15;
-inline constexpr int skill = 16;
-inline constexpr int power = 17;
-inline constexpr int sharpness = 105;
-inline constexpr int control = 106;
-inline constexpr int stability = 107;
-inline constexpr int quality = 108;
-inline constexpr int technique = 109;
-inline constexpr int stamina = 110;
-}  // namespace item
-
-// Rookie codes and slot codes share one split: below 100 a fielder, 100 + n pitcher n.
-inline constexpr int kPitcherCodeBase = 100;
-inline bool IsPitcherCode(int code) {
-    return code >= kPitcherCodeBase;
-}
 
 // The rating letters by value: "-" is 0, "E" 1, and so on up to "S" 6.
 inline constexpr std::string_view kRatingLetters = "-EDCBAS";

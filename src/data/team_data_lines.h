@@ -38,6 +38,7 @@ class FieldRef {
     std::string& operator()(Record& record) const {
         return member_ != nullptr ? record.*member_ : element_(record);
     }
+    constexpr bool Holds(std::string Record::*member) const { return member_ == member; }
     const std::string& operator()(const Record& record) const {
         return member_ != nullptr ? record.*member_ : constElement_(record);
     }
@@ -224,4 +225,22 @@ inline constexpr TeamLines kLayout1TeamLines = {kLayout1TeamLine, kStadiumLine};
 inline constexpr TeamLines kLayout2TeamLines = {kLayout2TeamLine, kUniformLine};
 constexpr const TeamLines& TeamLinesOf(int layout) {
     return layout == 2 ? kLayout2TeamLines : kLayout1TeamLines;
+}
+
+// The record column (from 1) of a field of a player's line, found in the line's description, so
+// that every number of a column follows its row. A field no column holds does not compile.
+template <typename Record>
+consteval int RecordColumnOf(const LineFormat<Record>& line, std::string Record::*field) {
+    for (std::size_t i = 0; i < line.columns.size(); ++i) {
+        if (line.columns[i].field.Holds(field)) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    throw "no column of the line holds the field";
+}
+consteval int RecordColumnOf(std::string FielderRecord::*field) {
+    return RecordColumnOf(kFielderLine, field);
+}
+consteval int RecordColumnOf(std::string PitcherRecord::*field) {
+    return RecordColumnOf(kPitcherLine, field);
 }

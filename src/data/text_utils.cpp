@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/sjis.h"
+#include "data/utf8.h"
 
 namespace {
 
@@ -119,6 +120,21 @@ std::string GetColumn(const std::string& line, int n) {
         at = end;
     }
     return "";
+}
+
+std::string NarrowFullWidthAscii(std::string_view utf8) {
+    std::string narrow;
+    narrow.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Utf8Char c = ReadUtf8(utf8, i);
+        if (c.valid && c.value >= 0xFF01 && c.value <= 0xFF5E) {
+            narrow += static_cast<char>(c.value - 0xFEE0);
+        } else {
+            narrow.append(utf8, i, c.length);
+        }
+        i += c.length;
+    }
+    return narrow;
 }
 
 int ByteLength(const std::string& text) {

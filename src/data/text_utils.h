@@ -19,6 +19,8 @@ std::string GetColumn(const std::string& line, int n);
 std::vector<std::string> SplitColumns(const std::string& line);
 // True when the text has at most one column: no blank between two non-blank characters.
 bool IsOneColumn(std::string_view text);
+// Full-width ASCII forms (U+FF01..U+FF5E) made plain ASCII; everything else is kept as it stands.
+std::string NarrowFullWidthAscii(std::string_view utf8);
 // Bytes of the text in Shift-JIS: ASCII and half-width katakana 1, other characters 2.
 int ByteLength(const std::string& text);
 // The leading hexadecimal digits as a number; up to four digits are a signed 16-bit value

@@ -6,12 +6,13 @@
 // Opens the draft conference, the off-season's first step. Stops at once, before any window
 // opens, when the rookie file cannot be read (the program then ends).
 void StartDraft(Game& game);
-// The draft branches of a table click on the name of a free rookie (kind 3 or 4); the router has
-// checked the phase (3 or 5), the column and the lock.
+// The draft branches of a table click on the name of a free rookie in a rookie list; the router
+// has checked the phase (DraftNomination or DraftSubstitute), the column and the lock.
 void DraftTableClick(Game& game, int row, int column, TableKind kind);
 
-// The passes of a round. Each runs until the user's turn comes (and returns with gamePhase 3 or
-// 5) or hands over to the next pass; a call after the user's choice resumes at the next turn.
+// The passes of a round. Each runs until the user's turn comes (and returns in DraftNomination or
+// DraftSubstitute) or hands over to the next pass; a call after the user's choice resumes at the
+// next turn.
 void RunNominations(Game& game);
 void RunLottery(Game& game);
 void RunSubstituteNominations(Game& game);

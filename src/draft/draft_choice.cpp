@@ -8,13 +8,19 @@
 
 namespace {
 
-constexpr std::array<int, 5> kFielderNeedItems = {item::arm, item::run, item::eye, item::skill,
-                                                  item::power};
-constexpr std::array<int, 5> kPitcherNeedItems = {item::sharpness, item::control, item::stability,
-                                                  item::quality, item::technique};
-constexpr std::array<int, 10> kAllNeedItems = {
-    item::arm,       item::run,     item::eye,       item::skill,   item::power,
-    item::sharpness, item::control, item::stability, item::quality, item::technique};
+using F = FielderRecord;
+using P = PitcherRecord;
+
+constexpr std::array<Ability, 5> kFielderNeedItems = {AbilityOf(&F::arm), AbilityOf(&F::run),
+                                                      AbilityOf(&F::eye), AbilityOf(&F::skill),
+                                                      AbilityOf(&F::power)};
+constexpr std::array<Ability, 5> kPitcherNeedItems = {
+    AbilityOf(&P::sharpness), AbilityOf(&P::control), AbilityOf(&P::stability),
+    AbilityOf(&P::quality), AbilityOf(&P::technique)};
+constexpr std::array<Ability, 10> kAllNeedItems = {
+    kFielderNeedItems[0], kFielderNeedItems[1], kFielderNeedItems[2], kFielderNeedItems[3],
+    kFielderNeedItems[4], kPitcherNeedItems[0], kPitcherNeedItems[1], kPitcherNeedItems[2],
+    kPitcherNeedItems[3], kPitcherNeedItems[4]};
 
 // The positions in `values` ranked by value, highest first, the earlier entry first on equal
 // values. Entries valued 0 thus take the last places in listed order, so every place is filled.
@@ -39,66 +45,58 @@ int PositionAtPlace(const std::array<int, N>& values, int n) {
     return static_cast<int>(RankedPositions(values)[static_cast<std::size_t>(n) - 1]);
 }
 
-int TeamTotal(const League& teams, int team, int itemCode) {
-    return IsPitcherCode(itemCode) ? TeamPitcherTotal(teams, team, itemCode)
-                                   : TeamFielderTotal(teams, team, itemCode);
+int TeamTotal(const League& teams, int team, Ability ability) {
+    return ability.kind == PlayerKind::Pitcher ? TeamPitcherTotal(teams, team, ability.column)
+                                               : TeamFielderTotal(teams, team, ability.column);
 }
 
 template <std::size_t N>
-int ItemAtPlace(const Game& game, int team, const std::array<int, N>& items, int n) {
+Ability ItemAtPlace(const Game& game, int team, const std::array<Ability, N>& items, int n) {
     std::array<int, N> totals{};
     for (std::size_t i = 0; i < N; ++i) {
         totals[i] = TeamTotal(game.teams, team, items[i]);
     }
     const int position = PositionAtPlace(totals, n);
-    return position < 0 ? 0 : items[static_cast<std::size_t>(position)];
+    return position < 0 ? Ability{} : items[static_cast<std::size_t>(position)];
 }
 
-// The class's values on one item, rookie i at position i - 1.
-std::array<int, kRookieClassSize> RookieValues(const Game& game, int itemCode) {
+// The class's values on one ability, rookie i at position i - 1.
+std::array<int, kRookieClassSize> RookieValues(const Game& game, Ability ability) {
     std::array<int, kRookieClassSize> values{};
     for (int i = 1; i <= kRookieClassSize; ++i) {
         values[static_cast<std::size_t>(i) - 1] =
-            IsPitcherCode(itemCode)
-                ? RatingValue(
-                      PitcherColumn(game.rookiePitchers[i].player, itemCode - kPitcherCodeBase))
-                : RatingValue(FielderColumn(game.rookieFielders[i].player, itemCode));
+            ability.kind == PlayerKind::Pitcher
+                ? RatingValue(PitcherColumn(game.draft.rookiePitchers[i].player, ability.column))
+                : RatingValue(FielderColumn(game.draft.rookieFielders[i].player, ability.column));
     }
     return values;
 }
 
-// The rookie code of the entry at a position of the class's values on the item.
-int RookieCode(int itemCode, std::size_t position) {
-    return (IsPitcherCode(itemCode) ? kPitcherCodeBase : 0) + static_cast<int>(position) + 1;
+// The rookie at a position of the class's values on the ability.
+PlayerRef RookieAt(Ability ability, std::size_t position) {
+    return {ability.kind, static_cast<int>(position) + 1};
 }
 
-// The ranking of the class on one item, the rookie code at each place.
-int RankedRookie(const Game& game, int itemCode, int n) {
-    const int position = PositionAtPlace(RookieValues(game, itemCode), n);
-    return position < 0 ? 0 : RookieCode(itemCode, static_cast<std::size_t>(position));
-}
-
-// The best rookie on the item among those `wanted` accepts: the higher letter, the lower index on
-// equal letters, as the ranking has them. 0 when it accepts none.
+// The best rookie on the ability among those `wanted` accepts: the higher letter, the lower index
+// on equal letters, as the ranking has them. Nobody when it accepts none.
 template <typename Wanted>
-int BestRookie(const Game& game, int itemCode, Wanted wanted) {
-    const std::array<int, kRookieClassSize> values = RookieValues(game, itemCode);
-    int best = 0;
+PlayerRef BestRookie(const Game& game, Ability ability, Wanted wanted) {
+    const std::array<int, kRookieClassSize> values = RookieValues(game, ability);
+    PlayerRef best;
     int bestValue = -1;
     for (std::size_t position = 0; position < values.size(); ++position) {
-        const int code = RookieCode(itemCode, position);
-        if (values[position] > bestValue && wanted(code)) {
-            best = code;
+        const PlayerRef rookie = RookieAt(ability, position);
+        if (values[position] > bestValue && wanted(rookie)) {
+            best = rookie;
             bestValue = values[position];
         }
     }
     return best;
 }
 
-bool IsFree(const Game& game, int rookieCode) {
-    return IsPitcherCode(rookieCode)
-               ? game.rookiePitchers[rookieCode - kPitcherCodeBase].joiningTeam == 0
-               : game.rookieFielders[rookieCode].joiningTeam == 0;
+bool IsFree(const Game& game, PlayerRef rookie) {
+    return rookie.IsPitcher() ? game.draft.rookiePitchers[rookie.slot].joiningTeam == 0
+                              : game.draft.rookieFielders[rookie.slot].joiningTeam == 0;
 }
 
 }  // namespace
@@ -120,38 +118,35 @@ int TeamOfDraftTurn(int turn) {
     return turn % 2 == 0 ? (14 - turn) / 2 : (25 - turn) / 2;
 }
 
-int WeakestFielderItem(const Game& game, int team, int n) {
+Ability WeakestFielderItem(const Game& game, int team, int n) {
     return ItemAtPlace(game, team, kFielderNeedItems, n);
 }
 
-int WeakestPitcherItem(const Game& game, int team, int n) {
+Ability WeakestPitcherItem(const Game& game, int team, int n) {
     return ItemAtPlace(game, team, kPitcherNeedItems, n);
 }
 
-int WeakestItem(const Game& game, int team, int n) {
+Ability WeakestItem(const Game& game, int team, int n) {
     return ItemAtPlace(game, team, kAllNeedItems, n);
 }
 
-int RankedRookieFielder(const Game& game, int itemCode, int n) {
-    return RankedRookie(game, itemCode, n);
+PlayerRef RankedRookie(const Game& game, Ability ability, int n) {
+    const int position = PositionAtPlace(RookieValues(game, ability), n);
+    return position < 0 ? PlayerRef{} : RookieAt(ability, static_cast<std::size_t>(position));
 }
 
-int RankedRookiePitcher(const Game& game, int itemCode, int n) {
-    return RankedRookie(game, itemCode, n);
-}
-
-int ChooseComputerRookie(const Game& game, int team, int round, DraftPass pass) {
-    int need = 0;
+PlayerRef ChooseComputerRookie(const Game& game, int team, int round, DraftPass pass) {
+    Ability need;
     if (round == 1) {
         need = WeakestItem(game, team, static_cast<int>(kAllNeedItems.size()));
-    } else if (IsPitcherCode(game.teams[team].draftPick[1])) {
+    } else if (game.teams[team].draftPick[1].IsPitcher()) {
         need = WeakestFielderItem(game, team, static_cast<int>(kFielderNeedItems.size()));
     } else {
         need = WeakestPitcherItem(game, team, static_cast<int>(kPitcherNeedItems.size()));
     }
     if (round == 1 && pass == DraftPass::Nomination) {
         // Nobody is decided yet: the team names the best rookie on its need, whoever else does.
-        return BestRookie(game, need, [](int) { return true; });
+        return BestRookie(game, need, [](PlayerRef) { return true; });
     }
-    return BestRookie(game, need, [&game](int code) { return IsFree(game, code); });
+    return BestRookie(game, need, [&game](PlayerRef rookie) { return IsFree(game, rookie); });
 }

@@ -4,28 +4,44 @@
 // rated ability) and the ranking of the rookie class on one ability. Pure functions of the league
 // and the rookie class; none changes any state.
 
+#include <string>
+
+#include "data/team_data_lines.h"
 #include "game/game.h"
 
 // The turn 1..12 at which a team acts in every pass of the draft, and its inverse; 0 outside 1..12.
 int DraftTurnOfTeam(int team);
 int TeamOfDraftTurn(int turn);
 
-// The need item at place n of the team's ranking of the fielder items (arm, run, eye, skill,
-// power), the pitcher items (sharpness to technique) or all ten, highest team total first; on
-// equal totals the item listed earlier ranks higher. With n equal to the set's size this is the
-// team's weakest item. 0 for an n outside the set.
-int WeakestFielderItem(const Game& game, int team, int n);
-int WeakestPitcherItem(const Game& game, int team, int n);
-int WeakestItem(const Game& game, int team, int n);
+// A rated ability a team may need, of a kind of player, by the record column that holds it.
+struct Ability {
+    PlayerKind kind = PlayerKind::Fielder;
+    int column = 0;  // 0: none
 
-// The rookie at place n when the class is ranked on one item, best letter first, lower index first
-// on equal letters: a fielder code 1..12 (item 11..17) or a pitcher code 101..112 (item 105..110).
-// Whether a rookie is already taken does not matter. 0 for an n outside 1..12.
-int RankedRookieFielder(const Game& game, int itemCode, int n);
-int RankedRookiePitcher(const Game& game, int itemCode, int n);
+    bool operator==(const Ability&) const = default;
+};
+consteval Ability AbilityOf(std::string FielderRecord::*field) {
+    return {PlayerKind::Fielder, RecordColumnOf(field)};
+}
+consteval Ability AbilityOf(std::string PitcherRecord::*field) {
+    return {PlayerKind::Pitcher, RecordColumnOf(field)};
+}
+
+// The need at place n of the team's ranking of the fielder abilities (arm, run, eye, skill,
+// power), the pitcher abilities (sharpness to technique) or all ten, highest team total first; on
+// equal totals the ability listed earlier ranks higher. With n equal to the set's size this is
+// the team's weakest ability. None for an n outside the set.
+Ability WeakestFielderItem(const Game& game, int team, int n);
+Ability WeakestPitcherItem(const Game& game, int team, int n);
+Ability WeakestItem(const Game& game, int team, int n);
+
+// The rookie at place n when the class of the ability's kind is ranked on it, best letter first,
+// lower index first on equal letters. Whether a rookie is already taken does not matter. Nobody
+// for an n outside 1..12.
+PlayerRef RankedRookie(const Game& game, Ability ability, int n);
 
 enum class DraftPass { Nomination, Substitute };
 
-// The rookie code a computer team names at its turn, or 0 when no rookie of the wanted kind is
+// The rookie a computer team names at its turn, or nobody when no rookie of the wanted kind is
 // still free.
-int ChooseComputerRookie(const Game& game, int team, int round, DraftPass pass);
+PlayerRef ChooseComputerRookie(const Game& game, int team, int round, DraftPass pass);

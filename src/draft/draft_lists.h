@@ -14,7 +14,7 @@ void ShowDraftInfo(Game& game);
 // Built into draftInfoView once the draft information window is closed.
 void ShowDraftResults(Game& game);
 
-// The name of the rookie a rookie code names; "" for 0.
-std::string RookieName(const Game& game, int rookieCode);
-// The rookie list that shows the rookie of a code.
-TableView& RookieListOf(Game& game, int rookieCode);
+// The rookie's name; "" for nobody.
+std::string RookieName(const Game& game, PlayerRef rookie);
+// The rookie list that shows the rookie.
+TableView& RookieListOf(Game& game, PlayerRef rookie);

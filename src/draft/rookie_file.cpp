@@ -10,6 +10,7 @@
 
 #include "data/check_text.h"
 #include "data/sjis.h"
+#include "data/team_data_lines.h"
 #include "data/team_data_reader.h"
 #include "data/text_utils.h"
 #include "game/game_end.h"
@@ -19,7 +20,7 @@
 namespace {
 
 // Where a field sits in a rating line: its 1-based start and its length in Shift-JIS bytes, and
-// the record column it fills (as FielderColumn and PitcherColumn number them).
+// the record column of the field it fills.
 struct ByteColumn {
     int start;
     int count;
@@ -28,43 +29,42 @@ struct ByteColumn {
 };
 
 constexpr std::array<ByteColumn, 18> kFielderColumns = {{
-    {1, 2, 3, true},     // batSide
-    {4, 2, 4, true},     // batType
-    {7, 1, 5, true},     // posC
-    {9, 1, 6, true},     // pos1B
-    {11, 1, 7, true},    // pos2B
-    {13, 1, 8, true},    // pos3B
-    {15, 1, 9, true},    // posSS
-    {17, 1, 10, true},   // posOF
-    {20, 2, 11, true},   // arm
-    {23, 2, 12, true},   // run
-    {26, 2, 13, true},   // eye
-    {29, 2, 14, true},   // jitsu
-    {32, 2, 15, true},   // su
-    {35, 2, 16, true},   // skill
-    {38, 2, 17, true},   // power
-    {40, 2, 18, false},  // trust, right after power
-    {43, 2, 19, false},  // vsLeft
-    {46, 4, 20, true},   // index
+    {1, 2, RecordColumnOf(&FielderRecord::batSide), true},
+    {4, 2, RecordColumnOf(&FielderRecord::batType), true},
+    {7, 1, RecordColumnOf(&FielderRecord::posC), true},
+    {9, 1, RecordColumnOf(&FielderRecord::pos1B), true},
+    {11, 1, RecordColumnOf(&FielderRecord::pos2B), true},
+    {13, 1, RecordColumnOf(&FielderRecord::pos3B), true},
+    {15, 1, RecordColumnOf(&FielderRecord::posSS), true},
+    {17, 1, RecordColumnOf(&FielderRecord::posOF), true},
+    {20, 2, RecordColumnOf(&FielderRecord::arm), true},
+    {23, 2, RecordColumnOf(&FielderRecord::run), true},
+    {26, 2, RecordColumnOf(&FielderRecord::eye), true},
+    {29, 2, RecordColumnOf(&FielderRecord::jitsu), true},
+    {32, 2, RecordColumnOf(&FielderRecord::su), true},
+    {35, 2, RecordColumnOf(&FielderRecord::skill), true},
+    {38, 2, RecordColumnOf(&FielderRecord::power), true},
+    {40, 2, RecordColumnOf(&FielderRecord::trust), false},  // right after power
+    {43, 2, RecordColumnOf(&FielderRecord::vsLeft), false},
+    {46, 4, RecordColumnOf(&FielderRecord::index), true},
 }};
 
 constexpr std::array<ByteColumn, 11> kPitcherColumns = {{
-    {1, 2, 2, true},    // delivery
-    {4, 2, 3, true},    // pitchType
-    {7, 4, 4, true},    // speed
-    {13, 2, 5, true},   // sharpness
-    {16, 2, 6, true},   // control
-    {19, 2, 7, true},   // stability
-    {22, 2, 8, true},   // quality
-    {25, 2, 9, true},   // technique
-    {28, 2, 10, true},  // stamina
-    {31, 2, 11, true},  // recovery
-    {34, 4, 12, true},  // index
+    {1, 2, RecordColumnOf(&PitcherRecord::delivery), true},
+    {4, 2, RecordColumnOf(&PitcherRecord::pitchType), true},
+    {7, 4, RecordColumnOf(&PitcherRecord::speed), true},
+    {13, 2, RecordColumnOf(&PitcherRecord::sharpness), true},
+    {16, 2, RecordColumnOf(&PitcherRecord::control), true},
+    {19, 2, RecordColumnOf(&PitcherRecord::stability), true},
+    {22, 2, RecordColumnOf(&PitcherRecord::quality), true},
+    {25, 2, RecordColumnOf(&PitcherRecord::technique), true},
+    {28, 2, RecordColumnOf(&PitcherRecord::stamina), true},
+    {31, 2, RecordColumnOf(&PitcherRecord::recovery), true},
+    {34, 4, RecordColumnOf(&PitcherRecord::index), true},
 }};
 
-// The name's record column.
-constexpr int kFielderNameColumn = 2;
-constexpr int kPitcherNameColumn = 1;
+constexpr int kFielderNameColumn = RecordColumnOf(&FielderRecord::name);
+constexpr int kPitcherNameColumn = RecordColumnOf(&PitcherRecord::name);
 
 // Decodes every column of the line straight into its field of the record.
 template <typename Record, std::size_t N>
@@ -222,7 +222,7 @@ bool ReadRookieFile(Game& game) {
     std::vector<int> pitcherLinesLeft = Undrawn(kRookiePitcherLines);
     for (int k = 1; k <= kRookieClassSize; ++k) {
         const std::string_view name = EntryOf(file, 0, Draw(game.random, namesLeft));
-        RookieFielder& rookie = game.rookieFielders[k];
+        RookieFielder& rookie = game.draft.rookieFielders[k];
         rookie.player = RookieFielderFromLine(
             EntryOf(file, kFielderSection, Draw(game.random, fielderLinesLeft)));
         DecodeShiftJisInto(rookie.player.name, name);
@@ -230,7 +230,7 @@ bool ReadRookieFile(Game& game) {
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
         const std::string_view name = EntryOf(file, 0, Draw(game.random, namesLeft));
-        RookiePitcher& rookie = game.rookiePitchers[k];
+        RookiePitcher& rookie = game.draft.rookiePitchers[k];
         rookie.player = RookiePitcherFromLine(
             EntryOf(file, kPitcherSection, Draw(game.random, pitcherLinesLeft)));
         DecodeShiftJisInto(rookie.player.name, name);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/check_text.h"
+#include "data/team_data_lines.h"
 #include "data/text_utils.h"
 #include "data/utf8_path.h"
 #include "flow/load_verdict.h"
@@ -16,7 +17,7 @@ void ResetGame(Game& game) {
     }
     game.screen.SetUserTeam("", "");
     game.gameLoaded = false;
-    game.gamePhase = kPhaseNoGame;
+    game.gamePhase = GamePhase::NoGame;
     StopOffSeason(game);
     game.screen.SetStartEnabled(true);
 }
@@ -81,7 +82,7 @@ void LoadGame(Game& game) {
         return;
     }
     const ReadErrorMessage error = ReadErrorOf(verdict.readError);
-    game.screen.ShowMessage(RefusalText(error, verdict), kButtonsOk, error.title);
+    game.screen.ShowMessage(RefusalText(error, verdict), MessageButtons::Ok, error.title);
 }
 
 std::vector<RatingRaise> RaiseJitsuFloor(League& teams) {
@@ -90,8 +91,8 @@ std::vector<RatingRaise> RaiseJitsuFloor(League& teams) {
         for (FielderRecord& fielder : teams[t].fielders) {
             if (fielder.jitsu == "E") {
                 fielder.jitsu = "D";
-                raised.push_back(
-                    {t, false, fielder.name, item::jitsu, "E", "D", RaiseCause::JitsuFloor});
+                raised.push_back({t, false, fielder.name, RecordColumnOf(&FielderRecord::jitsu),
+                                  "E", "D", RaiseCause::JitsuFloor});
             }
         }
     }

@@ -14,20 +14,20 @@ ClickBranch RouteOfClick(const Game& game, int row, int column, TableKind kind, 
     }
     const bool locked = view->Cell(row, column).Locked;
     const ColumnRole role = view->Role[column];
-    const int phase = game.gamePhase;
+    const GamePhase phase = game.gamePhase;
     switch (kind) {
         case TableKind::FielderRoster:
         case TableKind::PitcherRoster:
-            if (phase == kPhaseTradeOffer && role == ColumnRole::Name && !locked) {
+            if (phase == GamePhase::TradeOffer && role == ColumnRole::Name && !locked) {
                 return ClickBranch::OfferPlayer;
             }
-            if (phase == kPhaseCamp && role == ColumnRole::CampRating && !locked) {
+            if (phase == GamePhase::Camp && role == ColumnRole::CampRating && !locked) {
                 return ClickBranch::CampCell;
             }
             return ClickBranch::None;
         case TableKind::RookieFielderList:
         case TableKind::RookiePitcherList:
-            if ((phase == kPhaseDraftNomination || phase == kPhaseDraftSubstitute) &&
+            if ((phase == GamePhase::DraftNomination || phase == GamePhase::DraftSubstitute) &&
                 role == ColumnRole::Name && !locked) {
                 return ClickBranch::Draft;
             }
@@ -35,7 +35,7 @@ ClickBranch RouteOfClick(const Game& game, int row, int column, TableKind kind, 
         case TableKind::TradeableFielderList:
         case TableKind::TradeablePitcherList:
             // These lists lock nothing.
-            return phase == kPhaseTradePartner && role == ColumnRole::Name
+            return phase == GamePhase::TradePartner && role == ColumnRole::Name
                        ? ClickBranch::TradePartner
                        : ClickBranch::None;
         case TableKind::InfoList:

@@ -6,12 +6,17 @@
 #include "flow/table_click.h"
 #include "trade/trade.h"
 
+void StartProgram(Game& game) {
+    ResetGame(game);
+}
+
 void StartNewGame(Game& game) {
     NewGame(game);
     Advance(game);
 }
 
 void StartNewGameOn(Game& game, const League& league, const LeagueFileStamp& read) {
+    ResetGame(game);
     game.teams = league;
     game.leagueRead = read;
     game.gameLoaded = true;
@@ -35,5 +40,5 @@ void PressExecution(Game& game) {
 }
 
 bool GameInProgress(const Game& game) {
-    return game.gamePhase != kPhaseNoGame || game.gameLoaded;
+    return game.gamePhase != GamePhase::NoGame || game.gameLoaded;
 }

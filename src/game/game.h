@@ -10,6 +10,7 @@
 
 #include "data/team_data.h"
 #include "game/off_season_log.h"
+#include "game/phase_states.h"
 #include "game/random_source.h"
 #include "game/rookies.h"
 #include "game/screen.h"
@@ -17,16 +18,17 @@
 
 inline constexpr char kApplicationTitle[] = "The Kelvoro 2";
 
-// Values of gamePhase: what the program waits for.
-enum GamePhase : int {
-    kPhaseNoGame = 1,
-    kPhaseDraftRunning = 2,
-    kPhaseDraftNomination = 3,
-    kPhaseSubstituteRunning = 4,
-    kPhaseDraftSubstitute = 5,
-    kPhaseTradeOffer = 7,
-    kPhaseTradePartner = 8,
-    kPhaseCamp = 9,
+// What the program waits for: every handler of a click or a button drops what its phase does not
+// expect.
+enum class GamePhase {
+    NoGame,             // no game running, or a game loaded but no step started yet
+    DraftRunning,       // the draft's nominations and lotteries run
+    DraftNomination,    // the draft waits for the user's nomination
+    SubstituteRunning,  // the draft's substitutes run; left so through the retirement
+    DraftSubstitute,    // the draft waits for the user's substitute
+    TradeOffer,         // the trade waits for the own player the user offers
+    TradePartner,       // the trade waits for the partner the user takes
+    Camp,               // the camp waits for the user's points and 実行
 };
 
 struct Game;
@@ -56,35 +58,16 @@ struct Game {
     League teams;
     int userTeam = 0;
     bool gameLoaded = false;
-    int gamePhase = kPhaseNoGame;
+    GamePhase gamePhase = GamePhase::NoGame;
     StepQueue offSeason;
     LeagueFileStamp leagueRead;  // the file the league was loaded from
     OffSeasonLog offSeasonLog;   // what the steps did, for the report written with the save
 
-    // Draft conference.
-    const RookieFile* rookieFile = nullptr;  // none: each opening reads Data/Rookie.dat anew
-    int draftRound = 0;
-    OneBased<RookieFielder, kRookieClassSize> rookieFielders;
-    OneBased<RookiePitcher, kRookieClassSize> rookiePitchers;
-    OneBased<OneBased<int, 2>, kTeamCount> nominations{};  // (team, round): rookie code, 0 = none
-    int draftTurn = 0;
-    int substituteTurn = 0;
-    TableView rookieFielderView;
-    TableView rookiePitcherView;
-    TableView draftInfoView;  // also serves the draft results
-
-    // Retirement.
-    TableView retiredView;
-
-    // Trade.
-    bool offerOpened = false;  // the rosters have been opened for an offer in this trade phase
-    int tradesDone = 0;        // completed exchanges, up to kTradeLimit
-    int offeredSlot = 0;
-    std::vector<int> tradeCandidateTeam;  // entry i - 1 is candidate i
-    std::vector<int> tradeCandidateSlot;
-    TableView tradeableFielderView;
-    TableView tradeablePitcherView;
-    TableView offeredPlayerView;  // the offered player's own line, open with a tradeable list
+    const RookieFile* rookieFile = nullptr;  // none: each draft opening reads Data/Rookie.dat anew
+    DraftState draft;
+    RetirementState retirement;
+    TradeState trade;
+    // The camp keeps its choices in the user's roster views.
 
     // Roster windows of any team (the phases build the user's).
     OneBased<TableView, kTeamCount> fielderRosterViews;

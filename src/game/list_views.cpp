@@ -8,13 +8,13 @@ TableView* ViewOfList(Game& game, TableKind kind, int index) {
         case TableKind::PitcherRoster:
             return rosterTeam ? &game.pitcherRosterViews[index] : nullptr;
         case TableKind::RookieFielderList:
-            return &game.rookieFielderView;
+            return &game.draft.rookieFielderView;
         case TableKind::RookiePitcherList:
-            return &game.rookiePitcherView;
+            return &game.draft.rookiePitcherView;
         case TableKind::TradeableFielderList:
-            return &game.tradeableFielderView;
+            return &game.trade.fielderView;
         case TableKind::TradeablePitcherList:
-            return &game.tradeablePitcherView;
+            return &game.trade.pitcherView;
         case TableKind::InfoList:
             return nullptr;
     }

@@ -8,7 +8,9 @@
 
 class NullScreen : public Screen {
   public:
-    int ShowMessage(const std::string&, int, const std::string&) override { return kResultOk; }
+    MessageResult ShowMessage(const std::string&, MessageButtons, const std::string&) override {
+        return MessageResult::Ok;
+    }
     void SetGameState(const std::string&) override {}
     void SetGameExplanation(const std::string&) override {}
     void Wait(int) override {}

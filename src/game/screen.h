@@ -9,20 +9,21 @@
 
 #include "table/table_view.h"
 
-// Button sets of ShowMessage and the codes it returns. A question is answered Yes exactly when
-// the result is kResultYes; any other result counts as No.
-enum MessageButtons : int {
-    kButtonsOk = 0,
-    kButtonsOkCancel = 1,
-    kButtonsDesign = 2,  // all four buttons where the form design puts them
-    kButtonsYesNoCancel = 3,
-    kButtonsYesNo = 4,
+// Button sets of ShowMessage and the buttons it returns, numbered by the classic message box's
+// codes, as the logs of the tests show them. A question is answered Yes exactly when the result
+// is MessageResult::Yes; any other result counts as No.
+enum class MessageButtons {
+    Ok = 0,
+    OkCancel = 1,
+    Design = 2,  // all four buttons where the design of the box puts them
+    YesNoCancel = 3,
+    YesNo = 4,
 };
-enum MessageResult : int {
-    kResultOk = 1,
-    kResultCancel = 2,
-    kResultYes = 6,
-    kResultNo = 7,
+enum class MessageResult {
+    Ok = 1,
+    Cancel = 2,
+    Yes = 6,
+    No = 7,
 };
 
 // A save-file dialog: filter entries (caption, pattern), the folder it opens in, its title and the
@@ -42,8 +43,9 @@ class Screen {
   public:
     virtual ~Screen() = default;
 
-    // Modal message box; text may hold line breaks (character 13). Returns a MessageResult.
-    virtual int ShowMessage(const std::string& text, int buttons, const std::string& title) = 0;
+    // Modal message box; text may hold line breaks (character 13). Returns the button pressed.
+    virtual MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
+                                      const std::string& title) = 0;
 
     // The two texts of the team-status window.
     virtual void SetGameState(const std::string& text) = 0;
@@ -72,12 +74,12 @@ class Screen {
     virtual void SetUserTeam(const std::string& teamName, const std::string& managerName) = 0;
     virtual void ShowStatusWindow() = 0;
     virtual void CloseStatusWindow() = 0;
-    virtual void SetCancelEnabled(bool enabled) = 0;     // cmdCancel
-    virtual void SetExecutionEnabled(bool enabled) = 0;  // cmdExecution
+    virtual void SetCancelEnabled(bool enabled) = 0;     // 取消
+    virtual void SetExecutionEnabled(bool enabled) = 0;  // 実行
     // The camp's count of points left, in a line of its own; "" hides it.
     virtual void SetPointsLeft(const std::string& text) = 0;
 
-    // The main window's menu item that starts a game (mnuStart).
+    // The main window's menu item that starts a game (スタート).
     virtual void SetStartEnabled(bool enabled) = 0;
 
     // Background music.

@@ -17,15 +17,15 @@ void JoinRookies(Game& game) {
         change.leavingFielder = fielderSlot;
         change.leavingPitcher = pitcherSlot;
         for (int round = 1; round <= 2; ++round) {
-            const int code = team.draftPick[round];
-            if (IsPitcherCode(code)) {
-                pitcherSlot = game.rookiePitchers[code - kPitcherCodeBase].player;
+            const PlayerRef rookie = team.draftPick[round];
+            if (rookie.IsPitcher()) {
+                pitcherSlot = game.draft.rookiePitchers[rookie.slot].player;
                 pitcherSlot.isRookie = true;
                 change.rookiePitcher = pitcherSlot;
                 change.pitcherRound = round;
             } else {
                 std::string slotMark = std::move(fielderSlot.slotMark);
-                fielderSlot = game.rookieFielders[code].player;
+                fielderSlot = game.draft.rookieFielders[rookie.slot].player;
                 fielderSlot.slotMark = std::move(slotMark);
                 fielderSlot.isRookie = true;
                 change.rookieFielder = fielderSlot;

@@ -4,7 +4,7 @@
 void ShowRetiredList(Game& game) {
     // Built before the rookies move in, so the leaving players are still in their slots.
     const League& teams = game.teams;
-    LayOutTeamList(game.retiredView, "退団選手一覧",
+    LayOutTeamList(game.retirement.retiredView, "退団選手一覧",
                    {{{"チーム", 250}, [&teams](int t) { return teams[t].name; }},
                     {{"野手", 150, 0, ColumnRole::Name, "新人野手に枠を譲って退団する野手"},
                      [&teams](int t) {
@@ -15,5 +15,5 @@ void ShowRetiredList(Game& game) {
                          return teams[t].pitchers[teams[t].leavingSlot[kLeavingPitcher]].name;
                      }}},
                    [](int team) { return team; });
-    game.screen.ShowTable(game.retiredView);
+    game.screen.ShowTable(game.retirement.retiredView);
 }

@@ -91,11 +91,11 @@ int LeavingPitcher(const Game& game, const TeamRecord& team) {
 }  // namespace
 
 void ChooseRetiringPlayers(Game& game) {
-    for (const RookieFielder& rookie : game.rookieFielders) {
+    for (const RookieFielder& rookie : game.draft.rookieFielders) {
         TeamRecord& team = game.teams[rookie.joiningTeam];
         team.leavingSlot[kLeavingFielder] = LeavingFielder(game, team, rookie.player);
     }
-    for (const RookiePitcher& rookie : game.rookiePitchers) {
+    for (const RookiePitcher& rookie : game.draft.rookiePitchers) {
         TeamRecord& team = game.teams[rookie.joiningTeam];
         team.leavingSlot[kLeavingPitcher] = LeavingPitcher(game, team);
     }

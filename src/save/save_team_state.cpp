@@ -58,13 +58,13 @@ std::string FailureText(const std::string& path, const std::string& reason) {
 void SaveTeamState(Game& game) {
     game.screen.ShowMessage(std::string("チームの状態をテキストファイルに保存します。") +
                                 kLineBreak + "ファイル名を指定してください。",
-                            kButtonsOk, kSaveTitle);
+                            MessageButtons::Ok, kSaveTitle);
     const SaveFileRequest request = TeamDataSaveRequest();
     for (;;) {
         const std::string path = game.screen.SaveFileDialog(request);
         if (path.empty()) {
-            if (game.screen.ShowMessage("データを保存しません。よろしいですか？", kButtonsYesNo,
-                                        kSaveTitle) == kResultYes) {
+            if (game.screen.ShowMessage("データを保存しません。よろしいですか？",
+                                        MessageButtons::YesNo, kSaveTitle) == MessageResult::Yes) {
                 break;
             }
             continue;
@@ -72,11 +72,12 @@ void SaveTeamState(Game& game) {
         ArrangePitchingStaff(game.teams);
         const WriteResult written = WriteTeamData(game.teams, game.userTeam, path);
         if (!written.ok) {
-            game.screen.ShowMessage(FailureText(path, written.reason), kButtonsOk, kSaveTitle);
+            game.screen.ShowMessage(FailureText(path, written.reason), MessageButtons::Ok,
+                                    kSaveTitle);
             continue;
         }
         const SeasonFilesWritten pages = WriteSeasonFiles(game, path, written.sha256);
-        game.screen.ShowMessage(CompletionText(path, pages), kButtonsOk, kSaveDoneTitle);
+        game.screen.ShowMessage(CompletionText(path, pages), MessageButtons::Ok, kSaveDoneTitle);
         break;
     }
     MarkStepDone(game);

@@ -1,6 +1,7 @@
 #include "table/list_columns.h"
 
 #include "data/ratings.h"
+#include "data/team_data_lines.h"
 
 namespace {
 
@@ -13,31 +14,37 @@ std::string Position(const char* position) {
     return std::string(position) + "の守備（S〜E、- は守れない）";
 }
 
+using F = FielderRecord;
+using P = PitcherRecord;
+
 }  // namespace
 
 const std::vector<ListColumn>& FielderColumns() {
     using enum ColumnRole;
     static const std::vector<ListColumn> columns = {
-        {"名前", 0, 2, Name, "選手の名前。指すと野手力（肩・走・眼・実・ス・巧・長の合計）"},
-        {"席", 22, 3, Shown, "打席: R 右打ち、L 左打ち、S 両打ち"},
-        {"タ", 22, 4, Shown, "打者のタイプ: ﾌ ふつう、ﾎ 長距離、ｱ 巧打、ｼ 俊足"},
-        {"捕", 22, 5, CampRating, Position("捕手")},
-        {"一", 22, 6, CampRating, Position("一塁手")},
-        {"二", 22, 7, CampRating, Position("二塁手")},
-        {"三", 22, 8, CampRating, Position("三塁手")},
-        {"遊", 22, 9, CampRating, Position("遊撃手")},
-        {"外", 22, 10, CampRating, Position("外野手")},
-        {"肩", 22, 11, CampRating, Rating("肩の強さ")},
-        {"走", 22, 12, CampRating, Rating("走力")},
-        {"眼", 22, 13, CampRating, Rating("選球眼")},
-        {"実", 22, 14, CampRating,
+        {"名前", 0, RecordColumnOf(&F::name), Name,
+         "選手の名前。指すと野手力（肩・走・眼・実・ス・巧・長の合計）"},
+        {"席", 22, RecordColumnOf(&F::batSide), Shown, "打席: R 右打ち、L 左打ち、S 両打ち"},
+        {"タ", 22, RecordColumnOf(&F::batType), Shown,
+         "打者のタイプ: ﾌ ふつう、ﾎ 長距離、ｱ 巧打、ｼ 俊足"},
+        {"捕", 22, RecordColumnOf(&F::posC), CampRating, Position("捕手")},
+        {"一", 22, RecordColumnOf(&F::pos1B), CampRating, Position("一塁手")},
+        {"二", 22, RecordColumnOf(&F::pos2B), CampRating, Position("二塁手")},
+        {"三", 22, RecordColumnOf(&F::pos3B), CampRating, Position("三塁手")},
+        {"遊", 22, RecordColumnOf(&F::posSS), CampRating, Position("遊撃手")},
+        {"外", 22, RecordColumnOf(&F::posOF), CampRating, Position("外野手")},
+        {"肩", 22, RecordColumnOf(&F::arm), CampRating, Rating("肩の強さ")},
+        {"走", 22, RecordColumnOf(&F::run), CampRating, Rating("走力")},
+        {"眼", 22, RecordColumnOf(&F::eye), CampRating, Rating("選球眼")},
+        {"実", 22, RecordColumnOf(&F::jitsu), CampRating,
          Rating("能力「実」") + "。E はチームを選んだときに D になります"},
-        {"ス", 22, 15, CampRating, Rating("能力「ス」")},
-        {"巧", 22, 16, CampRating, Rating("打撃の巧さ")},
-        {"長", 22, 17, CampRating, Rating("長打力")},
-        {"信頼", 45, 18, Shown, "信頼: +2、+1 は厚く、-1 は薄い、- はふつう"},
-        {"対左", 45, 19, Shown, "左投手に対して: ○ 得意、× 苦手、- ふつう"},
-        {"指数", 45, 20, Shown, "選手の指数（10 きざみ、240 以上）"},
+        {"ス", 22, RecordColumnOf(&F::su), CampRating, Rating("能力「ス」")},
+        {"巧", 22, RecordColumnOf(&F::skill), CampRating, Rating("打撃の巧さ")},
+        {"長", 22, RecordColumnOf(&F::power), CampRating, Rating("長打力")},
+        {"信頼", 45, RecordColumnOf(&F::trust), Shown,
+         "信頼: +2、+1 は厚く、-1 は薄い、- はふつう"},
+        {"対左", 45, RecordColumnOf(&F::vsLeft), Shown, "左投手に対して: ○ 得意、× 苦手、- ふつう"},
+        {"指数", 45, RecordColumnOf(&F::index), Shown, "選手の指数（10 きざみ、240 以上）"},
     };
     return columns;
 }
@@ -45,20 +52,22 @@ const std::vector<ListColumn>& FielderColumns() {
 const std::vector<ListColumn>& PitcherColumns() {
     using enum ColumnRole;
     static const std::vector<ListColumn> columns = {
-        {"名前", 0, 1, Name, "選手の名前。指すと投手力（球速の点と切・制・安・質・術・スの合計）"},
-        {"投法", 45, 2, Shown, "投げる腕: 右、左"},
-        {"タイプ", 55, 3, Shown,
+        {"名前", 0, RecordColumnOf(&P::name), Name,
+         "選手の名前。指すと投手力（球速の点と切・制・安・質・術・スの合計）"},
+        {"投法", 45, RecordColumnOf(&P::delivery), Shown, "投げる腕: 右、左"},
+        {"タイプ", 55, RecordColumnOf(&P::pitchType), Shown,
          "投げ方: ｵ オーバースロー、ｽ スリークォーター、ｻ サイドスロー、ｱ アンダースロー"},
-        {"球速", 45, 4, Shown,
+        {"球速", 45, RecordColumnOf(&P::speed), Shown,
          "球速（km/h）。投手力では 137 以下を 1 点、148 以上を 7 点と数えます"},
-        {"切", 22, 5, CampRating, Rating("変化球の切れ")},
-        {"制", 22, 6, CampRating, Rating("制球力")},
-        {"安", 22, 7, CampRating, Rating("安定感")},
-        {"質", 22, 8, CampRating, Rating("球質")},
-        {"術", 22, 9, CampRating, Rating("投球術")},
-        {"ス", 22, 10, CampRating, Rating("スタミナ")},
-        {"回復", 45, 11, Shown, "疲れからの回復: A が最も早く、D が最も遅い"},
-        {"指数", 45, 12, Shown, "選手の指数（読み込んだ選手は 200）"},
+        {"切", 22, RecordColumnOf(&P::sharpness), CampRating, Rating("変化球の切れ")},
+        {"制", 22, RecordColumnOf(&P::control), CampRating, Rating("制球力")},
+        {"安", 22, RecordColumnOf(&P::stability), CampRating, Rating("安定感")},
+        {"質", 22, RecordColumnOf(&P::quality), CampRating, Rating("球質")},
+        {"術", 22, RecordColumnOf(&P::technique), CampRating, Rating("投球術")},
+        {"ス", 22, RecordColumnOf(&P::stamina), CampRating, Rating("スタミナ")},
+        {"回復", 45, RecordColumnOf(&P::recovery), Shown,
+         "疲れからの回復: A が最も早く、D が最も遅い"},
+        {"指数", 45, RecordColumnOf(&P::index), Shown, "選手の指数（読み込んだ選手は 200）"},
     };
     return columns;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// The columns of every list, each described once: its title, its width, the column of the
-// player's record it shows and its role. The builders lay out and fill their lists from these
-// descriptions, so adding a column to a list is one more row of its description.
+// The columns of every list, each described once: its title, its width, the field of the player's
+// record it shows (by its record column, RecordColumnOf(&FielderRecord::arm), so that a column
+// moved in the record's line moves here too) and its role. The builders lay out and fill their
+// lists from these descriptions, so adding a column to a list is one more row of its
+// description.
 
 #include <functional>
 #include <string>
@@ -14,7 +16,7 @@
 struct ListColumn {
     const char* title;
     int width;             // pixels
-    int recordColumn = 0;  // 0: the column shows no record column
+    int recordColumn = 0;  // RecordColumnOf the field shown; 0: the column shows no field
     ColumnRole role = ColumnRole::Shown;
     std::string legend = "";  // what the column means, shown on pointing at its title
 };

@@ -12,10 +12,18 @@
 inline constexpr int kMaxTableRows = 191;
 inline constexpr int kMaxTableColumns = 20;
 
-inline constexpr std::uint32_t kColorBlack = 0x000000;
-inline constexpr std::uint32_t kColorBlue =
-    0xFF0000;  // COLORREF 0x00BBGGRR: a cell that cannot be chosen
-inline constexpr std::uint32_t kColorGrey = 0xC0C0C0;  // a cell chosen in camp
+// The colour of a cell's text, by its red, green and blue.
+struct Color {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    bool operator==(const Color&) const = default;
+};
+
+inline constexpr Color kColorBlack{0, 0, 0};
+inline constexpr Color kColorBlue{0, 0, 255};      // a cell that cannot be chosen
+inline constexpr Color kColorGrey{192, 192, 192};  // a cell chosen in camp
 inline constexpr int kDefaultCellFontSize = 15;
 
 enum class TableKind : int {
@@ -41,7 +49,7 @@ struct TableCell {
     std::string Text;
     bool Locked = false;
     bool Selected = false;
-    std::uint32_t ForeColor = kColorBlack;
+    Color ForeColor = kColorBlack;
     int FontSize = 0;  // 0 shows the default 15 points
     std::string Tip;   // shown while the pointer rests on the cell; "" for none
 

@@ -4,11 +4,11 @@
 #include "data/ratings.h"
 #include "trade/trade.h"
 
-void ExchangePlayers(Game& game, int teamA, int slotA, int teamB, int slotB) {
+void ExchangePlayers(Game& game, int teamA, PlayerRef playerA, int teamB, PlayerRef playerB) {
     std::string announcement;
-    if (IsPitcherCode(slotA)) {
-        PitcherRecord& own = game.teams[teamA].pitchers[slotA - kPitcherCodeBase];
-        PitcherRecord& partner = game.teams[teamB].pitchers[slotB - kPitcherCodeBase];
+    if (playerA.IsPitcher()) {
+        PitcherRecord& own = game.teams[teamA].pitchers[playerA.slot];
+        PitcherRecord& partner = game.teams[teamB].pitchers[playerB.slot];
         std::swap(own, partner);
         own.isTraded = true;
         partner.isTraded = true;
@@ -16,8 +16,8 @@ void ExchangePlayers(Game& game, int teamA, int slotA, int teamB, int slotB) {
         game.offSeasonLog.trades.push_back(
             {teamB, true, partner.name, own.name, PitcherStrength(own)});
     } else {
-        FielderRecord& own = game.teams[teamA].fielders[slotA];
-        FielderRecord& partner = game.teams[teamB].fielders[slotB];
+        FielderRecord& own = game.teams[teamA].fielders[playerA.slot];
+        FielderRecord& partner = game.teams[teamB].fielders[playerB.slot];
         // The marks belong to the slots: each incoming player takes the mark of his new slot.
         std::swap(own, partner);
         std::swap(own.slotMark, partner.slotMark);
@@ -27,5 +27,5 @@ void ExchangePlayers(Game& game, int teamA, int slotA, int teamB, int slotB) {
         game.offSeasonLog.trades.push_back(
             {teamB, false, partner.name, own.name, FielderStrength(own)});
     }
-    game.screen.ShowMessage(announcement, kButtonsOk, "トレード成立");
+    game.screen.ShowMessage(announcement, MessageButtons::Ok, "トレード成立");
 }

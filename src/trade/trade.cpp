@@ -15,10 +15,9 @@ void CloseUserRosters(Game& game) {
 // Closes the list window of the search that is open (the pitcher list when the candidates are
 // pitchers) and the offered player's line beside it.
 void CloseTradeableList(Game& game) {
-    game.screen.CloseTable(IsPitcherCode(game.tradeCandidateSlot.front())
-                               ? game.tradeablePitcherView
-                               : game.tradeableFielderView);
-    game.screen.CloseTable(game.offeredPlayerView);
+    game.screen.CloseTable(game.trade.candidatePlayer.front().IsPitcher() ? game.trade.pitcherView
+                                                                          : game.trade.fielderView);
+    game.screen.CloseTable(game.trade.offeredView);
 }
 
 void OpenOffer(Game& game) {
@@ -31,14 +30,14 @@ void OpenOffer(Game& game) {
 }  // namespace
 
 void StartTrade(Game& game) {
-    game.offeredSlot = 0;
-    game.offerOpened = false;
-    game.tradesDone = 0;
+    game.trade.offered = {};
+    game.trade.offerOpened = false;
+    game.trade.done = 0;
     game.screen.SetGameState("トレード");
-    const int answer =
+    const MessageResult answer =
         game.screen.ShowMessage("トレードを行いますか?\rトレードは2回まで行うことができます。",
-                                kButtonsYesNo, "トレードの開始");
-    if (answer == kResultYes) {
+                                MessageButtons::YesNo, "トレードの開始");
+    if (answer == MessageResult::Yes) {
         ChooseTradePlayer(game);
     } else {
         EndTrade(game);
@@ -47,19 +46,19 @@ void StartTrade(Game& game) {
 
 void ChooseTradePlayer(Game& game) {
     game.screen.SetGameExplanation("");
-    if (!game.offerOpened) {
+    if (!game.trade.offerOpened) {
         OpenOffer(game);
-        game.offerOpened = true;
-    } else if (game.tradesDone < kTradeLimit &&
-               game.screen.ShowMessage("さらに、トレードを行いますか?", kButtonsYesNo,
-                                       "トレード") == kResultYes) {
+        game.trade.offerOpened = true;
+    } else if (game.trade.done < kTradeLimit &&
+               game.screen.ShowMessage("さらに、トレードを行いますか?", MessageButtons::YesNo,
+                                       "トレード") == MessageResult::Yes) {
         OpenOffer(game);
     } else {
         EndTrade(game);
         return;
     }
-    game.gamePhase = kPhaseTradeOffer;
-    game.screen.ShowMessage("放出する選手を選択してください。", kButtonsOk,
+    game.gamePhase = GamePhase::TradeOffer;
+    game.screen.ShowMessage("放出する選手を選択してください。", MessageButtons::Ok,
                             "トレードに出す選手の選択");
     game.screen.SetGameExplanation(
         "選手一覧ウィンドウから、トレードに出したい選手の名前をクリックしてください。\r"
@@ -72,50 +71,50 @@ void OfferPlayerClick(Game& game, int row, TableKind kind) {
     const bool pitcher = kind == TableKind::PitcherRoster;
     const TableView& view =
         pitcher ? game.pitcherRosterViews[game.userTeam] : game.fielderRosterViews[game.userTeam];
-    if (game.screen.ShowMessage(NameCell(view, row).Text + kConfirmSuffix, kButtonsYesNo,
-                                "放出する選手の選択") != kResultYes) {
+    if (game.screen.ShowMessage(NameCell(view, row).Text + kConfirmSuffix, MessageButtons::YesNo,
+                                "放出する選手の選択") != MessageResult::Yes) {
         return;
     }
-    game.offeredSlot = pitcher ? kPitcherCodeBase + row : row;
+    game.trade.offered = {pitcher ? PlayerKind::Pitcher : PlayerKind::Fielder, row};
     FindTradePartners(game);
 }
 
 void TradePartnerClick(Game& game, int row, TableKind kind) {
     const bool pitcher = kind == TableKind::TradeablePitcherList;
-    TableView& view = pitcher ? game.tradeablePitcherView : game.tradeableFielderView;
-    if (game.screen.ShowMessage(NameCell(view, row).Text + kConfirmSuffix, kButtonsYesNo,
+    TableView& view = pitcher ? game.trade.pitcherView : game.trade.fielderView;
+    if (game.screen.ShowMessage(NameCell(view, row).Text + kConfirmSuffix, MessageButtons::YesNo,
                                 pitcher ? "トレードする投手の選択" : "トレードする野手の選択") !=
-        kResultYes) {
+        MessageResult::Yes) {
         return;
     }
     game.screen.SetCancelEnabled(false);
     const auto candidate = static_cast<std::size_t>(row) - 1;
-    ExchangePlayers(game, game.userTeam, game.offeredSlot, game.tradeCandidateTeam.at(candidate),
-                    game.tradeCandidateSlot.at(candidate));
+    ExchangePlayers(game, game.userTeam, game.trade.offered, game.trade.candidateTeam.at(candidate),
+                    game.trade.candidatePlayer.at(candidate));
     CloseTradeableList(game);
-    ++game.tradesDone;
+    ++game.trade.done;
     ChooseTradePlayer(game);
 }
 
 void TradeCancelClick(Game& game) {
-    if (game.gamePhase == kPhaseTradeOffer) {
-        if (game.screen.ShowMessage("トレードを終了してよろしいですか？", kButtonsYesNo,
-                                    "トレードの中止") != kResultYes) {
+    if (game.gamePhase == GamePhase::TradeOffer) {
+        if (game.screen.ShowMessage("トレードを終了してよろしいですか？", MessageButtons::YesNo,
+                                    "トレードの中止") != MessageResult::Yes) {
             return;
         }
         game.screen.SetCancelEnabled(false);
         CloseUserRosters(game);
         EndTrade(game);
-    } else if (game.gamePhase == kPhaseTradePartner) {
+    } else if (game.gamePhase == GamePhase::TradePartner) {
         game.screen.SetCancelEnabled(false);
-        game.screen.ShowMessage("トレードを中止します。", kButtonsOk, "トレードの中止");
+        game.screen.ShowMessage("トレードを中止します。", MessageButtons::Ok, "トレードの中止");
         CloseTradeableList(game);
         ChooseTradePlayer(game);
     }
 }
 
 void EndTrade(Game& game) {
-    game.screen.ShowMessage("トレードを終了します。", kButtonsOk, "トレードの終了");
+    game.screen.ShowMessage("トレードを終了します。", MessageButtons::Ok, "トレードの終了");
     game.screen.SetGameExplanation("");
     MarkStepDone(game);
 }

@@ -5,17 +5,18 @@
 #include "game/game.h"
 
 // The trade phase: the user may complete up to two trades, each an own player given for a player
-// of another team with exactly the same strength. Slot codes: 1..16 fielder slot n, 100 + n
-// pitcher slot n.
+// of another team with exactly the same strength.
 
 inline constexpr int kTradeLimit = 2;
 
 void StartTrade(Game& game);
-// The user clicked the name of an own player to offer (gamePhase 7, kind 1 or 2, row = slot).
+// The user clicked the name of an own player to offer (GamePhase::TradeOffer, a FielderRoster or
+// a PitcherRoster, row = slot).
 void OfferPlayerClick(Game& game, int row, TableKind kind);
-// The user clicked a candidate in a tradeable list (gamePhase 8, kind 6 or 7, row = candidate).
+// The user clicked a candidate in a tradeable list (GamePhase::TradePartner, row = candidate).
 void TradePartnerClick(Game& game, int row, TableKind kind);
-// The team-status window's cmdCancel: ends trading (gamePhase 7) or drops the offer (8).
+// The team-status window's 取消: ends trading (GamePhase::TradeOffer) or drops the offer
+// (GamePhase::TradePartner).
 void TradeCancelClick(Game& game);
 
 // Opens the user's rosters for an offer, first asking whether to go on once trading has begun;
@@ -31,11 +32,8 @@ void FindTradePartners(Game& game);
 // Open the list window of the candidates found.
 void ShowTradeableFielders(Game& game);
 void ShowTradeablePitchers(Game& game);
-// Exchanges the user's slotA of teamA with slotB of teamB and announces it. Fielder slots keep
-// their marks; both players are flagged as traded.
-void ExchangePlayers(Game& game, int teamA, int slotA, int teamB, int slotB);
+// Exchanges playerA of teamA (the user's) with playerB of teamB, two players of one kind, and
+// announces it. Fielder slots keep their marks; both players are flagged as traded.
+void ExchangePlayers(Game& game, int teamA, PlayerRef playerA, int teamB, PlayerRef playerB);
 // Closes the phase.
 void EndTrade(Game& game);
-
-// Full-width ASCII forms (U+FF01..U+FF5E) made plain ASCII; everything else is kept.
-std::string NarrowFullWidthAscii(const std::string& utf8);

@@ -1,3 +1,4 @@
+#include "data/text_utils.h"
 #include "table/list_columns.h"
 #include "trade/trade.h"
 
@@ -16,27 +17,27 @@ void SetTeamMark(Game& game, TableView& view, int row, int team) {
 template <typename RecordOf>
 void ShowCandidateList(Game& game, TableView& view, TableKind kind, const std::string& caption,
                        const std::vector<ListColumn>& columns, RecordOf recordOf) {
-    LayOutList(view, kind, 2, caption, static_cast<int>(game.tradeCandidateSlot.size()), columns,
+    LayOutList(view, kind, 2, caption, static_cast<int>(game.trade.candidatePlayer.size()), columns,
                150);
     const auto candidate = [&game](int row) {
         const auto entry = static_cast<std::size_t>(row) - 1;
-        return std::pair{game.tradeCandidateTeam[entry], game.tradeCandidateSlot[entry]};
+        return std::pair{game.trade.candidateTeam[entry], game.trade.candidatePlayer[entry]};
     };
     FillPlayerRows(
         view, [&](int row) -> const auto& {
-            const auto [team, slot] = candidate(row);
-            return recordOf(game.teams[team], slot);
+            const auto [team, player] = candidate(row);
+            return recordOf(game.teams[team], player.slot);
         });
     for (int row = 1; row <= view.RowCount; ++row) {
         SetTeamMark(game, view, row, candidate(row).first);
     }
     game.screen.ShowTable(view);
 
-    TableView& offered = game.offeredPlayerView;
+    TableView& offered = game.trade.offeredView;
     LayOutList(offered, TableKind::InfoList, 0, "トレードに出す選手", 1, columns, 150);
     FillPlayerRows(
         offered, [&](int) -> const auto& {
-            return recordOf(game.teams[game.userTeam], game.offeredSlot);
+            return recordOf(game.teams[game.userTeam], game.trade.offered.slot);
         });
     SetTeamMark(game, offered, 1, game.userTeam);
     game.screen.ShowTable(offered);
@@ -47,7 +48,7 @@ void ShowCandidateList(Game& game, TableView& view, TableKind kind, const std::s
 
 void ShowTradeableFielders(Game& game) {
     static const std::vector<ListColumn> columns = WithTeamMark(FielderColumns());
-    ShowCandidateList(game, game.tradeableFielderView, TableKind::TradeableFielderList,
+    ShowCandidateList(game, game.trade.fielderView, TableKind::TradeableFielderList,
                       "トレード可能な野手一覧", columns,
                       [](const TeamRecord& team, int slot) -> const FielderRecord& {
                           return team.fielders[slot];
@@ -56,9 +57,9 @@ void ShowTradeableFielders(Game& game) {
 
 void ShowTradeablePitchers(Game& game) {
     static const std::vector<ListColumn> columns = WithTeamMark(PitcherColumns());
-    ShowCandidateList(game, game.tradeablePitcherView, TableKind::TradeablePitcherList,
+    ShowCandidateList(game, game.trade.pitcherView, TableKind::TradeablePitcherList,
                       "トレード可能な投手一覧", columns,
                       [](const TeamRecord& team, int slot) -> const PitcherRecord& {
-                          return team.pitchers[slot - kPitcherCodeBase];
+                          return team.pitchers[slot];
                       });
 }

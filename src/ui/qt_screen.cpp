@@ -15,14 +15,14 @@
 
 #include "flow/user_actions.h"
 #include "game/game.h"
-#include "ui/frm_help.h"
-#include "ui/frm_msg_bx.h"
-#include "ui/frm_orvex.h"
-#include "ui/frm_slct.h"
-#include "ui/frm_start.h"
-#include "ui/frm_table.h"
-#include "ui/frm_tm_dat.h"
-#include "ui/widget_helpers.h"
+#include "ui/help_window.h"
+#include "ui/layout/widget_helpers.h"
+#include "ui/list_window.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/start_dialog.h"
+#include "ui/team_dialog.h"
+#include "ui/team_status_window.h"
 
 namespace {
 
@@ -112,30 +112,28 @@ QString SaveFilterText(const std::pair<std::string, std::string>& filter) {
 QtScreen::QtScreen(std::string programFolder, MusicSetup musicSetup)
     : programFolder_(std::move(programFolder)),
       music_(LoadingWhenStarted(std::move(musicSetup))),
-      mainWindow_(new FrmOrvex),
-      statusWindow_(new FrmTmDat) {
-    statusSubWindow_ = AddFixedChild(mainWindow_->mdiArea, statusWindow_);
+      mainWindow_(new ::MainWindow),
+      statusWindow_(new TeamStatusWindow) {
+    statusSubWindow_ = AddFixedChild(mainWindow_->Area(), statusWindow_);
     statusSubWindow_->hide();
     // Loading the music beside the first window would slow it down; the music can wait until
     // the window has been drawn.
-    new AfterFirstPaint(mainWindow_->mdiArea->viewport(), [this] { music_.Start(); });
+    new AfterFirstPaint(mainWindow_->Area()->viewport(), [this] { music_.Start(); });
 
     mainWindow_->queryUnload = [this] { return QueryUnload(); };
     mainWindow_->unloaded = [this] { EndNow(); };
-    QObject::connect(mainWindow_->mnuStart, &QAction::triggered, mainWindow_,
+    QObject::connect(mainWindow_->StartItem(), &QAction::triggered, mainWindow_,
                      [this] { RunRules([this] { StartNewGame(*game_); }); });
-    QObject::connect(mainWindow_->mnuOv2Help, &QAction::triggered, mainWindow_,
+    QObject::connect(mainWindow_->HelpItem(), &QAction::triggered, mainWindow_,
                      [this] { OpenHelp(); });
-    QObject::connect(mainWindow_->mnuAbout, &QAction::triggered, mainWindow_,
+    QObject::connect(mainWindow_->AboutItem(), &QAction::triggered, mainWindow_,
                      [this] { ShowAbout(); });
-    PressFromAnyWindow(statusWindow_->cmdExecution, mainWindow_);
-    PressFromAnyWindow(statusWindow_->cmdCancel, mainWindow_);
-    QObject::connect(statusWindow_->cmdExecution, &QPushButton::clicked, statusWindow_,
+    PressFromAnyWindow(statusWindow_->ExecutionButton(), mainWindow_);
+    PressFromAnyWindow(statusWindow_->CancelButton(), mainWindow_);
+    QObject::connect(statusWindow_->ExecutionButton(), &QPushButton::clicked, statusWindow_,
                      [this] { RunRules([this] { PressExecution(*game_); }); });
-    QObject::connect(statusWindow_->cmdCancel, &QPushButton::clicked, statusWindow_,
+    QObject::connect(statusWindow_->CancelButton(), &QPushButton::clicked, statusWindow_,
                      [this] { RunRules([this] { PressCancel(*game_); }); });
-    QObject::connect(statusWindow_->tmrMIDIRepeat, &QTimer::timeout, statusWindow_,
-                     [this] { music_.RepeatTimerTick(); });
 }
 
 QtScreen::~QtScreen() {
@@ -187,20 +185,20 @@ bool QtScreen::QueryUnload() {
         return true;
     }
     if (game_ != nullptr && GameInProgress(*game_)) {
-        const int answer = ShowMessageBox("ゲームの途中ですが、終了してもよろしいですか?",
-                                          kButtonsYesNo, kApplicationTitle, mainWindow_);
-        if (answer != kResultYes) {
+        const MessageResult answer =
+            ShowMessageBox("ゲームの途中ですが、終了してもよろしいですか?", MessageButtons::YesNo,
+                           kApplicationTitle, mainWindow_);
+        if (answer != MessageResult::Yes) {
             return false;
         }
     }
     music_.StopMusic();
-    SyncRepeatTimer();
     return true;
 }
 
 void QtScreen::OpenHelp() {
     if (!helpWindow_) {
-        helpWindow_ = std::make_unique<FrmHelp>();
+        helpWindow_ = std::make_unique<::HelpWindow>();
     }
     helpWindow_->ShowPage(QDir(QString::fromStdString(programFolder_)).filePath(kHelpFile));
     helpWindow_->show();
@@ -209,7 +207,7 @@ void QtScreen::OpenHelp() {
 }
 
 void QtScreen::ShowAbout() {
-    FrmAbout about(iconClicks_, mainWindow_);
+    AboutBox about(iconClicks_, mainWindow_);
     about.setWindowModality(Qt::ApplicationModal);
     CentreWindow(&about, mainWindow_);
     about.exec();
@@ -221,7 +219,7 @@ std::string QtScreen::MusicPath(const std::string& fileName) const {
         .toStdString();
 }
 
-FrmTable* QtScreen::TableWindow(WindowId window) const {
+ListWindow* QtScreen::TableWindow(WindowId window) const {
     const auto open = tables_.find(window);
     return open != tables_.end() ? open->second.table : nullptr;
 }
@@ -231,21 +229,22 @@ QMdiSubWindow* QtScreen::TableSubWindow(WindowId window) const {
     return open != tables_.end() ? open->second.subWindow : nullptr;
 }
 
-int QtScreen::ShowMessage(const std::string& text, int buttons, const std::string& title) {
+MessageResult QtScreen::ShowMessage(const std::string& text, MessageButtons buttons,
+                                    const std::string& title) {
     ThrowIfEnded();
-    const int answer = ShowMessageBox(text, buttons, title, mainWindow_);
+    const MessageResult answer = ShowMessageBox(text, buttons, title, mainWindow_);
     ThrowIfEnded();
     return answer;
 }
 
 void QtScreen::SetGameState(const std::string& text) {
     ThrowIfEnded();
-    statusWindow_->lblGameState->setText(DisplayText(text));
+    statusWindow_->GameStateLabel()->setText(DisplayText(text));
 }
 
 void QtScreen::SetGameExplanation(const std::string& text) {
     ThrowIfEnded();
-    statusWindow_->lblExplanationGame->setText(DisplayText(text));
+    statusWindow_->ExplanationLabel()->setText(DisplayText(text));
 }
 
 void QtScreen::Wait(int milliseconds) {
@@ -260,14 +259,14 @@ void QtScreen::Wait(int milliseconds) {
 
 void QtScreen::ShowTable(TableView& view) {
     ThrowIfEnded();
-    auto* table = new FrmTable;
+    auto* table = new ListWindow;
     table->ShowTable(view);
-    QMdiSubWindow* child = AddFixedChild(mainWindow_->mdiArea, table);
+    QMdiSubWindow* child = AddFixedChild(mainWindow_->Area(), table);
     view.Window = nextWindow_++;
     tables_[view.Window] = {child, table};
     const TableKind kind = view.Kind;
     const int index = view.Index;
-    QObject::connect(table, &FrmTable::cellClicked, table,
+    QObject::connect(table, &ListWindow::cellClicked, table,
                      [this, kind, index](int row, int column) {
                          RunRules([&] { ClickTableCell(*game_, row, column, kind, index); });
                      });
@@ -276,14 +275,14 @@ void QtScreen::ShowTable(TableView& view) {
 
 void QtScreen::RefreshTable(const TableView& view) {
     ThrowIfEnded();
-    if (FrmTable* table = TableWindow(view.Window)) {
+    if (ListWindow* table = TableWindow(view.Window)) {
         table->RefreshTable(view);
     }
 }
 
 void QtScreen::SetTableTitles(const TableView& view) {
     ThrowIfEnded();
-    if (FrmTable* table = TableWindow(view.Window)) {
+    if (ListWindow* table = TableWindow(view.Window)) {
         table->SetTableTitles(view);
     }
 }
@@ -291,7 +290,7 @@ void QtScreen::SetTableTitles(const TableView& view) {
 void QtScreen::FocusTable(const TableView& view) {
     ThrowIfEnded();
     if (QMdiSubWindow* child = TableSubWindow(view.Window)) {
-        mainWindow_->mdiArea->setActiveSubWindow(child);
+        mainWindow_->Area()->setActiveSubWindow(child);
     }
 }
 
@@ -301,7 +300,7 @@ void QtScreen::CloseTable(TableView& view) {
     if (open != tables_.end()) {
         // The click that closes a list may still be running inside this very window.
         QMdiSubWindow* child = open->second.subWindow;
-        mainWindow_->mdiArea->removeSubWindow(child);
+        mainWindow_->Area()->removeSubWindow(child);
         child->hide();
         child->deleteLater();
         tables_.erase(open);
@@ -351,13 +350,13 @@ std::string QtScreen::SaveFileDialog(const SaveFileRequest& request) {
 
 void QtScreen::SetUserTeam(const std::string& teamName, const std::string& managerName) {
     ThrowIfEnded();
-    statusWindow_->lblUserTeam->setText(QString::fromStdString(teamName));
-    statusWindow_->lblUserManager->setText(QString::fromStdString(managerName));
+    statusWindow_->TeamLabel()->setText(QString::fromStdString(teamName));
+    statusWindow_->ManagerLabel()->setText(QString::fromStdString(managerName));
 }
 
 void QtScreen::ShowStatusWindow() {
     ThrowIfEnded();
-    const int areaWidth = mainWindow_->mdiArea->viewport()->width();
+    const int areaWidth = mainWindow_->Area()->viewport()->width();
     statusSubWindow_->move(areaWidth - (kStatusWindowMarginPixels + statusSubWindow_->width()), 0);
     statusSubWindow_->show();
 }
@@ -369,50 +368,39 @@ void QtScreen::CloseStatusWindow() {
 
 void QtScreen::SetCancelEnabled(bool enabled) {
     ThrowIfEnded();
-    statusWindow_->cmdCancel->setEnabled(enabled);
+    statusWindow_->CancelButton()->setEnabled(enabled);
 }
 
 void QtScreen::SetExecutionEnabled(bool enabled) {
     ThrowIfEnded();
-    statusWindow_->cmdExecution->setEnabled(enabled);
+    statusWindow_->ExecutionButton()->setEnabled(enabled);
 }
 
 void QtScreen::SetPointsLeft(const std::string& text) {
     ThrowIfEnded();
-    statusWindow_->lblPointsLeft->setText(QString::fromStdString(text));
-    statusWindow_->lblPointsLeft->setVisible(!text.empty());
+    statusWindow_->PointsLeftLabel()->setText(QString::fromStdString(text));
+    statusWindow_->PointsLeftLabel()->setVisible(!text.empty());
 }
 
 void QtScreen::SetStartEnabled(bool enabled) {
     ThrowIfEnded();
-    mainWindow_->mnuStart->setEnabled(enabled);
+    mainWindow_->StartItem()->setEnabled(enabled);
     // With no game running the main window says how to start one, instead of standing empty.
-    mainWindow_->lblHowToStart->setText(enabled ? QString::fromUtf8(kHowToStart) : QString());
+    mainWindow_->HowToStartLine()->setText(enabled ? QString::fromUtf8(kHowToStart) : QString());
 }
 
 void QtScreen::PlayMusic(const std::string& path, bool repeat) {
     ThrowIfEnded();
     music_.PlayMusic(path, repeat);
-    SyncRepeatTimer();
 }
 
 void QtScreen::StopMusic() {
     ThrowIfEnded();
     music_.StopMusic();
-    SyncRepeatTimer();
-}
-
-void QtScreen::SyncRepeatTimer() {
-    if (music_.RepeatTimerEnabled()) {
-        statusWindow_->tmrMIDIRepeat->start();
-    } else {
-        statusWindow_->tmrMIDIRepeat->stop();
-    }
 }
 
 void QtScreen::EndProgram() {
     music_.StopMusic();
-    SyncRepeatTimer();
     EndNow();
     throw ProgramEnded{};
 }

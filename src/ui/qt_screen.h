@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "game/screen.h"
-#include "ui/frm_about.h"
-#include "ui/music.h"
+#include "music/music.h"
+#include "ui/about_box.h"
 
-class FrmHelp;
-class FrmOrvex;
-class FrmTable;
-class FrmTmDat;
+class HelpWindow;
+class ListWindow;
+class MainWindow;
+class TeamStatusWindow;
 class QEventLoop;
 class QMdiSubWindow;
 class QWidget;
@@ -41,17 +41,18 @@ class QtScreen : public Screen {
     // What ending does beyond closing the windows; the program leaves its event loop here.
     std::function<void()> onEnded;
 
-    FrmOrvex& MainWindow() { return *mainWindow_; }
+    ::MainWindow& MainWindow() { return *mainWindow_; }
     // The help window, opened by the help menu item; nullptr before the first opening.
-    FrmHelp* HelpWindow() const { return helpWindow_.get(); }
-    FrmTmDat& StatusWindow() { return *statusWindow_; }
+    ::HelpWindow* HelpWindow() const { return helpWindow_.get(); }
+    TeamStatusWindow& StatusWindow() { return *statusWindow_; }
     QMdiSubWindow& StatusSubWindow() { return *statusSubWindow_; }
-    FrmTable* TableWindow(WindowId window) const;
+    ListWindow* TableWindow(WindowId window) const;
     QMdiSubWindow* TableSubWindow(WindowId window) const;
     Music& BackgroundMusic() { return music_; }
     std::string MusicPath(const std::string& fileName) const;
 
-    int ShowMessage(const std::string& text, int buttons, const std::string& title) override;
+    MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
+                              const std::string& title) override;
     void SetGameState(const std::string& text) override;
     void SetGameExplanation(const std::string& text) override;
     void Wait(int milliseconds) override;
@@ -78,7 +79,7 @@ class QtScreen : public Screen {
   private:
     struct TableWindowEntry {
         QMdiSubWindow* subWindow;
-        FrmTable* table;
+        ListWindow* table;
     };
 
     std::string programFolder_;
@@ -86,11 +87,11 @@ class QtScreen : public Screen {
     bool ended_ = false;
     Music music_;
     IconClickCounter iconClicks_;
-    FrmOrvex* mainWindow_;
-    FrmTmDat* statusWindow_;
+    ::MainWindow* mainWindow_;
+    TeamStatusWindow* statusWindow_;
     QMdiSubWindow* statusSubWindow_;
     // A window of its own, not one of the main window's: minimising it leaves the game in view.
-    std::unique_ptr<FrmHelp> helpWindow_;
+    std::unique_ptr<::HelpWindow> helpWindow_;
     std::map<WindowId, TableWindowEntry> tables_;
     WindowId nextWindow_ = 1;
     std::vector<QEventLoop*> waitLoops_;
@@ -100,5 +101,4 @@ class QtScreen : public Screen {
     bool QueryUnload();
     void OpenHelp();
     void ShowAbout();
-    void SyncRepeatTimer();
 };

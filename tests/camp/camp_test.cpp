@@ -6,11 +6,16 @@
 #include "camp/camp.h"
 #include "camp/camp_growth.h"
 #include "data/ratings.h"
+#include "data/team_data_lines.h"
 #include "game/roster_views.h"
+#include "list_cells.h"
 #include "scripted_screen.h"
 #include "steps.h"
 
 namespace {
+
+using F = FielderRecord;
+using P = PitcherRecord;
 
 constexpr int kUser = 3;
 
@@ -80,11 +85,14 @@ struct CampTest : ::testing::Test {
     TableView& Fielders() { return game.fielderRosterViews[kUser]; }
     TableView& Pitchers() { return game.pitcherRosterViews[kUser]; }
 
-    void ClickFielder(int row, int column) {
-        CampCellClick(game, row, column, TableKind::FielderRoster, kUser);
+    // A click on the row's cell that shows the field.
+    template <auto field>
+    void ClickFielder(int row) {
+        CampCellClick(game, row, ColumnShowing<field>(Fielders()), TableKind::FielderRoster, kUser);
     }
-    void ClickPitcher(int row, int column) {
-        CampCellClick(game, row, column, TableKind::PitcherRoster, kUser);
+    template <auto field>
+    void ClickPitcher(int row) {
+        CampCellClick(game, row, ColumnShowing<field>(Pitchers()), TableKind::PitcherRoster, kUser);
     }
     int SelectedTotal() { return Fielders().SelectedCount + Pitchers().SelectedCount; }
 
@@ -106,7 +114,7 @@ bool RowLocked(const TableView& view, int row) {
 
 TEST_F(CampTest, StartOpensTheUserRostersWithTheExecuteButton) {
     StartCamp(game);
-    EXPECT_EQ(game.gamePhase, kPhaseCamp);
+    EXPECT_EQ(game.gamePhase, GamePhase::Camp);
     EXPECT_EQ(screen.gameState, "キャンプ");
     ASSERT_EQ(screen.messages.size(), 1u);
     EXPECT_EQ(screen.messages[0].title, "キャンプの開始");
@@ -147,28 +155,28 @@ TEST_F(CampTest, FielderLocks) {
     StartCamp(game);
 
     EXPECT_TRUE(RowLocked(Fielders(), 1));
-    EXPECT_TRUE(Fielders().Cell(1, 12).Locked);  // eye "E"
+    EXPECT_TRUE(CellShowing<&F::eye>(Fielders(), 1).Locked);  // "E"
     EXPECT_TRUE(RowLocked(Fielders(), 2));
     EXPECT_FALSE(RowLocked(Fielders(), 3));
-    EXPECT_TRUE(Fielders().Cell(3, 4).Locked);   // posC "A"
-    EXPECT_TRUE(Fielders().Cell(3, 15).Locked);  // skill "S"
-    EXPECT_FALSE(Fielders().Cell(3, 5).Locked);
-    EXPECT_FALSE(Fielders().Cell(3, 1).Locked);
-    EXPECT_TRUE(Fielders().Cell(4, 6).Locked);  // pos2B "-"
-    EXPECT_EQ(Fielders().Cell(4, 6).ForeColor, kColorBlue);
-    EXPECT_FALSE(Fielders().Cell(4, 7).Locked);
+    EXPECT_TRUE(CellShowing<&F::posC>(Fielders(), 3).Locked);   // "A"
+    EXPECT_TRUE(CellShowing<&F::skill>(Fielders(), 3).Locked);  // "S"
+    EXPECT_FALSE(CellShowing<&F::pos1B>(Fielders(), 3).Locked);
+    EXPECT_FALSE(CellShowing<&F::name>(Fielders(), 3).Locked);
+    EXPECT_TRUE(CellShowing<&F::pos2B>(Fielders(), 4).Locked);  // "-"
+    EXPECT_EQ(CellShowing<&F::pos2B>(Fielders(), 4).ForeColor, kColorBlue);
+    EXPECT_FALSE(CellShowing<&F::pos3B>(Fielders(), 4).Locked);
     EXPECT_TRUE(RowLocked(Fielders(), 5));
     EXPECT_FALSE(RowLocked(Fielders(), 6));
-    EXPECT_FALSE(Fielders().Cell(6, 5).Locked);
-    EXPECT_TRUE(Fielders().Cell(6, 4).Locked);
+    EXPECT_FALSE(CellShowing<&F::pos1B>(Fielders(), 6).Locked);
+    EXPECT_TRUE(CellShowing<&F::posC>(Fielders(), 6).Locked);
     ExpectWindowsShowViews();
 
-    ClickFielder(3, 5);
-    ClickFielder(6, 12);
+    ClickFielder<&F::pos1B>(3);
+    ClickFielder<&F::eye>(6);
     EXPECT_EQ(Fielders().SelectedCount, 2);
-    ClickFielder(1, 12);
-    ClickFielder(3, 15);
-    ClickFielder(5, 8);
+    ClickFielder<&F::eye>(1);
+    ClickFielder<&F::skill>(3);
+    ClickFielder<&F::posSS>(5);
     EXPECT_EQ(Fielders().SelectedCount, 2);
 }
 
@@ -182,44 +190,54 @@ TEST_F(CampTest, PitcherLocks) {
     StartCamp(game);
 
     EXPECT_TRUE(RowLocked(Pitchers(), 1));
-    EXPECT_TRUE(Pitchers().Cell(2, 8).Locked);
-    EXPECT_FALSE(Pitchers().Cell(2, 9).Locked);
+    EXPECT_TRUE(CellShowing<&P::quality>(Pitchers(), 2).Locked);
+    EXPECT_FALSE(CellShowing<&P::technique>(Pitchers(), 2).Locked);
     EXPECT_TRUE(RowLocked(Pitchers(), 3));
-    EXPECT_FALSE(Pitchers().Cell(4, 5).Locked);
+    EXPECT_FALSE(CellShowing<&P::sharpness>(Pitchers(), 4).Locked);
 }
 
 TEST_F(CampTest, OnlyTheRatingColumnsTakePoints) {
     StartCamp(game);
-    for (int column : {1, 2, 3, 17, 18, 19}) {
-        ClickFielder(1, column);
-    }
-    for (int column : {1, 2, 3, 4, 11, 12}) {
-        ClickPitcher(1, column);
-    }
+    ClickFielder<&F::name>(1);
+    ClickFielder<&F::batSide>(1);
+    ClickFielder<&F::batType>(1);
+    ClickFielder<&F::trust>(1);
+    ClickFielder<&F::vsLeft>(1);
+    ClickFielder<&F::index>(1);
+    ClickPitcher<&P::name>(1);
+    ClickPitcher<&P::delivery>(1);
+    ClickPitcher<&P::pitchType>(1);
+    ClickPitcher<&P::speed>(1);
+    ClickPitcher<&P::recovery>(1);
+    ClickPitcher<&P::index>(1);
     EXPECT_EQ(SelectedTotal(), 0);
-    ClickFielder(1, 4);
-    ClickFielder(1, 16);
-    ClickPitcher(1, 5);
+    ClickFielder<&F::posC>(1);
+    ClickFielder<&F::power>(1);
+    ClickPitcher<&P::sharpness>(1);
     EXPECT_EQ(SelectedTotal(), 3);
 }
 
 TEST_F(CampTest, ClicksOutsideTheCampAreIgnored) {
     StartCamp(game);
-    game.gamePhase = kPhaseTradeOffer;
-    ClickFielder(1, 5);
+    game.gamePhase = GamePhase::TradeOffer;
+    ClickFielder<&F::pos1B>(1);
     EXPECT_EQ(SelectedTotal(), 0);
-    game.gamePhase = kPhaseCamp;
+    game.gamePhase = GamePhase::Camp;
     CampCellClick(game, 1, 5, TableKind::InfoList, kUser);
     EXPECT_EQ(SelectedTotal(), 0);
 
     // Another team's rosters, laid out as they would be in a trade: their cells take no point.
     ShowFielderRoster(game, kUser + 1);
     ShowPitcherRoster(game, kUser + 1);
-    CampCellClick(game, 1, 5, TableKind::FielderRoster, kUser + 1);
-    CampCellClick(game, 1, 5, TableKind::PitcherRoster, kUser + 1);
+    const TableView& otherFielders = game.fielderRosterViews[kUser + 1];
+    const TableView& otherPitchers = game.pitcherRosterViews[kUser + 1];
+    CampCellClick(game, 1, ColumnShowing<&F::pos1B>(otherFielders), TableKind::FielderRoster,
+                  kUser + 1);
+    CampCellClick(game, 1, ColumnShowing<&P::sharpness>(otherPitchers), TableKind::PitcherRoster,
+                  kUser + 1);
     EXPECT_EQ(game.fielderRosterViews[kUser + 1].SelectedCount, 0);
     EXPECT_EQ(game.pitcherRosterViews[kUser + 1].SelectedCount, 0);
-    EXPECT_FALSE(game.fielderRosterViews[kUser + 1].Cell(1, 5).Selected);
+    EXPECT_FALSE(CellShowing<&F::pos1B>(otherFielders, 1).Selected);
     EXPECT_EQ(SelectedTotal(), 0);
 }
 
@@ -228,31 +246,31 @@ TEST_F(CampTest, ClicksOutsideTheCampAreIgnored) {
 TEST_F(CampTest, TheTeamTakesAtMostThreePoints) {
     StartCamp(game);
     EXPECT_EQ(screen.pointsLeft, "残り 3 ポイント");
-    ClickFielder(2, 10);
+    ClickFielder<&F::arm>(2);
     EXPECT_EQ(screen.pointsLeft, "残り 2 ポイント");
-    ClickPitcher(4, 6);
-    ClickPitcher(5, 10);
+    ClickPitcher<&P::control>(4);
+    ClickPitcher<&P::stamina>(5);
     EXPECT_EQ(screen.pointsLeft, "残り 0 ポイント");
     EXPECT_EQ(Fielders().SelectedCount, 1);
     EXPECT_EQ(Pitchers().SelectedCount, 2);
-    EXPECT_EQ(Pitchers().Cell(4, 6).ForeColor, kColorGrey);
+    EXPECT_EQ(CellShowing<&P::control>(Pitchers(), 4).ForeColor, kColorGrey);
     ExpectWindowsShowViews();
 
     // A fourth point changes nothing, in either view.
-    ClickFielder(2, 11);
-    ClickPitcher(6, 6);
+    ClickFielder<&F::run>(2);
+    ClickPitcher<&P::control>(6);
     EXPECT_EQ(SelectedTotal(), 3);
-    EXPECT_FALSE(Fielders().Cell(2, 11).Selected);
-    EXPECT_EQ(Fielders().Cell(2, 11).ForeColor, kColorBlack);
+    EXPECT_FALSE(CellShowing<&F::run>(Fielders(), 2).Selected);
+    EXPECT_EQ(CellShowing<&F::run>(Fielders(), 2).ForeColor, kColorBlack);
     EXPECT_EQ(screen.pointsLeft, "残り 0 ポイント（選んだ項目はクリックで外せます）");
     EXPECT_EQ(screen.messages.size(), 1u);  // the camp's opening only
 
     // Clicking a chosen cell frees its point, which may go to the other view.
-    ClickPitcher(4, 6);
-    EXPECT_FALSE(Pitchers().Cell(4, 6).Selected);
-    EXPECT_EQ(Pitchers().Cell(4, 6).ForeColor, kColorBlack);
+    ClickPitcher<&P::control>(4);
+    EXPECT_FALSE(CellShowing<&P::control>(Pitchers(), 4).Selected);
+    EXPECT_EQ(CellShowing<&P::control>(Pitchers(), 4).ForeColor, kColorBlack);
     EXPECT_EQ(screen.pointsLeft, "残り 1 ポイント");
-    ClickFielder(2, 11);
+    ClickFielder<&F::run>(2);
     EXPECT_EQ(Fielders().SelectedCount, 2);
     EXPECT_EQ(Pitchers().SelectedCount, 1);
     ExpectWindowsShowViews();
@@ -260,13 +278,13 @@ TEST_F(CampTest, TheTeamTakesAtMostThreePoints) {
 
 TEST_F(CampTest, AnsweringNoKeepsTheSelection) {
     StartCamp(game);
-    ClickFielder(2, 10);
-    screen.answers = {kResultNo};
+    ClickFielder<&F::arm>(2);
+    screen.answers = {MessageResult::No};
     CampExecutionClick(game);
     EXPECT_EQ(screen.messages.back().text, "キャンプを実行してよろしいですか？");
     EXPECT_EQ(screen.messages.back().title, "キャンプの実行");
-    EXPECT_EQ(screen.messages.back().buttons, kButtonsYesNo);
-    EXPECT_TRUE(Fielders().Cell(2, 10).Selected);
+    EXPECT_EQ(screen.messages.back().buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(CellShowing<&F::arm>(Fielders(), 2).Selected);
     EXPECT_TRUE(screen.executionEnabled);
     EXPECT_EQ(Fielder(2).arm, "C");
 }
@@ -281,24 +299,24 @@ TEST_F(CampTest, SelectedCellsRiseOneStep) {
     Fielder(7).posOF = "E";
     Pitcher(9).stamina = "D";
     StartCamp(game);
-    ClickFielder(2, 10);
-    ClickFielder(7, 9);
-    ClickPitcher(9, 10);
+    ClickFielder<&F::arm>(2);
+    ClickFielder<&F::posOF>(7);
+    ClickPitcher<&P::stamina>(9);
     RaiseSelectedFielders(game);
     RaiseSelectedPitchers(game);
     EXPECT_EQ(Fielder(2).arm, "A");
     EXPECT_EQ(Fielder(7).posOF, "D");
     EXPECT_EQ(Pitcher(9).stamina, "C");
-    EXPECT_EQ(Fielders().Cell(2, 10).Text, "A");
-    EXPECT_TRUE(Fielders().Cell(2, 10).Selected);
-    EXPECT_EQ(Pitchers().Cell(9, 10).Text, "C");
+    EXPECT_EQ(CellShowing<&F::arm>(Fielders(), 2).Text, "A");
+    EXPECT_TRUE(CellShowing<&F::arm>(Fielders(), 2).Selected);
+    EXPECT_EQ(CellShowing<&P::stamina>(Pitchers(), 9).Text, "C");
     EXPECT_EQ(Pitcher(9).speed, "145");
 }
 
 TEST_F(CampTest, ExecutionWithoutPointsGrowsOnlyTheComputerTeamsAndEndsTheCamp) {
     RunSteps(game, {StartCamp});
     const League before = game.teams;
-    screen.answers = {kResultYes};
+    screen.answers = {MessageResult::Yes};
     CampExecutionClick(game);
 
     std::vector<std::string> titles;
@@ -323,17 +341,26 @@ TEST_F(CampTest, ExecutionWithoutPointsGrowsOnlyTheComputerTeamsAndEndsTheCamp) 
 
 struct TrainingItemCase {
     const char* name;
-    std::vector<std::pair<int, std::string>> lowered;  // item, letter for every player
+    std::vector<std::pair<int, std::string>> lowered;  // record column, letter for every player
     int expected;
 };
 
 TEST(TrainingItem, LowestTotalWithTiesToTheLaterItem) {
     const std::vector<TrainingItemCase> cases = {
-        {"all equal: the last item", {}, item::power},
-        {"eye lowest", {{item::eye, "D"}}, item::eye},
-        {"eye and power tied lowest", {{item::eye, "D"}, {item::power, "D"}}, item::power},
-        {"jitsu and skill tied", {{item::jitsu, "E"}, {item::skill, "E"}}, item::skill},
-        {"arm and run are not trained", {{item::arm, "E"}, {item::run, "E"}}, item::power},
+        {"all equal: the last item", {}, RecordColumnOf(&FielderRecord::power)},
+        {"eye lowest",
+         {{RecordColumnOf(&FielderRecord::eye), "D"}},
+         RecordColumnOf(&FielderRecord::eye)},
+        {"eye and power tied lowest",
+         {{RecordColumnOf(&FielderRecord::eye), "D"}, {RecordColumnOf(&FielderRecord::power), "D"}},
+         RecordColumnOf(&FielderRecord::power)},
+        {"jitsu and skill tied",
+         {{RecordColumnOf(&FielderRecord::jitsu), "E"},
+          {RecordColumnOf(&FielderRecord::skill), "E"}},
+         RecordColumnOf(&FielderRecord::skill)},
+        {"arm and run are not trained",
+         {{RecordColumnOf(&FielderRecord::arm), "E"}, {RecordColumnOf(&FielderRecord::run), "E"}},
+         RecordColumnOf(&FielderRecord::power)},
     };
     for (const TrainingItemCase& c : cases) {
         League teams = PlainLeague();
@@ -346,12 +373,12 @@ TEST(TrainingItem, LowestTotalWithTiesToTheLaterItem) {
     }
 
     League teams = PlainLeague();
-    EXPECT_EQ(PitcherTrainingItem(teams, 5), item::stamina);
+    EXPECT_EQ(PitcherTrainingItem(teams, 5), RecordColumnOf(&PitcherRecord::stamina));
     for (int s = 1; s <= kPitcherCount; ++s) {
         teams[5].pitchers[s].control = "D";
         teams[5].pitchers[s].quality = "D";
     }
-    EXPECT_EQ(PitcherTrainingItem(teams, 5), item::quality);
+    EXPECT_EQ(PitcherTrainingItem(teams, 5), RecordColumnOf(&PitcherRecord::quality));
 }
 
 // Counts, per team, how many players moved and in which column.
@@ -414,9 +441,9 @@ TEST_F(CampTest, EveryComputerTeamTrainsItsWeakestItems) {
                 continue;
             }
             EXPECT_EQ(fielders.slots.size(), 3u);
-            EXPECT_EQ(fielders.columns, std::set<int>{item::su});
+            EXPECT_EQ(fielders.columns, std::set<int>{RecordColumnOf(&FielderRecord::su)});
             EXPECT_EQ(pitchers.slots.size(), 2u);
-            EXPECT_EQ(pitchers.columns, std::set<int>{item::technique - kPitcherCodeBase});
+            EXPECT_EQ(pitchers.columns, std::set<int>{RecordColumnOf(&PitcherRecord::technique)});
         }
     }
 }
@@ -490,7 +517,7 @@ TEST_F(CampTest, ComputerTrainingNeverGoesFromAOrToSAndEndsWhenNobodyQualifies) 
         p.technique = strong ? "E" : "A";
     }
     team.pitchers[6].technique = "B";
-    ASSERT_EQ(PitcherTrainingItem(game.teams, 2), item::technique);
+    ASSERT_EQ(PitcherTrainingItem(game.teams, 2), RecordColumnOf(&PitcherRecord::technique));
     const League before = game.teams;
     TrainComputerPitchers(game);
     EXPECT_EQ(team.pitchers[6].technique, "A");

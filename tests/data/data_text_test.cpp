@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/ratings.h"
 #include "data/sha256.h"
 #include "data/sjis.h"
+#include "data/team_data_lines.h"
 #include "data/text_utils.h"
+#include "data/utf8.h"
 
 namespace {
 
@@ -192,6 +196,69 @@ TEST(TextUtils, MakePathFile) {
     EXPECT_EQ(MakePathFile("", "Help/x"), "Help/x");
 }
 
+TEST(NarrowFullWidthAsciiTest, OnlyFullWidthAsciiFormsBecomeAscii) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Ｇ", "G"},
+        {"Ｔ１２", "T12"},
+        {"ｂ！～", "b!~"},                 // U+FF42, the first and the last form
+        {"巨Ｇ", "巨G"},                   // other characters stay
+        {"ｱ", "ｱ"},                        // half-width katakana U+FF71 is not an ASCII form
+        {"｟", "｟"},                      // U+FF5F, just past the range
+        {"\xEF\xBC\x80", "\xEF\xBC\x80"},  // U+FF00, just before it
+        {"　", "　"},                      // the ideographic space is kept
+        {"M\xEF\xBC", "M\xEF\xBC"},        // a cut sequence is copied as it is
+        {"\x80Ｇ", "\x80G"},               // so is a stray continuation byte
+        {"", ""},
+    };
+    for (const auto& [wide, narrow] : cases) {
+        EXPECT_EQ(NarrowFullWidthAscii(wide), narrow) << wide;
+    }
+}
+
+// Every helper reads UTF-8 alike: where a character ends, however malformed the text.
+TEST(Utf8, ReadsOneCharacterAtATime) {
+    const struct {
+        const char* text;
+        char32_t value;
+        std::size_t length;
+        bool valid;
+    } cases[] = {
+        {"A", U'A', 1, true},
+        {"\xC3\xA9", U'\u00E9', 2, true},
+        {"\xEF\xBC\xA7", U'\uFF27', 3, true},
+        {"\xF3\xB0\x80\x80", U'\U000F0000', 4, true},
+        {"\x80\xC3\xA9", 0, 1, false},  // a stray continuation byte stands alone
+        {"\xEF\xBC", 0, 1, false},      // cut short
+        {"\xE3"
+         "A\x80",
+         0, 1, false},                      // a continuation byte missing
+        {"\xC0\x80", 0, 2, false},          // overlong
+        {"\xED\xA0\x80", 0, 3, false},      // a surrogate
+        {"\xF4\x90\x80\x80", 0, 4, false},  // beyond U+10FFFF
+    };
+    for (const auto& c : cases) {
+        const Utf8Char read = ReadUtf8(c.text, 0);
+        EXPECT_EQ(read.length, c.length) << c.text;
+        EXPECT_EQ(read.valid, c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(read.value, c.value) << c.text;
+        }
+    }
+}
+
+// A field's record column is found in its line's description, wherever the row stands.
+TEST(RecordColumns, AreTheColumnsOfTheirFields) {
+    FielderRecord fielder;
+    PitcherRecord pitcher;
+    EXPECT_EQ(&FielderColumn(fielder, RecordColumnOf(&FielderRecord::slotMark)), &fielder.slotMark);
+    EXPECT_EQ(&FielderColumn(fielder, RecordColumnOf(&FielderRecord::arm)), &fielder.arm);
+    EXPECT_EQ(&FielderColumn(fielder, RecordColumnOf(&FielderRecord::index)), &fielder.index);
+    EXPECT_EQ(&PitcherColumn(pitcher, RecordColumnOf(&PitcherRecord::name)), &pitcher.name);
+    EXPECT_EQ(&PitcherColumn(pitcher, RecordColumnOf(&PitcherRecord::stamina)), &pitcher.stamina);
+    EXPECT_EQ(RecordColumnOf(&FielderRecord::index), kFielderColumnCount);
+    EXPECT_EQ(RecordColumnOf(&PitcherRecord::index), kPitcherColumnCount);
+}
+
 TEST(Ratings, LettersAndValues) {
     const struct {
         std::string text;
@@ -262,11 +329,11 @@ TEST(Ratings, TeamTotalsAndCounts) {
         league[3].pitchers[slot] = PitcherWith(slot == 1 ? "A" : "E", "140");
     }
     league[3].fielders[2].arm = "B";
-    EXPECT_EQ(TeamFielderTotal(league, 3, item::arm), 3 * 6 + 4 + 12 * 3);
-    EXPECT_EQ(TeamFielderTotal(league, 3, item::power), 4 * 6 + 12 * 3);
+    EXPECT_EQ(TeamFielderTotal(league, 3, RecordColumnOf(&FielderRecord::arm)), 3 * 6 + 4 + 12 * 3);
+    EXPECT_EQ(TeamFielderTotal(league, 3, RecordColumnOf(&FielderRecord::power)), 4 * 6 + 12 * 3);
     EXPECT_EQ(TeamFielderTotal(league, 3, 10), 0);
     EXPECT_EQ(TeamFielderTotal(league, 3, 18), 0);
-    EXPECT_EQ(TeamPitcherTotal(league, 3, item::stamina), 5 + 11);
+    EXPECT_EQ(TeamPitcherTotal(league, 3, RecordColumnOf(&PitcherRecord::stamina)), 5 + 11);
     EXPECT_EQ(TeamPitcherTotal(league, 3, 104), 0);
     EXPECT_EQ(TeamPitcherTotal(league, 3, 111), 0);
 

@@ -28,10 +28,10 @@
 #include <thread>
 #include <vector>
 
-#include "../tools/tool_runner.h"
 #include "data/file_replace_parts.h"
 #include "data/team_data_reader.h"
 #include "data/utf8_path.h"
+#include "tool_runner.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "../tools/tool_runner.h"
 #include "data/sjis.h"
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
 #include "data/text_utils.h"
 #include "file_text.h"
 #include "league_builder.h"
+#include "tool_runner.h"
 
 namespace {
 

@@ -9,6 +9,9 @@
 #include "draft_fixture.h"
 #include "flow/game_flow.h"
 #include "golden.h"
+#include "list_cells.h"
+#include "phase_names.h"
+#include "player_refs.h"
 #include "steps.h"
 
 namespace {
@@ -25,25 +28,25 @@ std::string GoldenPath(const std::string& name) {
 void ExpectCompleteDraft(const Game& game) {
     for (int team = 1; team <= kTeamCount; ++team) {
         const auto& pick = game.teams[team].draftPick;
-        EXPECT_NE(pick[1], 0) << "team " << team;
-        EXPECT_NE(pick[2], 0) << "team " << team;
-        EXPECT_NE(IsPitcherCode(pick[1]), IsPitcherCode(pick[2])) << "team " << team;
+        EXPECT_FALSE(pick[1].IsNobody()) << "team " << team;
+        EXPECT_FALSE(pick[2].IsNobody()) << "team " << team;
+        EXPECT_NE(pick[1].IsPitcher(), pick[2].IsPitcher()) << "team " << team;
         for (int round = 1; round <= 2; ++round) {
-            const int code = pick[round];
-            const int joining = IsPitcherCode(code)
-                                    ? game.rookiePitchers[code - kPitcherCodeBase].joiningTeam
-                                    : game.rookieFielders[code].joiningTeam;
+            const PlayerRef rookie = pick[round];
+            const int joining = rookie.IsPitcher()
+                                    ? game.draft.rookiePitchers[rookie.slot].joiningTeam
+                                    : game.draft.rookieFielders[rookie.slot].joiningTeam;
             EXPECT_EQ(joining, team) << "team " << team << " round " << round;
         }
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        EXPECT_NE(game.rookieFielders[k].joiningTeam, 0) << "fielder " << k;
-        EXPECT_NE(game.rookiePitchers[k].joiningTeam, 0) << "pitcher " << k;
+        EXPECT_NE(game.draft.rookieFielders[k].joiningTeam, 0) << "fielder " << k;
+        EXPECT_NE(game.draft.rookiePitchers[k].joiningTeam, 0) << "pitcher " << k;
     }
-    EXPECT_EQ(game.draftRound, 3);
+    EXPECT_EQ(game.draft.round, 3);
     // The draft step is over and leaves gamePhase to the phases after it.
     EXPECT_TRUE(StepsDone(game));
-    EXPECT_EQ(game.gamePhase, kPhaseSubstituteRunning);
+    EXPECT_EQ(game.gamePhase, GamePhase::SubstituteRunning);
 }
 
 // The user (team 1, last in every pass) loses a lottery in both rounds and takes substitutes;
@@ -60,49 +63,51 @@ TEST(DraftConferenceTest, UserLosesBothLotteriesAndTakesSubstitutes) {
     };
     RunSteps(game, {StartDraft});
     screen.duringWait = nullptr;
-    ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
-    EXPECT_EQ(game.draftTurn, 12);
+    ASSERT_EQ(game.gamePhase, GamePhase::DraftNomination);
+    EXPECT_EQ(game.draft.turn, 12);
     for (int team = 2; team <= kTeamCount; ++team) {
-        EXPECT_NE(game.nominations[team][1], 0) << team;
+        EXPECT_FALSE(game.draft.nominations[team][1].IsNobody()) << team;
     }
 
-    EXPECT_FALSE(table.Click(kPitchers, 2, 3, kResultYes));  // a rating cell
-    EXPECT_TRUE(table.Click(kPitchers, 2, 1, kResultNo));    // asked, refused: still waiting
-    EXPECT_EQ(game.gamePhase, kPhaseDraftNomination);
-    EXPECT_EQ(game.nominations[1][1], 0);
+    EXPECT_FALSE(table.Click(kPitchers, 2,
+                             ColumnShowing<&PitcherRecord::pitchType>(table.List(kPitchers)),
+                             MessageResult::Yes));                  // not the name
+    EXPECT_TRUE(table.ClickName(kPitchers, 2, MessageResult::No));  // asked, refused: still waiting
+    EXPECT_EQ(game.gamePhase, GamePhase::DraftNomination);
+    EXPECT_TRUE(game.draft.nominations[1][1].IsNobody());
 
     table.random.PushDraw(2, 3);  // fielder 1 among teams 10, 11, 12: team 11
     table.random.PushDraw(1, 2);  // pitcher 1 among teams 5, 6: team 5
     table.random.PushDraw(2, 2);  // pitcher 2 among teams 1, 4: team 4, the user loses
-    table.Click(kPitchers, 2, 1, kResultYes);
-    ASSERT_EQ(game.gamePhase, kPhaseDraftSubstitute);
+    table.ClickName(kPitchers, 2, MessageResult::Yes);
+    ASSERT_EQ(game.gamePhase, GamePhase::DraftSubstitute);
     EXPECT_TRUE(table.random.Exhausted());
-    EXPECT_EQ(game.rookiePitchers[2].joiningTeam, 4);
+    EXPECT_EQ(game.draft.rookiePitchers[2].joiningTeam, 4);
 
-    EXPECT_FALSE(table.Click(kPitchers, 2, 1, kResultYes));  // blue
-    EXPECT_TRUE(table.Click(kFielders, 5, 1, kResultYes));
-    ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
-    EXPECT_EQ(game.draftRound, 2);
+    EXPECT_FALSE(table.ClickName(kPitchers, 2, MessageResult::Yes));  // blue
+    EXPECT_TRUE(table.ClickName(kFielders, 5, MessageResult::Yes));
+    ASSERT_EQ(game.gamePhase, GamePhase::DraftNomination);
+    EXPECT_EQ(game.draft.round, 2);
 
     // The user holds a fielder: refused, no question.
-    EXPECT_FALSE(table.Click(kFielders, 7, 1, kResultYes));
+    EXPECT_FALSE(table.ClickName(kFielders, 7, MessageResult::Yes));
     table.random.PushDraw(2, 2);  // fielder 7 among teams 5, 6: team 6
     table.random.PushDraw(3, 3);  // pitcher 5 among teams 1, 7, 8: team 8, the user loses
     table.random.PushDraw(1, 2);  // pitcher 8 among teams 11, 12: team 11
-    table.Click(kPitchers, 5, 1, kResultYes);
-    ASSERT_EQ(game.gamePhase, kPhaseDraftSubstitute);
+    table.ClickName(kPitchers, 5, MessageResult::Yes);
+    ASSERT_EQ(game.gamePhase, GamePhase::DraftSubstitute);
 
-    EXPECT_FALSE(table.Click(kPitchers, 5, 1, kResultYes));  // blue
-    EXPECT_TRUE(table.Click(kPitchers, 7, 1, kResultNo));
-    EXPECT_EQ(game.gamePhase, kPhaseDraftSubstitute);
+    EXPECT_FALSE(table.ClickName(kPitchers, 5, MessageResult::Yes));  // blue
+    EXPECT_TRUE(table.ClickName(kPitchers, 7, MessageResult::No));
+    EXPECT_EQ(game.gamePhase, GamePhase::DraftSubstitute);
     // The last substitute ends the conference.
-    screen.answers.push_back(kResultYes);
+    screen.answers.push_back(MessageResult::Yes);
     screen.ClickCell(game, kPitchers, 7, 1);
     EXPECT_TRUE(screen.answers.empty());
 
     ExpectCompleteDraft(game);
-    EXPECT_EQ(game.teams[1].draftPick[1], 5);
-    EXPECT_EQ(game.teams[1].draftPick[2], 107);
+    EXPECT_EQ(game.teams[1].draftPick[1], PlayerRef::Fielder(5));
+    EXPECT_EQ(game.teams[1].draftPick[2], PlayerRef::Pitcher(7));
     EXPECT_TRUE(screen.openTables.empty());  // no draft window is left open
     EXPECT_EQ(screen.unansweredQuestions, 0);
     EXPECT_TRUE(MatchesGolden(screen.LogText() + DraftSummary(game),
@@ -123,12 +128,12 @@ TEST(DraftConferenceTest, FromLoadingALeagueToTheEndOfTheDraft) {
     table.screen.teamChoices.push_back(12);
     NewGame(game);  // queues the whole off-season; the test plays its draft alone
     RunSteps(game, {StartDraft});
-    ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
-    EXPECT_EQ(game.draftTurn, 1);
+    ASSERT_EQ(game.gamePhase, GamePhase::DraftNomination);
+    EXPECT_EQ(game.draft.turn, 1);
     PlayFirstFreeRookies(game, table.screen);
     ExpectCompleteDraft(game);
-    EXPECT_EQ(game.teams[12].draftPick[1], 5);  // lost fielder 1 to team 10
-    EXPECT_EQ(game.teams[12].draftPick[2], 107);
+    EXPECT_EQ(game.teams[12].draftPick[1], PlayerRef::Fielder(5));  // lost fielder 1 to team 10
+    EXPECT_EQ(game.teams[12].draftPick[2], PlayerRef::Pitcher(7));
     std::string log = table.screen.LogText() + DraftSummary(game);
     log.replace(log.find(game.programFolder), game.programFolder.size(), "<program folder>");
     EXPECT_TRUE(MatchesGolden(log, GoldenPath("from_loading_to_the_end")));
@@ -169,10 +174,10 @@ TEST(DraftConferenceTest, PassResumesAtTheTurnAfterTheUser) {
     game.teams[6].name = "楓丘アウルズ";
     game.userTeam = 6;  // turn 2
     RunSteps(game, {StartDraft});
-    ASSERT_EQ(game.gamePhase, kPhaseDraftNomination);
-    EXPECT_EQ(game.draftTurn, 2);
-    EXPECT_NE(game.nominations[12][1], 0);
-    EXPECT_EQ(game.nominations[11][1], 0);
+    ASSERT_EQ(game.gamePhase, GamePhase::DraftNomination);
+    EXPECT_EQ(game.draft.turn, 2);
+    EXPECT_FALSE(game.draft.nominations[12][1].IsNobody());
+    EXPECT_TRUE(game.draft.nominations[11][1].IsNobody());
     PlayFirstFreeRookies(game, table.screen);
     ExpectCompleteDraft(game);
     EXPECT_TRUE(MatchesGolden(table.screen.LogText() + DraftSummary(game),
@@ -192,8 +197,8 @@ TEST_P(ThreeCandidateLotteryTest, EachCandidateCanWin) {
     table.random.PushDraw(k, 3);  // fielder 1 among teams 10, 11, 12
     table.random.PushDraw(1, 2);  // pitcher 1 among teams 5, 6
     table.random.PushDraw(1, 2);  // pitcher 2 among teams 1, 4
-    table.Click(kPitchers, 2, 1, kResultYes);
-    EXPECT_EQ(game.rookieFielders[1].joiningTeam, 9 + k);
+    table.ClickName(kPitchers, 2, MessageResult::Yes);
+    EXPECT_EQ(game.draft.rookieFielders[1].joiningTeam, 9 + k);
     // Arm ranking after fielder 1: fielder 6 (B), then fielder 11 (C). Turn order 12, 11, 10.
     std::vector<int> losers;
     for (int team : {12, 11, 10}) {
@@ -201,14 +206,14 @@ TEST_P(ThreeCandidateLotteryTest, EachCandidateCanWin) {
             losers.push_back(team);
         }
     }
-    EXPECT_EQ(game.teams[losers[0]].draftPick[1], 6);
-    EXPECT_EQ(game.teams[losers[1]].draftPick[1], 11);
+    EXPECT_EQ(game.teams[losers[0]].draftPick[1], PlayerRef::Fielder(6));
+    EXPECT_EQ(game.teams[losers[1]].draftPick[1], PlayerRef::Fielder(11));
     // The log the report is written from keeps the lottery and both substitutes.
     const OffSeasonLog& log = game.offSeasonLog;
     ASSERT_FALSE(log.lotteries.empty());
     const DraftLottery& lottery = log.lotteries.front();
     EXPECT_EQ(lottery.round, 1);
-    EXPECT_EQ(lottery.rookie, game.rookieFielders[1].player.name);
+    EXPECT_EQ(lottery.rookie, game.draft.rookieFielders[1].player.name);
     EXPECT_EQ(lottery.teams, (std::vector<int>{10, 11, 12}));
     EXPECT_EQ(lottery.winner, 9 + k);
     for (std::size_t i = 0; i < losers.size(); ++i) {
@@ -217,7 +222,7 @@ TEST_P(ThreeCandidateLotteryTest, EachCandidateCanWin) {
                          [&](const DraftSubstitute& entry) { return entry.team == losers[i]; });
         ASSERT_NE(substitute, log.substitutes.end()) << "team " << losers[i];
         EXPECT_EQ(substitute->round, 1);
-        EXPECT_EQ(substitute->rookie, game.rookieFielders[i == 0 ? 6 : 11].player.name);
+        EXPECT_EQ(substitute->rookie, game.draft.rookieFielders[i == 0 ? 6 : 11].player.name);
     }
     PlayFirstFreeRookies(game, table.screen);
     ExpectCompleteDraft(game);
@@ -231,11 +236,12 @@ TEST_P(TwoCandidateLotteryTest, EachCandidateCanWin) {
     table.random.PushDraw(1, 3);
     table.random.PushDraw(k, 2);  // pitcher 1 among teams 5, 6
     table.random.PushDraw(k, 2);  // pitcher 2 among teams 1 (the user) and 4
-    table.Click(kPitchers, 2, 1, kResultYes);
-    EXPECT_EQ(game.rookiePitchers[1].joiningTeam, 4 + k);
-    EXPECT_EQ(game.teams[k == 1 ? 6 : 5].draftPick[1], 106);  // the loser's substitute
-    EXPECT_EQ(game.rookiePitchers[2].joiningTeam, k == 1 ? 1 : 4);
-    EXPECT_EQ(game.gamePhase, k == 1 ? kPhaseDraftNomination : kPhaseDraftSubstitute);
+    table.ClickName(kPitchers, 2, MessageResult::Yes);
+    EXPECT_EQ(game.draft.rookiePitchers[1].joiningTeam, 4 + k);
+    EXPECT_EQ(game.teams[k == 1 ? 6 : 5].draftPick[1],
+              PlayerRef::Pitcher(6));  // the loser's substitute
+    EXPECT_EQ(game.draft.rookiePitchers[2].joiningTeam, k == 1 ? 1 : 4);
+    EXPECT_EQ(game.gamePhase, k == 1 ? GamePhase::DraftNomination : GamePhase::DraftSubstitute);
     PlayFirstFreeRookies(game, table.screen);
     ExpectCompleteDraft(game);
 }
@@ -270,18 +276,19 @@ TEST(DraftConferenceTest, ClicksOutsideTheUsersTurnChangeNothing) {
     DraftTable table;
     Game& game = *table.game;
     RunSteps(game, {StartDraft});
-    const auto nominations = game.nominations;
-    for (int phase : {kPhaseNoGame, kPhaseDraftRunning, kPhaseSubstituteRunning, kPhaseTradeOffer,
-                      kPhaseTradePartner, kPhaseCamp}) {
+    const auto nominations = game.draft.nominations;
+    for (GamePhase phase :
+         {GamePhase::NoGame, GamePhase::DraftRunning, GamePhase::SubstituteRunning,
+          GamePhase::TradeOffer, GamePhase::TradePartner, GamePhase::Camp}) {
         game.gamePhase = phase;
         const std::size_t logSize = table.screen.log.size();
-        EXPECT_FALSE(table.Click(kFielders, 3, 1, kResultYes));
-        EXPECT_FALSE(table.Click(kPitchers, 3, 1, kResultYes));
-        EXPECT_FALSE(table.Click("ドラフト情報", 1, 2, kResultYes));
-        EXPECT_EQ(table.screen.log.size(), logSize + 3) << "phase " << phase;  // the clicks only
+        EXPECT_FALSE(table.ClickName(kFielders, 3, MessageResult::Yes));
+        EXPECT_FALSE(table.ClickName(kPitchers, 3, MessageResult::Yes));
+        EXPECT_FALSE(table.ClickName("ドラフト情報", 1, MessageResult::Yes));
+        EXPECT_EQ(table.screen.log.size(), logSize + 3) << PhaseName(phase);  // the clicks only
         EXPECT_EQ(game.gamePhase, phase);
     }
-    EXPECT_EQ(game.nominations, nominations);
+    EXPECT_EQ(game.draft.nominations, nominations);
 }
 
 // The user wins a pitcher in round 1 and loses a fielder lottery in round 2: the substitute prompt
@@ -294,17 +301,17 @@ TEST(DraftConferenceTest, UserHoldingAPitcherIsAskedForASubstituteFielder) {
     table.random.PushDraw(1, 3);  // fielder 1: team 10
     table.random.PushDraw(1, 2);  // pitcher 1: team 5
     table.random.PushDraw(1, 2);  // pitcher 2: the user, team 4 takes pitcher 7 instead
-    ASSERT_TRUE(table.Click(kPitchers, 2, 1, kResultYes));
-    ASSERT_EQ(game.draftRound, 2);
-    EXPECT_EQ(game.teams[4].draftPick[1], 107);
+    ASSERT_TRUE(table.ClickName(kPitchers, 2, MessageResult::Yes));
+    ASSERT_EQ(game.draft.round, 2);
+    EXPECT_EQ(game.teams[4].draftPick[1], PlayerRef::Pitcher(7));
     EXPECT_EQ(screen.messages.back().text,
               "新人野手一覧ウィンドウから、2位指名選手を選択してください。");
-    EXPECT_FALSE(table.Click(kPitchers, 9, 1, kResultYes));  // refused
+    EXPECT_FALSE(table.ClickName(kPitchers, 9, MessageResult::Yes));  // refused
     EXPECT_EQ(screen.messages.back().text, "1位指名で既に投手を獲得しているので、指名できません。");
     table.random.PushDraw(1, 2);  // fielder 7 among teams 5, 6
     table.random.PushDraw(2, 2);  // fielder 8 among the user and team 4: team 4
-    ASSERT_TRUE(table.Click(kFielders, 8, 1, kResultYes));
-    ASSERT_EQ(game.gamePhase, kPhaseDraftSubstitute);
+    ASSERT_TRUE(table.ClickName(kFielders, 8, MessageResult::Yes));
+    ASSERT_EQ(game.gamePhase, GamePhase::DraftSubstitute);
     EXPECT_EQ(screen.messages.back().text,
               "抽選の結果、交渉権を逃しました。\r代わりの新人野手を選択してください。");
     EXPECT_EQ(screen.messages.back().title, "2位指名の結果");
@@ -314,7 +321,7 @@ TEST(DraftConferenceTest, UserHoldingAPitcherIsAskedForASubstituteFielder) {
               "は、既に入団するチームが決定しているので選択できません。");
     PlayFirstFreeRookies(game, screen);
     ExpectCompleteDraft(game);
-    EXPECT_FALSE(IsPitcherCode(game.teams[1].draftPick[2]));
+    EXPECT_FALSE(game.teams[1].draftPick[2].IsPitcher());
 }
 
 // Twelve different nominees: every rookie goes straight to his team without a draw, and the
@@ -324,10 +331,11 @@ TEST(DraftConferenceTest, TwelveDifferentNomineesNeedNoDraw) {
     Game& game = *table.game;
     RunSteps(game, {StartDraft});
     for (int team = 1; team <= kTeamCount; ++team) {
-        game.nominations[team][1] = team % 2 == 0 ? team : kPitcherCodeBase + team;
+        game.draft.nominations[team][1] =
+            team % 2 == 0 ? PlayerRef::Fielder(team) : PlayerRef::Pitcher(team);
     }
-    game.draftTurn = 0;
-    game.gamePhase = kPhaseDraftRunning;
+    game.draft.turn = 0;
+    game.gamePhase = GamePhase::DraftRunning;
     const int draws = table.random.DrawCount();
     const std::size_t start = table.screen.log.size();
     RunLottery(game);
@@ -346,7 +354,7 @@ TEST(DraftConferenceTest, TwelveDifferentNomineesNeedNoDraw) {
                   "交渉権を逃したチームが、代わりの選手の指名を行います。 -> 1");
     ASSERT_NE(substitutes, log.end());
     EXPECT_EQ(*(substitutes + 1), "titles 1 新人野手一覧");  // straight on to round 2
-    EXPECT_EQ(game.draftRound, 2);
+    EXPECT_EQ(game.draft.round, 2);
 }
 
 // The screen may end the program from any call; the draft lets that through untouched.
@@ -363,22 +371,22 @@ TEST(DraftConferenceTest, ProgramEndedFromTheScreenUnwindsTheDraft) {
     game.teams = DesignedLeague();
     game.userTeam = 1;
     EXPECT_THROW(RunSteps(game, {StartDraft}), ProgramEnded);
-    EXPECT_EQ(game.draftTurn, 4);  // the pause before the fifth turn ended it
+    EXPECT_EQ(game.draft.turn, 4);  // the pause before the fifth turn ended it
 }
 
 TEST(DraftConferenceTest, SubstituteRefusalSaysChoose) {
     DraftTable table;
     Game& game = *table.game;
     RunSteps(game, {StartDraft});
-    game.draftRound = 2;
-    game.teams[1].draftPick[1] = 103;
-    game.gamePhase = kPhaseDraftSubstitute;
-    table.Click(kPitchers, 4, 1, kResultYes);
+    game.draft.round = 2;
+    game.teams[1].draftPick[1] = PlayerRef::Pitcher(3);
+    game.gamePhase = GamePhase::DraftSubstitute;
+    table.ClickName(kPitchers, 4, MessageResult::Yes);
     ASSERT_FALSE(table.screen.messages.empty());
     EXPECT_EQ(table.screen.messages.back().text,
               "1位指名で既に投手を獲得しているので、選択できません。");
     EXPECT_EQ(table.screen.messages.back().title, "ドラフト会議");
-    EXPECT_EQ(game.rookiePitchers[4].joiningTeam, 0);
+    EXPECT_EQ(game.draft.rookiePitchers[4].joiningTeam, 0);
 }
 
 TEST(DraftListsTest, InformationRowsFollowTheTurnOrder) {
@@ -389,32 +397,29 @@ TEST(DraftListsTest, InformationRowsFollowTheTurnOrder) {
     EXPECT_EQ(info.Cell(1, 1).Text, game.teams[12].name);
     EXPECT_EQ(info.Cell(2, 1).Text, game.teams[6].name);
     EXPECT_EQ(info.Cell(12, 1).Text, game.teams[1].name);
-    EXPECT_EQ(info.Cell(1, 2).Text, "新人野手01");  // team 12's nominee on the row of its turn
-    EXPECT_EQ(info.Cell(12, 2).Text, "");           // the user has not named anyone yet
+    EXPECT_EQ(NameCell(info, 1).Text, "新人野手01");  // team 12's nominee on the row of its turn
+    EXPECT_EQ(NameCell(info, 12).Text, "");           // the user has not named anyone yet
     EXPECT_EQ(info.ColumnWidth[1], 250);
     EXPECT_EQ(info.ColumnTitle[2], "指名選手");
 
     const TableView& fielders = table.screen.openTables.at(table.screen.FindTable(kFielders));
     EXPECT_EQ(fielders.Kind, TableKind::RookieFielderList);
-    EXPECT_EQ(fielders.ColumnCount, 19);
-    EXPECT_EQ(fielders.ColumnWidth[1], 100);
-    EXPECT_EQ(fielders.ColumnTitle[17], "信頼");
-    EXPECT_EQ(fielders.Cell(1, 17).Text, " 3");  // trust as read, spaces kept
-    EXPECT_EQ(fielders.Cell(1, 10).Text, "A");
+    ExpectColumnsOf(fielders, FielderColumns(), 100);
+    EXPECT_EQ(CellShowing<&FielderRecord::trust>(fielders, 1).Text, " 3");  // as read, spaced
+    EXPECT_EQ(CellShowing<&FielderRecord::arm>(fielders, 1).Text, "A");
     const TableView& pitchers = table.screen.openTables.at(table.screen.FindTable(kPitchers));
-    EXPECT_EQ(pitchers.ColumnCount, 12);
-    EXPECT_EQ(pitchers.ColumnWidth[3], 55);
-    EXPECT_EQ(pitchers.Cell(1, 4).Text, "140");
+    ExpectColumnsOf(pitchers, PitcherColumns(), 100);
+    EXPECT_EQ(CellShowing<&PitcherRecord::speed>(pitchers, 1).Text, "140");
 }
 
 TEST(DraftListsTest, ResultsNameBothPicksOnTheRowOfTheTurn) {
     DraftTable table;
     Game& game = *table.game;
     RunSteps(game, {StartDraft});
-    game.teams[3].draftPick[1] = 107;
-    game.teams[3].draftPick[2] = 2;
+    game.teams[3].draftPick[1] = PlayerRef::Pitcher(7);
+    game.teams[3].draftPick[2] = PlayerRef::Fielder(2);
     ShowDraftResults(game);
-    const TableView& results = game.draftInfoView;
+    const TableView& results = game.draft.infoView;
     EXPECT_EQ(results.Caption, "ドラフト会議の結果");
     EXPECT_EQ(results.ColumnCount, 3);
     const int row = DraftTurnOfTeam(3);

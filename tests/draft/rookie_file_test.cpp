@@ -104,7 +104,7 @@ TEST(RookieFileTest, LinesAreTrimmedBeforeTheColumnsAreCut) {
     lines[480] = "\t" + PitcherRatingLine("151", {"A", "B", "C", "D", "E", "S"}, "A", "310");
     RookieTable table(lines);
     ASSERT_TRUE(ReadRookieFile(table.game));
-    const FielderRecord& f = table.game.rookieFielders[1].player;
+    const FielderRecord& f = table.game.draft.rookieFielders[1].player;
     EXPECT_EQ(f.name, "新人甲");
     EXPECT_EQ(f.batSide, "右");
     EXPECT_EQ(f.arm, "A");
@@ -112,7 +112,7 @@ TEST(RookieFileTest, LinesAreTrimmedBeforeTheColumnsAreCut) {
     EXPECT_EQ(f.trust, " 5");
     EXPECT_EQ(f.vsLeft, "3 ");
     EXPECT_EQ(f.index, "330");
-    const PitcherRecord& p = table.game.rookiePitchers[1].player;
+    const PitcherRecord& p = table.game.draft.rookiePitchers[1].player;
     EXPECT_EQ(p.name, "新人投手01");
     EXPECT_EQ(p.speed, "151");
     EXPECT_EQ(p.stamina, "S");
@@ -127,8 +127,8 @@ TEST(RookieFileTest, LinesAfterThe630thAreIgnored) {
     lines.push_back("");
     RookieTable longer(lines);
     ASSERT_TRUE(ReadRookieFile(longer.game));
-    EXPECT_EQ(plain.game.rookieFielders, longer.game.rookieFielders);
-    EXPECT_EQ(plain.game.rookiePitchers, longer.game.rookiePitchers);
+    EXPECT_EQ(plain.game.draft.rookieFielders, longer.game.draft.rookieFielders);
+    EXPECT_EQ(plain.game.draft.rookiePitchers, longer.game.draft.rookiePitchers);
 }
 
 // Lines end at CR LF, LF or CR, mixed in one file; the last line needs no end, and an empty line
@@ -200,18 +200,18 @@ TEST(RookieFileTest, ClassIsDrawnWithoutReplacementFromEachSection) {
         int sameName = 0;
         std::set<std::string> otherNames;
         for (int k = 1; k <= kRookieClassSize; ++k) {
-            for (const std::string& name :
-                 {game.rookieFielders[k].player.name, game.rookiePitchers[k].player.name}) {
+            for (const std::string& name : {game.draft.rookieFielders[k].player.name,
+                                            game.draft.rookiePitchers[k].player.name}) {
                 namesSeen.insert(name);
                 sameName += name == "同名" ? 1 : 0;
                 if (name != "同名") {
                     EXPECT_TRUE(otherNames.insert(name).second) << name;
                 }
             }
-            fielderIndexes.insert(game.rookieFielders[k].player.index);
-            pitcherIndexes.insert(game.rookiePitchers[k].player.index);
-            fielderLinesSeen.insert(game.rookieFielders[k].player.index);
-            EXPECT_EQ(game.rookieFielders[k].joiningTeam, 0);
+            fielderIndexes.insert(game.draft.rookieFielders[k].player.index);
+            pitcherIndexes.insert(game.draft.rookiePitchers[k].player.index);
+            fielderLinesSeen.insert(game.draft.rookieFielders[k].player.index);
+            EXPECT_EQ(game.draft.rookieFielders[k].joiningTeam, 0);
         }
         EXPECT_EQ(fielderIndexes.size(), 12u);
         EXPECT_EQ(pitcherIndexes.size(), 12u);
@@ -226,11 +226,11 @@ TEST(RookieFileTest, ClassIsDrawnWithoutReplacementFromEachSection) {
 TEST(RookieFileTest, EveryReadReplacesBothPools) {
     RookieTable table(DesignedRookieLines());
     ASSERT_TRUE(ReadRookieFile(table.game));
-    table.game.rookieFielders[3].joiningTeam = 4;
+    table.game.draft.rookieFielders[3].joiningTeam = 4;
     table.random.PushDraw(380, 380);  // the first name now comes from the last name line
     ASSERT_TRUE(ReadRookieFile(table.game));
-    EXPECT_EQ(table.game.rookieFielders[1].player.name, "予備380");
-    EXPECT_EQ(table.game.rookieFielders[3].joiningTeam, 0);
+    EXPECT_EQ(table.game.draft.rookieFielders[1].player.name, "予備380");
+    EXPECT_EQ(table.game.draft.rookieFielders[3].joiningTeam, 0);
 }
 
 // A file the draft cannot use ends the program through the bad-game-file exit before any
@@ -257,7 +257,7 @@ void ExpectBadGameFileExit(const std::string& programFolder, const std::string& 
     EXPECT_EQ(screen.log, expected);
     EXPECT_TRUE(screen.programEnded);
     EXPECT_FALSE(game.gameLoaded);
-    EXPECT_EQ(game.gamePhase, kPhaseNoGame);
+    EXPECT_EQ(game.gamePhase, GamePhase::NoGame);
     EXPECT_TRUE(game.offSeason.steps.empty());
 }
 
@@ -471,8 +471,8 @@ bool PlayedToTheSave(const std::string& programFolder, std::uint64_t seed, const
     screen.savePaths = {out};
     StartNewGameOn(game, league, {"league_layout1.txt", ""});
     PlayFirstFreeRookies(game, screen);  // the trade's first question is answered No
-    if (game.gamePhase == kPhaseCamp) {
-        screen.answers.push_back(kResultYes);
+    if (game.gamePhase == GamePhase::Camp) {
+        screen.answers.push_back(MessageResult::Yes);
         PressExecution(game);
     }
     return screen.programEnded && screen.savePaths.empty();

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../draft/draft_fixture.h"
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
+#include "draft_fixture.h"
 #include "file_text.h"
 #include "flow/user_actions.h"
 #include "game/game_end.h"
@@ -38,7 +38,7 @@ struct FlowTable {
 // empty.
 void ExpectNoGame(const FlowTable& table) {
     EXPECT_FALSE(table.game.gameLoaded);
-    EXPECT_EQ(table.game.gamePhase, kPhaseNoGame);
+    EXPECT_EQ(table.game.gamePhase, GamePhase::NoGame);
     EXPECT_TRUE(table.screen.startEnabled);
     EXPECT_FALSE(table.screen.statusWindowShown);
     EXPECT_TRUE(table.screen.openTables.empty());
@@ -68,7 +68,7 @@ TEST(NewGameTest, LoadsChoosesTheTeamAndOpensTheDraft) {
     EXPECT_TRUE(table.game.gameLoaded);
     EXPECT_FALSE(table.screen.startEnabled);
     EXPECT_EQ(table.game.userTeam, 3);
-    EXPECT_EQ(table.game.gamePhase, kPhaseDraftNomination);  // the draft waits for team 3
+    EXPECT_EQ(table.game.gamePhase, GamePhase::DraftNomination);  // the draft waits for team 3
     EXPECT_EQ(table.game.teams[4].fielders[2].jitsu, "D");
     EXPECT_EQ(table.game.teams[9].fielders[16].jitsu, "D");
     EXPECT_EQ(table.game.teams[4].fielders[3].jitsu, "C");
@@ -227,13 +227,13 @@ TEST(LoadGameTest, AcceptsBothLayouts) {
 
 TEST(ResetGameTest, ClearsPicksAndLeavingSlotsAndEnablesStart) {
     FlowTable table;
-    table.game.teams[5].draftPick[2] = 104;
+    table.game.teams[5].draftPick[2] = PlayerRef::Pitcher(4);
     table.game.teams[5].leavingSlot[kLeavingFielder] = 7;
     table.game.gameLoaded = true;
-    table.game.gamePhase = kPhaseCamp;
+    table.game.gamePhase = GamePhase::Camp;
     table.screen.startEnabled = false;
     ResetGame(table.game);
-    EXPECT_EQ(table.game.teams[5].draftPick[2], 0);
+    EXPECT_TRUE(table.game.teams[5].draftPick[2].IsNobody());
     EXPECT_EQ(table.game.teams[5].leavingSlot[kLeavingFielder], 0);
     ExpectNoGame(table);
 }
@@ -241,7 +241,7 @@ TEST(ResetGameTest, ClearsPicksAndLeavingSlotsAndEnablesStart) {
 TEST(EndGameTest, SaysGoodbyeClosesTheStatusWindowAndEndsTheProgram) {
     FlowTable table;
     table.game.gameLoaded = true;
-    table.game.gamePhase = kPhaseCamp;
+    table.game.gamePhase = GamePhase::Camp;
     EndGame(table.game);
     const std::vector<std::string> expected = {
         "message 0 [The Kelvoro 2 の終了] これでゲームは終了です。お疲れ様でした。 -> 1",
@@ -251,7 +251,7 @@ TEST(EndGameTest, SaysGoodbyeClosesTheStatusWindowAndEndsTheProgram) {
     };
     EXPECT_EQ(table.screen.log, expected);
     EXPECT_FALSE(table.game.gameLoaded);
-    EXPECT_EQ(table.game.gamePhase, kPhaseNoGame);
+    EXPECT_EQ(table.game.gamePhase, GamePhase::NoGame);
 }
 
 }  // namespace

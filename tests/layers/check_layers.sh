@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
-# Checks the layers of a source tree (by default src/) from its #include lines: no two folders
-# may depend on each other, directly or through others, and no file outside ui/ may include a Qt
-# or FluidSynth header. Prints what is wrong and exits with 1; exits with 0 when all is well.
+# Checks the layers of a source tree from its #include lines. No two folders may include each other,
+# directly or through others. With a layers file (docs/layers.txt), every folder must be named
+# there, a file may include only the folders its folder builds on, directly or through others, and
+# Qt and FluidSynth headers only where the file allows them. Prints what is wrong and exits with 1;
+# exits with 0 when all is well.
+# usage: check_layers.sh TREE [LAYERS_FILE]
 set -euo pipefail
-cd "${1:-$(dirname "$0")/../../src}"
+layers_file=${2:+$(realpath "$2")}
+cd "$1"
 
 sources=$(find . -name '*.h' -o -name '*.cpp' | sort)
 status=0
+folder_of() { echo "$1" | cut -d/ -f2; }
+# The folder of every #include "folder/file.h" of a file, with its line: "LINE FOLDER TEXT".
+project_includes() {
+    grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_]+/' "$1" |
+        sed -E 's|^([0-9]+):([^"]*"([a-z_]+)/.*)$|\1 \3 \2|' || true
+}
 
-# Folder edges "from to", one a line, from every #include "folder/file.h" of another folder.
+# Folder edges "from to", one a line, from every include of another folder.
 edges=$(for file in $sources; do
-    from=$(echo "$file" | cut -d/ -f2)
-    sed -nE 's|^[[:space:]]*#[[:space:]]*include[[:space:]]*"([a-z_]+)/.*|\1|p' "$file" |
-        while read -r to; do
-            if [ "$to" != "$from" ]; then echo "$from $to"; fi
-        done
+    from=$(folder_of "$file")
+    project_includes "$file" | while read -r _ to _; do
+        if [ "$to" != "$from" ]; then echo "$from $to"; fi
+    done
 done | sort -u)
 if ! loop=$(printf '%s\n' "$edges" | tsort 2>&1 >/dev/null); then
     echo "folders that include each other (a ring of layers):"
@@ -22,13 +31,76 @@ if ! loop=$(printf '%s\n' "$edges" | tsort 2>&1 >/dev/null); then
     status=1
 fi
 
-window=$(for file in $sources; do
-    case "$file" in ./ui/*) continue ;; esac
-    grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(Q[A-Za-z]+|Qt[A-Za-z]*/[^>]*|fluidsynth[^>]*)>' "$file" || true
+if [ -z "$layers_file" ]; then
+    exit $status
+fi
+
+# The layers file: the folders each folder builds on directly, and the headers it may include.
+declare -A below headers
+while read -r folder rest; do
+    folder=${folder%:}
+    below[$folder]=$(echo "$rest" | tr ' ' '\n' | grep -v '^<' | tr '\n' ' ' || true)
+    headers[$folder]=$(echo "$rest" | tr ' ' '\n' | grep '^<' | tr '\n' ' ' || true)
+done < <(grep -vE '^[[:space:]]*(#|$)' "$layers_file")
+
+# Every folder a folder builds on, directly or through others.
+reachable() {
+    local seen=" " queue=("$1") next
+    while [ ${#queue[@]} -gt 0 ]; do
+        for next in ${below[${queue[0]}]:-}; do
+            case "$seen" in *" $next "*) ;; *) seen+="$next " queue+=("$next") ;; esac
+        done
+        queue=("${queue[@]:1}")
+    done
+    echo "$seen"
+}
+
+unknown=$(for file in $sources; do folder_of "$file"; done | sort -u | while read -r folder; do
+    [ -n "${below[$folder]+set}" ] || echo "  $folder"
 done)
-if [ -n "$window" ]; then
-    echo "Qt or FluidSynth headers outside ui/:"
-    echo "$window" | sed 's/^/  /'
+if [ -n "$unknown" ]; then
+    echo "folders the layers file does not name:"
+    echo "$unknown"
     status=1
 fi
+
+declare -A allowed
+for folder in "${!below[@]}"; do
+    allowed[$folder]=$(reachable "$folder")
+done
+sideways=$(for file in $sources; do
+    from=$(folder_of "$file")
+    project_includes "$file" | while read -r line to text; do
+        case "$to ${allowed[$from]:- }" in
+            "$from "* | *" $to "*) ;;
+            *) echo "  $file:$line:$text" ;;
+        esac
+    done
+done)
+if [ -n "$sideways" ]; then
+    echo "includes of folders the layers do not build on:"
+    echo "$sideways"
+    status=1
+fi
+
+# System headers of a library in every file whose folder the layers file does not allow them.
+library_outside() {
+    local library=$1 pattern=$2
+    for file in $sources; do
+        case " ${headers[$(folder_of "$file")]:-} " in *" <$library> "*) continue ;; esac
+        grep -HnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*<($pattern)>" "$file" || true
+    done
+}
+for library in Qt FluidSynth; do
+    case $library in
+        Qt) pattern='Q[A-Za-z]+|Qt[A-Za-z]*/[^>]*' ;;
+        FluidSynth) pattern='fluidsynth[^>]*' ;;
+    esac
+    found=$(library_outside "$library" "$pattern")
+    if [ -n "$found" ]; then
+        echo "$library headers outside the folders that may include them:"
+        echo "$found" | sed 's/^/  /'
+        status=1
+    fi
+done
 exit $status

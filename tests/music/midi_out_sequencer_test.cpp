@@ -1,4 +1,4 @@
-#include "ui/midi_out_sequencer.h"
+#include "music/midi_out_sequencer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <mutex>
 #include <thread>
 
+#include "music/midi_timeline.h"
+#include "music/music.h"
 #include "music_fixtures.h"
-#include "ui/midi_timeline.h"
-#include "ui/music.h"
 
 using namespace music_test;
 using namespace std::chrono_literals;
@@ -278,6 +278,7 @@ TEST(MidiOutMusicTest, TheRepeatTimerStartsTheEndedPieceOver) {
     const std::string file = WriteSong(folder, "Game29_2.mid", HeldChord(0.2));
     const auto recording = std::make_shared<Recording>();
     MusicSetup setup;
+    setup.repeatInterval = {};  // ticked below
     setup.createSequencer = [recording](const SequencerSetup&) {
         return CreateMidiOutSequencer(RecordingOutput(recording));
     };

@@ -1,11 +1,13 @@
-#include "ui/music.h"
+#include "music/music.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <future>
 #include <mutex>
+#include <thread>
 
 #include "music_fixtures.h"
 
@@ -32,8 +34,11 @@ bool CanListenOffline() {
 #endif
 }
 
+// Without a sound device, the repeat timer ticked by the test's own clock.
 MusicSetup Offline() {
-    return {InstalledSoundfonts(), false};
+    MusicSetup setup{InstalledSoundfonts(), false};
+    setup.repeatInterval = {};
+    return setup;
 }
 
 double Listen(Music& music, double seconds, const std::function<void(double)>& afterBlock = {}) {
@@ -42,7 +47,7 @@ double Listen(Music& music, double seconds, const std::function<void(double)>& a
         afterBlock);
 }
 
-// The window side's timer on the test's clock: a tick at every 3 s of rendered sound, each
+// The repeat timer on the test's clock: a tick at every 3 s of rendered sound, each
 // carried out before the sound goes on.
 std::function<void(double)> TimerEveryThreeSeconds(Music& music,
                                                    const std::function<void(double)>& each) {
@@ -246,7 +251,13 @@ TEST(MusicFailureTest, EveryFailureIsSilence) {
         MusicSetup setup;
         std::string file;
     } cases[] = {
-        {"no soundfont", {{"/nonexistent/none.sf2"}, false}, present},
+        {"no soundfont",
+         [] {
+             MusicSetup setup = Offline();
+             setup.soundfonts = {"/nonexistent/none.sf2"};
+             return setup;
+         }(),
+         present},
         {"no file", Offline(), folder.File("missing.mid")},
         {"a folder for a file", Offline(), folder.File("")},
     };
@@ -288,6 +299,33 @@ TEST(MusicStartTest, NothingLoadsBeforeStartAndWhatWasAskedMeanwhileFollowsInOrd
                                                "status Game29_2.mid", "seek Game29_2.mid",
                                                "play Game29_2.mid"};
     EXPECT_EQ(standIn.commands.Seen(), expected);
+}
+
+TEST(MusicRepeatTimerTest, TicksByItselfWhileArmed) {
+    EXPECT_EQ(MusicSetup().repeatInterval, 3000ms);
+    StandInMusic standIn;
+    standIn.letGo.set_value();
+    MusicSetup setup = standIn.Setup(true);
+    setup.repeatInterval = 20ms;
+    Music music(setup);
+    const auto seen = [&](const std::string& command) {
+        const std::vector<std::string> commands = standIn.commands.Seen();
+        return std::count(commands.begin(), commands.end(), command);
+    };
+    music.PlayMusic("Game29_2.mid", true);
+    // The piece has ended at once: the timer starts it over, again and again.
+    const auto deadline = std::chrono::steady_clock::now() + kSettle;
+    while (seen("seek Game29_2.mid") < 2 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_GE(seen("seek Game29_2.mid"), 2);
+
+    music.StopMusic();
+    ASSERT_TRUE(music.WaitUntilSettled(kSettle));
+    const auto looked = seen("status Game29_2.mid");
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(seen("status Game29_2.mid"), looked);  // disarmed: no tick any more
+    EXPECT_TRUE(music.Close(kSettle));
 }
 
 TEST(MusicCloseTest, ClosingSilencesFirstAndDoesNotWaitForAStuckTeardown) {

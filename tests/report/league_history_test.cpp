@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <regex>
 
-#include "../tools/tool_runner.h"
 #include "data/sha256.h"
 #include "data/utf8_path.h"
 #include "report/league_history.h"
 #include "report/off_season_report.h"
+#include "tool_runner.h"
 #include "uniform_league.h"
 
 namespace {

@@ -13,14 +13,15 @@
 #include <regex>
 #include <set>
 
-#include "../tools/tool_runner.h"
 #include "data/sha256.h"
+#include "data/team_data_lines.h"
 #include "data/team_data_reader.h"
 #include "report/season_page.h"
 #include "report/season_text.h"
 #include "scripted_game.h"
 #include "scripted_screen.h"
 #include "table/list_columns.h"
+#include "tool_runner.h"
 #include "uniform_league.h"
 
 namespace {
@@ -125,7 +126,8 @@ std::vector<Raise> RaisesIn(const std::string& html) {
 
 TEST(OffSeasonReportTest, NamesEveryRookieEveryLeaverAndEveryChangedRating) {
     const ScratchFolder folder;
-    std::string script = ReadBytes(std::string(KELVORO_TEST_DIR) + "/golden/layout1_team3.script");
+    std::string script =
+        ReadBytes(std::string(KELVORO_TEST_DIR) + "/flow/golden/layout1_team3.script");
     script =
         ReplaceAll(ReplaceAll(script, "{samples}", kSamples), "{out}/", (folder / "").string());
     ScriptedScreen screen;
@@ -178,13 +180,13 @@ TEST(OffSeasonReportTest, NamesEveryRookieEveryLeaverAndEveryChangedRating) {
     // The raises of the camp and of the reading, applied to the league as read, give the league
     // as saved: a rookie starts from his ratings as drafted.
     std::map<std::string, PlayerRatings> expected = before;
-    for (const RookieFielder& rookie : game.rookieFielders) {
+    for (const RookieFielder& rookie : game.draft.rookieFielders) {
         PlayerRatings& player = expected[rookie.player.name];
         for (int column = 5; column <= 17; ++column) {
             player.ratings[column] = FielderColumn(rookie.player, column);
         }
     }
-    for (const RookiePitcher& rookie : game.rookiePitchers) {
+    for (const RookiePitcher& rookie : game.draft.rookiePitchers) {
         PlayerRatings& player = expected[rookie.player.name];
         player.pitcher = true;
         for (int column = 5; column <= 10; ++column) {
@@ -260,8 +262,8 @@ TEST(OffSeasonReportTest, EscapesTheLeaguesTexts) {
     teams[2].fielders[1].name = "\"引用\"";
     OffSeasonLog log = StartOffSeasonLog(teams, {});
     log.saved = {"league.txt", Sha256Hex("league")};
-    log.raises.push_back(
-        {2, false, teams[2].fielders[1].name, item::arm, "C", "B", RaiseCause::UsersCamp});
+    log.raises.push_back({2, false, teams[2].fielders[1].name, RecordColumnOf(&FielderRecord::arm),
+                          "C", "B", RaiseCause::UsersCamp});
     const std::string page = OffSeasonReportHtml(teams, 2, log);
     EXPECT_EQ(page.find("<script>"), std::string::npos);
     EXPECT_EQ(page.find("</script>"), page.rfind("</script>"));  // the record's own end

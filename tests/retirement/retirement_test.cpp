@@ -17,20 +17,20 @@ namespace {
 void PlaceRookies(Game& game) {
     for (int i = 1; i <= kRookieClassSize; ++i) {
         const int team = kTeamCount + 1 - i;
-        FielderRecord& f = game.rookieFielders[i].player;
+        FielderRecord& f = game.draft.rookieFielders[i].player;
         f = game.teams[1].fielders[1];
         f.slotMark = "";
         f.name = "RF" + std::to_string(i);
         f.arm = f.run = f.eye = f.jitsu = f.su = f.skill = f.power = f.posOF = "B";
-        game.rookieFielders[i].joiningTeam = team;
-        PitcherRecord& p = game.rookiePitchers[i].player;
+        game.draft.rookieFielders[i].joiningTeam = team;
+        PitcherRecord& p = game.draft.rookiePitchers[i].player;
         p = game.teams[1].pitchers[1];
         p.name = "RP" + std::to_string(i);
         p.speed = "145";
         p.sharpness = p.control = p.stability = p.quality = p.technique = p.stamina = "B";
-        game.rookiePitchers[i].joiningTeam = team;
-        game.teams[team].draftPick[1] = i;
-        game.teams[team].draftPick[2] = kPitcherCodeBase + i;
+        game.draft.rookiePitchers[i].joiningTeam = team;
+        game.teams[team].draftPick[1] = PlayerRef::Fielder(i);
+        game.teams[team].draftPick[2] = PlayerRef::Pitcher(i);
     }
 }
 
@@ -66,7 +66,7 @@ class RetirementTest : public ::testing::Test {
     }
 
     TeamRecord& FirstRookieTeam() { return game.teams[kFirstRookieTeam]; }
-    FielderRecord& FirstRookieFielder() { return game.rookieFielders[1].player; }
+    FielderRecord& FirstRookieFielder() { return game.draft.rookieFielders[1].player; }
 
     ScriptedScreen screen;
     Game game{screen, SeededRandom(1), ""};
@@ -222,7 +222,7 @@ TEST_F(RetirementPhaseTest, AnnouncesTheUserTeamsLeaversThenListsEveryTeam) {
     EXPECT_EQ(screen.log.front(), "state 選手の退団");
     EXPECT_EQ(random.DrawCount(), 2 * kRookieClassSize);
     EXPECT_EQ(screen.messages[0].text, "新人選手入団に伴い、F3-3選手とP3-10選手が引退しました。");
-    EXPECT_EQ(screen.messages[0].buttons, kButtonsOk);
+    EXPECT_EQ(screen.messages[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(screen.messages[0].title, "Team 3の退団選手");
     EXPECT_EQ(screen.messages[1].text, "各球団の退団選手の一覧を表示します。");
     EXPECT_EQ(screen.messages[1].title, "選手の退団");
@@ -239,11 +239,11 @@ TEST_F(RetirementPhaseTest, AnnouncesTheUserTeamsLeaversThenListsEveryTeam) {
     EXPECT_EQ(closed + 1, static_cast<long>(screen.log.size()));
     EXPECT_TRUE(StepsDone(game));
     EXPECT_TRUE(screen.openTables.empty());
-    EXPECT_EQ(game.retiredView.Window, 0);
+    EXPECT_EQ(game.retirement.retiredView.Window, 0);
 }
 
 TEST_F(RetirementPhaseTest, RetiredListShowsTheLeaversInTeamOrder) {
-    const TableView& view = game.retiredView;
+    const TableView& view = game.retirement.retiredView;
     EXPECT_EQ(view.Kind, TableKind::InfoList);
     EXPECT_EQ(view.Index, 0);
     EXPECT_EQ(view.RowCount, 12);
@@ -274,11 +274,11 @@ TEST_F(RetirementPhaseTest, RookiesTakeTheLeavingSlotsAndFielderSlotsKeepTheirMa
         EXPECT_EQ(team.leavingSlot[kLeavingFielder], t);
         EXPECT_EQ(team.leavingSlot[kLeavingPitcher], rookie);
 
-        FielderRecord expectedFielder = game.rookieFielders[rookie].player;
+        FielderRecord expectedFielder = game.draft.rookieFielders[rookie].player;
         expectedFielder.slotMark = "m" + std::to_string(t);
         expectedFielder.isRookie = true;
         EXPECT_EQ(team.fielders[t], expectedFielder) << "team " << t;
-        PitcherRecord expectedPitcher = game.rookiePitchers[rookie].player;
+        PitcherRecord expectedPitcher = game.draft.rookiePitchers[rookie].player;
         expectedPitcher.isRookie = true;
         EXPECT_EQ(team.pitchers[rookie], expectedPitcher) << "team " << t;
 

@@ -5,18 +5,20 @@
 #include "table/list_columns.h"
 
 void PlayFirstFreeRookies(Game& game, ScriptedScreen& screen) {
-    while (game.gamePhase == kPhaseDraftNomination || game.gamePhase == kPhaseDraftSubstitute) {
-        const int pick1 = game.teams[game.userTeam].draftPick[1];
-        const bool fieldersAllowed = game.draftRound == 1 || IsPitcherCode(pick1);
-        const bool pitchersAllowed = game.draftRound == 1 || !IsPitcherCode(pick1);
+    while (game.gamePhase == GamePhase::DraftNomination ||
+           game.gamePhase == GamePhase::DraftSubstitute) {
+        const PlayerRef pick1 = game.teams[game.userTeam].draftPick[1];
+        const bool fieldersAllowed = game.draft.round == 1 || pick1.IsPitcher();
+        const bool pitchersAllowed = game.draft.round == 1 || !pick1.IsPitcher();
         int clicks = 0;
-        for (const TableView* view : {&game.rookieFielderView, &game.rookiePitcherView}) {
+        for (const TableView* view :
+             {&game.draft.rookieFielderView, &game.draft.rookiePitcherView}) {
             const bool allowed =
-                view == &game.rookieFielderView ? fieldersAllowed : pitchersAllowed;
+                view == &game.draft.rookieFielderView ? fieldersAllowed : pitchersAllowed;
             const int name = ColumnOf(*view, ColumnRole::Name);
             for (int row = 1; allowed && clicks == 0 && row <= view->RowCount; ++row) {
                 if (!view->Cell(row, name).Locked) {
-                    screen.answers.push_back(kResultYes);
+                    screen.answers.push_back(MessageResult::Yes);
                     screen.ClickCell(game, view->Window, row, name);
                     ++clicks;
                 }

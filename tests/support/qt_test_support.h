@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/fonts.h"
-#include "ui/music.h"
+#include "music/music.h"
+#include "ui/layout/fonts.h"
 
 // Music that opens no sound device and loads no soundfont.
 inline MusicSetup SilentMusic() {

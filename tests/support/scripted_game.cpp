@@ -68,7 +68,7 @@ ScriptStep Step(ScriptStep::Action action) {
     return step;
 }
 
-ScriptStep Answer(int answer) {
+ScriptStep Answer(MessageResult answer) {
     ScriptStep step = Step(ScriptStep::Action::Answer);
     step.answer = answer;
     return step;
@@ -92,11 +92,11 @@ ScriptStep Click(TableKind table, int row, const std::string& column) {
 }
 
 ScriptStep Yes() {
-    return Answer(kResultYes);
+    return Answer(MessageResult::Yes);
 }
 
 ScriptStep No() {
-    return Answer(kResultNo);
+    return Answer(MessageResult::No);
 }
 
 ScriptStep Cancel() {

@@ -24,12 +24,12 @@
 struct ScriptStep {
     enum class Action { Load, Click, Answer, Cancel, Execute, Save };
     Action action = Action::Answer;
-    TableKind table = TableKind::InfoList;  // Click
-    int row = 0;                            // Click
-    std::string column;                     // Click: the column's title
-    int answer = kResultNo;                 // Answer
-    std::string path;                       // Load, Save
-    int team = 0;                           // Load
+    TableKind table = TableKind::InfoList;     // Click
+    int row = 0;                               // Click
+    std::string column;                        // Click: the column's title
+    MessageResult answer = MessageResult::No;  // Answer
+    std::string path;                          // Load, Save
+    int team = 0;                              // Load
 };
 
 ScriptStep Load(const std::string& path, int team);

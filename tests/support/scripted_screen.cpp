@@ -22,20 +22,21 @@ std::string Visible(const std::string& text) {
 
 }  // namespace
 
-int ScriptedScreen::ShowMessage(const std::string& text, int buttons, const std::string& title) {
+MessageResult ScriptedScreen::ShowMessage(const std::string& text, MessageButtons buttons,
+                                          const std::string& title) {
     messages.push_back({text, buttons, title});
-    int answer = kResultOk;
-    if (buttons != kButtonsOk) {
+    MessageResult answer = MessageResult::Ok;
+    if (buttons != MessageButtons::Ok) {
         if (answers.empty()) {
             ++unansweredQuestions;
-            answer = kResultNo;
+            answer = MessageResult::No;
         } else {
             answer = answers.front();
             answers.pop_front();
         }
     }
-    log.push_back("message " + std::to_string(buttons) + " [" + Visible(title) + "] " +
-                  Visible(text) + " -> " + std::to_string(answer));
+    log.push_back("message " + std::to_string(static_cast<int>(buttons)) + " [" + Visible(title) +
+                  "] " + Visible(text) + " -> " + std::to_string(static_cast<int>(answer)));
     return answer;
 }
 

@@ -18,13 +18,13 @@ class ScriptedScreen : public NullScreen {
   public:
     struct Message {
         std::string text;
-        int buttons;
+        MessageButtons buttons;
         std::string title;
     };
 
     // What the player will answer, in order. A notice (OK only) needs no entry: it is answered OK.
     // A question with no answer left is answered No and counted in unansweredQuestions.
-    std::deque<int> answers;
+    std::deque<MessageResult> answers;
     std::deque<std::string> teamDataFiles;  // for AskTeamDataFile; "" = cancel
     std::deque<int> teamChoices;            // for SelectTeam; 0 = cancel
     std::deque<std::string> savePaths;      // for SaveFileDialog; "" = cancel
@@ -62,7 +62,8 @@ class ScriptedScreen : public NullScreen {
     void ClickCell(Game& game, WindowId window, int row, int column);
     void ClickCell(Game& game, const std::string& caption, int row, int column);
 
-    int ShowMessage(const std::string& text, int buttons, const std::string& title) override;
+    MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
+                              const std::string& title) override;
     void SetGameState(const std::string& text) override;
     void SetGameExplanation(const std::string& text) override;
     void Wait(int milliseconds) override;

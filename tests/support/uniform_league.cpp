@@ -63,14 +63,14 @@ League UniformLeague(const std::string& fielderRating, const std::string& pitche
     return teams;
 }
 
-void RateTeamItem(League& teams, int team, int itemCode, const std::string& rating) {
-    if (IsPitcherCode(itemCode)) {
+void RateTeamItem(League& teams, int team, Ability ability, const std::string& rating) {
+    if (ability.kind == PlayerKind::Pitcher) {
         for (PitcherRecord& p : teams[team].pitchers) {
-            PitcherColumn(p, itemCode - kPitcherCodeBase) = rating;
+            PitcherColumn(p, ability.column) = rating;
         }
     } else {
         for (FielderRecord& f : teams[team].fielders) {
-            FielderColumn(f, itemCode) = rating;
+            FielderColumn(f, ability.column) = rating;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/team_data.h"
+#include "draft/draft_choice.h"
 
 // A complete league without symbols (it passes CheckTeamData as layout 1): every fielder rated
 // `fielderRating` in all positions and abilities, every pitcher `pitcherRating` in all six.
@@ -12,5 +13,5 @@
 League UniformLeague(const std::string& fielderRating = "C",
                      const std::string& pitcherRating = "C");
 std::string TestTeamName(int team);
-// Gives every fielder (item 5..17) or every pitcher (item 105..110) of the team the rating.
-void RateTeamItem(League& teams, int team, int itemCode, const std::string& rating);
+// Gives every fielder or every pitcher of the team the rating in the ability.
+void RateTeamItem(League& teams, int team, Ability ability, const std::string& rating);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/ratings.h"
+#include "data/team_data_lines.h"
 #include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
 #include "data/text_utils.h"
@@ -57,7 +58,8 @@ TEST(SampleLeagues, HaveThePlausibleSpreadsOfASeason) {
                 EXPECT_TRUE(index >= 240 && index % 10 == 0) << fielder.index;
                 EXPECT_EQ(ByteLength(fielder.trust), 2);
                 EXPECT_EQ(ByteLength(fielder.vsLeft), 2);
-                for (int column = item::arm; column <= item::power; ++column) {
+                for (int column = RecordColumnOf(&FielderRecord::arm);
+                     column <= RecordColumnOf(&FielderRecord::power); ++column) {
                     ++letters[RatingValue(FielderColumn(fielder, column)) + 1];
                 }
                 lowJitsu += fielder.jitsu == "E" ? 1 : 0;

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "data/text_utils.h"
 #include "flow/table_click.h"
+#include "list_cells.h"
+#include "player_refs.h"
 #include "scripted_screen.h"
 #include "small_league.h"
 #include "steps.h"
@@ -26,23 +29,20 @@ class TradeTest : public ::testing::Test {
     FielderRecord& Fielder(int team, int slot) { return game.teams[team].fielders[slot]; }
     PitcherRecord& Pitcher(int team, int slot) { return game.teams[team].pitchers[slot]; }
 
-    // Yes to the start question: the user's rosters are open in gamePhase 7.
+    // Yes to the start question: the user's rosters are open for an offer.
     void BeginOffer() {
-        screen.answers.push_back(kResultYes);
+        screen.answers.push_back(MessageResult::Yes);
         RunSteps(game, {StartTrade});
     }
     // Yes to the confirmation, then the given answers to the questions that follow.
-    void Offer(int slotCode, const std::vector<int>& laterAnswers = {}) {
-        screen.answers.push_back(kResultYes);
+    void Offer(PlayerRef player, const std::vector<MessageResult>& laterAnswers = {}) {
+        screen.answers.push_back(MessageResult::Yes);
         screen.answers.insert(screen.answers.end(), laterAnswers.begin(), laterAnswers.end());
-        if (IsPitcherCode(slotCode)) {
-            OfferPlayerClick(game, slotCode - kPitcherCodeBase, TableKind::PitcherRoster);
-        } else {
-            OfferPlayerClick(game, slotCode, TableKind::FielderRoster);
-        }
+        OfferPlayerClick(game, player.slot,
+                         player.IsPitcher() ? TableKind::PitcherRoster : TableKind::FielderRoster);
     }
-    void TakePartner(int row, TableKind kind, const std::vector<int>& laterAnswers = {}) {
-        screen.answers.push_back(kResultYes);
+    void TakePartner(int row, TableKind kind, const std::vector<MessageResult>& laterAnswers = {}) {
+        screen.answers.push_back(MessageResult::Yes);
         screen.answers.insert(screen.answers.end(), laterAnswers.begin(), laterAnswers.end());
         TradePartnerClick(game, row, kind);
     }
@@ -69,22 +69,22 @@ class TradeTest : public ::testing::Test {
 };
 
 TEST_F(TradeTest, NoToTheStartQuestionEndsTheTradesAtOnce) {
-    screen.answers.push_back(kResultNo);
+    screen.answers.push_back(MessageResult::No);
     RunSteps(game, {StartTrade});
     const std::vector<ScriptedScreen::Message>& messages = screen.messages;
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].text, "トレードを行いますか?\rトレードは2回まで行うことができます。");
-    EXPECT_EQ(messages[0].buttons, kButtonsYesNo);
+    EXPECT_EQ(messages[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(messages[0].title, "トレードの開始");
     EXPECT_EQ(messages[1].text, "トレードを終了します。");
-    EXPECT_EQ(messages[1].buttons, kButtonsOk);
+    EXPECT_EQ(messages[1].buttons, MessageButtons::Ok);
     EXPECT_EQ(messages[1].title, "トレードの終了");
     // The trades set their caption and cleared the explanation last.
     EXPECT_EQ(screen.log.front(), "state トレード");
     EXPECT_EQ(screen.log.back(), "explanation ");
     EXPECT_TRUE(TradesEnded());
-    EXPECT_FALSE(game.offerOpened);
-    EXPECT_EQ(game.tradesDone, 0);
+    EXPECT_FALSE(game.trade.offerOpened);
+    EXPECT_EQ(game.trade.done, 0);
 }
 
 TEST_F(TradeTest, OfferOpensTheRostersWithRookiesAndTradedPlayersLocked) {
@@ -94,9 +94,9 @@ TEST_F(TradeTest, OfferOpensTheRostersWithRookiesAndTradedPlayersLocked) {
     Pitcher(kUser, 9).isTraded = true;
     BeginOffer();
 
-    EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
-    EXPECT_TRUE(game.offerOpened);
-    EXPECT_EQ(game.tradesDone, 0);
+    EXPECT_EQ(game.gamePhase, GamePhase::TradeOffer);
+    EXPECT_TRUE(game.trade.offerOpened);
+    EXPECT_EQ(game.trade.done, 0);
     EXPECT_TRUE(screen.cancelEnabled);
     EXPECT_EQ(Titles(), (std::vector<std::string>{"トレードの開始", "トレードに出す選手の選択"}));
     EXPECT_EQ(LastMessage().text, "放出する選手を選択してください。");
@@ -126,13 +126,13 @@ TEST_F(TradeTest, OfferOpensTheRostersWithRookiesAndTradedPlayersLocked) {
 
 TEST_F(TradeTest, NoToTheOfferQuestionKeepsTheRostersOpen) {
     BeginOffer();
-    screen.answers.push_back(kResultNo);
+    screen.answers.push_back(MessageResult::No);
     OfferPlayerClick(game, 4, TableKind::FielderRoster);
     EXPECT_EQ(LastMessage().text, "F1-4選手でよろしいですか?");
-    EXPECT_EQ(LastMessage().buttons, kButtonsYesNo);
+    EXPECT_EQ(LastMessage().buttons, MessageButtons::YesNo);
     EXPECT_EQ(LastMessage().title, "放出する選手の選択");
-    EXPECT_EQ(game.offeredSlot, 0);
-    EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
+    EXPECT_TRUE(game.trade.offered.IsNobody());
+    EXPECT_EQ(game.gamePhase, GamePhase::TradeOffer);
     EXPECT_TRUE(IsOpen(game.fielderRosterViews[kUser]));
     EXPECT_TRUE(IsOpen(game.pitcherRosterViews[kUser]));
 }
@@ -152,12 +152,14 @@ TEST_F(TradeTest, SearchListsExactlyEqualFieldersOfOtherTeamsByTeamThenSlot) {
     Fielder(kUser, 9).arm = "B";
     game.teams[2].mark = "Ｇ２";
     BeginOffer();
-    Offer(4);
+    Offer(PlayerRef::Fielder(4));
 
-    EXPECT_EQ(game.offeredSlot, 4);
-    EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{2, 2, 3}));
-    EXPECT_EQ(game.tradeCandidateSlot, (std::vector<int>{1, 16, 7}));
-    EXPECT_EQ(game.gamePhase, kPhaseTradePartner);
+    EXPECT_EQ(game.trade.offered, PlayerRef::Fielder(4));
+    EXPECT_EQ(game.trade.candidateTeam, (std::vector<int>{2, 2, 3}));
+    EXPECT_EQ(game.trade.candidatePlayer,
+              (std::vector<PlayerRef>{PlayerRef::Fielder(1), PlayerRef::Fielder(16),
+                                      PlayerRef::Fielder(7)}));
+    EXPECT_EQ(game.gamePhase, GamePhase::TradePartner);
     EXPECT_TRUE(screen.cancelEnabled);
     EXPECT_EQ(screen.gameExplanation,
               "トレード可能な選手一覧ウィンドウから、"
@@ -165,56 +167,52 @@ TEST_F(TradeTest, SearchListsExactlyEqualFieldersOfOtherTeamsByTeamThenSlot) {
               "トレードを取り消したい場合は、取消ボタンを押してください。");
     EXPECT_FALSE(IsOpen(game.fielderRosterViews[kUser]));
     EXPECT_FALSE(IsOpen(game.pitcherRosterViews[kUser]));
-    ASSERT_TRUE(IsOpen(game.tradeableFielderView));
+    ASSERT_TRUE(IsOpen(game.trade.fielderView));
     EXPECT_EQ(screen.openTables.size(), 2u);
 
     // Beside the list the offered player's own line, in the same columns, which no click reaches.
-    ASSERT_TRUE(IsOpen(game.offeredPlayerView));
-    const TableView& offered = Shown(game.offeredPlayerView);
+    ASSERT_TRUE(IsOpen(game.trade.offeredView));
+    const TableView& offered = Shown(game.trade.offeredView);
     EXPECT_EQ(offered.Caption, "トレードに出す選手");
     EXPECT_EQ(offered.Kind, TableKind::InfoList);
     EXPECT_EQ(offered.RowCount, 1);
-    EXPECT_EQ(offered.ColumnTitle, Shown(game.tradeableFielderView).ColumnTitle);
-    EXPECT_EQ(offered.ColumnWidth, Shown(game.tradeableFielderView).ColumnWidth);
-    EXPECT_EQ(offered.Cell(1, 2).Text, "F1-4");
-    EXPECT_EQ(offered.Cell(1, 11).Text, "B");
-    EXPECT_EQ(offered.Cell(1, 1).Text, NarrowFullWidthAscii(game.teams[kUser].mark));
-    EXPECT_EQ(offered.Cell(1, 1).Tip, game.teams[kUser].name);
-    EXPECT_EQ(offered.Cell(1, 2).Tip, "野手力 22");
+    EXPECT_EQ(offered.ColumnTitle, Shown(game.trade.fielderView).ColumnTitle);
+    EXPECT_EQ(offered.ColumnWidth, Shown(game.trade.fielderView).ColumnWidth);
+    EXPECT_EQ(NameCell(offered, 1).Text, "F1-4");
+    EXPECT_EQ(CellShowing<&FielderRecord::arm>(offered, 1).Text, "B");
+    EXPECT_EQ(CellOfRole(offered, 1, ColumnRole::TeamMark).Text,
+              NarrowFullWidthAscii(game.teams[kUser].mark));
+    EXPECT_EQ(CellOfRole(offered, 1, ColumnRole::TeamMark).Tip, game.teams[kUser].name);
+    EXPECT_EQ(NameCell(offered, 1).Tip, "野手力 22");
 
-    const TableView& list = Shown(game.tradeableFielderView);
+    const TableView& list = Shown(game.trade.fielderView);
     EXPECT_EQ(list.Kind, TableKind::TradeableFielderList);
     EXPECT_EQ(list.Index, 2);
     EXPECT_EQ(list.RowCount, 3);
-    EXPECT_EQ(list.ColumnCount, 20);
     EXPECT_EQ(list.Caption, "トレード可能な野手一覧");
     EXPECT_EQ(list.RowTitleWidth, 0);
     EXPECT_EQ(list.TitleRowHeight, 20);
-    const std::vector<std::pair<int, std::pair<std::string, int>>> titles = {
-        {1, {"チーム", 70}}, {2, {"名前", 150}}, {3, {"席", 22}},
-        {17, {"長", 22}},    {18, {"信頼", 45}}, {20, {"指数", 45}}};
-    for (const auto& [column, title] : titles) {
-        EXPECT_EQ(list.ColumnTitle[column], title.first);
-        EXPECT_EQ(list.ColumnWidth[column], title.second);
-        EXPECT_EQ(list.ColumnTitleFontSize[column], 15);
-    }
-    EXPECT_EQ(list.Cell(1, 1).Text, "G2");
-    EXPECT_EQ(list.Cell(1, 1).Tip, game.teams[2].name);  // the one-character mark, named in full
-    EXPECT_EQ(list.Cell(1, 2).Tip, "野手力 22");
-    EXPECT_EQ(list.ColumnLegend[1], "選手のチームの記号。指すとチームの名前");
-    EXPECT_EQ(list.Cell(1, 2).Text, "F2-1");
-    EXPECT_EQ(list.Cell(1, 17).Text, "B");
-    EXPECT_EQ(list.Cell(2, 11).Text, "B");
-    EXPECT_EQ(list.Cell(3, 1).Text, "M3");
-    EXPECT_EQ(list.Cell(3, 2).Text, "F3-7");
-    EXPECT_EQ(list.Cell(3, 12).Text, "B");
+    ExpectColumnsOf(list, WithTeamMark(FielderColumns()), 150);
+    const auto mark = [&list](int row) { return CellOfRole(list, row, ColumnRole::TeamMark); };
+    EXPECT_EQ(mark(1).Text, "G2");
+    EXPECT_EQ(mark(1).Tip, game.teams[2].name);  // the one-character mark, named in full
+    EXPECT_EQ(NameCell(list, 1).Tip, "野手力 22");
+    EXPECT_EQ(NameCell(list, 1).Text, "F2-1");
+    EXPECT_EQ(CellShowing<&FielderRecord::power>(list, 1).Text, "B");
+    EXPECT_EQ(CellShowing<&FielderRecord::arm>(list, 2).Text, "B");
+    EXPECT_EQ(mark(3).Text, "M3");
+    EXPECT_EQ(NameCell(list, 3).Text, "F3-7");
+    EXPECT_EQ(CellShowing<&FielderRecord::run>(list, 3).Text, "B");
     for (int row = 1; row <= 3; ++row) {
         EXPECT_EQ(list.RowHeight[row], 20);
-        for (int column = 2; column <= 20; ++column) {
-            const FielderRecord& candidate =
-                game.teams[game.tradeCandidateTeam[static_cast<std::size_t>(row) - 1]]
-                    .fielders[game.tradeCandidateSlot[static_cast<std::size_t>(row) - 1]];
-            EXPECT_EQ(list.Cell(row, column).Text, FielderColumn(candidate, column));
+        const FielderRecord& candidate =
+            game.teams[game.trade.candidateTeam[static_cast<std::size_t>(row) - 1]]
+                .fielders[game.trade.candidatePlayer[static_cast<std::size_t>(row) - 1].slot];
+        for (int column = 1; column <= list.ColumnCount; ++column) {
+            if (list.RecordColumn[column] != 0) {
+                EXPECT_EQ(list.Cell(row, column).Text,
+                          FielderColumn(candidate, list.RecordColumn[column]));
+            }
             EXPECT_EQ(list.Cell(row, column).FontSize, 15);
             EXPECT_FALSE(list.Cell(row, column).Locked);
         }
@@ -231,38 +229,36 @@ TEST_F(TradeTest, PitcherSearchCountsSpeedPointsAndListsPitcherCodes) {
     Pitcher(6, 12).stamina = "B";  // 140 km/h is 3 points as well
     Fielder(2, 1).arm = "B";       // a fielder of the same number
     BeginOffer();
-    Offer(103);
+    Offer(PlayerRef::Pitcher(3));
 
-    EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{4, 6}));
-    EXPECT_EQ(game.tradeCandidateSlot, (std::vector<int>{105, 112}));
+    EXPECT_EQ(game.trade.candidateTeam, (std::vector<int>{4, 6}));
+    EXPECT_EQ(game.trade.candidatePlayer,
+              (std::vector<PlayerRef>{PlayerRef::Pitcher(5), PlayerRef::Pitcher(12)}));
     EXPECT_EQ(screen.gameExplanation,
               "トレード可能な選手一覧ウィンドウから、"
               "トレードしたい投手の名前をクリックしてください。\r"
               "トレードを取り消したい場合は、取消ボタンを押してください。");
-    ASSERT_TRUE(IsOpen(game.tradeablePitcherView));
-    const TableView& list = Shown(game.tradeablePitcherView);
+    ASSERT_TRUE(IsOpen(game.trade.pitcherView));
+    const TableView& list = Shown(game.trade.pitcherView);
     EXPECT_EQ(list.Kind, TableKind::TradeablePitcherList);
     EXPECT_EQ(list.Index, 2);
     EXPECT_EQ(list.RowCount, 2);
-    EXPECT_EQ(list.ColumnCount, 13);
     EXPECT_EQ(list.Caption, "トレード可能な投手一覧");
-    EXPECT_EQ(list.ColumnTitle[4], "タイプ");
-    EXPECT_EQ(list.ColumnWidth[4], 55);
-    EXPECT_EQ(list.ColumnTitle[13], "指数");
-    EXPECT_EQ(list.Cell(1, 1).Text, "M4");
-    EXPECT_EQ(list.Cell(1, 2).Text, "P4-5");
-    EXPECT_EQ(list.Cell(1, 5).Text, "141");
-    EXPECT_EQ(list.Cell(1, 7).Text, "B");
-    EXPECT_EQ(list.Cell(2, 2).Text, "P6-12");
-    EXPECT_EQ(list.Cell(2, 11).Text, "B");
-    EXPECT_EQ(list.Cell(2, 13).Text, "200");
+    ExpectColumnsOf(list, WithTeamMark(PitcherColumns()), 150);
+    EXPECT_EQ(CellOfRole(list, 1, ColumnRole::TeamMark).Text, "M4");
+    EXPECT_EQ(NameCell(list, 1).Text, "P4-5");
+    EXPECT_EQ(CellShowing<&PitcherRecord::speed>(list, 1).Text, "141");
+    EXPECT_EQ(CellShowing<&PitcherRecord::control>(list, 1).Text, "B");
+    EXPECT_EQ(NameCell(list, 2).Text, "P6-12");
+    EXPECT_EQ(CellShowing<&PitcherRecord::stamina>(list, 2).Text, "B");
+    EXPECT_EQ(CellShowing<&PitcherRecord::index>(list, 2).Text, "200");
 
-    screen.answers.push_back(kResultNo);
+    screen.answers.push_back(MessageResult::No);
     TradePartnerClick(game, 2, TableKind::TradeablePitcherList);
     EXPECT_EQ(LastMessage().text, "P6-12選手でよろしいですか?");
     EXPECT_EQ(LastMessage().title, "トレードする投手の選択");
-    EXPECT_EQ(game.gamePhase, kPhaseTradePartner);
-    EXPECT_TRUE(IsOpen(game.tradeablePitcherView));
+    EXPECT_EQ(game.gamePhase, GamePhase::TradePartner);
+    EXPECT_TRUE(IsOpen(game.trade.pitcherView));
     EXPECT_EQ(Pitcher(kUser, 3).name, "P1-3");
 }
 
@@ -278,18 +274,18 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     const FielderRecord partner = Fielder(2, 16);
     BeginOffer();
 
-    Offer(106, {kResultYes});
-    EXPECT_EQ(game.tradesDone, 0);
+    Offer(PlayerRef::Pitcher(6), {MessageResult::Yes});
+    EXPECT_EQ(game.trade.done, 0);
     EXPECT_TRUE(screen.cancelEnabled);
-    EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
-    EXPECT_FALSE(IsOpen(game.tradeablePitcherView));
+    EXPECT_EQ(game.gamePhase, GamePhase::TradeOffer);
+    EXPECT_FALSE(IsOpen(game.trade.pitcherView));
 
-    Offer(4);
-    EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{2, 5}));
-    TakePartner(1, TableKind::TradeableFielderList, {kResultYes});
-    EXPECT_EQ(game.tradesDone, 1);
-    EXPECT_TRUE(Shown(game.fielderRosterViews[kUser]).Cell(4, 1).Locked);
-    EXPECT_EQ(Shown(game.fielderRosterViews[kUser]).Cell(4, 1).Text, "F2-16");
+    Offer(PlayerRef::Fielder(4));
+    EXPECT_EQ(game.trade.candidateTeam, (std::vector<int>{2, 5}));
+    TakePartner(1, TableKind::TradeableFielderList, {MessageResult::Yes});
+    EXPECT_EQ(game.trade.done, 1);
+    EXPECT_TRUE(NameCell(Shown(game.fielderRosterViews[kUser]), 4).Locked);
+    EXPECT_EQ(NameCell(Shown(game.fielderRosterViews[kUser]), 4).Text, "F2-16");
     FielderRecord arrived = partner;
     arrived.slotMark = "m4";
     arrived.isTraded = true;
@@ -299,11 +295,11 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     EXPECT_EQ(Fielder(kUser, 4), arrived);
     EXPECT_EQ(Fielder(2, 16), left);
 
-    Offer(8);
-    EXPECT_EQ(game.tradeCandidateTeam, (std::vector<int>{5}));
-    EXPECT_EQ(game.tradeCandidateSlot, (std::vector<int>{3}));
+    Offer(PlayerRef::Fielder(8));
+    EXPECT_EQ(game.trade.candidateTeam, (std::vector<int>{5}));
+    EXPECT_EQ(game.trade.candidatePlayer, (std::vector<PlayerRef>{PlayerRef::Fielder(3)}));
     TakePartner(1, TableKind::TradeableFielderList);
-    EXPECT_EQ(game.tradesDone, 2);
+    EXPECT_EQ(game.trade.done, 2);
     EXPECT_TRUE(Fielder(5, 3).isTraded);
     EXPECT_EQ(Fielder(5, 3).slotMark, "m3");
 
@@ -339,12 +335,12 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
 TEST_F(TradeTest, FailedOfferThenNoEndsTheTradesWithCancelDisabled) {
     Fielder(kUser, 4).arm = "S";  // 24: nobody matches
     BeginOffer();
-    Offer(4, {kResultNo});
+    Offer(PlayerRef::Fielder(4), {MessageResult::No});
     const std::vector<ScriptedScreen::Message>& messages = screen.messages;
     EXPECT_EQ(messages[messages.size() - 3].title, "トレード不成立");
     EXPECT_EQ(messages[messages.size() - 2].title, "トレード");
     EXPECT_EQ(LastMessage().text, "トレードを終了します。");
-    EXPECT_EQ(game.tradesDone, 0);
+    EXPECT_EQ(game.trade.done, 0);
     EXPECT_FALSE(screen.cancelEnabled);
     EXPECT_TRUE(TradesEnded());
     EXPECT_EQ(game.teams, [] {
@@ -358,7 +354,7 @@ TEST_F(TradeTest, PitchersAreExchangedWhole) {
     Pitcher(4, 10).delivery = "横手";
     const PitcherRecord own = Pitcher(kUser, 3);
     const PitcherRecord other = Pitcher(4, 10);
-    ExchangePlayers(game, kUser, 103, 4, 110);
+    ExchangePlayers(game, kUser, PlayerRef::Pitcher(3), 4, PlayerRef::Pitcher(10));
     PitcherRecord arrived = other;
     arrived.isTraded = true;
     PitcherRecord left = own;
@@ -366,21 +362,21 @@ TEST_F(TradeTest, PitchersAreExchangedWhole) {
     EXPECT_EQ(Pitcher(kUser, 3), arrived);
     EXPECT_EQ(Pitcher(4, 10), left);
     EXPECT_EQ(LastMessage().text, "P1-3投手とP4-10投手のトレードが成立しました。");
-    EXPECT_EQ(LastMessage().buttons, kButtonsOk);
+    EXPECT_EQ(LastMessage().buttons, MessageButtons::Ok);
     EXPECT_EQ(LastMessage().title, "トレード成立");
 }
 
 TEST_F(TradeTest, CancelWhileChoosingTheOfferAsksThenEndsTheTrades) {
     BeginOffer();
-    screen.answers.push_back(kResultNo);
+    screen.answers.push_back(MessageResult::No);
     TradeCancelClick(game);
     EXPECT_EQ(LastMessage().text, "トレードを終了してよろしいですか？");
-    EXPECT_EQ(LastMessage().buttons, kButtonsYesNo);
+    EXPECT_EQ(LastMessage().buttons, MessageButtons::YesNo);
     EXPECT_EQ(LastMessage().title, "トレードの中止");
     EXPECT_TRUE(screen.cancelEnabled);
     EXPECT_EQ(screen.openTables.size(), 2u);
 
-    screen.answers.push_back(kResultYes);
+    screen.answers.push_back(MessageResult::Yes);
     TradeCancelClick(game);
     EXPECT_FALSE(screen.cancelEnabled);
     EXPECT_TRUE(TradesEnded());
@@ -395,23 +391,24 @@ TEST_F(TradeTest, CancelWhileChoosingThePartnerDropsTheOfferUncounted) {
     Fielder(3, 2).arm = "B";
     Pitcher(kUser, 1).control = "B";
     Pitcher(3, 2).control = "B";
-    const std::vector<std::pair<int, const TableView*>> offers = {
-        {4, &game.tradeableFielderView}, {101, &game.tradeablePitcherView}};
+    const std::vector<std::pair<PlayerRef, const TableView*>> offers = {
+        {PlayerRef::Fielder(4), &game.trade.fielderView},
+        {PlayerRef::Pitcher(1), &game.trade.pitcherView}};
     BeginOffer();
     for (const auto& [offer, list] : offers) {
         Offer(offer);
         ASSERT_TRUE(IsOpen(*list));
-        screen.answers.push_back(kResultYes);  // trade again
+        screen.answers.push_back(MessageResult::Yes);  // trade again
         TradeCancelClick(game);
         const auto& stopped = screen.messages[screen.messages.size() - 3];
         EXPECT_EQ(stopped.text, "トレードを中止します。");
-        EXPECT_EQ(stopped.buttons, kButtonsOk);
+        EXPECT_EQ(stopped.buttons, MessageButtons::Ok);
         EXPECT_EQ(stopped.title, "トレードの中止");
         EXPECT_EQ(screen.messages[screen.messages.size() - 2].text,
                   "さらに、トレードを行いますか?");
         EXPECT_FALSE(IsOpen(*list));
-        EXPECT_EQ(game.tradesDone, 0);
-        EXPECT_EQ(game.gamePhase, kPhaseTradeOffer);
+        EXPECT_EQ(game.trade.done, 0);
+        EXPECT_EQ(game.gamePhase, GamePhase::TradeOffer);
         EXPECT_TRUE(screen.cancelEnabled);
         EXPECT_EQ(screen.openTables.size(), 2u);  // the rosters again
         EXPECT_EQ(Fielder(kUser, 4).name, "F1-4");
@@ -419,7 +416,7 @@ TEST_F(TradeTest, CancelWhileChoosingThePartnerDropsTheOfferUncounted) {
 }
 
 TEST_F(TradeTest, CancelOutsideTheTradeDoesNothing) {
-    for (int phase : {kPhaseNoGame, kPhaseDraftRunning, kPhaseCamp}) {
+    for (GamePhase phase : {GamePhase::NoGame, GamePhase::DraftRunning, GamePhase::Camp}) {
         game.gamePhase = phase;
         TradeCancelClick(game);
     }
@@ -432,45 +429,34 @@ TEST_F(TradeTest, ClicksOnTheWindowsReachTheTrade) {
     Fielder(3, 2).arm = "B";
     BeginOffer();
     const std::string fielders = "Team 1の野手一覧";
+    const std::string candidates = "トレード可能な野手一覧";
+    const auto list = [&](const std::string& caption) -> const TableView& {
+        return screen.openTables.at(screen.FindTable(caption));
+    };
+    const auto clickName = [&](const std::string& caption, int row) {
+        screen.ClickCell(game, caption, row, ColumnOf(list(caption), ColumnRole::Name));
+    };
     const std::size_t shown = screen.messages.size();
-    screen.ClickCell(game, fielders, 4, 2);  // the batting side, not the name
-    screen.ClickCell(game, fielders, 2, 1);  // a rookie: blue and locked
+    screen.ClickCell(game, fielders, 4, ColumnShowing<&FielderRecord::batSide>(list(fielders)));
+    clickName(fielders, 2);  // a rookie: blue and locked
     EXPECT_EQ(screen.messages.size(), shown);
-    screen.answers.push_back(kResultNo);
-    screen.ClickCell(game, "Team 1の投手一覧", 3, 1);
+    screen.answers.push_back(MessageResult::No);
+    clickName("Team 1の投手一覧", 3);
     EXPECT_EQ(LastMessage().text, "P1-3選手でよろしいですか?");
 
-    screen.answers.push_back(kResultYes);
-    screen.ClickCell(game, fielders, 4, 1);
-    ASSERT_EQ(game.gamePhase, kPhaseTradePartner);
+    screen.answers.push_back(MessageResult::Yes);
+    clickName(fielders, 4);
+    ASSERT_EQ(game.gamePhase, GamePhase::TradePartner);
     const std::size_t asked = screen.messages.size();
-    screen.ClickCell(game, "トレード可能な野手一覧", 1, 1);   // the team mark
+    screen.ClickCell(game, candidates, 1, ColumnOf(list(candidates), ColumnRole::TeamMark));
     TableClick(game, 5, 1, TableKind::FielderRoster, kUser);  // a late click on the closed roster
     EXPECT_EQ(screen.messages.size(), asked);
 
-    screen.answers = {kResultYes, kResultNo};
-    screen.ClickCell(game, "トレード可能な野手一覧", 1, 2);
+    screen.answers = {MessageResult::Yes, MessageResult::No};
+    clickName(candidates, 1);
     EXPECT_EQ(Fielder(kUser, 4).name, "F3-2");
     EXPECT_EQ(Fielder(3, 2).name, "F1-4");
     EXPECT_EQ(LastMessage().text, "トレードを終了します。");
-}
-
-TEST(NarrowFullWidthAsciiTest, OnlyFullWidthAsciiFormsBecomeAscii) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Ｇ", "G"},
-        {"Ｔ１２", "T12"},
-        {"ｂ！～", "b!~"},                 // U+FF42, the first and the last form
-        {"巨Ｇ", "巨G"},                   // other characters stay
-        {"ｱ", "ｱ"},                        // half-width katakana U+FF71 is not an ASCII form
-        {"｟", "｟"},                      // U+FF5F, just past the range
-        {"\xEF\xBC\x80", "\xEF\xBC\x80"},  // U+FF00, just before it
-        {"　", "　"},                      // the ideographic space is kept
-        {"M\xEF\xBC", "M\xEF\xBC"},        // a cut sequence is copied as it is
-        {"", ""},
-    };
-    for (const auto& [wide, narrow] : cases) {
-        EXPECT_EQ(NarrowFullWidthAscii(wide), narrow) << wide;
-    }
 }
 
 }  // namespace

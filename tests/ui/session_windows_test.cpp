@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../tools/tool_runner.h"
 #include "camp/camp.h"
 #include "data/team_data_format.h"
 #include "data/team_data_writer.h"
@@ -27,16 +26,17 @@
 #include "save/save_team_state.h"
 #include "steps.h"
 #include "table/list_columns.h"
+#include "tool_runner.h"
 #include "trade/trade.h"
-#include "ui/frm_about.h"
-#include "ui/frm_msg_bx.h"
-#include "ui/frm_orvex.h"
-#include "ui/frm_slct.h"
-#include "ui/frm_start.h"
-#include "ui/frm_table.h"
-#include "ui/frm_tm_dat.h"
+#include "ui/about_box.h"
+#include "ui/layout/widget_helpers.h"
+#include "ui/list_window.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
 #include "ui/qt_screen.h"
-#include "ui/widget_helpers.h"
+#include "ui/start_dialog.h"
+#include "ui/team_dialog.h"
+#include "ui/team_status_window.h"
 #include "uniform_league.h"
 
 namespace {
@@ -61,16 +61,16 @@ struct Session {
 struct AnswerYes {
     int shown = 0;
     EveryModal answer{[this](QDialog* dialog) {
-        if (auto* box = qobject_cast<FrmMsgBx*>(dialog)) {
+        if (auto* box = qobject_cast<MessageBox*>(dialog)) {
             ++shown;
-            (box->cmdYes->isHidden() ? box->cmdOk : box->cmdYes)->click();
+            (box->YesButton()->isHidden() ? box->OkButton() : box->YesButton())->click();
         }
     }};
 };
 
 // Clicks the middle of a cell of an open table window.
 void ClickCell(QtScreen& screen, const TableView& view, int row, int column) {
-    FrmTable* table = screen.TableWindow(view.Window);
+    ListWindow* table = screen.TableWindow(view.Window);
     QVERIFY(table != nullptr);
     const TableGeometry& geometry = table->Geometry();
     const QPoint at(
@@ -86,10 +86,11 @@ struct RefusedFile : NullScreen {
     std::string title;
     std::string AskTeamDataFile() override { return file; }
     std::string SaveFileDialog(const SaveFileRequest&) override { return file; }
-    int ShowMessage(const std::string& shown, int, const std::string& shownTitle) override {
+    MessageResult ShowMessage(const std::string& shown, MessageButtons,
+                              const std::string& shownTitle) override {
         text = shown;
         title = shownTitle;
-        return kResultOk;
+        return MessageResult::Ok;
     }
 };
 
@@ -115,7 +116,7 @@ void SessionWindowsTest::campCountsThePointsLeftAtEveryClick() {
     Session session;
     AnswerYes answers;
     session.screen.RunRules([&] { RunSteps(session.game, {StartCamp}); });
-    const QLabel* points = session.screen.StatusWindow().lblPointsLeft;
+    const QLabel* points = session.screen.StatusWindow().PointsLeftLabel();
     QVERIFY(points->isVisible());
     QCOMPARE(points->text(), QStringLiteral("残り 3 ポイント"));
 
@@ -141,16 +142,16 @@ void SessionWindowsTest::campCountsThePointsLeftAtEveryClick() {
 
     // The longest count fits its line, in the strip between the manager's box and the
     // explanation, over neither.
-    const FrmTmDat& status = session.screen.StatusWindow();
+    const TeamStatusWindow& status = session.screen.StatusWindow();
     QVERIFY(points->fontMetrics().horizontalAdvance(
                 QStringLiteral("残り 0 ポイント（選んだ項目はクリックで外せます）")) <=
             points->contentsRect().width());
-    const QRect manager(status.lblUserManager->mapTo(&status, QPoint(0, 0)),
-                        status.lblUserManager->size());
+    const QRect manager(status.ManagerLabel()->mapTo(&status, QPoint(0, 0)),
+                        status.ManagerLabel()->size());
     QVERIFY(!points->geometry().intersects(manager));
-    QVERIFY(!points->geometry().intersects(status.lblExplanationGame->geometry()));
-    QVERIFY(WrappedTextHeight(status.lblExplanationGame) <=
-            WrappedTextRoom(status.lblExplanationGame));
+    QVERIFY(!points->geometry().intersects(status.ExplanationLabel()->geometry()));
+    QVERIFY(WrappedTextHeight(status.ExplanationLabel()) <=
+            WrappedTextRoom(status.ExplanationLabel()));
 
     session.screen.RunRules([&] { PressExecution(session.game); });
     QVERIFY(!points->isVisible());
@@ -182,12 +183,13 @@ void SessionWindowsTest::refusedFileNamesItsFirstPlaceInsideTheBox() {
         Game game(screen, SeededRandom(1), KELVORO_SOURCE_DIR);
         NewGame(game);
         QCOMPARE(QString::fromStdString(screen.title), QString::fromUtf8(refused.title));
-        const FrmMsgBx box(screen.text, kButtonsOk, screen.title);
-        const QStringList lines = box.lblMsg->text().split(QChar('\n'));
+        const MessageBox box(screen.text, MessageButtons::Ok, screen.title);
+        const QStringList lines = box.MessageLabel()->text().split(QChar('\n'));
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], QString::fromUtf8(refused.firstLine));
         QCOMPARE(lines[2], QStringLiteral("すべての箇所は kelvoro-check で確かめられます。"));
-        QVERIFY2(WrappedTextHeight(box.lblMsg) <= WrappedTextRoom(box.lblMsg), screen.text.c_str());
+        QVERIFY2(WrappedTextHeight(box.MessageLabel()) <= WrappedTextRoom(box.MessageLabel()),
+                 screen.text.c_str());
     }
 }
 
@@ -202,34 +204,35 @@ void SessionWindowsTest::theSaveMessageNamesTheReportInsideTheBox() {
     game.userTeam = 1;
     RunSteps(game, {SaveTeamState});
     QCOMPARE(QString::fromStdString(screen.title), QStringLiteral("チームの状態の保存完了"));
-    const FrmMsgBx box(screen.text, kButtonsOk, screen.title);
-    QVERIFY(box.lblMsg->text().endsWith(
+    const MessageBox box(screen.text, MessageButtons::Ok, screen.title);
+    QVERIFY(box.MessageLabel()->text().endsWith(
         QStringLiteral("\nシーズンオフの記録: 2027年シーズン終了後.txt.report.html　"
                        "リーグの歴史: 2027年シーズン終了後.txt.history.html")));
-    QVERIFY2(WrappedTextHeight(box.lblMsg) <= WrappedTextRoom(box.lblMsg), screen.text.c_str());
+    QVERIFY2(WrappedTextHeight(box.MessageLabel()) <= WrappedTextRoom(box.MessageLabel()),
+             screen.text.c_str());
 }
 
 // A league saved deep in a folder tree: the box grows to keep every line of the message, and its
 // buttons stay below the text.
 void SessionWindowsTest::aLongMessageMakesTheBoxTallerInsteadOfCuttingIt() {
-    const FrmMsgBx usual("保存を完了しました。", kButtonsOk, "題");
+    const MessageBox usual("保存を完了しました。", MessageButtons::Ok, "題");
     std::string path = "C:\\";
     for (int depth = 0; depth < 12; ++depth) {
         path += "ベストプレープロ野球のデータ\\";
     }
-    const FrmMsgBx box(path + "2027年シーズン終了後.txt", kButtonsOk, "題");
+    const MessageBox box(path + "2027年シーズン終了後.txt", MessageButtons::Ok, "題");
     QVERIFY(box.height() > usual.height());
-    QVERIFY(WrappedTextHeight(box.lblMsg) <= WrappedTextRoom(box.lblMsg));
-    QVERIFY(box.cmdOk->y() >= box.lblMsg->geometry().bottom());
+    QVERIFY(WrappedTextHeight(box.MessageLabel()) <= WrappedTextRoom(box.MessageLabel()));
+    QVERIFY(box.OkButton()->y() >= box.MessageLabel()->geometry().bottom());
     QCOMPARE(box.width(), usual.width());
 }
 
 void SessionWindowsTest::eachWindowShowsOnlyTheButtonsItAllows() {
     IconClickCounter clicks;
-    FrmMsgBx box("本文", kButtonsOk, "題");
-    FrmSlct teams("本文", "題", TeamNames());
-    FrmStart start;
-    FrmAbout about(clicks);
+    MessageBox box("本文", MessageButtons::Ok, "題");
+    TeamDialog teams("本文", "題", TeamNames());
+    StartDialog start;
+    AboutBox about(clicks);
     const struct {
         QWidget* window;
         bool closeBox;
@@ -249,7 +252,7 @@ void SessionWindowsTest::eachWindowShowsOnlyTheButtonsItAllows() {
 void SessionWindowsTest::aMinimisedDialogComesBackWithTheMainWindow() {
     QtScreen screen(".", SilentMusic());
     screen.MainWindow().show();
-    FrmMsgBx box("本文", kButtonsOk, "題", &screen.MainWindow());
+    MessageBox box("本文", MessageButtons::Ok, "題", &screen.MainWindow());
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     // What a window manager does when the box's minimise button is pressed anyway.
@@ -265,18 +268,18 @@ void SessionWindowsTest::aStartCancelledOrClosedSaysHowToStartAgain() {
     session.game.gameLoaded = false;
     session.game.userTeam = 0;
     const QString howToStart = QStringLiteral("ゲーム(G) → スタート(S) で始めます。");
-    const QLabel* statusLine = session.screen.MainWindow().lblHowToStart;
+    const QLabel* statusLine = session.screen.MainWindow().HowToStartLine();
 
     // The team dialog closed by the window manager's close box, a team chosen in the list; then
     // the start dialog cancelled.
     bool cancelTheStart = false;
     const EveryModal closeTheTeams([&](QDialog* dialog) {
-        if (auto* start = qobject_cast<FrmStart*>(dialog)) {
-            start->txtFileName->setText(QStringLiteral(KELVORO_SOURCE_DIR) +
-                                        QStringLiteral("/samples/league_layout1.txt"));
-            (cancelTheStart ? start->cmdCancel : start->cmdLoadFile)->click();
-        } else if (auto* teams = qobject_cast<FrmSlct*>(dialog)) {
-            teams->lstTeam->setCurrentRow(2);
+        if (auto* start = qobject_cast<StartDialog*>(dialog)) {
+            start->FileNameEdit()->setText(QStringLiteral(KELVORO_SOURCE_DIR) +
+                                           QStringLiteral("/samples/league_layout1.txt"));
+            (cancelTheStart ? start->CancelButton() : start->LoadButton())->click();
+        } else if (auto* teams = qobject_cast<TeamDialog*>(dialog)) {
+            teams->TeamList()->setCurrentRow(2);
             QVERIFY(statusLine->text().isEmpty());  // a game is being started
             teams->close();
         }
@@ -284,7 +287,7 @@ void SessionWindowsTest::aStartCancelledOrClosedSaysHowToStartAgain() {
     session.screen.RunRules([&] { NewGame(session.game); });
     QCOMPARE(session.game.userTeam, 0);
     QVERIFY(!session.game.gameLoaded);
-    QVERIFY(session.screen.MainWindow().mnuStart->isEnabled());
+    QVERIFY(session.screen.MainWindow().StartItem()->isEnabled());
     QCOMPARE(statusLine->text(), howToStart);
 
     cancelTheStart = true;
@@ -317,16 +320,16 @@ void SessionWindowsTest::theMainWindowFitsASmallScreen() {
     }
 
     // Whatever lies beyond the area's edge can be scrolled to.
-    FrmOrvex window;
+    MainWindow window;
     window.resize(640, 480);
     window.show();
     QWidget* far = new QWidget;
     far->setFixedSize(200, 100);
-    window.mdiArea->addSubWindow(far)->move(900, 700);
+    window.Area()->addSubWindow(far)->move(900, 700);
     far->show();
-    QCOMPARE(window.mdiArea->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    QTRY_VERIFY(window.mdiArea->verticalScrollBar()->maximum() > 0);
-    QVERIFY(window.mdiArea->horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(window.Area()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QTRY_VERIFY(window.Area()->verticalScrollBar()->maximum() > 0);
+    QVERIFY(window.Area()->horizontalScrollBar()->maximum() > 0);
 }
 
 void SessionWindowsTest::theStatusButtonsAnswerTheirKeysFromAnyWindow() {
@@ -334,15 +337,15 @@ void SessionWindowsTest::theStatusButtonsAnswerTheirKeysFromAnyWindow() {
     TableView list;
     LayOutList(list, TableKind::InfoList, 0, "一覧", 3, FielderColumns(), 150);
     session.screen.ShowTable(list);
-    FrmTable* table = session.screen.TableWindow(list.Window);
-    session.screen.MainWindow().mdiArea->setActiveSubWindow(
+    ListWindow* table = session.screen.TableWindow(list.Window);
+    session.screen.MainWindow().Area()->setActiveSubWindow(
         session.screen.TableSubWindow(list.Window));
     table->setFocus();
     QApplication::setActiveWindow(&session.screen.MainWindow());
     QVERIFY(QTest::qWaitForWindowActive(&session.screen.MainWindow()));
 
-    FrmTmDat& status = session.screen.StatusWindow();
-    for (QPushButton* button : {status.cmdExecution, status.cmdCancel}) {
+    TeamStatusWindow& status = session.screen.StatusWindow();
+    for (QPushButton* button : {status.ExecutionButton(), status.CancelButton()}) {
         const QKeySequence key = QKeySequence::mnemonic(button->text());
         QSignalSpy pressed(button, &QPushButton::clicked);
         button->setEnabled(false);
@@ -359,13 +362,13 @@ void SessionWindowsTest::theStatusButtonsAnswerTheirKeysFromAnyWindow() {
 void SessionWindowsTest::theOfferedPlayerStandsBesideTheCandidates() {
     Session session;
     session.game.teams[3].fielders[4].name = "放出候補";
-    session.game.tradeCandidateTeam = {2, 5};
-    session.game.tradeCandidateSlot = {1, 7};
-    session.game.offeredSlot = 4;
-    session.game.gamePhase = kPhaseTradePartner;
+    session.game.trade.candidateTeam = {2, 5};
+    session.game.trade.candidatePlayer = {PlayerRef::Fielder(1), PlayerRef::Fielder(7)};
+    session.game.trade.offered = PlayerRef::Fielder(4);
+    session.game.gamePhase = GamePhase::TradePartner;
     session.screen.RunRules([&] { ShowTradeableFielders(session.game); });
-    const TableView& list = session.game.tradeableFielderView;
-    const TableView& offered = session.game.offeredPlayerView;
+    const TableView& list = session.game.trade.fielderView;
+    const TableView& offered = session.game.trade.offeredView;
     QMdiSubWindow* listWindow = session.screen.TableSubWindow(list.Window);
     QMdiSubWindow* offeredWindow = session.screen.TableSubWindow(offered.Window);
     QVERIFY(listWindow != nullptr && offeredWindow != nullptr);
@@ -373,10 +376,10 @@ void SessionWindowsTest::theOfferedPlayerStandsBesideTheCandidates() {
     QCOMPARE(offeredWindow->windowTitle(), QStringLiteral("トレードに出す選手"));
     QVERIFY(!offeredWindow->geometry().intersects(listWindow->geometry()));
     QVERIFY(!offeredWindow->geometry().intersects(session.screen.StatusSubWindow().geometry()));
-    QCOMPARE(session.screen.MainWindow().mdiArea->activeSubWindow(), listWindow);
+    QCOMPARE(session.screen.MainWindow().Area()->activeSubWindow(), listWindow);
 
     // The team mark names the team in full on pointing at it.
-    FrmTable* candidates = session.screen.TableWindow(list.Window);
+    ListWindow* candidates = session.screen.TableWindow(list.Window);
     const TableGeometry& geometry = candidates->Geometry();
     QCOMPARE(candidates->TipAt(QPoint(geometry.columnLeft[1] + 5, geometry.rowTop[2] + 5)),
              QString::fromStdString(session.game.teams[5].name));
@@ -385,10 +388,10 @@ void SessionWindowsTest::theOfferedPlayerStandsBesideTheCandidates() {
     AnswerYes answers;
     ClickCell(session.screen, offered, 1, 2);
     QCOMPARE(answers.shown, 0);
-    QCOMPARE(session.game.gamePhase, static_cast<int>(kPhaseTradePartner));
+    QCOMPARE(session.game.gamePhase, GamePhase::TradePartner);
     const WindowId windows[] = {list.Window, offered.Window};
-    session.game.offerOpened = true;
-    session.game.tradesDone = kTradeLimit;  // the cancel then ends the trades
+    session.game.trade.offerOpened = true;
+    session.game.trade.done = kTradeLimit;  // the cancel then ends the trades
     session.screen.RunRules([&] { PressCancel(session.game); });
     for (const WindowId window : windows) {
         QCOMPARE(session.screen.TableWindow(window), nullptr);

@@ -16,20 +16,20 @@
 #include "game/game.h"
 #include "game/game_end.h"
 #include "qt_test_support.h"
-#include "ui/frm_about.h"
-#include "ui/frm_msg_bx.h"
-#include "ui/frm_orvex.h"
-#include "ui/frm_tm_dat.h"
+#include "ui/about_box.h"
+#include "ui/layout/widget_helpers.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
 #include "ui/qt_screen.h"
-#include "ui/widget_helpers.h"
+#include "ui/team_status_window.h"
 
 namespace {
 
 // Left edges in pixels of OK, Cancel, Yes and No; -1 for a hidden button.
 struct ButtonLayout {
-    int buttons;
+    MessageButtons buttons;
     int ok, cancel, yes, no;
-    QPushButton* FrmMsgBx::*focused;
+    QPushButton* (MessageBox::*focused)() const;
 };
 
 }  // namespace
@@ -38,18 +38,19 @@ Q_DECLARE_METATYPE(ButtonLayout)
 
 namespace {
 
-QList<QPushButton*> ButtonsOf(FrmMsgBx& box) {
-    return {box.cmdOk, box.cmdCancel, box.cmdYes, box.cmdNo};
+QList<QPushButton*> ButtonsOf(MessageBox& box) {
+    return {box.OkButton(), box.CancelButton(), box.YesButton(), box.NoButton()};
 }
 
 // A dialog shown for the test, closed when the test ends.
 struct ShownBox {
-    explicit ShownBox(int buttons, const std::string& text = "テスト") : box(text, buttons, "題") {
+    explicit ShownBox(MessageButtons buttons, const std::string& text = "テスト")
+        : box(text, buttons, "題") {
         box.show();
         QApplication::setActiveWindow(&box);
         QVERIFY(QTest::qWaitForWindowActive(&box));
     }
-    FrmMsgBx box;
+    MessageBox box;
 };
 
 void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -83,25 +84,28 @@ class UiWindowsTest : public QObject {
 void UiWindowsTest::messageBoxLaysOutEachButtonSet_data() {
     QTest::addColumn<ButtonLayout>("layout");
     // For an outer width of 358 pixels a 75-pixel button centred at f starts at 358 f - 37.5.
-    QTest::newRow("0 OK") << ButtonLayout{0, 142, -1, -1, -1, &FrmMsgBx::cmdOk};
-    QTest::newRow("1 OK Cancel") << ButtonLayout{1, 82, 201, -1, -1, &FrmMsgBx::cmdOk};
-    QTest::newRow("2 design") << ButtonLayout{2, 5, 83, 161, 239, &FrmMsgBx::cmdOk};
-    QTest::newRow("3 Yes No Cancel") << ButtonLayout{3, -1, 231, 52, 142, &FrmMsgBx::cmdYes};
-    QTest::newRow("4 Yes No") << ButtonLayout{4, -1, -1, 82, 201, &FrmMsgBx::cmdYes};
-    QTest::newRow("9 as design") << ButtonLayout{9, 5, 83, 161, 239, &FrmMsgBx::cmdOk};
+    using enum MessageButtons;
+    QTest::newRow("0 OK") << ButtonLayout{Ok, 142, -1, -1, -1, &MessageBox::OkButton};
+    QTest::newRow("1 OK Cancel") << ButtonLayout{OkCancel, 82, 201, -1, -1, &MessageBox::OkButton};
+    QTest::newRow("2 design") << ButtonLayout{Design, 5, 83, 161, 239, &MessageBox::OkButton};
+    QTest::newRow("3 Yes No Cancel")
+        << ButtonLayout{YesNoCancel, -1, 231, 52, 142, &MessageBox::YesButton};
+    QTest::newRow("4 Yes No") << ButtonLayout{YesNo, -1, -1, 82, 201, &MessageBox::YesButton};
+    QTest::newRow("9 as design") << ButtonLayout{static_cast<MessageButtons>(9), 5, 83, 161, 239,
+                                                 &MessageBox::OkButton};
 }
 
 void UiWindowsTest::messageBoxLaysOutEachButtonSet() {
     QFETCH(ButtonLayout, layout);
     ShownBox shown(layout.buttons);
-    FrmMsgBx& box = shown.box;
+    MessageBox& box = shown.box;
     QCOMPARE(box.size(), QSize(358, 131));
     // Shown, the box lays its buttons out by its outer width, frame included.
-    const int shownOkLeft = box.cmdOk->x();
+    const int shownOkLeft = box.OkButton()->x();
     box.LayOutButtons(box.frameGeometry().width());
-    QCOMPARE(box.cmdOk->x(), shownOkLeft);
+    QCOMPARE(box.OkButton()->x(), shownOkLeft);
     box.LayOutButtons(358);
-    QCOMPARE(box.lblMsg->geometry(), QRect(9, 7, 341, 83));
+    QCOMPARE(box.MessageLabel()->geometry(), QRect(9, 7, 341, 83));
     const int expected[] = {layout.ok, layout.cancel, layout.yes, layout.no};
     const QList<QPushButton*> buttons = ButtonsOf(box);
     for (int i = 0; i < 4; ++i) {
@@ -110,80 +114,86 @@ void UiWindowsTest::messageBoxLaysOutEachButtonSet() {
             QCOMPARE(buttons[i]->geometry(), QRect(expected[i], 101, 75, 23));
         }
     }
-    QCOMPARE(box.focusWidget(), box.*layout.focused);
-    QCOMPARE(box.cmdOk->text(), QStringLiteral("OK"));
-    QCOMPARE(box.cmdCancel->text(), QStringLiteral("キャンセル"));
-    QCOMPARE(box.cmdYes->text(), QStringLiteral("はい(&Y)"));
-    QCOMPARE(box.cmdNo->text(), QStringLiteral("いいえ(&N)"));
+    QCOMPARE(box.focusWidget(), (box.*layout.focused)());
+    QCOMPARE(box.OkButton()->text(), QStringLiteral("OK"));
+    QCOMPARE(box.CancelButton()->text(), QStringLiteral("キャンセル"));
+    QCOMPARE(box.YesButton()->text(), QStringLiteral("はい(&Y)"));
+    QCOMPARE(box.NoButton()->text(), QStringLiteral("いいえ(&N)"));
     QVERIFY(!(box.windowFlags() & Qt::WindowCloseButtonHint));
 }
 
 void UiWindowsTest::messageBoxReturnsTheCodeOfThePressedButton() {
+    using B = MessageButtons;
+    using R = MessageResult;
     const struct {
-        int buttons;
-        QPushButton* FrmMsgBx::*button;
-        int code;
-    } presses[] = {{0, &FrmMsgBx::cmdOk, 1},  {1, &FrmMsgBx::cmdCancel, 2},
-                   {3, &FrmMsgBx::cmdYes, 6}, {3, &FrmMsgBx::cmdNo, 7},
-                   {4, &FrmMsgBx::cmdNo, 7},  {2, &FrmMsgBx::cmdYes, 6}};
+        MessageButtons buttons;
+        QPushButton* (MessageBox::*button)() const;
+        MessageResult result;
+    } presses[] = {{B::Ok, &MessageBox::OkButton, R::Ok},
+                   {B::OkCancel, &MessageBox::CancelButton, R::Cancel},
+                   {B::YesNoCancel, &MessageBox::YesButton, R::Yes},
+                   {B::YesNoCancel, &MessageBox::NoButton, R::No},
+                   {B::YesNo, &MessageBox::NoButton, R::No},
+                   {B::Design, &MessageBox::YesButton, R::Yes}};
     for (const auto& press : presses) {
         WhenModalShown(
-            [&](QDialog* dialog) { (static_cast<FrmMsgBx*>(dialog)->*press.button)->click(); });
-        QCOMPARE(ShowMessageBox("問い", press.buttons, "題"), press.code);
+            [&](QDialog* dialog) { (static_cast<MessageBox*>(dialog)->*press.button)()->click(); });
+        QCOMPARE(ShowMessageBox("問い", press.buttons, "題"), press.result);
     }
 }
 
 void UiWindowsTest::messageBoxKeys() {
     {  // Enter presses the focused button; Esc does nothing without Cancel.
-        ShownBox shown(kButtonsOk);
+        ShownBox shown(MessageButtons::Ok);
         PressKey(shown.box.focusWidget(), Qt::Key_Escape);
         QVERIFY(shown.box.isVisible());
         PressKey(shown.box.focusWidget(), Qt::Key_Return);
         QVERIFY(!shown.box.isVisible());
-        QCOMPARE(shown.box.Response(), kResultOk);
+        QCOMPARE(shown.box.Response(), MessageResult::Ok);
     }
     {
-        ShownBox shown(kButtonsYesNo);
+        ShownBox shown(MessageButtons::YesNo);
         PressKey(shown.box.focusWidget(), Qt::Key_Escape);
         QVERIFY(shown.box.isVisible());
         PressKey(shown.box.focusWidget(), Qt::Key_N, Qt::AltModifier);
-        QTRY_COMPARE(shown.box.Response(), kResultNo);  // an access key presses after a flash
+        QTRY_COMPARE(shown.box.Response(),
+                     MessageResult::No);  // an access key presses after a flash
     }
     {
-        ShownBox shown(kButtonsYesNo);
-        PressKey(shown.box.cmdYes, Qt::Key_Y, Qt::AltModifier);
-        QTRY_COMPARE(shown.box.Response(), kResultYes);
+        ShownBox shown(MessageButtons::YesNo);
+        PressKey(shown.box.YesButton(), Qt::Key_Y, Qt::AltModifier);
+        QTRY_COMPARE(shown.box.Response(), MessageResult::Yes);
     }
     {
-        ShownBox shown(kButtonsYesNoCancel);
+        ShownBox shown(MessageButtons::YesNoCancel);
         PressKey(shown.box.focusWidget(), Qt::Key_Escape);
         QVERIFY(!shown.box.isVisible());
-        QCOMPARE(shown.box.Response(), kResultCancel);
+        QCOMPARE(shown.box.Response(), MessageResult::Cancel);
     }
     {  // Tab walks Yes, No, Cancel.
-        ShownBox shown(kButtonsYesNoCancel);
+        ShownBox shown(MessageButtons::YesNoCancel);
         PressKey(shown.box.focusWidget(), Qt::Key_Tab);
-        QCOMPARE(shown.box.focusWidget(), shown.box.cmdNo);
+        QCOMPARE(shown.box.focusWidget(), shown.box.NoButton());
         PressKey(shown.box.focusWidget(), Qt::Key_Tab);
-        QCOMPARE(shown.box.focusWidget(), shown.box.cmdCancel);
+        QCOMPARE(shown.box.focusWidget(), shown.box.CancelButton());
     }
 }
 
 void UiWindowsTest::messageBoxClosedWithoutAButtonAnswersCancel() {
     WhenModalShown([](QDialog* dialog) { dialog->close(); });
-    QCOMPARE(ShowMessageBox("問い", kButtonsYesNo, "題"), kResultCancel);
+    QCOMPARE(ShowMessageBox("問い", MessageButtons::YesNo, "題"), MessageResult::Cancel);
 }
 
 void UiWindowsTest::messageBoxShowsTextLiterallyOverSeveralLines() {
-    ShownBox shown(kButtonsOk, "一行目\r二行目 & 三\r三行目\r四行目");
-    QLabel* label = shown.box.lblMsg;
+    ShownBox shown(MessageButtons::Ok, "一行目\r二行目 & 三\r三行目\r四行目");
+    QLabel* label = shown.box.MessageLabel();
     QCOMPARE(label->text(), QStringLiteral("一行目\n二行目 & 三\n三行目\n四行目"));
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QVERIFY(label->wordWrap());
 
-    ShownBox longText(kButtonsOk, std::string(60, 'x') + " " + std::string(60, 'x'));
-    const int oneLine = longText.box.lblMsg->fontMetrics().lineSpacing();
-    QVERIFY(WrappedTextHeight(longText.box.lblMsg) >= 2 * oneLine);
+    ShownBox longText(MessageButtons::Ok, std::string(60, 'x') + " " + std::string(60, 'x'));
+    const int oneLine = longText.box.MessageLabel()->fontMetrics().lineSpacing();
+    QVERIFY(WrappedTextHeight(longText.box.MessageLabel()) >= 2 * oneLine);
 }
 
 void UiWindowsTest::statusWindowSitsTopRightTwelvePixelsIn() {
@@ -195,15 +205,15 @@ void UiWindowsTest::statusWindowSitsTopRightTwelvePixelsIn() {
     screen.ShowStatusWindow();
 
     QMdiSubWindow& child = screen.StatusSubWindow();
-    const int areaWidth = screen.MainWindow().mdiArea->viewport()->width();
+    const int areaWidth = screen.MainWindow().Area()->viewport()->width();
     QVERIFY(child.isVisible());
     QCOMPARE(child.geometry().top(), 0);
     QCOMPARE(child.geometry().right() + 1, areaWidth - 12);
     QCOMPARE(screen.StatusWindow().size(), QSize(280, 284));
-    QCOMPARE(screen.StatusWindow().lblUserTeam->text(), QStringLiteral("東京ファルコンズ"));
-    QCOMPARE(screen.StatusWindow().cmdExecution->text(), QStringLiteral("実行(&E)"));
-    QCOMPARE(screen.StatusWindow().cmdCancel->text(), QStringLiteral("取消(&C)"));
-    QVERIFY(!screen.StatusWindow().cmdExecution->isEnabled());
+    QCOMPARE(screen.StatusWindow().TeamLabel()->text(), QStringLiteral("東京ファルコンズ"));
+    QCOMPARE(screen.StatusWindow().ExecutionButton()->text(), QStringLiteral("実行(&E)"));
+    QCOMPARE(screen.StatusWindow().CancelButton()->text(), QStringLiteral("取消(&C)"));
+    QVERIFY(!screen.StatusWindow().ExecutionButton()->isEnabled());
     QVERIFY(!(child.windowFlags() & Qt::WindowCloseButtonHint));
     child.close();
     QVERIFY(child.isVisible());  // the user cannot close it
@@ -215,27 +225,26 @@ void UiWindowsTest::statusWindowSitsTopRightTwelvePixelsIn() {
         "キャンプを終了する場合は、終了ボタンを押してください。\r"
         "クリックして選択した項目に、1ポイント、チーム合計で3ポイントまで加算できます。"
         "青色で表示されている選手、\"S\"、\"A\"、\"-\"の項目には、加算できません。");
-    const QLabel* explanation = screen.StatusWindow().lblExplanationGame;
+    const QLabel* explanation = screen.StatusWindow().ExplanationLabel();
     QVERIFY(WrappedTextHeight(explanation) <= WrappedTextRoom(explanation));
 
     screen.SetCancelEnabled(true);
-    QVERIFY(screen.StatusWindow().cmdCancel->isEnabled());
+    QVERIFY(screen.StatusWindow().CancelButton()->isEnabled());
     screen.PlayMusic(screen.MusicPath("Game29_2.mid"), true);
-    QVERIFY(screen.StatusWindow().tmrMIDIRepeat->isActive());
-    QCOMPARE(screen.StatusWindow().tmrMIDIRepeat->interval(), 3000);
+    QVERIFY(screen.BackgroundMusic().RepeatTimerEnabled());
     screen.StopMusic();
-    QVERIFY(!screen.StatusWindow().tmrMIDIRepeat->isActive());
+    QVERIFY(!screen.BackgroundMusic().RepeatTimerEnabled());
 }
 
 void UiWindowsTest::aboutBoxShowsTitleVersionAndLinks() {
     IconClickCounter clicks;
-    FrmAbout about(clicks);
+    AboutBox about(clicks);
     QCOMPARE(about.windowTitle(), QStringLiteral("The Kelvoro 2 のバージョン情報"));
-    QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.1.5"));
-    QCOMPARE(about.lblTitle->text(), QStringLiteral("The Kelvoro 2"));
-    QVERIFY(!about.lblURL->text().startsWith(QStringLiteral("http")));
-    QVERIFY(!about.lblMailAddress->text().startsWith(QStringLiteral("mailto")));
-    QVERIFY(about.lblInformation->text().endsWith(
+    QCOMPARE(about.VersionLabel()->text(), QStringLiteral("Version 1.1.5"));
+    QCOMPARE(about.TitleLabel()->text(), QStringLiteral("The Kelvoro 2"));
+    QVERIFY(!about.WebAddressLabel()->text().startsWith(QStringLiteral("http")));
+    QVERIFY(!about.MailAddressLabel()->text().startsWith(QStringLiteral("mailto")));
+    QVERIFY(about.InformationLabel()->text().endsWith(
         QStringLiteral("\n\n  ご意見、ご感想、バグ報告等、お待ちしております。")));
     QCOMPARE(about.size(), QSize(346, 262));
 
@@ -267,19 +276,19 @@ void DoubleClick(QWidget* icon) {
 int ThanksShown(IconClickCounter& clicks, int singleClicks, bool thenDoubleClick) {
     int shown = 0;
     const EveryModal answer([&](QDialog* dialog) {
-        auto* box = qobject_cast<FrmMsgBx*>(dialog);
+        auto* box = qobject_cast<MessageBox*>(dialog);
         if (box != nullptr && box->windowTitle() == QStringLiteral("2001.10.1")) {
             ++shown;
-            box->cmdOk->click();
+            box->OkButton()->click();
         }
     });
-    FrmAbout about(clicks);
+    AboutBox about(clicks);
     about.show();
     for (int i = 0; i < singleClicks; ++i) {
-        QTest::mouseClick(about.imgIcon, Qt::LeftButton);
+        QTest::mouseClick(about.Icon(), Qt::LeftButton);
     }
     if (thenDoubleClick) {
-        DoubleClick(about.imgIcon);
+        DoubleClick(about.Icon());
     }
     QCoreApplication::processEvents();
     return shown;
@@ -317,15 +326,15 @@ struct RunningProgram {
     Game game;
 };
 
-void AnswerQuitQuestion(int code, int* asked) {
-    WhenModalShown([code, asked](QDialog* dialog) {
-        auto* box = qobject_cast<FrmMsgBx*>(dialog);
+void AnswerQuitQuestion(MessageResult answer, int* asked) {
+    WhenModalShown([answer, asked](QDialog* dialog) {
+        auto* box = qobject_cast<MessageBox*>(dialog);
         QVERIFY(box != nullptr);
-        QCOMPARE(box->lblMsg->text(),
+        QCOMPARE(box->MessageLabel()->text(),
                  QStringLiteral("ゲームの途中ですが、終了してもよろしいですか?"));
         QCOMPARE(box->windowTitle(), QStringLiteral("The Kelvoro 2"));
         ++*asked;
-        (code == kResultYes ? box->cmdYes : box->cmdNo)->click();
+        (answer == MessageResult::Yes ? box->YesButton() : box->NoButton())->click();
     });
 }
 
@@ -367,48 +376,48 @@ void UiWindowsTest::saveDialogOffersTheFiltersAndAddsTheExtension() {
 void UiWindowsTest::quitWithoutGameAsksNothing() {
     RunningProgram program;
     program.screen.PlayMusic(program.screen.MusicPath("Game29_2.mid"), true);
-    program.screen.MainWindow().mnuExit->trigger();
+    program.screen.MainWindow().ExitItem()->trigger();
     QVERIFY(program.screen.Ended());
     QVERIFY(!program.screen.MainWindow().isVisible());
-    QVERIFY(!program.screen.StatusWindow().tmrMIDIRepeat->isActive());
+    QVERIFY(!program.screen.BackgroundMusic().RepeatTimerEnabled());
 }
 
 void UiWindowsTest::quitDuringGameAsksAndNoKeepsPlaying() {
     for (const bool throughMenu : {true, false}) {
         RunningProgram program;
         program.game.gameLoaded = true;
-        program.game.gamePhase = kPhaseTradeOffer;
+        program.game.gamePhase = GamePhase::TradeOffer;
         program.screen.PlayMusic(program.screen.MusicPath("Game29_2.mid"), true);
         const auto quit = [&] {
             if (throughMenu) {
-                program.screen.MainWindow().mnuExit->trigger();
+                program.screen.MainWindow().ExitItem()->trigger();
             } else {
                 program.screen.MainWindow().close();
             }
         };
         int asked = 0;
-        AnswerQuitQuestion(kResultNo, &asked);
+        AnswerQuitQuestion(MessageResult::No, &asked);
         quit();
         QCOMPARE(asked, 1);
         QVERIFY(!program.screen.Ended());
         QVERIFY(program.screen.MainWindow().isVisible());
-        QVERIFY(program.screen.StatusWindow().tmrMIDIRepeat->isActive());
+        QVERIFY(program.screen.BackgroundMusic().RepeatTimerEnabled());
 
-        AnswerQuitQuestion(kResultYes, &asked);
+        AnswerQuitQuestion(MessageResult::Yes, &asked);
         quit();
         QCOMPARE(asked, 2);
         QVERIFY(program.screen.Ended());
-        QVERIFY(!program.screen.StatusWindow().tmrMIDIRepeat->isActive());
+        QVERIFY(!program.screen.BackgroundMusic().RepeatTimerEnabled());
     }
 }
 
 void UiWindowsTest::quitDuringWaitEndsAtOnce() {
     RunningProgram program;
     program.game.gameLoaded = true;
-    program.game.gamePhase = kPhaseDraftRunning;
+    program.game.gamePhase = GamePhase::DraftRunning;
     int asked = 0;
     QTimer::singleShot(50, [&] {
-        AnswerQuitQuestion(kResultYes, &asked);
+        AnswerQuitQuestion(MessageResult::Yes, &asked);
         program.screen.MainWindow().close();
     });
     bool ranOn = false;
@@ -439,13 +448,13 @@ void UiWindowsTest::quitDuringWaitEndsAtOnce() {
 void UiWindowsTest::endOfGameEndsWithoutTheQuitQuestion() {
     RunningProgram program;
     program.game.gameLoaded = true;
-    program.game.gamePhase = kPhaseCamp;
+    program.game.gamePhase = GamePhase::Camp;
     program.screen.ShowStatusWindow();
     QStringList shown;
     const EveryModal answer([&](QDialog* dialog) {
-        auto* box = qobject_cast<FrmMsgBx*>(dialog);
-        shown << box->lblMsg->text();
-        box->cmdOk->click();
+        auto* box = qobject_cast<MessageBox*>(dialog);
+        shown << box->MessageLabel()->text();
+        box->OkButton()->click();
     });
     bool ranOn = false;
     program.screen.RunRules([&] {
@@ -461,12 +470,13 @@ void UiWindowsTest::endOfGameEndsWithoutTheQuitQuestion() {
 void UiWindowsTest::endDuringQuestionEndsAtOnce() {
     RunningProgram program;
     program.game.gameLoaded = true;
-    program.game.gamePhase = kPhaseCamp;
+    program.game.gamePhase = GamePhase::Camp;
     // A wait inside a wait: the end leaves both, and neither caller runs on.
     QTimer::singleShot(50, [&] {
         program.screen.RunRules([&] {
             WhenModalShown([&](QDialog*) { program.screen.EndNow(); });
-            program.screen.ShowMessage("キャンプを実行してよろしいですか？", kButtonsYesNo, "題");
+            program.screen.ShowMessage("キャンプを実行してよろしいですか？", MessageButtons::YesNo,
+                                       "題");
             QFAIL("the inner call ran on");
         });
     });

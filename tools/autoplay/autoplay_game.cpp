@@ -3,7 +3,6 @@
 #include "camp/camp_growth.h"
 #include "draft/draft_choice.h"
 #include "draft/draft_lists.h"
-#include "flow/game_flow.h"
 #include "flow/user_actions.h"
 #include "retirement/retirement.h"
 #include "table/list_columns.h"
@@ -15,15 +14,15 @@ constexpr int kMaxUserSteps = 100;
 
 // False when the rule finds no rookie the user could still name.
 bool NameRookie(Game& game) {
-    const DraftPass pass =
-        game.gamePhase == kPhaseDraftNomination ? DraftPass::Nomination : DraftPass::Substitute;
-    const int code = ChooseComputerRookie(game, game.userTeam, game.draftRound, pass);
-    if (code == 0) {
+    const DraftPass pass = game.gamePhase == GamePhase::DraftNomination ? DraftPass::Nomination
+                                                                        : DraftPass::Substitute;
+    const PlayerRef rookie = ChooseComputerRookie(game, game.userTeam, game.draft.round, pass);
+    if (rookie.IsNobody()) {
         return false;
     }
-    const TableView& list = IsPitcherCode(code) ? game.rookiePitcherView : game.rookieFielderView;
-    const int row = IsPitcherCode(code) ? code - kPitcherCodeBase : code;
-    ClickTableCell(game, row, ColumnOf(list, ColumnRole::Name), list.Kind, list.Index);
+    const TableView& list =
+        rookie.IsPitcher() ? game.draft.rookiePitcherView : game.draft.rookieFielderView;
+    ClickTableCell(game, rookie.slot, ColumnOf(list, ColumnRole::Name), list.Kind, list.Index);
     return true;
 }
 
@@ -40,15 +39,15 @@ void ExecuteCampWithoutPoints(Game& game, AutoplayRun& run) {
 // One user action for the phase the game waits in; false when it waits for nothing we know.
 bool TakeUserStep(Game& game, AutoplayRun& run) {
     switch (game.gamePhase) {
-        case kPhaseDraftNomination:
-        case kPhaseDraftSubstitute:
+        case GamePhase::DraftNomination:
+        case GamePhase::DraftSubstitute:
             NameRookie(game);
             return true;
-        case kPhaseTradeOffer:
-        case kPhaseTradePartner:
+        case GamePhase::TradeOffer:
+        case GamePhase::TradePartner:
             PressCancel(game);
             return true;
-        case kPhaseCamp:
+        case GamePhase::Camp:
             ExecuteCampWithoutPoints(game, run);
             return true;
         default:
@@ -56,20 +55,18 @@ bool TakeUserStep(Game& game, AutoplayRun& run) {
     }
 }
 
-// The title the lists give to the record column of an item code; "-" for none.
-std::string ItemHeading(int code) {
-    const bool pitcher = IsPitcherCode(code);
-    const std::string title =
-        TitleOfRecordColumn(pitcher, pitcher ? code - kPitcherCodeBase : code);
+// The title the lists give to a fielder's or a pitcher's record column; "-" for none.
+std::string ItemHeading(bool pitcher, int column) {
+    const std::string title = TitleOfRecordColumn(pitcher, column);
     return title.empty() ? "-" : title;
 }
 
-// A draft pick under the kind of its rookie: "野手 name", "投手 name", or "-" for none.
-std::string PickText(const Game& game, int code) {
-    if (code == 0) {
+// A draft pick under the kind of its rookie: "野手 name", "投手 name", or "-" for nobody.
+std::string PickText(const Game& game, PlayerRef rookie) {
+    if (rookie.IsNobody()) {
         return "-";
     }
-    return (IsPitcherCode(code) ? "投手 " : "野手 ") + RookieName(game, code);
+    return (rookie.IsPitcher() ? "投手 " : "野手 ") + RookieName(game, rookie);
 }
 
 std::string TeamLabel(const Game& game, int team) {
@@ -81,7 +78,6 @@ std::string TeamLabel(const Game& game, int team) {
 AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen, const League& league,
                           const LeagueFileStamp& read) {
     AutoplayRun run;
-    ResetGame(game);
     StartNewGameOn(game, league, read);
     for (int step = 0; step < kMaxUserSteps && !screen.programEnded; ++step) {
         if (!TakeUserStep(game, run)) {
@@ -89,8 +85,7 @@ AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen, const League& leag
         }
     }
     if (!screen.programEnded) {
-        run.message = {"ゲームが進まなくなりました（フェーズ " + std::to_string(game.gamePhase) +
-                           " で、自動の操作がない入力を待っています）。",
+        run.message = {"ゲームが進まなくなりました（自動の操作がない入力を待っています）。",
                        "kelvoro-autoplay"};
         return run;
     }
@@ -126,8 +121,8 @@ std::string OffSeasonReport(const Game& game, const AutoplayRun& run, const Leag
     report += "キャンプ\n";
     for (int t = 1; t <= kTeamCount; ++t) {
         if (t != game.userTeam) {
-            report += TeamLabel(game, t) + ": 野手 " + ItemHeading(run.fielderItem[t]) +
-                      " / 投手 " + ItemHeading(run.pitcherItem[t]) + "\n";
+            report += TeamLabel(game, t) + ": 野手 " + ItemHeading(false, run.fielderItem[t]) +
+                      " / 投手 " + ItemHeading(true, run.pitcherItem[t]) + "\n";
         }
     }
     return report;

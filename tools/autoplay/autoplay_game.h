@@ -15,8 +15,9 @@ struct AutoplayRun {
         Failed,    // the game ended early or could not write; the message says why
     };
     End end = End::Failed;
-    AutoplayScreen::Message message;          // for Failed
-    OneBased<int, kTeamCount> fielderItem{};  // each computer team's camp items; 0 for the user
+    AutoplayScreen::Message message;  // for Failed
+    // Each computer team's camp items, as record columns; 0 for the user.
+    OneBased<int, kTeamCount> fielderItem{};
     OneBased<int, kTeamCount> pitcherItem{};
 };
 

@@ -2,9 +2,10 @@
 
 #include "save/save_team_state.h"
 
-int AutoplayScreen::ShowMessage(const std::string& text, int buttons, const std::string& title) {
+MessageResult AutoplayScreen::ShowMessage(const std::string& text, MessageButtons buttons,
+                                          const std::string& title) {
     lastMessage = {text, title};
-    if (saveDialogs == 1 && buttons == kButtonsOk && saveFailure.text.empty() &&
+    if (saveDialogs == 1 && buttons == MessageButtons::Ok && saveFailure.text.empty() &&
         title == "チームの状態の保存") {
         saveFailure = lastMessage;
     }
@@ -12,7 +13,7 @@ int AutoplayScreen::ShowMessage(const std::string& text, int buttons, const std:
                                     text.find(kHistoryNotWritten) != std::string::npos)) {
         reportFailure = lastMessage;
     }
-    return buttons == kButtonsOk ? kResultOk : kResultYes;
+    return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::Yes;
 }
 
 std::string AutoplayScreen::SaveFileDialog(const SaveFileRequest&) {

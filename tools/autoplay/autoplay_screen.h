@@ -25,7 +25,8 @@ class AutoplayScreen : public NullScreen {
     bool programEnded = false;
     int saveDialogs = 0;  // a second dialog in one game means the first path failed
 
-    int ShowMessage(const std::string& text, int buttons, const std::string& title) override;
+    MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
+                              const std::string& title) override;
     int SelectTeam(const std::string&, const std::string&,
                    const std::vector<std::string>&) override {
         return team_;

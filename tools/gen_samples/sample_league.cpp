@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "data/ratings.h"
+#include "data/team_data_lines.h"
 #include "data/team_data_notation.h"
 
 namespace {
@@ -107,7 +108,8 @@ FielderRecord DrawFielder(SampleRandom& random, int slot, std::string name) {
         }
     }
 
-    for (int column = item::arm; column <= item::power; ++column) {
+    for (int column = RecordColumnOf(&FielderRecord::arm);
+         column <= RecordColumnOf(&FielderRecord::power); ++column) {
         FielderColumn(fielder, column) = DrawLetter(random, AbilityWeights(talent));
     }
     if (RatingValue(fielder.power) >= 4) {

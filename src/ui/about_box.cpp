@@ -1,0 +1,109 @@
+#include "ui/about_box.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+
+#include "about_settings.h"
+#include "game/game.h"
+#include "ui/layout/twips.h"
+#include "ui/layout/widget_helpers.h"
+#include "ui/message_box.h"
+
+namespace {
+
+constexpr int kThanksClickCount = 33;
+
+void OpenWebLink(const QString& target) {
+    QDesktopServices::openUrl(QUrl(target));
+}
+
+}  // namespace
+
+bool IconClickCounter::Add(int clicks) {
+    if (count > kThanksClickCount) {
+        return false;  // counting stops once past the mark
+    }
+    count += clicks;
+    return count == kThanksClickCount;
+}
+
+AboutBox::AboutBox(IconClickCounter& iconClicks, QWidget* parent)
+    : QDialog(parent), iconClicks_(iconClicks) {
+    MakeFixedDialog(this, true);
+    setFixedSize(TwipsSize(5190, 3930));
+    const QString title = QString::fromUtf8(kApplicationTitle);
+    setWindowTitle(title + QStringLiteral(" のバージョン情報"));
+
+    icon_ = new QLabel(this);
+    icon_->setGeometry(TwipsRect(390, 240, 540, 540));
+    icon_->setPixmap(QApplication::windowIcon().pixmap(icon_->size()));
+    icon_->installEventFilter(this);
+
+    titleLabel_ = MakeLabel(this, title, 1320, 120, 3675, 240);
+    versionLabel_ = MakeLabel(
+        this,
+        QStringLiteral("Version %1.%2.%3").arg(kVersionMajor, kVersionMinor, kVersionRevision),
+        1320, 360, 3285, 225);
+    legalNoticeLabel_ = MakeLabel(this, QString::fromUtf8(kLegalNotice), 1320, 720, 3705, 255);
+
+    auto* line1 = new QFrame(this);
+    line1->setFrameShape(QFrame::HLine);
+    line1->setFrameShadow(QFrame::Sunken);
+    line1->setGeometry(TwipsToPixelsX(120), TwipsToPixelsY(1200) - 1, TwipsToPixelsX(5040 - 120),
+                       2);
+
+    webButton_ = MakeButton(this, QStringLiteral("WebSiteへ(&W)"), 240, 1320, 2295, 375);
+    webAddressLabel_ = MakeLabel(this, QString::fromUtf8(kWebAddress), 2640, 1440, 2415, 255);
+    mailButton_ = MakeButton(this, QStringLiteral("メールで感想を送る(&S)"), 240, 1800, 2295, 375);
+    mailAddressLabel_ = MakeLabel(this, QString::fromUtf8(kMailAddress), 2640, 1920, 2295, 255);
+
+    informationLabel_ =
+        MakeWrappedLabel(this,
+                         QStringLiteral(" ゲームデザイン・音楽: %1 プロジェクト\n"
+                                        "  プログラム: %1 開発チーム\n\n"
+                                        "  ご意見、ご感想、バグ報告等、お待ちしております。")
+                             .arg(title),
+                         135, 2280, 4965, 1065);
+    MakeBoxed(informationLabel_, palette().color(QPalette::Base));
+    QFont informationFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    informationFont.setPointSizeF(9.75);
+    informationLabel_->setFont(informationFont);
+
+    okButton_ = MakeButton(this, QStringLiteral("OK"), 3720, 3480, 1380, 345);
+    // OK is both the default and the cancel button.
+    okButton_->setAutoDefault(true);
+    okButton_->setDefault(true);
+    setTabOrder(okButton_, webButton_);
+    setTabOrder(webButton_, mailButton_);
+
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(webButton_, &QPushButton::clicked, this,
+            [] { OpenWebLink(QStringLiteral("http://") + QString::fromUtf8(kWebAddress)); });
+    connect(mailButton_, &QPushButton::clicked, this,
+            [] { OpenWebLink(QStringLiteral("mailto:") + QString::fromUtf8(kMailAddress)); });
+    okButton_->setFocus();
+}
+
+void AboutBox::CountIconClicks(int clicks) {
+    if (iconClicks_.Add(clicks)) {
+        ShowMessageBox(kThanksMessage, MessageButtons::Ok, "2001.10.1", this);
+    }
+}
+
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+    if (watched == icon_ && (press || doubleClick) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // A double click arrives as a press followed by a double-click press: 1 + 2 in all.
+        CountIconClicks(press ? 1 : 2);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

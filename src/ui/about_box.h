@@ -1,0 +1,51 @@
+#pragma once
+
+// The about box: title, version, legal notice, credits and the links to the web page and mail.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// Clicks on the about box's icon, counted over every opening of the box in one run.
+struct IconClickCounter {
+    int count = 0;
+    // Adds clicks; true exactly when this brings the count to 33.
+    bool Add(int clicks);
+};
+
+class AboutBox : public QDialog {
+    Q_OBJECT
+
+  public:
+    AboutBox(IconClickCounter& iconClicks, QWidget* parent = nullptr);
+
+    void CountIconClicks(int clicks);
+
+    QLabel* Icon() const { return icon_; }
+    QLabel* TitleLabel() const { return titleLabel_; }
+    QLabel* VersionLabel() const { return versionLabel_; }
+    QLabel* LegalNoticeLabel() const { return legalNoticeLabel_; }
+    QLabel* WebAddressLabel() const { return webAddressLabel_; }
+    QLabel* MailAddressLabel() const { return mailAddressLabel_; }
+    QLabel* InformationLabel() const { return informationLabel_; }
+    QPushButton* WebButton() const { return webButton_; }
+    QPushButton* MailButton() const { return mailButton_; }
+    QPushButton* OkButton() const { return okButton_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    IconClickCounter& iconClicks_;
+    QLabel* icon_;
+    QLabel* titleLabel_;
+    QLabel* versionLabel_;
+    QLabel* legalNoticeLabel_;
+    QLabel* webAddressLabel_;
+    QLabel* mailAddressLabel_;
+    QLabel* informationLabel_;
+    QPushButton* webButton_;
+    QPushButton* mailButton_;
+    QPushButton* okButton_;
+};

@@ -1,0 +1,380 @@
+#include "ui/list_window.h"
+
+#include <QCoreApplication>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "table/list_columns.h"
+#include "ui/layout/twips.h"
+#include "ui/layout/widget_helpers.h"
+
+namespace {
+
+const QString kDesignCaption = QStringLiteral("表ウィンドウ");
+const QString kTitleFontFamily = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr int kTitleDesignPointSize = 9;
+constexpr int kScrollBarWidthTwips = 255;
+constexpr int kBlindHeightTwips = 120;
+const QColor kGradientLeft{16, 8, 44};
+const QColor kGradientRight{152, 123, 226};
+
+QColor QtColor(Color color) {
+    return {color.red, color.green, color.blue};
+}
+
+QFont TitleFont(int pointSize) {
+    QFont font(kTitleFontFamily);
+    font.setBold(true);
+    font.setPointSize(pointSize > 0 ? pointSize : kTitleDesignPointSize);
+    return font;
+}
+
+}  // namespace
+
+ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(kDesignCaption);
+    setFocusPolicy(Qt::StrongFocus);
+    scrollBar_ = new QScrollBar(Qt::Vertical, this);
+    scrollBar_->setEnabled(false);
+    scrollBar_->setTracking(false);  // the grid moves when a dragged thumb is released
+    scrollBar_->setGeometry(0, 0, ScrollBarWidth(), 1);
+    connect(scrollBar_, &QScrollBar::valueChanged, this, [this] { update(); });
+}
+
+int ListWindow::ScrollBarWidth() const {
+    return TwipsToPixelsX(kScrollBarWidthTwips);
+}
+
+int ListWindow::CellPointSize(int row, int column) const {
+    const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
+    return cellPointSize_.at(static_cast<std::size_t>(CellIndex(row, column, rows)));
+}
+
+int ListWindow::BlindHeight() {
+    return TwipsToPixelsY(kBlindHeightTwips);
+}
+
+void ListWindow::ShowTable(const TableView& view) {
+    view_ = view;
+    geometry_ = MeasureTable(view_);
+    const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
+    const int columns = static_cast<int>(geometry_.columnLeft.size()) - 1;
+
+    cellPointSize_.assign(static_cast<std::size_t>(rows * columns) + 1, kDefaultCellFontSize);
+    for (int column = 1; column <= columns; ++column) {
+        for (int row = 1; row <= rows; ++row) {
+            const int size = view_.Cell(row, column).FontSize;
+            cellPointSize_[static_cast<std::size_t>(CellIndex(row, column, rows))] =
+                size != 0 ? size : kDefaultCellFontSize;
+        }
+    }
+
+    const int scrollBarHeight = geometry_.visibleHeight;
+    scrollBar_->setGeometry(geometry_.gridWidth, 0, ScrollBarWidth(), scrollBarHeight);
+    scrollBar_->setEnabled(geometry_.scrolls);
+    if (geometry_.scrolls) {
+        scrollBar_->setRange(0, geometry_.scrollMax);
+        scrollBar_->setSingleStep(geometry_.scrollStep);
+        scrollBar_->setPageStep(geometry_.scrollStep);
+    } else {
+        scrollBar_->setRange(0, 0);
+    }
+    setFixedSize(ScrollBarWidth() + geometry_.gridWidth + 1,
+                 geometry_.visibleHeight + BlindHeight());
+    // The cursor starts on the first row's name, the cell most lists are clicked in.
+    const int nameColumn = ColumnOf(view_, ColumnRole::Name);
+    cursor_ = {1, nameColumn != 0 ? nameColumn : 1};
+    RefreshTable(view);
+    SetTableTitles(view);
+}
+
+void ListWindow::RefreshTable(const TableView& view) {
+    const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
+    const int columns = static_cast<int>(geometry_.columnLeft.size()) - 1;
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= columns; ++column) {
+            TableCell& shown = view_.Cell(row, column);
+            const TableCell& given = view.Cell(row, column);
+            shown.Text = given.Text;
+            shown.ForeColor = given.ForeColor;
+            shown.Tip = given.Tip;
+        }
+    }
+    cellsShown_ = true;
+    update();
+}
+
+void ListWindow::SetTableTitles(const TableView& view) {
+    if (!view.Caption.empty()) {
+        setWindowTitle(QString::fromStdString(view.Caption));
+    }
+    view_.RowTitle = view.RowTitle;
+    view_.ColumnTitle = view.ColumnTitle;
+    titlesShown_ = true;
+    update();
+}
+
+const QFont& ListWindow::CellFont(int pointSize) {
+    auto found = cellFonts_.find(pointSize);
+    if (found == cellFonts_.end()) {
+        QFont font = this->font();
+        font.setPointSize(pointSize);
+        found = cellFonts_.emplace(pointSize, font).first;
+    }
+    return found->second;
+}
+
+void ListWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int top = -scrollBar_->value();
+    const int visible = geometry_.visibleHeight;
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.save();
+    painter.setClipRect(0, 0, width(), visible);
+    painter.fillRect(0, top, width(), geometry_.gridHeight, kLightYellow);
+    if (view_.TitleRowHeight > 0) {
+        QLinearGradient gradient(1, 0, geometry_.gridWidth - 1, 0);
+        gradient.setColorAt(0, kGradientLeft);
+        gradient.setColorAt(1, kGradientRight);
+        painter.fillRect(1, top + 1, geometry_.gridWidth - 2, view_.TitleRowHeight, gradient);
+    }
+    PaintRules(painter, top);
+    if (titlesShown_) {
+        PaintTitles(painter, top);
+    }
+    if (cellsShown_) {
+        PaintCells(painter, top, visible);
+    }
+    if (hasFocus() && cursor_.row != 0) {
+        const QRect cell(geometry_.columnLeft[static_cast<std::size_t>(cursor_.column)],
+                         top + geometry_.rowTop[static_cast<std::size_t>(cursor_.row)],
+                         view_.ColumnWidth[cursor_.column], view_.RowHeight[cursor_.row]);
+        painter.setClipRect(0, 0, width(), visible);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(cell.adjusted(1, 1, -2, -2));
+    }
+    painter.restore();
+}
+
+void ListWindow::PaintRules(QPainter& painter, int top) {
+    painter.setPen(QPen(Qt::black, 0));
+    const int width = this->width();
+    const int height = geometry_.gridHeight;
+    const int gridWidth = geometry_.gridWidth;
+    painter.drawLine(0, top, width - 1, top);
+    painter.drawLine(0, top + height - 1, width - 1, top + height - 1);
+    painter.drawLine(0, top, 0, top + height - 1);
+    painter.drawLine(width - 1, top, width - 1, top + height - 1);
+
+    int y = 1;
+    if (view_.TitleRowHeight > 0) {
+        y = 1 + view_.TitleRowHeight;
+        painter.drawLine(1, top + y, gridWidth, top + y);
+        ++y;
+    }
+    for (int row = 1; row < static_cast<int>(geometry_.rowTop.size()); ++row) {
+        y += view_.RowHeight[row];
+        painter.drawLine(1, top + y, gridWidth, top + y);
+        ++y;
+    }
+    int x = 1;
+    if (view_.RowTitleWidth > 0) {
+        x = 1 + view_.RowTitleWidth;
+        painter.drawLine(x, top + 1, x, top + height);
+        ++x;
+    }
+    for (int column = 1; column < static_cast<int>(geometry_.columnLeft.size()); ++column) {
+        x += view_.ColumnWidth[column];
+        painter.drawLine(x, top + 1, x, top + height);
+        ++x;
+    }
+}
+
+void ListWindow::PaintTitles(QPainter& painter, int top) {
+    painter.setPen(Qt::white);
+    const int titleHeight = view_.TitleRowHeight;
+    for (int column = 1; column < static_cast<int>(geometry_.columnLeft.size()); ++column) {
+        const int columnWidth = view_.ColumnWidth[column];
+        if (titleHeight < 1 || columnWidth < 1) {
+            continue;
+        }
+        painter.setFont(TitleFont(view_.ColumnTitleFontSize[column]));
+        const QRect box(geometry_.columnLeft[static_cast<std::size_t>(column)], top + 1,
+                        columnWidth, titleHeight);
+        painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
+                         QString::fromStdString(view_.ColumnTitle[column]));
+    }
+    if (view_.RowTitleWidth < 1) {
+        return;
+    }
+    for (int row = 1; row < static_cast<int>(geometry_.rowTop.size()); ++row) {
+        painter.setFont(TitleFont(view_.RowTitleFontSize[row]));
+        const QRect box(1, top + geometry_.rowTop[static_cast<std::size_t>(row)],
+                        view_.RowTitleWidth, view_.RowHeight[row]);
+        painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
+                         QString::fromStdString(view_.RowTitle[row]));
+    }
+}
+
+void ListWindow::PaintCells(QPainter& painter, int top, int visibleBottom) {
+    const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
+    for (int column = 1; column < static_cast<int>(geometry_.columnLeft.size()); ++column) {
+        const int columnWidth = view_.ColumnWidth[column];
+        if (columnWidth < 1) {
+            continue;
+        }
+        const int left = geometry_.columnLeft[static_cast<std::size_t>(column)];
+        for (int row = 1; row <= rows; ++row) {
+            const int y = top + geometry_.rowTop[static_cast<std::size_t>(row)];
+            const int rowHeight = view_.RowHeight[row];
+            if (y + rowHeight <= 0 || y >= visibleBottom) {
+                continue;
+            }
+            const TableCell& cell = view_.Cell(row, column);
+            if (cell.Text.empty()) {
+                continue;
+            }
+            const QRect box(left, y, columnWidth, rowHeight);
+            painter.setClipRect(box.intersected(QRect(0, 0, width(), visibleBottom)));
+            painter.setFont(
+                CellFont(cellPointSize_[static_cast<std::size_t>(CellIndex(row, column, rows))]));
+            painter.setPen(QtColor(cell.ForeColor));
+            painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
+                             QString::fromStdString(cell.Text));
+        }
+    }
+}
+
+int ListWindow::CellUnder(const QPoint& point) const {
+    if (!cellsShown_ || point.y() < 0 || point.y() >= geometry_.visibleHeight) {
+        return 0;
+    }
+    const CellAt at = CellAtPoint(view_, geometry_, point.x(), point.y() + scrollBar_->value());
+    if (at.row == 0) {
+        return 0;
+    }
+    return CellIndex(at.row, at.column, static_cast<int>(geometry_.rowTop.size()) - 1);
+}
+
+void ListWindow::mousePressEvent(QMouseEvent* event) {
+    pressedCell_ = event->button() == Qt::LeftButton ? CellUnder(event->position().toPoint()) : 0;
+}
+
+void ListWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const int cell = pressedCell_;
+    pressedCell_ = 0;
+    if (event->button() != Qt::LeftButton || cell == 0 ||
+        CellUnder(event->position().toPoint()) != cell) {
+        return;
+    }
+    const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
+    // The cursor goes where the click went; the grid stays where the player sees it.
+    cursor_ = {CellRow(cell, rows), CellColumn(cell, rows)};
+    update();
+    emit cellClicked(cursor_.row, cursor_.column);
+}
+
+void ListWindow::MoveCursor(int row, int column) {
+    const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
+    const int columns = static_cast<int>(geometry_.columnLeft.size()) - 1;
+    cursor_ = {std::clamp(row, 1, rows), std::clamp(column, 1, columns)};
+    // The grid scrolls to keep the cursor's row in view, from above with the height of the title
+    // row to spare, so that the first row brings the titles back.
+    const int top = geometry_.rowTop[static_cast<std::size_t>(cursor_.row)];
+    const int bottom = top + view_.RowHeight[cursor_.row] + 1;
+    const int above = top - view_.TitleRowHeight - 2;
+    if (above < scrollBar_->value()) {
+        scrollBar_->setValue(above);
+    } else if (bottom > scrollBar_->value() + geometry_.visibleHeight) {
+        scrollBar_->setValue(bottom - geometry_.visibleHeight);
+    }
+    update();
+}
+
+void ListWindow::keyPressEvent(QKeyEvent* event) {
+    if (!cellsShown_ || cursor_.row == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Left:
+            MoveCursor(cursor_.row, cursor_.column - 1);
+            return;
+        case Qt::Key_Right:
+            MoveCursor(cursor_.row, cursor_.column + 1);
+            return;
+        case Qt::Key_Up:
+            MoveCursor(cursor_.row - 1, cursor_.column);
+            return;
+        case Qt::Key_Down:
+            MoveCursor(cursor_.row + 1, cursor_.column);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+                emit cellClicked(cursor_.row, cursor_.column);
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ListWindow::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ListWindow::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+QString ListWindow::TipAt(const QPoint& point) const {
+    if (point.y() < 0 || point.y() >= geometry_.visibleHeight) {
+        return {};
+    }
+    const int y = point.y() + scrollBar_->value();
+    if (titlesShown_) {
+        if (const int column = TitleColumnAtPoint(view_, geometry_, point.x(), y)) {
+            return QString::fromStdString(view_.ColumnLegend[column]);
+        }
+    }
+    const CellAt at = CellAtPoint(view_, geometry_, point.x(), y);
+    if (!cellsShown_ || at.row == 0) {
+        return {};
+    }
+    return QString::fromStdString(view_.Cell(at.row, at.column).Tip);
+}
+
+bool ListWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = TipAt(help->pos());
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ListWindow::wheelEvent(QWheelEvent* event) {
+    // The wheel over the grid turns its scroll bar, in the bar's own steps.
+    if (scrollBar_->isEnabled()) {
+        QCoreApplication::sendEvent(scrollBar_, event);
+    } else {
+        event->ignore();
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+// A table window's grid: one widget that paints the titles, the rules and every cell of a
+// TableView and turns a click on a cell into its (row, column). From the keyboard the arrow keys
+// move a cell cursor and Enter or Space clicks the cell under it. Pointing at a column title
+// shows what the column means, at a cell its tip.
+
+#include <QFont>
+#include <QWidget>
+#include <map>
+
+#include "table/table_view.h"
+#include "ui/layout/table_geometry.h"
+
+class QScrollBar;
+
+class ListWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ListWindow(QWidget* parent = nullptr);
+
+    // Builds the grid of a freshly filled view: sizes, fonts, titles and cells.
+    void ShowTable(const TableView& view);
+    // Copies the text and colour of every cell and shows the cells.
+    void RefreshTable(const TableView& view);
+    // Sets the caption and the title texts and shows the titles.
+    void SetTableTitles(const TableView& view);
+
+    TableKind Kind() const { return view_.Kind; }
+    int Index() const { return view_.Index; }
+    const TableGeometry& Geometry() const { return geometry_; }
+    int ScrollBarWidth() const;
+    // The point size a cell is drawn in, fixed when the grid was built.
+    int CellPointSize(int row, int column) const;
+    // The strip below the visible grid that the window keeps in its plain background colour.
+    static int BlindHeight();
+    // The cell under the keyboard's cursor.
+    CellAt Cursor() const { return cursor_; }
+    // What pointing at a point of the window shows: a column's legend or a cell's tip.
+    QString TipAt(const QPoint& point) const;
+    QScrollBar* ScrollBar() const { return scrollBar_; }
+
+  signals:
+    void cellClicked(int row, int column);
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    QScrollBar* scrollBar_;
+    TableView view_;
+    TableGeometry geometry_;
+    bool titlesShown_ = false;
+    bool cellsShown_ = false;
+    std::vector<int> cellPointSize_;  // by CellIndex, fixed when the grid is built
+    int pressedCell_ = 0;
+    CellAt cursor_;
+    std::map<int, QFont> cellFonts_;
+
+    int CellUnder(const QPoint& point) const;
+    void MoveCursor(int row, int column);
+    const QFont& CellFont(int pointSize);
+    void PaintTitles(QPainter& painter, int top);
+    void PaintCells(QPainter& painter, int top, int visibleBottom);
+    void PaintRules(QPainter& painter, int top);
+};

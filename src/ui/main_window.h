@@ -1,0 +1,64 @@
+#pragma once
+
+// The main window: an MDI area with a tiled background that holds every other window, and the
+// game and help menus.
+
+#include <QMainWindow>
+#include <QMargins>
+#include <QRect>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+
+// The design size of the main window: room for the draft's three lists beside the status window.
+inline constexpr QSize kMainWindowDesignSize{1280, 880};
+
+// Where the main window goes on a screen with this available area: at its design size, or as
+// much of it as the area holds once the window frame is added, centred.
+QRect FittedMainWindow(const QRect& available, const QMargins& frame);
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    // Sets the caption and the tiled background picture.
+    void SetUpMainWindow();
+
+    QMdiArea* Area() const { return area_; }
+    QMenu* GameMenu() const { return gameMenu_; }
+    QAction* StartItem() const { return startItem_; }
+    QAction* ExitItem() const { return exitItem_; }
+    QMenu* HelpMenu() const { return helpMenu_; }
+    QAction* HelpItem() const { return helpItem_; }
+    QAction* AboutItem() const { return aboutItem_; }
+    // The line under the area that says how to start while no game runs. A label of the status
+    // bar, so that a menu's passing hints do not wipe it out.
+    QLabel* HowToStartLine() const { return howToStartLine_; }
+
+    // Asked before the window closes (menu, close box or session end alike): true lets it close.
+    std::function<bool()> queryUnload;
+    // Runs once the window has closed: the program ends.
+    std::function<void()> unloaded;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+  private:
+    QMdiArea* area_;
+    QMenu* gameMenu_;
+    QAction* startItem_;
+    QAction* exitItem_;
+    QMenu* helpMenu_;
+    QAction* helpItem_;
+    QAction* aboutItem_;
+    QLabel* howToStartLine_;
+    QSize fittedSize_;
+    bool frameFitted_ = false;
+    void FitToScreen(const QMargins& frame);
+};

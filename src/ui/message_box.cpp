@@ -1,0 +1,147 @@
+#include "ui/message_box.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QWindow>
+
+#include "game/screen.h"
+#include "ui/layout/twips.h"
+#include "ui/layout/widget_helpers.h"
+
+namespace {
+
+constexpr int kButtonTop = 1515;
+constexpr int kButtonWidth = 1125;
+constexpr int kButtonHeight = 345;
+
+// Where a set puts each button: the fraction of the outer width at which its centre stands, or 0
+// for a hidden button. The design set, and any value outside the sets, keeps every button at its
+// design position.
+struct ButtonPlaces {
+    double ok, cancel, yes, no;
+};
+
+bool PlacesOf(MessageButtons buttons, ButtonPlaces& places) {
+    switch (buttons) {
+        case MessageButtons::Ok:
+            places = {1.0 / 2, 0, 0, 0};
+            return true;
+        case MessageButtons::OkCancel:
+            places = {1.0 / 3, 2.0 / 3, 0, 0};
+            return true;
+        case MessageButtons::YesNoCancel:
+            places = {0, 3.0 / 4, 1.0 / 4, 1.0 / 2};
+            return true;
+        case MessageButtons::YesNo:
+            places = {0, 0, 1.0 / 3, 2.0 / 3};
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+MessageBox::MessageBox(const std::string& text, MessageButtons buttons, const std::string& title,
+                       QWidget* parent)
+    : QDialog(parent), buttons_(buttons) {
+    MakeFixedDialog(this, false);
+    setFixedSize(TwipsSize(5370, 1965));
+    setWindowTitle(QString::fromStdString(title));
+
+    messageLabel_ = MakeWrappedLabel(this, DisplayText(text), 135, 105, 5115, 1245);
+    MakeBoxed(messageLabel_, Qt::white);
+
+    okButton_ = MakeResponseButton(QStringLiteral("OK"), 75, MessageResult::Ok);
+    cancelButton_ = MakeResponseButton(QStringLiteral("キャンセル"), 1245, MessageResult::Cancel);
+    yesButton_ = MakeResponseButton(QStringLiteral("はい(&Y)"), 2415, MessageResult::Yes);
+    noButton_ = MakeResponseButton(QStringLiteral("いいえ(&N)"), 3585, MessageResult::No);
+    setTabOrder(okButton_, yesButton_);
+    setTabOrder(yesButton_, noButton_);
+    setTabOrder(noButton_, cancelButton_);
+    GrowToFitText();
+
+    ButtonPlaces places{};
+    if (PlacesOf(buttons_, places)) {
+        okButton_->setVisible(places.ok > 0);
+        cancelButton_->setVisible(places.cancel > 0);
+        yesButton_->setVisible(places.yes > 0);
+        noButton_->setVisible(places.no > 0);
+    }
+    LayOutButtons(width());
+}
+
+QPushButton* MessageBox::MakeResponseButton(const QString& caption, int left,
+                                            MessageResult response) {
+    QPushButton* button = MakeButton(this, caption, left, kButtonTop, kButtonWidth, kButtonHeight);
+    connect(button, &QPushButton::clicked, this, [this, response] {
+        response_ = response;
+        hide();
+    });
+    return button;
+}
+
+// A message longer than the design's box (a league saved in a deep folder, whose path alone takes
+// several lines) makes the box taller instead of cutting its last lines off.
+void MessageBox::GrowToFitText() {
+    const int overflow = WrappedTextHeight(messageLabel_) - WrappedTextRoom(messageLabel_);
+    if (overflow <= 0) {
+        return;
+    }
+    messageLabel_->resize(messageLabel_->width(), messageLabel_->height() + overflow);
+    for (QPushButton* button : {okButton_, cancelButton_, yesButton_, noButton_}) {
+        button->move(button->x(), button->y() + overflow);
+    }
+    setFixedSize(width(), height() + overflow);
+}
+
+void MessageBox::LayOutButtons(int outerWidthPixels) {
+    ButtonPlaces places{};
+    if (!PlacesOf(buttons_, places)) {
+        return;
+    }
+    const double outerWidth = outerWidthPixels * TwipsPerPixelX();
+    const auto place = [outerWidth](QPushButton* button, double fraction) {
+        if (fraction > 0) {
+            const float left = static_cast<float>(outerWidth * fraction - kButtonWidth / 2.0);
+            button->move(TwipsToPixelsX(left), button->y());
+        }
+    };
+    place(okButton_, places.ok);
+    place(cancelButton_, places.cancel);
+    place(yesButton_, places.yes);
+    place(noButton_, places.no);
+}
+
+void MessageBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    LayOutButtons(width() + frame.left() + frame.right());
+    for (QPushButton* button : {okButton_, yesButton_, noButton_, cancelButton_}) {
+        if (!button->isHidden()) {
+            button->setFocus();
+            break;
+        }
+    }
+}
+
+void MessageBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        // Esc presses Cancel, and only where Cancel is shown.
+        if (!cancelButton_->isHidden()) {
+            cancelButton_->click();
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+MessageResult ShowMessageBox(const std::string& text, MessageButtons buttons,
+                             const std::string& title, QWidget* parent) {
+    MessageBox box(text, buttons, title, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    CentreWindow(&box, nullptr);
+    box.exec();
+    return box.Response();
+}

@@ -1,0 +1,101 @@
+#include "ui/start_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "game/game.h"
+#include "ui/layout/twips.h"
+#include "ui/layout/widget_helpers.h"
+
+namespace {
+
+const QString kOpenFilter =
+    QStringLiteral("ベストプレープロ野球 チームデータテキスト(*.txt);;全てのファイル(*.*)");
+
+bool IsBlank(const QString& text) {
+    for (QChar c : text) {
+        if (c != QChar(' ')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+StartDialog::StartDialog(QWidget* parent) : QDialog(parent) {
+    MakeFixedDialog(this, true);
+    setWindowTitle(QStringLiteral("はじめに"));
+    setFixedSize(TwipsSize(5550, 2355));
+
+    explanationLabel_ =
+        MakeWrappedLabel(this,
+                         QString::fromUtf8(kApplicationTitle) +
+                             QStringLiteral(" へようこそ。\n"
+                                            "このゲームは、ベストプレープロ野球のシーズンオフ"
+                                            "を楽しむ為のツールです。\n"
+                                            "シーズン終了後のチームデータのテキストファイルを"
+                                            "読み込んでください｡ "),
+                         120, 120, 5325, 1155);
+    MakeBoxed(explanationLabel_, Qt::white);
+
+    fileNameLabel_ = new QLabel(QStringLiteral("名前(&O):"), this);
+    fileNameLabel_->setGeometry(TwipsRect(30, 1470, 735, 225));
+    fileNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fileNameEdit_ = new QLineEdit(this);
+    fileNameEdit_->setGeometry(TwipsRect(810, 1410, 4575, 285));
+    fileNameLabel_->setBuddy(fileNameEdit_);
+
+    loadButton_ = MakeButton(this, QStringLiteral("読み込み(&L)"), 240, 1860, 1455, 375);
+    loadButton_->setEnabled(false);
+    designateButton_ = MakeButton(this, QStringLiteral("参照(&D)..."), 2070, 1860, 1455, 375);
+    cancelButton_ = MakeButton(this, QStringLiteral("キャンセル"), 3870, 1860, 1455, 375);
+    setTabOrder(fileNameEdit_, loadButton_);
+    setTabOrder(loadButton_, designateButton_);
+    setTabOrder(designateButton_, cancelButton_);
+
+    connect(fileNameEdit_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { loadButton_->setEnabled(!IsBlank(text)); });
+    connect(loadButton_, &QPushButton::clicked, this, [this] {
+        loadPressed_ = true;
+        hide();
+    });
+    connect(designateButton_, &QPushButton::clicked, this, &StartDialog::DesignateFile);
+    connect(cancelButton_, &QPushButton::clicked, this, [this] {
+        fileNameEdit_->clear();
+        hide();
+    });
+    fileNameEdit_->setFocus();
+}
+
+std::string StartDialog::FileName() const {
+    return loadPressed_ ? fileNameEdit_->text().toStdString() : std::string();
+}
+
+void StartDialog::DesignateFile() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QString(), QDir::currentPath(), kOpenFilter);
+    if (!path.isEmpty()) {
+        fileNameEdit_->setText(QDir::toNativeSeparators(path));
+    }
+}
+
+void StartDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        cancelButton_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+std::string AskTeamDataFile(QWidget* parent) {
+    StartDialog dialog(parent);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    CentreWindow(&dialog, nullptr);
+    dialog.exec();
+    return dialog.FileName();
+}

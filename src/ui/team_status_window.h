@@ -1,0 +1,35 @@
+#pragma once
+
+// The team-status window: the user's team and manager, the phase, what the program expects next,
+// and the two buttons for steps without a list click.
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class TeamStatusWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TeamStatusWindow(QWidget* parent = nullptr);
+
+    QLabel* GameStateLabel() const { return gameStateLabel_; }
+    QLabel* TeamLabel() const { return teamLabel_; }
+    QLabel* ManagerLabel() const { return managerLabel_; }
+    // The camp's count, in the strip below the team's panel.
+    QLabel* PointsLeftLabel() const { return pointsLeftLabel_; }
+    QLabel* ExplanationLabel() const { return explanationLabel_; }
+    QPushButton* ExecutionButton() const { return executionButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
+
+  private:
+    QLabel* gameStateLabel_;
+    QWidget* userPanel_;
+    QLabel* teamLabel_;
+    QLabel* managerLabel_;
+    QLabel* pointsLeftLabel_;
+    QLabel* explanationLabel_;
+    QPushButton* executionButton_;
+    QPushButton* cancelButton_;
+};

@@ -1,0 +1,152 @@
+// The windows at a scale factor of 2 (run with QT_SCALE_FACTOR=2 on the offscreen platform): they
+// keep the sizes they have at 96 dots per inch, measured in the scaled pixels, so their
+// proportions hold; they paint at the doubled resolution, so text stays sharp; and a click lands
+// on the table cell under the pointer as it does unscaled.
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "qt_test_support.h"
+#include "ui/list_window.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/qt_screen.h"
+#include "ui/start_dialog.h"
+#include "ui/team_dialog.h"
+#include "ui/team_status_window.h"
+
+namespace {
+
+// A rookie list as the draft builds it: 12 rows of 20 pixels, a 150-pixel name column and
+// rating columns of 22.
+TableView RookieList() {
+    TableView view;
+    view.Redimension(12, 4);
+    view.Kind = TableKind::RookieFielderList;
+    view.Caption = "新人野手一覧";
+    view.TitleRowHeight = 20;
+    for (int row = 1; row <= 12; ++row) {
+        view.RowHeight[row] = 20;
+        view.Cell(row, 1).Text = "選手" + std::to_string(row);
+    }
+    for (int column = 1; column <= 4; ++column) {
+        view.ColumnWidth[column] = column == 1 ? 150 : 22;
+        view.ColumnTitleFontSize[column] = 15;
+        view.ColumnTitle[column] = column == 1 ? "名前" : "肩";
+    }
+    return view;
+}
+
+// The share of the text's pixels (those not white) that are neither black nor white: the grey
+// of anti-aliased or blurred glyph edges.
+double EdgeShare(const QImage& image) {
+    int text = 0;
+    int edges = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            text += grey < 215 ? 1 : 0;
+            edges += grey > 40 && grey < 215 ? 1 : 0;
+        }
+    }
+    return text > 0 ? static_cast<double>(edges) / text : 1.0;
+}
+
+}  // namespace
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void runsScaledByTwo();
+    void dialogsKeepTheirSizes();
+    void textIsPaintedAtTheDoubledResolution();
+    void clicksLandOnTheCellUnderThePointer();
+};
+
+void HighDpiTest::runsScaledByTwo() {
+    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+}
+
+void HighDpiTest::dialogsKeepTheirSizes() {
+    // The same sizes as at 96 dots per inch: twips convert by the scaled screen's logical
+    // resolution, which the scale factor leaves at 96.
+    MessageBox box("テスト", MessageButtons::YesNo, "題");
+    QCOMPARE(box.size(), QSize(358, 131));
+    QCOMPARE(box.YesButton()->size(), QSize(75, 23));
+    StartDialog start;
+    QCOMPARE(start.size(), QSize(370, 157));
+    TeamDialog teams("選んでください", "題", {"チーム1"});
+    QCOMPARE(teams.size(), QSize(248, 247));
+    TeamStatusWindow status;
+    QCOMPARE(status.size(), QSize(280, 284));
+
+    QtScreen screen(".", SilentMusic());
+    TableView view = RookieList();
+    screen.ShowTable(view);
+    const ListWindow* table = screen.TableWindow(view.Window);
+    const TableGeometry& geometry = table->Geometry();
+    QCOMPARE(geometry.gridWidth, 1 + 151 + 3 * 23);
+    QCOMPARE(table->size(), QSize(table->ScrollBarWidth() + geometry.gridWidth + 1,
+                                  geometry.visibleHeight + ListWindow::BlindHeight()));
+}
+
+void HighDpiTest::textIsPaintedAtTheDoubledResolution() {
+    MessageBox box("ドラフト会議に出席します。", MessageButtons::Ok, "題");
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QPixmap picture = box.MessageLabel()->grab();
+    QCOMPARE(picture.devicePixelRatio(), 2.0);
+    QCOMPARE(picture.size(), box.MessageLabel()->size() * 2);
+    // Glyphs drawn at the doubled resolution have crisp strokes: compared with the same picture
+    // drawn small and blown up, far fewer of their pixels are the grey of a blurred edge.
+    const QImage sharp = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage blownUp =
+        sharp.scaled(sharp.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY(EdgeShare(sharp) < 0.7 * EdgeShare(blownUp));
+}
+
+void HighDpiTest::clicksLandOnTheCellUnderThePointer() {
+    QtScreen screen(".", SilentMusic());
+    screen.MainWindow().resize(900, 700);
+    screen.MainWindow().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen.MainWindow()));
+    TableView view = RookieList();
+    screen.ShowTable(view);
+    ListWindow* table = screen.TableWindow(view.Window);
+    QVERIFY(QTest::qWaitForWindowExposed(table));
+
+    // Column 1 spans x 1..150, column 2 152..173; row 1 spans y 22..41, row 12 253..272.
+    const struct {
+        QPoint at;
+        int row, column;  // row 0: no click reaches the rules
+    } clicks[] = {
+        {{1, 22}, 1, 1},     {{150, 41}, 1, 1},  {{151, 30}, 0, 0}, {{152, 30}, 1, 2},
+        {{173, 43}, 2, 2},   {{100, 42}, 0, 0},  {{100, 10}, 0, 0}, {{100, 272}, 12, 1},
+        {{218, 272}, 12, 4}, {{100, 273}, 0, 0},
+    };
+    QSignalSpy spy(table, &ListWindow::cellClicked);
+    for (const auto& click : clicks) {
+        spy.clear();
+        QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, click.at);
+        if (click.row == 0) {
+            QVERIFY2(
+                spy.isEmpty(),
+                qPrintable(QStringLiteral("click at %1,%2").arg(click.at.x()).arg(click.at.y())));
+        } else {
+            QCOMPARE(spy.size(), 1);
+            QCOMPARE(spy.front()[0].toInt(), click.row);
+            QCOMPARE(spy.front()[1].toInt(), click.column);
+        }
+    }
+}
+
+KELVORO_QTEST_MAIN(HighDpiTest)
+#include "high_dpi_test.moc"

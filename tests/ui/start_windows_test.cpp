@@ -1,0 +1,227 @@
+// The main window, the start dialog and the team selection, on the offscreen platform.
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "game/game.h"
+#include "qt_test_support.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/qt_screen.h"
+#include "ui/start_dialog.h"
+#include "ui/team_dialog.h"
+
+// Records what the desktop was asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+  public:
+    QList<QUrl> opened;
+
+  public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class StartWindowsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void startDialogEnablesLoadForANonBlankName();
+    void startDialogReturnsTheNameOrNothing();
+    void teamSelectionNeedsARow();
+    void mainWindowMenusAndBackground();
+    void helpOpensThePageBesideTheProgram();
+};
+
+void StartWindowsTest::startDialogEnablesLoadForANonBlankName() {
+    StartDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("はじめに"));
+    QCOMPARE(dialog.size(), QSize(370, 157));
+    QVERIFY(dialog.ExplanationLabel()->text().startsWith(
+        QStringLiteral("The Kelvoro 2 へようこそ。\n")));
+    QCOMPARE(dialog.ExplanationLabel()->textFormat(), Qt::PlainText);
+    QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!dialog.LoadButton()->isEnabled());
+
+    const struct {
+        const char* text;
+        bool enabled;
+    } cases[] = {{"", false}, {"   ", false}, {"a", true}, {"  a  ", true}, {"\u3000", true}};
+    for (const auto& typed : cases) {
+        dialog.FileNameEdit()->setText(QString::fromUtf8(typed.text));
+        QCOMPARE(dialog.LoadButton()->isEnabled(), typed.enabled);
+    }
+
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(dialog.focusWidget(), dialog.FileNameEdit());
+    for (QPushButton* next :
+         {dialog.LoadButton(), dialog.DesignateButton(), dialog.CancelButton()}) {
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(next));
+    }
+    // Enter in the name box presses nothing: no button is the default.
+    dialog.FileNameEdit()->setFocus();
+    QTest::keyClick(dialog.FileNameEdit(), Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+}
+
+void StartWindowsTest::startDialogReturnsTheNameOrNothing() {
+    const auto run = [](const std::function<void(StartDialog*)>& act) {
+        WhenModalShown([act](QDialog* dialog) {
+            auto* start = qobject_cast<StartDialog*>(dialog);
+            QVERIFY(start != nullptr);
+            start->FileNameEdit()->setText(QStringLiteral("リーグ.txt"));
+            act(start);
+        });
+        return AskTeamDataFile(nullptr);
+    };
+    QCOMPARE(run([](StartDialog* start) { start->LoadButton()->click(); }), "リーグ.txt");
+    QCOMPARE(run([](StartDialog* start) { start->CancelButton()->click(); }), "");
+    QCOMPARE(run([](StartDialog* start) { QTest::keyClick(start, Qt::Key_Escape); }), "");
+    QCOMPARE(run([](StartDialog* start) { start->close(); }), "");
+}
+
+void StartWindowsTest::teamSelectionNeedsARow() {
+    {
+        TeamDialog dialog("The Kelvoro 2 を始めます。\r指揮するチームを選択してください。",
+                          "指揮するチームの選択", TeamNames());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("指揮するチームの選択"));
+        QCOMPARE(dialog.size(), QSize(248, 247));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(dialog.MessageLabel()->text(),
+                 QStringLiteral("The Kelvoro 2 を始めます。\n指揮するチームを選択してください。"));
+        QCOMPARE(dialog.TeamList()->count(), 12);
+        for (int row = 0; row < 12; ++row) {
+            QCOMPARE(dialog.TeamList()->item(row)->text(), QStringLiteral("チーム%1").arg(row + 1));
+        }
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.focusWidget(), dialog.TeamList());
+        dialog.SelectButton()->click();  // no row chosen: the dialog stays
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.Response(), 0);
+    }
+    const auto run = [](const std::function<void(TeamDialog*)>& act) {
+        WhenModalShown([act](QDialog* dialog) { act(qobject_cast<TeamDialog*>(dialog)); });
+        return SelectTeam("選んでください", "題", TeamNames(), nullptr);
+    };
+    QCOMPARE(run([](TeamDialog* slct) {
+                 slct->TeamList()->setCurrentRow(3);
+                 slct->SelectButton()->click();
+             }),
+             4);
+    QCOMPARE(run([](TeamDialog* slct) {
+                 slct->TeamList()->setCurrentRow(11);
+                 slct->CancelButton()->click();
+             }),
+             0);
+    QCOMPARE(run([](TeamDialog* slct) { QTest::keyClick(slct, Qt::Key_Escape); }), 0);
+}
+
+void StartWindowsTest::mainWindowMenusAndBackground() {
+    MainWindow window;
+    window.SetUpMainWindow();
+    QCOMPARE(window.windowTitle(), QStringLiteral("The Kelvoro 2"));
+    QCOMPARE(window.GameMenu()->title(), QStringLiteral("ゲーム(&G)"));
+    QCOMPARE(window.StartItem()->text(), QStringLiteral("スタート(&S)"));
+    QCOMPARE(window.ExitItem()->text(), QStringLiteral("終了(&X)"));
+    QCOMPARE(window.HelpMenu()->title(), QStringLiteral("ヘルプ(&H)"));
+    QCOMPARE(window.HelpItem()->text(), QStringLiteral("The Kelvoro 2 ヘルプ(&H)..."));
+    QCOMPARE(window.AboutItem()->text(), QStringLiteral("バージョン情報(&A)..."));
+    const QList<QAction*> gameItems = window.GameMenu()->actions();
+    QCOMPARE(gameItems.size(), 3);
+    QVERIFY(gameItems[1]->isSeparator());
+    QVERIFY(window.HelpMenu()->actions()[1]->isSeparator());
+
+    // The picture repeats over the whole area at any size.
+    const QImage tile(QStringLiteral(":/pictures/background.png"));
+    QVERIFY(!tile.isNull());
+    for (const QSize size : {QSize(700, 500), QSize(1500, 1000)}) {
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shown = window.Area()->viewport()->grab().toImage();
+        for (const QPoint at : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1),
+                                QPoint(shown.width() / 2, shown.height() / 3)}) {
+            QCOMPARE(shown.pixel(at), tile.pixel(at.x() % tile.width(), at.y() % tile.height()));
+        }
+    }
+}
+
+namespace {
+
+void WritePage(const QString& path, const QString& body) {
+    QFile page(path);
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write((QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>") + body +
+                QStringLiteral("</body></html>"))
+                   .toUtf8());
+}
+
+// Follows the next link of the page from the keyboard, as Tab and Enter do in the window.
+void FollowNextLink(QTextBrowser* browser) {
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QTest::keyClick(browser, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// The help opens in the program's own window, with or without a browser on the desktop: links
+// between the pages are followed there, a web link goes to the desktop.
+void StartWindowsTest::helpOpensThePageBesideTheProgram() {
+    UrlRecorder recorder;
+    for (const char* scheme : {"file", "http"}) {
+        QDesktopServices::setUrlHandler(scheme, &recorder, "open");
+    }
+    QTemporaryDir folder;
+    {
+        QtScreen screen(folder.path().toStdString(), SilentMusic());
+        QCOMPARE(screen.HelpWindow(), nullptr);
+        screen.MainWindow().HelpItem()->trigger();  // no page: the window says so
+        HelpWindow* help = screen.HelpWindow();
+        QVERIFY(help != nullptr);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->windowTitle(), QStringLiteral("The Kelvoro 2 ヘルプ"));
+        QVERIFY(help->Browser()->toPlainText().startsWith(
+            QStringLiteral("ヘルプのファイルが見つかりません。")));
+
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Help")));
+        WritePage(folder.filePath(QStringLiteral("Help/Orvex2.html")),
+                  QStringLiteral("<h1>目次</h1><a href=\"second.html\">次へ</a>"));
+        WritePage(folder.filePath(QStringLiteral("Help/second.html")),
+                  QStringLiteral("<h1>二頁目</h1><a href=\"http://example.org/\">外へ</a>"));
+        help->hide();
+        screen.MainWindow().HelpItem()->trigger();
+        QCOMPARE(screen.HelpWindow(), help);  // one window, opened again
+        QVERIFY(help->isVisible());
+        QVERIFY(help->Browser()->toPlainText().startsWith(QStringLiteral("目次")));
+        FollowNextLink(help->Browser());
+        QVERIFY(help->Browser()->toPlainText().startsWith(QStringLiteral("二頁目")));
+        FollowNextLink(help->Browser());
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("http://example.org/"))});
+        QVERIFY(help->Browser()->toPlainText().startsWith(QStringLiteral("二頁目")));
+        // A window of its own: minimising it cannot take the main window along.
+        QCOMPARE(help->parentWidget(), nullptr);
+    }
+    for (const char* scheme : {"file", "http"}) {
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
+}
+
+KELVORO_QTEST_MAIN(StartWindowsTest)
+#include "start_windows_test.moc"
