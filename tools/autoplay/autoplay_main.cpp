@@ -22,6 +22,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: kelvoro-autoplay IN OUT --team N [--seed S] [--games K] [--data DIR] [--report FILE]\n"
+    "       kelvoro-autoplay --version\n"
     "  IN        the team data text to load\n"
     "  OUT       where the league is saved, in the layout it was read in, with the report of\n"
     "            the off-season beside it as OUT.report.html\n"
@@ -30,6 +31,13 @@ constexpr char kUsage[] =
     "  --games K play K off-seasons from IN with seeds S, S+1, ... and save only the last\n"
     "  --data DIR  the program folder holding Data/Rookie.dat (default: this tool's folder)\n"
     "  --report FILE  the report of the (last) off-season written to FILE as well\n";
+
+// What a player who started the tool from Explorer reads first.
+constexpr char kIntroduction[] =
+    "kelvoro-autoplay: リーグのオフシーズンを、すべてのチームを規則どおりに\n"
+    "動かして最後まで進め、保存します。ゲームの画面は使いません。\n"
+    "コマンドプロンプトでこのフォルダに移って使います。使い方は下の usage と\n"
+    "README.txt にあります。\n";
 
 struct Options {
     std::string in;
@@ -103,7 +111,12 @@ void PrintMessage(const AutoplayScreen::Message& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = ParseOptions(ToolArguments(argc, argv));
+    const std::vector<std::string> args = ToolArguments(argc, argv);
+    HoldOwnConsoleWindow(kIntroduction);
+    if (PrintVersionIfAsked(args, "kelvoro-autoplay")) {
+        return 0;
+    }
+    const std::optional<Options> options = ParseOptions(args);
     if (!options) {
         std::cerr << kUsage;
         return 2;
