@@ -1,6 +1,7 @@
 #pragma once
 
-// What a command-line tool takes from the system, the same way on every system.
+// What a command-line tool takes from the system and shows the player, the same way on every
+// system.
 
 #include <string>
 #include <string_view>
@@ -14,8 +15,8 @@ std::vector<std::string> ToolArguments(int argc, char** argv);
 // For a tool a player may start from Explorer, by a double click or by dropping a file on it,
 // which gives it a console window of its own: prints the introduction (what the tool is and how
 // it is used) and, when the tool ends, waits for Enter so that the window stays to be read. In a
-// command prompt, without a console window, on other systems, it does nothing. Called after
-// ToolArguments.
+// command prompt, in a console without a window and on other systems it does nothing. Called
+// after ToolArguments.
 void HoldOwnConsoleWindow(std::string_view introduction);
 
 // When the arguments are just --version: prints the tool's name and the program's version, and
