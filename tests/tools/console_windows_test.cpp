@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -69,8 +70,10 @@ class ConsoleWindow {
         }
         std::this_thread::sleep_for(wait);
         FreeConsole();
-        attached_ = WaitFor([this] { return AttachConsole(process_.dwProcessId) != 0; });
-        EXPECT_TRUE(attached_) << "no console of " << Utf8(command);
+        WaitFor([this] {
+            attached_ = AttachConsole(process_.dwProcessId) != 0;
+            return attached_ || !Running();
+        });
     }
 
     ~ConsoleWindow() {
@@ -152,6 +155,21 @@ class ConsoleWindow {
     bool attached_ = false;
 };
 
+// The command in a console window of its own, once its screen shows the row while it runs, or
+// the last one started. Started again, and shared after a longer wait, when it ended first: a
+// tool that already counts the test's process in its console ends as in a command prompt.
+std::unique_ptr<ConsoleWindow> StartShowing(const std::wstring& command, const std::string& row) {
+    std::unique_ptr<ConsoleWindow> window;
+    for (auto wait = std::chrono::seconds(1); wait <= std::chrono::seconds(16); wait *= 2) {
+        window.reset();  // its console let go of before the next is shared
+        window = std::make_unique<ConsoleWindow>(command, wait);
+        if (window->ShowsRow(row) || window->Running()) {
+            break;
+        }
+    }
+    return window;
+}
+
 // A league the loader refuses at one rating, in a Japanese folder, so that the check prints
 // Japanese lines.
 class ConsoleTools : public ::testing::Test {
@@ -206,15 +224,8 @@ TEST_F(ConsoleTools, StartedFromExplorerTheySayWhatTheyAreAndWaitForEnter) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.tool);
         const std::vector<std::string> output = OutputLines(RunTool(test.tool, test.arguments));
-        // Shared too early, the console has two processes when the tool looks, and the tool ends
-        // at once as in a command prompt: then it is started again and shared later.
-        std::unique_ptr<ConsoleWindow> window;
-        for (auto wait = std::chrono::seconds(1); wait <= std::chrono::seconds(16); wait *= 2) {
-            window = std::make_unique<ConsoleWindow>(CommandLine(test.tool, test.arguments), wait);
-            if (window->ShowsRow(kEnterQuestion) || window->Running()) {
-                break;
-            }
-        }
+        const std::unique_ptr<ConsoleWindow> window =
+            StartShowing(CommandLine(test.tool, test.arguments), kEnterQuestion);
         ASSERT_TRUE(window->Running()) << "ended without waiting for Enter";
         const std::vector<std::string> rows = window->Rows();
         ASSERT_GE(rows.size(), 5u);
@@ -243,15 +254,15 @@ TEST_F(ConsoleTools, InACommandPromptTheyPrintWholeCharactersAndEndAtOnce) {
         const std::vector<std::string> output = OutputLines(toFiles);
         // The prompt's pause keeps the console once the tool has ended; its question is the last
         // row, and the prompt ends with the tool's exit code.
-        const ConsoleWindow window(L"cmd.exe /c \"" + CommandLine(tool, arguments) + L" & pause\"",
-                                   std::chrono::seconds(0));
-        ASSERT_TRUE(WaitFor([&] { return window.Rows().size() > output.size(); }))
-            << ::testing::PrintToString(window.Rows());
-        std::vector<std::string> rows = window.Rows();
+        const std::unique_ptr<ConsoleWindow> window = StartShowing(
+            L"cmd.exe /c \"" + CommandLine(tool, arguments) + L" & pause\"", output.back());
+        ASSERT_TRUE(WaitFor([&] { return window->Rows().size() > output.size(); }))
+            << ::testing::PrintToString(window->Rows());
+        std::vector<std::string> rows = window->Rows();
         rows.pop_back();
         EXPECT_EQ(rows, output);
-        window.PressEnter();
-        EXPECT_EQ(window.ExitCode(), toFiles.exitCode);
+        window->PressEnter();
+        EXPECT_EQ(window->ExitCode(), toFiles.exitCode);
     }
 }
 
