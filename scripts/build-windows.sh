@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Makes the game's package for 64-bit Windows on Debian 12: build-windows/kelvoro2-windows-x64.zip,
-# a folder with kelvoro.exe, kelvoro-check.exe and kelvoro-autoplay.exe, the Qt and runtime DLLs
-# they need, Data, Bgm, Help, the sample leagues, a Japanese read-me and the licences. Installs
-# what is missing, builds Qt for Windows once per machine, then the programs. Prints the zip.
+# Makes the game's package for 64-bit Windows on Debian 12:
+# build-windows/kelvoro2-VERSION-windows-x64.zip, VERSION being the one of project() in
+# CMakeLists.txt: a folder with kelvoro.exe, kelvoro-check.exe and kelvoro-autoplay.exe, the Qt and
+# runtime DLLs they need, Data, Bgm, Help, the sample leagues, a Japanese read-me and the
+# licences. Installs what is missing, builds Qt for Windows once per machine, then the programs.
+# Prints the zip.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -17,6 +19,7 @@ build="$root/build-windows"
 cmake --preset windows -DCMAKE_PREFIX_PATH="$qt" -DKELVORO_WINDOWS_QT="$qt" -DQT_HOST_PATH=/usr \
     -DKELVORO_BUILD_APP=ON >/dev/null
 cmake --build --preset windows -j"$(nproc)" --target kelvoro kelvoro-check kelvoro-autoplay >/dev/null
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 
 stage="$build/package/kelvoro2"
 rm -rf "$build/package"
@@ -50,7 +53,7 @@ x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"
 
 # The read-me in the form Windows' editors take for granted: UTF-8 with its mark, CR LF.
 windows_text() { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$1"; }
-windows_text packaging/windows/README.txt >"$stage/README.txt"
+windows_text packaging/windows/README.txt | sed "s/@VERSION@/$version/g" >"$stage/README.txt"
 qt_source_version="$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)"
 windows_text packaging/windows/licenses.txt |
     sed "s/@QT_SOURCE_VERSION@/$qt_source_version/; s/@QT_VERSION@/$(basename "$qt")/" \
@@ -63,7 +66,7 @@ cp /usr/share/doc/qt6-translations-l10n/copyright "$stage/licenses/Qt-translatio
 cp /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright "$stage/licenses/GCC-copyright.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/MinGW-w64-copyright.txt"
 
-zip="$build/kelvoro2-windows-x64.zip"
+zip="$build/kelvoro2-$version-windows-x64.zip"
 rm -f "$zip"
 (cd "$build/package" && zip -q -r -X "$zip" kelvoro2)
 echo "$zip"

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The Windows package as a player gets it: unzips build-windows/kelvoro2-windows-x64.zip into a
-# fresh folder and, under Wine on a virtual display with a window manager, starts kelvoro.exe
-# from its samples folder, loads league_layout1.txt in the start dialog, commands the first team
-# of the draft, names the first rookie fielder and answers はい. Only the zip's own DLLs are on
-# the path. Saves a screenshot of the draft (build-windows/wine_draft.png, or the argument).
+# The Windows package as a player gets it: unzips build-windows/kelvoro2-VERSION-windows-x64.zip
+# (VERSION of project() in CMakeLists.txt) into a fresh folder and, under Wine on a virtual
+# display with a window manager, starts kelvoro.exe from its samples folder, loads
+# league_layout1.txt in the start dialog, commands the first team of the draft, names the first
+# rookie fielder and answers はい. Only the zip's own DLLs are on the path. Saves a screenshot of
+# the draft (build-windows/wine_draft.png, or the argument).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-zip="$root/build-windows/kelvoro2-windows-x64.zip"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/build-windows/CMakeCache.txt")"
+zip="$root/build-windows/kelvoro2-$version-windows-x64.zip"
 screenshot="$(realpath "${1:-$root/build-windows/wine_draft.png}")"
 
 "$root/scripts/install-deps.sh" wine wine64 xdotool openbox unzip
@@ -27,6 +29,14 @@ finish() {
 }
 trap finish EXIT
 unzip -q "$zip" -d "$folder"
+
+# The zip's version is the read-me's and the programs'.
+if ! grep -q "The Kelvoro 2 バージョン $version（" "$folder/kelvoro2/README.txt" ||
+    [ "$(/usr/lib/wine/wine64 "$folder/kelvoro2/kelvoro-check.exe" --version </dev/null)" != \
+        "kelvoro-check (The Kelvoro 2) $version" ]; then
+    echo "the read-me or kelvoro-check.exe of $zip names another version than $version"
+    exit 1
+fi
 
 # The display's number comes back on a pipe once the server listens.
 exec {display_pipe}<> <(:)

@@ -14,6 +14,7 @@
 
 #include "data/sha256.h"
 #include "data/team_data_reader.h"
+#include "kelvoro_version.h"
 #include "report/season_page.h"
 #include "tool_runner.h"
 
@@ -296,12 +297,20 @@ TEST(Autoplay, BadArgumentsExitWithTwo) {
         {"in.txt", "out.txt", "--team", "1", "--report", ""},
         {"in.txt", "out.txt", "--team", "1", "--seasons", "0"},
         {"in.txt", "out.txt", "--team", "1", "--seasons", "3", "--games", "2"},
+        {"in.txt", "out.txt", "--team", "1", "--version"},
     };
     for (const auto& arguments : cases) {
         const ToolRun run = Autoplay(arguments);
         EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(arguments);
         EXPECT_NE(run.err.find("usage: kelvoro-autoplay"), std::string::npos);
     }
+}
+
+TEST(Autoplay, VersionPrintsTheProgramsVersion) {
+    const ToolRun run = Autoplay({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, std::string("kelvoro-autoplay (The Kelvoro 2) ") + kKelvoroVersion + "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kelvoro_version.h"
 #include "tool_runner.h"
 
 namespace {
@@ -264,6 +265,7 @@ TEST(CheckTool, BadArgumentsPrintTheUsageAndExit2) {
         {"--write", "out.txt"},
         {"--rookies"},
         {"--rookies", kLayout1, "--write", "out.txt"},
+        {kLayout1, "--version"},
     };
     for (const std::vector<std::string>& arguments : badArguments) {
         const ToolRun run = RunTool(kCheck, arguments);
@@ -271,6 +273,13 @@ TEST(CheckTool, BadArgumentsPrintTheUsageAndExit2) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind("usage: kelvoro-check FILE", 0), 0u) << run.err;
     }
+}
+
+TEST(CheckTool, VersionPrintsTheProgramsVersion) {
+    const ToolRun run = RunTool(kCheck, {"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, std::string("kelvoro-check (The Kelvoro 2) ") + kKelvoroVersion + "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 }  // namespace

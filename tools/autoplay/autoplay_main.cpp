@@ -29,6 +29,7 @@ namespace {
 constexpr char kUsage[] =
     "usage: kelvoro-autoplay IN OUT --team N [--seed S] [--games K | --seasons K] [--data DIR]\n"
     "                        [--report FILE]\n"
+    "       kelvoro-autoplay --version\n"
     "  IN        the team data text to load\n"
     "  OUT       where the league is saved, in the layout it was read in, with the report of\n"
     "            the off-season and the history of the league beside it as OUT.report.html\n"
@@ -40,6 +41,13 @@ constexpr char kUsage[] =
     "            league the one before saved: OUT-1.txt ... OUT-K.txt for OUT.txt\n"
     "  --data DIR  the program folder holding Data/Rookie.dat (default: this tool's folder)\n"
     "  --report FILE  the report of the (last) off-season written to FILE as well\n";
+
+// What a player who started the tool from Explorer reads first.
+constexpr char kIntroduction[] =
+    "kelvoro-autoplay: リーグのオフシーズンを、すべてのチームを規則どおりに\n"
+    "動かして最後まで進め、保存します。ゲームの画面は使いません。\n"
+    "コマンドプロンプトでこのフォルダに移って使います。使い方は下の usage と\n"
+    "README.txt にあります。\n";
 
 struct Options {
     std::string in;
@@ -192,7 +200,12 @@ int PlaySeasons(const Options& options, const std::string& programFolder, std::u
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = ParseOptions(ToolArguments(argc, argv));
+    const std::vector<std::string> args = ToolArguments(argc, argv);
+    HoldOwnConsoleWindow(kIntroduction);
+    if (PrintVersionIfAsked(args, "kelvoro-autoplay")) {
+        return 0;
+    }
+    const std::optional<Options> options = ParseOptions(args);
     if (!options) {
         std::cerr << kUsage;
         return 2;

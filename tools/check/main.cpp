@@ -1,5 +1,6 @@
 // kelvoro-check FILE [--write OUT [--arrange]]
 // kelvoro-check --rookies FILE
+// kelvoro-check --version
 //
 // Tells whether the game accepts a team data text, reading it exactly as the game's loader does.
 // Accepted: prints "layout 1" or "layout 2" and exits 0; with --write the league is written to
@@ -23,7 +24,15 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: kelvoro-check FILE [--write OUT [--arrange]]\n"
-    "       kelvoro-check --rookies FILE";
+    "       kelvoro-check --rookies FILE\n"
+    "       kelvoro-check --version";
+
+// What a player who started the tool from Explorer reads first.
+constexpr char kIntroduction[] =
+    "kelvoro-check: チームデータテキストをゲームが読み込めるかを確かめ、\n"
+    "読み込めないときはどのチームの何行目のどの列がおかしいかを表示します。\n"
+    "コマンドプロンプトでこのフォルダに移り「kelvoro-check.exe ファイル名」と\n"
+    "打つか、チームデータテキストをこの kelvoro-check.exe の上にドロップします。\n";
 
 struct Arguments {
     std::string file;
@@ -73,7 +82,12 @@ int CheckRookieFile(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Arguments> arguments = ParseArguments(ToolArguments(argc, argv));
+    const std::vector<std::string> args = ToolArguments(argc, argv);
+    HoldOwnConsoleWindow(kIntroduction);
+    if (PrintVersionIfAsked(args, "kelvoro-check")) {
+        return 0;
+    }
+    const std::optional<Arguments> arguments = ParseArguments(args);
     if (!arguments) {
         std::cerr << kUsage << '\n';
         return 2;

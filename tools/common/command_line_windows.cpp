@@ -11,13 +11,14 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "console_windows.h"
 #include "data/utf8_path.h"
 
 std::vector<std::string> ToolArguments(int, char**) {
-    // The same bytes as on other systems: UTF-8, and lines ended by LF alone.
-    SetConsoleOutputCP(CP_UTF8);
+    // To a file or a pipe the same bytes as on other systems: UTF-8, and lines ended by LF alone.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+    WriteConsolesAsUtf16();
     // The narrow arguments are in the system's code page: the wide ones lose nothing.
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
