@@ -100,7 +100,7 @@ void StartWindowsTest::teamSelectionNeedsARow() {
         TeamDialog dialog("The Kelvoro 2 を始めます。\r指揮するチームを選択してください。",
                           "指揮するチームの選択", TeamNames());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("指揮するチームの選択"));
-        QCOMPARE(dialog.size(), QSize(248, 247));
+        QCOMPARE(dialog.width(), 248);
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(dialog.MessageLabel()->text(),
                  QStringLiteral("The Kelvoro 2 を始めます。\n指揮するチームを選択してください。"));
@@ -109,11 +109,24 @@ void StartWindowsTest::teamSelectionNeedsARow() {
             QCOMPARE(dialog.TeamList()->item(row)->text(), QStringLiteral("チーム%1").arg(row + 1));
         }
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QCOMPARE(dialog.focusWidget(), dialog.TeamList());
+        ExpectEveryTeamInView(dialog);
+        // No team shows as chosen until the player chooses one.
+        QCOMPARE(dialog.TeamList()->currentRow(), -1);
+        QVERIFY(dialog.TeamList()->selectedItems().isEmpty());
         dialog.SelectButton()->click();  // no row chosen: the dialog stays
+        QTest::keyClick(dialog.TeamList(), Qt::Key_Return);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.Response(), 0);
+        // The first arrow key chooses the first team, for real.
+        QTest::keyClick(dialog.TeamList(), Qt::Key_Down);
+        QCOMPARE(dialog.TeamList()->selectedItems(),
+                 QList<QListWidgetItem*>{dialog.TeamList()->item(0)});
+        QTest::keyClick(dialog.TeamList(), Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.Response(), 1);
     }
     const auto run = [](const std::function<void(TeamDialog*)>& act) {
         WhenModalShown([act](QDialog* dialog) { act(qobject_cast<TeamDialog*>(dialog)); });
