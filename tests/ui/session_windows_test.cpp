@@ -165,16 +165,28 @@ void SessionWindowsTest::refusedFileNamesItsFirstPlaceInsideTheBox() {
     WriteBytes(folder / "bad_value.txt", TeamDataText(longNames, 1));
     WriteBytes(folder / "no_header.txt",
                std::string(kSeparatorLine) + "\r\n; " + std::string(300, 'h') + "\r\n");
+    // Files that are no league at all: the reason is given in full.
+    WriteBytes(folder / "empty.txt", "");
+    WriteBytes(folder / "read_me.txt",
+               "The Kelvoro 2\r\n\r\nこのフォルダにはゲームが入っています。\r\n");
+    const char* noLeague =
+        "最初の500行に区切り行(\";\" のあとに \"-\" が68個の行)がないか、その次の行が空です";
     const struct {
         std::string file;
         const char* firstLine;
         const char* title;
+        const char* reason;  // nullptr: shortened where long
     } cases[] = {
-        {(folder / "bad_value.txt").string(), "不正なデータファイルです。", "読み込みエラー1"},
+        {(folder / "bad_value.txt").string(), "不正なデータファイルです。", "読み込みエラー1",
+         nullptr},
         {(folder / "no_header.txt").string(), "ファイルが存在しないか、不正なデータファイルです。",
-         "読み込みエラー3"},
+         "読み込みエラー3", nullptr},
         {(folder / (std::string(200, 'n') + ".txt")).string(),
-         "ファイルが存在しないか、不正なデータファイルです。", "読み込みエラー3"},
+         "ファイルが存在しないか、不正なデータファイルです。", "読み込みエラー3", nullptr},
+        {(folder / "empty.txt").string(), "ファイルが存在しないか、不正なデータファイルです。",
+         "読み込みエラー3", noLeague},
+        {(folder / "read_me.txt").string(), "ファイルが存在しないか、不正なデータファイルです。",
+         "読み込みエラー3", noLeague},
     };
     for (const auto& refused : cases) {
         RefusedFile screen;
@@ -186,6 +198,9 @@ void SessionWindowsTest::refusedFileNamesItsFirstPlaceInsideTheBox() {
         const QStringList lines = box.MessageLabel()->text().split(QChar('\n'));
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], QString::fromUtf8(refused.firstLine));
+        if (refused.reason != nullptr) {
+            QCOMPARE(lines[1], QString::fromUtf8(refused.reason));
+        }
         QCOMPARE(lines[2], QStringLiteral("すべての箇所は kelvoro-check で確かめられます。"));
         QVERIFY2(WrappedTextHeight(box.MessageLabel()) <= WrappedTextRoom(box.MessageLabel()),
                  screen.text.c_str());
