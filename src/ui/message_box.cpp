@@ -135,11 +135,14 @@ void MessageBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-int ShowMessageBox(const std::string& text, int buttons, const std::string& title,
-                   QWidget* parent) {
+int ShowMessageBox(const std::string& text, int buttons, const std::string& title, QWidget* parent,
+                   const QRect& keepClear, const QMargins& frame) {
     MessageBox box(text, buttons, title, parent);
     box.setWindowModality(Qt::ApplicationModal);
     CentreWindow(&box, nullptr);
+    if (keepClear.isValid()) {
+        MoveClearOf(&box, keepClear, frame);
+    }
     box.exec();
     return box.Response();
 }

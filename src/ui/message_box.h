@@ -3,6 +3,8 @@
 // The program's own message box: a text under a title with one of the button sets of the seam.
 
 #include <QDialog>
+#include <QMargins>
+#include <QRect>
 #include <string>
 
 class QLabel;
@@ -43,6 +45,9 @@ class MessageBox : public QDialog {
     void GrowToFitText();
 };
 
-// Shows the box modally and returns the code of the button pressed (a MessageResult).
+// Shows the box modally and returns the code of the button pressed (a MessageResult). The box
+// stands centred on the screen, or clear of `keepClear` (global pixels) where it would cover it;
+// `frame` is what the window system is expected to put round it.
 int ShowMessageBox(const std::string& text, int buttons, const std::string& title,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, const QRect& keepClear = {},
+                   const QMargins& frame = {});

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "flow/user_actions.h"
@@ -230,7 +231,15 @@ QMdiSubWindow* QtScreen::TableSubWindow(WindowId window) const {
 
 int QtScreen::ShowMessage(const std::string& text, int buttons, const std::string& title) {
     ThrowIfEnded();
-    const int answer = ShowMessageBox(text, buttons, title, mainWindow_);
+    QRect keepClear;
+    if (const QMdiSubWindow* list = TableSubWindow(listSinceMessage_); list && list->isVisible()) {
+        keepClear = QRect(list->mapToGlobal(QPoint(0, 0)), list->size());
+    }
+    listSinceMessage_ = 0;
+    // The box gets a frame like the main window's.
+    const QWindow* shell = mainWindow_->windowHandle();
+    const int answer = ShowMessageBox(text, buttons, title, mainWindow_, keepClear,
+                                      shell != nullptr ? shell->frameMargins() : QMargins());
     ThrowIfEnded();
     return answer;
 }
@@ -262,6 +271,7 @@ void QtScreen::ShowTable(TableView& view) {
     QMdiSubWindow* child = AddFixedChild(mainWindow_->Area(), table);
     view.Window = nextWindow_++;
     tables_[view.Window] = {child, table};
+    listSinceMessage_ = view.Window;
     const TableKind kind = view.Kind;
     const int index = view.Index;
     QObject::connect(table, &ListWindow::cellClicked, table,

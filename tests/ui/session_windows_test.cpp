@@ -20,6 +20,7 @@
 #include "data/team_data_format.h"
 #include "data/team_data_writer.h"
 #include "data/utf8_path.h"
+#include "draft/draft.h"
 #include "flow/game_flow.h"
 #include "flow/user_actions.h"
 #include "game/null_screen.h"
@@ -107,6 +108,8 @@ class SessionWindowsTest : public QObject {
     void aMinimisedDialogComesBackWithTheMainWindow();
     void aStartCancelledOrClosedSaysHowToStartAgain();
     void theMainWindowFitsASmallScreen();
+    void theDraftResultsStayInViewBesideTheirMessage();
+    void aWindowIsPlacedClearOfAnArea();
     void theStatusButtonsAnswerTheirKeysFromAnyWindow();
     void theOfferedPlayerStandsBesideTheCandidates();
 };
@@ -343,6 +346,56 @@ void SessionWindowsTest::theMainWindowFitsASmallScreen() {
     QCOMPARE(window.Area()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QTRY_VERIFY(window.Area()->verticalScrollBar()->maximum() > 0);
     QVERIFY(window.Area()->horizontalScrollBar()->maximum() > 0);
+}
+
+// The results list closes with the message that announces it: the message stands clear of it,
+// on the screen, so that the results can be read before OK.
+void SessionWindowsTest::theDraftResultsStayInViewBesideTheirMessage() {
+    Session session;
+    // The list opens at the top left of the main window's area: there it lies under the middle
+    // of the screen, where a message stands.
+    const QPoint middle = session.screen.MainWindow().screen()->availableGeometry().center();
+    session.screen.MainWindow().move(middle - QPoint(200, 150));
+    QString title;
+    QString listTitle;
+    QRect list;
+    QRect box;
+    QRect screen;
+    const EveryModal answer([&](QDialog* dialog) {
+        title = dialog->windowTitle();
+        box = dialog->frameGeometry();
+        screen = dialog->screen()->availableGeometry();
+        if (const QMdiSubWindow* results =
+                session.screen.TableSubWindow(session.game.draftInfoView.Window)) {
+            listTitle = results->windowTitle();
+            list = QRect(results->mapToGlobal(QPoint(0, 0)), results->size());
+        }
+        qobject_cast<MessageBox*>(dialog)->OkButton()->click();
+    });
+    session.screen.RunRules([&] { EndDraft(session.game); });
+    QCOMPARE(title, QStringLiteral("ドラフト会議の終了"));
+    QCOMPARE(listTitle, QStringLiteral("ドラフト会議の結果"));
+    QVERIFY(!box.intersects(list));
+    QVERIFY(screen.contains(box));
+}
+
+void SessionWindowsTest::aWindowIsPlacedClearOfAnArea() {
+    const QRect screen(0, 0, 1000, 800);
+    const QRect box(300, 330, 400, 140);  // centred
+    const struct {
+        QRect keepClear;
+        QRect placed;
+    } cases[] = {
+        {{0, 0, 200, 200}, box},                       // covers nothing: stays
+        {{100, 100, 400, 600}, {508, 330, 400, 140}},  // beside, to the right
+        {{450, 100, 500, 600}, {42, 330, 400, 140}},   // to the left
+        {{0, 20, 1000, 400}, {300, 428, 400, 140}},    // below
+        {{0, 350, 1000, 440}, {300, 202, 400, 140}},   // above
+        {{0, 100, 1000, 650}, box},                    // no room anywhere: stays
+    };
+    for (const auto& placing : cases) {
+        QCOMPARE(PlacedClearOf(box, placing.keepClear, screen), placing.placed);
+    }
 }
 
 void SessionWindowsTest::theStatusButtonsAnswerTheirKeysFromAnyWindow() {

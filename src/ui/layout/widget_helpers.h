@@ -3,7 +3,9 @@
 // Small pieces every window of the program builds its controls from.
 
 #include <QColor>
+#include <QMargins>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <string>
 
@@ -43,3 +45,10 @@ QPixmap ProgramPicture(const QString& resource);
 
 // Centres a top-level window on the screen, or on its owner when it has one.
 void CentreWindow(QWidget* window, const QWidget* owner);
+
+// Where a window's frame goes so that it covers nothing of `keepClear`: where it stands when it
+// covers nothing already, else beside, below or above the area, whichever lies on the screen
+// nearest to where it stood; where it stands when the screen has no such room.
+QRect PlacedClearOf(const QRect& frame, const QRect& keepClear, const QRect& screen);
+// Moves a top-level window, with a frame of these margins, clear of the area (global pixels).
+void MoveClearOf(QWidget* window, const QRect& keepClear, const QMargins& frame);
