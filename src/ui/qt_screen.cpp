@@ -67,6 +67,25 @@ class AfterFirstPaint : public QObject {
     std::function<void()> then_;
 };
 
+// Leaves an event loop once the watched window is hidden.
+class QuitWhenHidden : public QObject {
+  public:
+    QuitWhenHidden(QWidget* watched, QEventLoop& loop) : QObject(watched), loop_(loop) {
+        watched->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            loop_.quit();
+        }
+        return false;
+    }
+
+  private:
+    QEventLoop& loop_;
+};
+
 // Music that loads only once told to.
 MusicSetup LoadingWhenStarted(MusicSetup setup) {
     setup.loadAtOnce = false;
@@ -181,6 +200,19 @@ void QtScreen::ThrowIfEnded() const {
     }
 }
 
+// A window the rules open would close a menu the player opened during a pause, and the key
+// pressed in the menu would be lost: the window waits until the menu is closed.
+void QtScreen::WaitUntilNoMenuIsOpen() {
+    while (QWidget* menu = QApplication::activePopupWidget()) {
+        QEventLoop loop;
+        const QuitWhenHidden quit(menu, loop);
+        waitLoops_.push_back(&loop);
+        loop.exec();
+        waitLoops_.erase(std::find(waitLoops_.begin(), waitLoops_.end(), &loop));
+        ThrowIfEnded();
+    }
+}
+
 bool QtScreen::QueryUnload() {
     if (ended_) {
         return true;
@@ -231,6 +263,7 @@ QMdiSubWindow* QtScreen::TableSubWindow(WindowId window) const {
 
 int QtScreen::ShowMessage(const std::string& text, int buttons, const std::string& title) {
     ThrowIfEnded();
+    WaitUntilNoMenuIsOpen();
     QRect keepClear;
     if (const QMdiSubWindow* list = TableSubWindow(listSinceMessage_); list && list->isVisible()) {
         keepClear = QRect(list->mapToGlobal(QPoint(0, 0)), list->size());
@@ -318,6 +351,7 @@ void QtScreen::CloseTable(TableView& view) {
 
 std::string QtScreen::AskTeamDataFile() {
     ThrowIfEnded();
+    WaitUntilNoMenuIsOpen();
     std::string fileName = ::AskTeamDataFile(mainWindow_);
     ThrowIfEnded();
     return fileName;
@@ -326,6 +360,7 @@ std::string QtScreen::AskTeamDataFile() {
 int QtScreen::SelectTeam(const std::string& message, const std::string& title,
                          const std::vector<std::string>& teamNames) {
     ThrowIfEnded();
+    WaitUntilNoMenuIsOpen();
     const int team = ::SelectTeam(message, title, teamNames, mainWindow_);
     ThrowIfEnded();
     return team;
@@ -333,6 +368,7 @@ int QtScreen::SelectTeam(const std::string& message, const std::string& title,
 
 std::string QtScreen::SaveFileDialog(const SaveFileRequest& request) {
     ThrowIfEnded();
+    WaitUntilNoMenuIsOpen();
     QFileDialog dialog(mainWindow_, QString::fromStdString(request.title),
                        QString::fromStdString(request.initialFolder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -99,6 +99,7 @@ class QtScreen : public Screen {
     std::vector<QEventLoop*> waitLoops_;
 
     void ThrowIfEnded() const;
+    void WaitUntilNoMenuIsOpen();
     const TableWindowEntry& OpenTable(WindowId window) const;
     bool QueryUnload();
     void OpenHelp();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -76,6 +77,7 @@ class UiWindowsTest : public QObject {
     void quitWithoutGameAsksNothing();
     void quitDuringGameAsksAndNoKeepsPlaying();
     void quitDuringWaitEndsAtOnce();
+    void aMessageWaitsForTheMenuThePlayerOpened();
     void endOfGameEndsWithoutTheQuitQuestion();
     void endDuringQuestionEndsAtOnce();
 };
@@ -433,6 +435,38 @@ void UiWindowsTest::quitDuringWaitEndsAtOnce() {
     program.screen.RunRules([&] { calledAfterEnd = true; });
     QVERIFY(!calledAfterEnd);
     QVERIFY_THROWS_EXCEPTION(ProgramEnded, program.screen.SetGameState("x"));
+}
+
+// The player opens ゲーム(G) during one of the draft's pauses: the message that comes next waits
+// until the menu is closed, and the keys pressed in the menu reach it.
+void UiWindowsTest::aMessageWaitsForTheMenuThePlayerOpened() {
+    RunningProgram program;
+    QApplication::setActiveWindow(&program.screen.MainWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&program.screen.MainWindow()));
+    QMenu* menu = program.screen.MainWindow().GameMenu();
+    bool menuOpenUnderTheMessage = true;
+    int messages = 0;
+    const EveryModal answer([&](QDialog* dialog) {
+        menuOpenUnderTheMessage = menu->isVisible();
+        ++messages;
+        qobject_cast<MessageBox*>(dialog)->OkButton()->click();
+    });
+    QAction* chosenInTheMenu = nullptr;
+    QTimer::singleShot(0, menu, [menu] { menu->popup(QPoint(20, 20)); });
+    QTimer::singleShot(300, menu, [&] {
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        chosenInTheMenu = menu->activeAction();
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    program.screen.RunRules([&] {
+        program.screen.Wait(50);
+        QVERIFY(menu->isVisible());
+        program.screen.ShowMessage("各選手の抽選に移ります。", kButtonsOk, "ドラフト会議");
+    });
+    QCOMPARE(messages, 1);
+    QVERIFY(!menuOpenUnderTheMessage);
+    QCOMPARE(chosenInTheMenu, program.screen.MainWindow().ExitItem());
 }
 
 void UiWindowsTest::endOfGameEndsWithoutTheQuitQuestion() {
