@@ -232,6 +232,10 @@ void QtScreen::OpenHelp() {
     if (!helpWindow_) {
         helpWindow_ = std::make_unique<::HelpWindow>();
     }
+    // Over the game, where it was asked for; once open, where the player moved it.
+    if (!helpWindow_->isVisible()) {
+        helpWindow_->PlaceOver(mainWindow_);
+    }
     helpWindow_->ShowPage(QDir(QString::fromStdString(programFolder_)).filePath(kHelpFile));
     helpWindow_->show();
     helpWindow_->raise();
