@@ -22,6 +22,12 @@ constexpr int kScrollBarWidthTwips = 255;
 constexpr int kBlindHeightTwips = 120;
 const QColor kGradientLeft{16, 8, 44};
 const QColor kGradientRight{152, 123, 226};
+// A cell chosen in the camp is framed as well as greyed, since light grey on light yellow is
+// easily missed.
+const QColor kChosenFrame{192, 0, 0};
+constexpr int kChosenFrameWidth = 2;
+// The room a cell's text keeps from the rules on either side.
+constexpr int kCellTextMargin = 2;
 
 // Colours of the cells are Windows COLORREF values, 0x00BBGGRR.
 QColor FromColorRef(std::uint32_t colorRef) {
@@ -105,6 +111,8 @@ void ListWindow::RefreshTable(const TableView& view) {
             shown.Text = given.Text;
             shown.ForeColor = given.ForeColor;
             shown.Tip = given.Tip;
+            shown.Locked = given.Locked;
+            shown.Selected = given.Selected;
         }
     }
     cellsShown_ = true;
@@ -121,12 +129,13 @@ void ListWindow::SetTableTitles(const TableView& view) {
     update();
 }
 
-const QFont& ListWindow::CellFont(int pointSize) {
-    auto found = cellFonts_.find(pointSize);
+const QFont& ListWindow::CellFont(int pointSize, bool bold) {
+    auto found = cellFonts_.find({pointSize, bold});
     if (found == cellFonts_.end()) {
         QFont font = this->font();
         font.setPointSize(pointSize);
-        found = cellFonts_.emplace(pointSize, font).first;
+        font.setBold(bold);
+        found = cellFonts_.emplace(std::make_pair(pointSize, bold), font).first;
     }
     return found->second;
 }
@@ -243,11 +252,21 @@ void ListWindow::PaintCells(QPainter& painter, int top, int visibleBottom) {
             }
             const QRect box(left, y, columnWidth, rowHeight);
             painter.setClipRect(box.intersected(QRect(0, 0, width(), visibleBottom)));
-            painter.setFont(
-                CellFont(cellPointSize_[static_cast<std::size_t>(CellIndex(row, column, rows))]));
+            const QString text = QString::fromStdString(cell.Text);
+            // A long name, such as one of five characters in a rookie list, is set condensed
+            // rather than touching the rules.
+            painter.setFont(CondensedToFit(
+                CellFont(cellPointSize_[static_cast<std::size_t>(CellIndex(row, column, rows))],
+                         cell.Selected),
+                text, columnWidth - 2 * kCellTextMargin));
             painter.setPen(FromColorRef(cell.ForeColor));
-            painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
-                             QString::fromStdString(cell.Text));
+            painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+            if (cell.Selected) {
+                painter.setPen(QPen(kChosenFrame, kChosenFrameWidth, Qt::SolidLine, Qt::SquareCap,
+                                    Qt::MiterJoin));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QWidget>
 #include <map>
+#include <utility>
 
 #include "table/table_view.h"
 #include "ui/layout/table_geometry.h"
@@ -22,7 +23,7 @@ class ListWindow : public QWidget {
 
     // Builds the grid of a freshly filled view: sizes, fonts, titles and cells.
     void ShowTable(const TableView& view);
-    // Copies the text and colour of every cell and shows the cells.
+    // Copies the text, colour, tip and flags of every cell and shows the cells.
     void RefreshTable(const TableView& view);
     // Sets the caption and the title texts and shows the titles.
     void SetTableTitles(const TableView& view);
@@ -63,11 +64,11 @@ class ListWindow : public QWidget {
     std::vector<int> cellPointSize_;  // by CellIndex, fixed when the grid is built
     int pressedCell_ = 0;
     CellAt cursor_;
-    std::map<int, QFont> cellFonts_;
+    std::map<std::pair<int, bool>, QFont> cellFonts_;  // by point size and boldness
 
     int CellUnder(const QPoint& point) const;
     void MoveCursor(int row, int column);
-    const QFont& CellFont(int pointSize);
+    const QFont& CellFont(int pointSize, bool bold);
     void PaintTitles(QPainter& painter, int top);
     void PaintCells(QPainter& painter, int top, int visibleBottom);
     void PaintRules(QPainter& painter, int top);

@@ -426,8 +426,9 @@ void QtScreen::SetExecutionEnabled(bool enabled) {
 
 void QtScreen::SetPointsLeft(const std::string& text) {
     ThrowIfEnded();
-    statusWindow_->PointsLeftLabel()->setText(QString::fromStdString(text));
-    statusWindow_->PointsLeftLabel()->setVisible(!text.empty());
+    const QSize frame = statusSubWindow_->size() - statusWindow_->size();
+    statusWindow_->SetPointsLeft(QString::fromStdString(text));
+    statusSubWindow_->setFixedSize(statusWindow_->size() + frame);
 }
 
 void QtScreen::SetStartEnabled(bool enabled) {

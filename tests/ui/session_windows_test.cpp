@@ -138,25 +138,30 @@ void SessionWindowsTest::campCountsThePointsLeftAtEveryClick() {
     for (const auto& click : clicks) {
         ClickCell(session.screen, fielders, click.row, arm);
         QCOMPARE(points->text(), QString::fromUtf8(click.shown));
+        // Every count fits its line, the longest condensed.
+        QVERIFY(points->fontMetrics().horizontalAdvance(points->text()) <=
+                points->contentsRect().width() - 2 * points->margin());
     }
     QCOMPARE(answers.shown, boxes);  // reaching the limit shows no message
     QVERIFY(!fielders.Cell(4, arm).Selected);
 
-    // The longest count fits its line, in the strip between the manager's box and the
-    // explanation, over neither.
+    // The count stands in the status window's type in a strip of its own under the buttons,
+    // clear of everything else; the window has grown to hold it.
     const TeamStatusWindow& status = session.screen.StatusWindow();
-    QVERIFY(points->fontMetrics().horizontalAdvance(
-                QStringLiteral("残り 0 ポイント（選んだ項目はクリックで外せます）")) <=
-            points->contentsRect().width());
-    const QRect manager(status.ManagerLabel()->mapTo(&status, QPoint(0, 0)),
-                        status.ManagerLabel()->size());
-    QVERIFY(!points->geometry().intersects(manager));
-    QVERIFY(!points->geometry().intersects(status.ExplanationLabel()->geometry()));
+    QCOMPARE(points->font().pointSizeF(), 9.75);
+    for (const QWidget* other : std::initializer_list<const QWidget*>{
+             status.ExplanationLabel(), status.ExecutionButton(), status.CancelButton()}) {
+        QVERIFY(points->geometry().top() > other->geometry().bottom() + 4);
+    }
+    QVERIFY(status.rect().adjusted(4, 0, -4, -4).contains(points->geometry()));
+    QVERIFY(session.screen.StatusSubWindow().geometry().contains(
+        status.geometry().translated(session.screen.StatusSubWindow().pos())));
     QVERIFY(WrappedTextHeight(status.ExplanationLabel()) <=
             WrappedTextRoom(status.ExplanationLabel()));
 
     session.screen.RunRules([&] { PressExecution(session.game); });
     QVERIFY(!points->isVisible());
+    QCOMPARE(status.size(), QSize(280, 284));  // the design's size again
 }
 
 void SessionWindowsTest::refusedFileNamesItsFirstPlaceInsideTheBox() {

@@ -164,6 +164,17 @@ void MakeBoxed(QLabel* label, const QColor& background) {
     SetSolidBackground(label, background);
 }
 
+QFont CondensedToFit(const QFont& font, const QString& text, int room) {
+    constexpr int kNarrowest = 50;  // percent of the normal width
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (width <= room || width == 0) {
+        return font;
+    }
+    QFont condensed = font;
+    condensed.setStretch(std::max(kNarrowest, 100 * room / width));
+    return condensed;
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width,
                         int height) {
     auto* button = new QPushButton(caption, parent);

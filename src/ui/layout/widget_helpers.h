@@ -3,6 +3,7 @@
 // Small pieces every window of the program builds its controls from.
 
 #include <QColor>
+#include <QFont>
 #include <QMargins>
 #include <QPixmap>
 #include <QRect>
@@ -29,6 +30,10 @@ int WrappedTextRoom(const QLabel* label);
 // The white (or other coloured) box with a single black border that carries a text.
 void MakeBoxed(QLabel* label, const QColor& background);
 void SetSolidBackground(QWidget* widget, const QColor& background);
+
+// The font, narrowed where the text is wider than `room` pixels so that it fits: Japanese type
+// set condensed keeps its height, where a smaller size would not.
+QFont CondensedToFit(const QFont& font, const QString& text, int room);
 
 // A command button at a rectangle given in twips. It is never a default button: Enter and Space
 // press it only while it has the focus.
