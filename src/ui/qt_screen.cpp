@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +15,7 @@
 
 #include "flow/user_actions.h"
 #include "game/game.h"
+#include "ui/file_dialogs.h"
 #include "ui/help_window.h"
 #include "ui/layout/widget_helpers.h"
 #include "ui/list_window.h"
@@ -373,27 +373,23 @@ int QtScreen::SelectTeam(const std::string& message, const std::string& title,
 std::string QtScreen::SaveFileDialog(const SaveFileRequest& request) {
     ThrowIfEnded();
     WaitUntilNoMenuIsOpen();
-    QFileDialog dialog(mainWindow_, QString::fromStdString(request.title),
-                       QString::fromStdString(request.initialFolder));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
     for (const auto& filter : request.filters) {
         filters << SaveFilterText(filter);
     }
-    dialog.setNameFilters(filters);
     std::string extension = request.defaultExtension;
     if (!extension.empty() && extension.front() == '.') {
         extension.erase(0, 1);
     }
-    dialog.setDefaultSuffix(QString::fromStdString(extension));
-    const bool chosen = dialog.exec() == QDialog::Accepted;
+    const QString path =
+        AskForFile(mainWindow_, {.mode = QFileDialog::AcceptSave,
+                                 .title = QString::fromStdString(request.title),
+                                 .folder = QString::fromStdString(request.initialFolder),
+                                 .filters = filters,
+                                 .defaultSuffix = QString::fromStdString(extension)});
     ThrowIfEnded();
-    if (!chosen || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
     // In the system's own form: the completion message names it so.
-    return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+    return QDir::toNativeSeparators(path).toStdString();
 }
 
 void QtScreen::SetUserTeam(const std::string& teamName, const std::string& managerName) {
