@@ -356,7 +356,11 @@ void QtScreen::CloseTable(TableView& view) {
 std::string QtScreen::AskTeamDataFile() {
     ThrowIfEnded();
     WaitUntilNoMenuIsOpen();
+    startDialogOpen_ = true;
+    ShowHowToStart();
     std::string fileName = ::AskTeamDataFile(mainWindow_);
+    startDialogOpen_ = false;
+    ShowHowToStart();
     ThrowIfEnded();
     return fileName;
 }
@@ -430,8 +434,15 @@ void QtScreen::SetPointsLeft(const std::string& text) {
 void QtScreen::SetStartEnabled(bool enabled) {
     ThrowIfEnded();
     mainWindow_->StartItem()->setEnabled(enabled);
-    // With no game running the main window says how to start one, instead of standing empty.
-    mainWindow_->HowToStartLine()->setText(enabled ? QString::fromUtf8(kHowToStart) : QString());
+    startEnabled_ = enabled;
+    ShowHowToStart();
+}
+
+// With no game running the main window says how to start one, instead of standing empty; not
+// while the start dialog is asking for the file, which is starting one.
+void QtScreen::ShowHowToStart() {
+    const bool shown = startEnabled_ && !startDialogOpen_;
+    mainWindow_->HowToStartLine()->setText(shown ? QString::fromUtf8(kHowToStart) : QString());
 }
 
 void QtScreen::PlayMusic(const std::string& path, bool repeat) {

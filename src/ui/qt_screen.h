@@ -97,9 +97,12 @@ class QtScreen : public Screen {
     // tells of that list and the list may close with it.
     WindowId listSinceMessage_ = 0;
     std::vector<QEventLoop*> waitLoops_;
+    bool startEnabled_ = false;
+    bool startDialogOpen_ = false;
 
     void ThrowIfEnded() const;
     void WaitUntilNoMenuIsOpen();
+    void ShowHowToStart();
     const TableWindowEntry& OpenTable(WindowId window) const;
     bool QueryUnload();
     void OpenHelp();

@@ -296,6 +296,7 @@ void SessionWindowsTest::aStartCancelledOrClosedSaysHowToStartAgain() {
     bool cancelTheStart = false;
     const EveryModal closeTheTeams([&](QDialog* dialog) {
         if (auto* start = qobject_cast<StartDialog*>(dialog)) {
+            QVERIFY(statusLine->text().isEmpty());  // the start dialog is there to start one
             start->FileNameEdit()->setText(QStringLiteral(KELVORO_SOURCE_DIR) +
                                            QStringLiteral("/samples/league_layout1.txt"));
             (cancelTheStart ? start->CancelButton() : start->LoadButton())->click();
@@ -305,7 +306,11 @@ void SessionWindowsTest::aStartCancelledOrClosedSaysHowToStartAgain() {
             teams->close();
         }
     });
-    session.screen.RunRules([&] { NewGame(session.game); });
+    // As the program starts: no game, then the start dialog.
+    session.screen.RunRules([&] {
+        ResetGame(session.game);
+        NewGame(session.game);
+    });
     QCOMPARE(session.game.userTeam, 0);
     QVERIFY(!session.game.gameLoaded);
     QVERIFY(session.screen.MainWindow().StartItem()->isEnabled());
