@@ -294,9 +294,10 @@ void SessionWindowsTest::aStartCancelledOrClosedSaysHowToStartAgain() {
     // The team dialog closed by the window manager's close box, a team chosen in the list; then
     // the start dialog cancelled.
     bool cancelTheStart = false;
+    QStringList lineUnderTheStart;
     const EveryModal closeTheTeams([&](QDialog* dialog) {
         if (auto* start = qobject_cast<StartDialog*>(dialog)) {
-            QVERIFY(statusLine->text().isEmpty());  // the start dialog is there to start one
+            lineUnderTheStart << statusLine->text();
             start->FileNameEdit()->setText(QStringLiteral(KELVORO_SOURCE_DIR) +
                                            QStringLiteral("/samples/league_layout1.txt"));
             (cancelTheStart ? start->CancelButton() : start->LoadButton())->click();
@@ -315,11 +316,13 @@ void SessionWindowsTest::aStartCancelledOrClosedSaysHowToStartAgain() {
     QVERIFY(!session.game.gameLoaded);
     QVERIFY(session.screen.MainWindow().StartItem()->isEnabled());
     QCOMPARE(statusLine->text(), howToStart);
+    QCOMPARE(lineUnderTheStart, QStringList{QString()});  // the start dialog starts a game
 
     cancelTheStart = true;
     session.screen.RunRules([&] { StartNewGame(session.game); });
     QVERIFY(!session.game.gameLoaded);
     QCOMPARE(statusLine->text(), howToStart);
+    QCOMPARE(lineUnderTheStart, QStringList({QString(), QString()}));
     // A menu's passing hint leaves the line as it was.
     session.screen.MainWindow().statusBar()->showMessage(QStringLiteral("項目の説明"));
     session.screen.MainWindow().statusBar()->clearMessage();
