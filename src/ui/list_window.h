@@ -42,6 +42,19 @@ class ListWindow : public QWidget {
     QString TipAt(const QPoint& point) const;
     QScrollBar* ScrollBar() const { return scrollBar_; }
 
+    // The grid as a screen reader reads it (list_accessibility.h): the cells as shown, where a
+    // cell or a title is in the window as it is scrolled, the part of the grid in view, and a
+    // press on a cell, which clicks it.
+    const TableView& ShownView() const { return view_; }
+    int RowCount() const { return static_cast<int>(geometry_.rowTop.size()) - 1; }
+    int ColumnCount() const { return static_cast<int>(geometry_.columnLeft.size()) - 1; }
+    bool CellsShown() const { return cellsShown_; }
+    bool TitlesShown() const { return titlesShown_; }
+    QRect CellRect(int row, int column) const;
+    QRect TitleRect(int column) const;
+    QRect VisibleGrid() const;
+    void PressCell(int row, int column);
+
   signals:
     void cellClicked(int row, int column);
 

@@ -1,5 +1,6 @@
 #include "ui/message_box.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -51,6 +52,8 @@ MessageBox::MessageBox(const std::string& text, int buttons, const std::string& 
 
     messageLabel_ = MakeWrappedLabel(this, DisplayText(text), 135, 105, 5115, 1245);
     MakeBoxed(messageLabel_, Qt::white);
+    // A screen reader reads the text with the title when the box opens.
+    setAccessibleDescription(messageLabel_->text());
 
     okButton_ = MakeResponseButton(QStringLiteral("OK"), 75, kResultOk);
     cancelButton_ = MakeResponseButton(QStringLiteral("キャンセル"), 1245, kResultCancel);
@@ -114,6 +117,8 @@ void MessageBox::LayOutButtons(int outerWidthPixels) {
 
 void MessageBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     LayOutButtons(width() + frame.left() + frame.right());
     for (QPushButton* button : {okButton_, yesButton_, noButton_, cancelButton_}) {

@@ -41,12 +41,17 @@ TeamStatusWindow::TeamStatusWindow(QWidget* parent) : QWidget(parent) {
     userPanel_ = new QWidget(this);
     userPanel_->setGeometry(TwipsRect(120, 480, 3975, 855));
     SetSolidBackground(userPanel_, kLightYellow);
-    MakeStatusLabel(userPanel_, QStringLiteral("チーム"), 0, 130, 735, 255, Qt::AlignRight);
+    QLabel* teamCaption =
+        MakeStatusLabel(userPanel_, QStringLiteral("チーム"), 0, 130, 735, 255, Qt::AlignRight);
     teamLabel_ = MakeStatusLabel(userPanel_, QString(), 840, 120, 2895, 255, Qt::AlignHCenter);
     MakeBoxed(teamLabel_, palette().color(QPalette::Base));
-    MakeStatusLabel(userPanel_, QStringLiteral("監督"), 120, 490, 615, 255, Qt::AlignRight);
+    QLabel* managerCaption =
+        MakeStatusLabel(userPanel_, QStringLiteral("監督"), 120, 490, 615, 255, Qt::AlignRight);
     managerLabel_ = MakeStatusLabel(userPanel_, QString(), 840, 480, 2895, 255, Qt::AlignHCenter);
     MakeBoxed(managerLabel_, palette().color(QPalette::Base));
+    // A screen reader reads each name with its caption.
+    teamCaption->setBuddy(teamLabel_);
+    managerCaption->setBuddy(managerLabel_);
 
     explanationLabel_ = MakeWrappedLabel(this, QString(), 120, 1440, 3975, 2175);
     MakeBoxed(explanationLabel_, Qt::white);
