@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QTreeView>
+#include <algorithm>
 
 #include "ui/layout/qt_settings_kept.h"
 

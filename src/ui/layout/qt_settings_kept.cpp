@@ -11,6 +11,7 @@ const QString kFileDialogGroup = QStringLiteral("FileDialog");
 
 QtSettingsKept::QtSettingsKept() : store_(RememberQtSettingsStore()) {
     QSettings settings = UserQtSettings();
+    settings.setFallbacksEnabled(false);  // the system's settings are not the user's to keep
     settings.beginGroup(kFileDialogGroup);
     for (const QString& key : settings.allKeys()) {
         fileDialog_.insert(key, settings.value(key));
