@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
     qt6-translations-l10n
     libfluidsynth-dev fluid-soundfont-gm
     fonts-ipafont-gothic

@@ -10,6 +10,7 @@
 #include "ui/layout/fonts.h"
 #include "ui/layout/translations.h"
 #include "ui/layout/widget_helpers.h"
+#include "ui/list_accessibility.h"
 #include "ui/qt_screen.h"
 
 namespace {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(ProgramPicture(QStringLiteral(":/pictures/icon.png"))));
     SetUpFonts();
     InstallQtTranslations();
+    InstallListAccessibility();
 
     const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
     QtScreen screen(programFolder);

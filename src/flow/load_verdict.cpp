@@ -45,8 +45,10 @@ std::string HeaderFault(const std::string& fileName, const std::string& header) 
         return fault;
     }
     if (header.empty()) {
-        return "最初の500行に区切り行 \"" + std::string(kSeparatorLine) +
-               "\" がないか、その次の行が空です";
+        // Described rather than quoted: quoted whole, the separator alone would fill the line
+        // the game's message has for the reason.
+        return "最初の500行に区切り行(\";\" のあとに \"-\" が" +
+               std::to_string(kSeparatorLine.size() - 1) + "個の行)がないか、その次の行が空です";
     }
     return "最初の区切り行の次の行がチームのコメント行ではありません: \"" + Printable(header) +
            "\"";

@@ -8,9 +8,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
+#include <tuple>
+#include <utility>
 
 #include "about_settings.h"
 #include "game/game.h"
+#include "kelvoro_version.h"
 #include "ui/layout/twips.h"
 #include "ui/layout/widget_helpers.h"
 #include "ui/message_box.h"
@@ -18,6 +21,9 @@
 namespace {
 
 constexpr int kThanksClickCount = 33;
+// The rows of the two links: the first one's top and the distance to the next.
+constexpr int kFirstLinkTop = 1320;
+constexpr int kLinkPitch = 480;
 
 void OpenWebLink(const QString& target) {
     QDesktopServices::openUrl(QUrl(target));
@@ -33,10 +39,13 @@ bool IconClickCounter::Add(int clicks) {
     return count == kThanksClickCount;
 }
 
-AboutBox::AboutBox(IconClickCounter& iconClicks, QWidget* parent)
+AboutLinks BuildLinks() {
+    return {QString::fromUtf8(kWebAddress), QString::fromUtf8(kMailAddress)};
+}
+
+AboutBox::AboutBox(IconClickCounter& iconClicks, QWidget* parent, const AboutLinks& links)
     : QDialog(parent), iconClicks_(iconClicks) {
     MakeFixedDialog(this, true);
-    setFixedSize(TwipsSize(5190, 3930));
     const QString title = QString::fromUtf8(kApplicationTitle);
     setWindowTitle(title + QStringLiteral(" のバージョン情報"));
 
@@ -46,10 +55,8 @@ AboutBox::AboutBox(IconClickCounter& iconClicks, QWidget* parent)
     icon_->installEventFilter(this);
 
     titleLabel_ = MakeLabel(this, title, 1320, 120, 3675, 240);
-    versionLabel_ = MakeLabel(
-        this,
-        QStringLiteral("Version %1.%2.%3").arg(kVersionMajor, kVersionMinor, kVersionRevision),
-        1320, 360, 3285, 225);
+    versionLabel_ =
+        MakeLabel(this, QStringLiteral("Version %1").arg(kKelvoroVersion), 1320, 360, 3285, 225);
     legalNoticeLabel_ = MakeLabel(this, QString::fromUtf8(kLegalNotice), 1320, 720, 3705, 255);
 
     auto* line1 = new QFrame(this);
@@ -58,10 +65,24 @@ AboutBox::AboutBox(IconClickCounter& iconClicks, QWidget* parent)
     line1->setGeometry(TwipsToPixelsX(120), TwipsToPixelsY(1200) - 1, TwipsToPixelsX(5040 - 120),
                        2);
 
-    webButton_ = MakeButton(this, QStringLiteral("WebSiteへ(&W)"), 240, 1320, 2295, 375);
-    webAddressLabel_ = MakeLabel(this, QString::fromUtf8(kWebAddress), 2640, 1440, 2415, 255);
-    mailButton_ = MakeButton(this, QStringLiteral("メールで感想を送る(&S)"), 240, 1800, 2295, 375);
-    mailAddressLabel_ = MakeLabel(this, QString::fromUtf8(kMailAddress), 2640, 1920, 2295, 255);
+    // A link the build gives no address for is left out with its button, and what follows moves
+    // up into its place.
+    int linkTop = kFirstLinkTop;
+    const auto addLink = [this, &linkTop](const QString& caption, const QString& address,
+                                          int labelWidth) {
+        QPushButton* button = MakeButton(this, caption, 240, linkTop, 2295, 375);
+        QLabel* label = MakeLabel(this, address, 2640, linkTop + 120, labelWidth, 255);
+        button->setHidden(address.isEmpty());
+        label->setHidden(address.isEmpty());
+        linkTop += address.isEmpty() ? 0 : kLinkPitch;
+        return std::pair{button, label};
+    };
+    std::tie(webButton_, webAddressLabel_) =
+        addLink(QStringLiteral("WebSiteへ(&W)"), links.web, 2415);
+    std::tie(mailButton_, mailAddressLabel_) =
+        addLink(QStringLiteral("メールで感想を送る(&S)"), links.mail, 2295);
+    const int shift = kFirstLinkTop + 2 * kLinkPitch - linkTop;
+    setFixedSize(TwipsSize(5190, 3930 - shift));
 
     informationLabel_ =
         MakeWrappedLabel(this,
@@ -69,13 +90,13 @@ AboutBox::AboutBox(IconClickCounter& iconClicks, QWidget* parent)
                                         "  プログラム: %1 開発チーム\n\n"
                                         "  ご意見、ご感想、バグ報告等、お待ちしております。")
                              .arg(title),
-                         135, 2280, 4965, 1065);
+                         135, 2280 - shift, 4965, 1065);
     MakeBoxed(informationLabel_, palette().color(QPalette::Base));
     QFont informationFont(QStringLiteral("ＭＳ Ｐゴシック"));
     informationFont.setPointSizeF(9.75);
     informationLabel_->setFont(informationFont);
 
-    okButton_ = MakeButton(this, QStringLiteral("OK"), 3720, 3480, 1380, 345);
+    okButton_ = MakeButton(this, QStringLiteral("OK"), 3720, 3480 - shift, 1380, 345);
     // OK is both the default and the cancel button.
     okButton_->setAutoDefault(true);
     okButton_->setDefault(true);
@@ -84,9 +105,9 @@ AboutBox::AboutBox(IconClickCounter& iconClicks, QWidget* parent)
 
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(webButton_, &QPushButton::clicked, this,
-            [] { OpenWebLink(QStringLiteral("http://") + QString::fromUtf8(kWebAddress)); });
+            [web = links.web] { OpenWebLink(QStringLiteral("http://") + web); });
     connect(mailButton_, &QPushButton::clicked, this,
-            [] { OpenWebLink(QStringLiteral("mailto:") + QString::fromUtf8(kMailAddress)); });
+            [mail = links.mail] { OpenWebLink(QStringLiteral("mailto:") + mail); });
     okButton_->setFocus();
 }
 

@@ -3,6 +3,7 @@
 // The about box: title, version, legal notice, credits and the links to the web page and mail.
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QPushButton;
@@ -14,11 +15,21 @@ struct IconClickCounter {
     bool Add(int clicks);
 };
 
+// The author's web page and mail address, without "http://" and "mailto:"; empty where there is
+// none.
+struct AboutLinks {
+    QString web;
+    QString mail;
+};
+// The addresses the build gives (KELVORO_WEB_ADDRESS, KELVORO_MAIL_ADDRESS).
+AboutLinks BuildLinks();
+
 class AboutBox : public QDialog {
     Q_OBJECT
 
   public:
-    AboutBox(IconClickCounter& iconClicks, QWidget* parent = nullptr);
+    AboutBox(IconClickCounter& iconClicks, QWidget* parent = nullptr,
+             const AboutLinks& links = BuildLinks());
 
     void CountIconClicks(int clicks);
 

@@ -1,9 +1,11 @@
 #include "ui/help_window.h"
 
 #include <QFileInfo>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "game/game.h"
 
@@ -14,7 +16,19 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
-    resize(720, 640);
+    resize(kHelpWindowSize);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+}
+
+void HelpWindow::PlaceOver(const QWidget* mainWindow) {
+    // The window system puts the same frame round both windows.
+    const QWindow* shell = mainWindow->windowHandle();
+    const QMargins frame = shell != nullptr ? shell->frameMargins() : QMargins();
+    resize(kHelpWindowSize.boundedTo(mainWindow->size().shrunkBy(frame)));
+    QRect outer(QPoint(0, 0), size().grownBy(frame));
+    outer.moveCenter(mainWindow->frameGeometry().center());
+    move(outer.topLeft());
 }
 
 void HelpWindow::ShowPage(const QString& path) {

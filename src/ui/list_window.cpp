@@ -1,5 +1,6 @@
 #include "ui/list_window.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include "table/list_columns.h"
 #include "ui/layout/twips.h"
 #include "ui/layout/widget_helpers.h"
+#include "ui/list_accessibility.h"
 
 namespace {
 
@@ -22,6 +24,12 @@ constexpr int kScrollBarWidthTwips = 255;
 constexpr int kBlindHeightTwips = 120;
 const QColor kGradientLeft{16, 8, 44};
 const QColor kGradientRight{152, 123, 226};
+// A cell chosen in the camp is framed as well as greyed, since light grey on light yellow is
+// easily missed.
+const QColor kChosenFrame{192, 0, 0};
+constexpr int kChosenFrameWidth = 2;
+// The room a cell's text keeps from the rules on either side.
+constexpr int kCellTextMargin = 2;
 
 QColor QtColor(Color color) {
     return {color.red, color.green, color.blue};
@@ -89,20 +97,29 @@ void ListWindow::ShowTable(const TableView& view) {
     // The cursor starts on the first row's name, the cell most lists are clicked in.
     const int nameColumn = ColumnOf(view_, ColumnRole::Name);
     cursor_ = {1, nameColumn != 0 ? nameColumn : 1};
+    NotifyGridBuilt(this);
     RefreshTable(view);
     SetTableTitles(view);
 }
 
 void ListWindow::RefreshTable(const TableView& view) {
-    const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
-    const int columns = static_cast<int>(geometry_.columnLeft.size()) - 1;
-    for (int row = 1; row <= rows; ++row) {
-        for (int column = 1; column <= columns; ++column) {
+    const bool told = cellsShown_ && QAccessible::isActive();  // a screen reader listens
+    for (int row = 1; row <= RowCount(); ++row) {
+        for (int column = 1; column <= ColumnCount(); ++column) {
             TableCell& shown = view_.Cell(row, column);
             const TableCell& given = view.Cell(row, column);
+            if (told) {
+                const CellChange change{shown.Text != given.Text, shown.Locked != given.Locked,
+                                        shown.Selected != given.Selected};
+                if (change.text || change.locked || change.chosen) {
+                    NotifyCellChanged(this, row, column, change);
+                }
+            }
             shown.Text = given.Text;
             shown.ForeColor = given.ForeColor;
             shown.Tip = given.Tip;
+            shown.Locked = given.Locked;
+            shown.Selected = given.Selected;
         }
     }
     cellsShown_ = true;
@@ -117,14 +134,16 @@ void ListWindow::SetTableTitles(const TableView& view) {
     view_.ColumnTitle = view.ColumnTitle;
     titlesShown_ = true;
     update();
+    NotifyTitlesChanged(this);
 }
 
-const QFont& ListWindow::CellFont(int pointSize) {
-    auto found = cellFonts_.find(pointSize);
+const QFont& ListWindow::CellFont(int pointSize, bool bold) {
+    auto found = cellFonts_.find({pointSize, bold});
     if (found == cellFonts_.end()) {
         QFont font = this->font();
         font.setPointSize(pointSize);
-        found = cellFonts_.emplace(pointSize, font).first;
+        font.setBold(bold);
+        found = cellFonts_.emplace(std::make_pair(pointSize, bold), font).first;
     }
     return found->second;
 }
@@ -151,9 +170,7 @@ void ListWindow::paintEvent(QPaintEvent*) {
         PaintCells(painter, top, visible);
     }
     if (hasFocus() && cursor_.row != 0) {
-        const QRect cell(geometry_.columnLeft[static_cast<std::size_t>(cursor_.column)],
-                         top + geometry_.rowTop[static_cast<std::size_t>(cursor_.row)],
-                         view_.ColumnWidth[cursor_.column], view_.RowHeight[cursor_.row]);
+        const QRect cell = CellRect(cursor_.row, cursor_.column);
         painter.setClipRect(0, 0, width(), visible);
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.drawRect(cell.adjusted(1, 1, -2, -2));
@@ -241,11 +258,21 @@ void ListWindow::PaintCells(QPainter& painter, int top, int visibleBottom) {
             }
             const QRect box(left, y, columnWidth, rowHeight);
             painter.setClipRect(box.intersected(QRect(0, 0, width(), visibleBottom)));
-            painter.setFont(
-                CellFont(cellPointSize_[static_cast<std::size_t>(CellIndex(row, column, rows))]));
+            const QString text = QString::fromStdString(cell.Text);
+            // A long name, such as one of five characters in a rookie list, is set condensed
+            // rather than touching the rules.
+            painter.setFont(CondensedToFit(
+                CellFont(cellPointSize_[static_cast<std::size_t>(CellIndex(row, column, rows))],
+                         cell.Selected),
+                text, columnWidth - 2 * kCellTextMargin));
             painter.setPen(QtColor(cell.ForeColor));
-            painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
-                             QString::fromStdString(cell.Text));
+            painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+            if (cell.Selected) {
+                painter.setPen(QPen(kChosenFrame, kChosenFrameWidth, Qt::SolidLine, Qt::SquareCap,
+                                    Qt::MiterJoin));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
+            }
         }
     }
 }
@@ -272,17 +299,34 @@ void ListWindow::mouseReleaseEvent(QMouseEvent* event) {
         CellUnder(event->position().toPoint()) != cell) {
         return;
     }
-    const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
     // The cursor goes where the click went; the grid stays where the player sees it.
-    cursor_ = {CellRow(cell, rows), CellColumn(cell, rows)};
+    PressCell(CellRow(cell, RowCount()), CellColumn(cell, RowCount()));
+}
+
+void ListWindow::PressCell(int row, int column) {
+    cursor_ = {row, column};
     update();
-    emit cellClicked(cursor_.row, cursor_.column);
+    NotifyCursorMoved(this);
+    emit cellClicked(row, column);
+}
+
+QRect ListWindow::CellRect(int row, int column) const {
+    return {geometry_.columnLeft[static_cast<std::size_t>(column)],
+            geometry_.rowTop[static_cast<std::size_t>(row)] - scrollBar_->value(),
+            view_.ColumnWidth[column], view_.RowHeight[row]};
+}
+
+QRect ListWindow::TitleRect(int column) const {
+    return {geometry_.columnLeft[static_cast<std::size_t>(column)], 1 - scrollBar_->value(),
+            view_.ColumnWidth[column], view_.TitleRowHeight};
+}
+
+QRect ListWindow::VisibleGrid() const {
+    return {0, 0, geometry_.gridWidth, geometry_.visibleHeight};
 }
 
 void ListWindow::MoveCursor(int row, int column) {
-    const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
-    const int columns = static_cast<int>(geometry_.columnLeft.size()) - 1;
-    cursor_ = {std::clamp(row, 1, rows), std::clamp(column, 1, columns)};
+    cursor_ = {std::clamp(row, 1, RowCount()), std::clamp(column, 1, ColumnCount())};
     // The grid scrolls to keep the cursor's row in view, from above with the height of the title
     // row to spare, so that the first row brings the titles back.
     const int top = geometry_.rowTop[static_cast<std::size_t>(cursor_.row)];
@@ -294,6 +338,7 @@ void ListWindow::MoveCursor(int row, int column) {
         scrollBar_->setValue(bottom - geometry_.visibleHeight);
     }
     update();
+    NotifyCursorMoved(this);
 }
 
 void ListWindow::keyPressEvent(QKeyEvent* event) {
@@ -318,7 +363,7 @@ void ListWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
         case Qt::Key_Space:
             if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-                emit cellClicked(cursor_.row, cursor_.column);
+                PressCell(cursor_.row, cursor_.column);
                 return;
             }
             break;
@@ -331,6 +376,7 @@ void ListWindow::keyPressEvent(QKeyEvent* event) {
 void ListWindow::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
+    NotifyCursorMoved(this);
 }
 
 void ListWindow::focusOutEvent(QFocusEvent* event) {

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QWidget>
 #include <map>
+#include <utility>
 
 #include "table/table_view.h"
 #include "ui/layout/table_geometry.h"
@@ -22,7 +23,7 @@ class ListWindow : public QWidget {
 
     // Builds the grid of a freshly filled view: sizes, fonts, titles and cells.
     void ShowTable(const TableView& view);
-    // Copies the text and colour of every cell and shows the cells.
+    // Copies the text, colour, tip and flags of every cell and shows the cells.
     void RefreshTable(const TableView& view);
     // Sets the caption and the title texts and shows the titles.
     void SetTableTitles(const TableView& view);
@@ -40,6 +41,19 @@ class ListWindow : public QWidget {
     // What pointing at a point of the window shows: a column's legend or a cell's tip.
     QString TipAt(const QPoint& point) const;
     QScrollBar* ScrollBar() const { return scrollBar_; }
+
+    // The grid as a screen reader reads it (list_accessibility.h): the cells as shown, where a
+    // cell or a title is in the window as it is scrolled, the part of the grid in view, and a
+    // press on a cell, which clicks it.
+    const TableView& ShownView() const { return view_; }
+    int RowCount() const { return static_cast<int>(geometry_.rowTop.size()) - 1; }
+    int ColumnCount() const { return static_cast<int>(geometry_.columnLeft.size()) - 1; }
+    bool CellsShown() const { return cellsShown_; }
+    bool TitlesShown() const { return titlesShown_; }
+    QRect CellRect(int row, int column) const;
+    QRect TitleRect(int column) const;
+    QRect VisibleGrid() const;
+    void PressCell(int row, int column);
 
   signals:
     void cellClicked(int row, int column);
@@ -63,11 +77,11 @@ class ListWindow : public QWidget {
     std::vector<int> cellPointSize_;  // by CellIndex, fixed when the grid is built
     int pressedCell_ = 0;
     CellAt cursor_;
-    std::map<int, QFont> cellFonts_;
+    std::map<std::pair<int, bool>, QFont> cellFonts_;  // by point size and boldness
 
     int CellUnder(const QPoint& point) const;
     void MoveCursor(int row, int column);
-    const QFont& CellFont(int pointSize);
+    const QFont& CellFont(int pointSize, bool bold);
     void PaintTitles(QPainter& painter, int top);
     void PaintCells(QPainter& painter, int top, int visibleBottom);
     void PaintRules(QPainter& painter, int top);

@@ -1,5 +1,6 @@
 #include "ui/message_box.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -52,6 +53,8 @@ MessageBox::MessageBox(const std::string& text, MessageButtons buttons, const st
 
     messageLabel_ = MakeWrappedLabel(this, DisplayText(text), 135, 105, 5115, 1245);
     MakeBoxed(messageLabel_, Qt::white);
+    // A screen reader reads the text with the title when the box opens.
+    setAccessibleDescription(messageLabel_->text());
 
     okButton_ = MakeResponseButton(QStringLiteral("OK"), 75, MessageResult::Ok);
     cancelButton_ = MakeResponseButton(QStringLiteral("キャンセル"), 1245, MessageResult::Cancel);
@@ -116,6 +119,8 @@ void MessageBox::LayOutButtons(int outerWidthPixels) {
 
 void MessageBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     LayOutButtons(width() + frame.left() + frame.right());
     for (QPushButton* button : {okButton_, yesButton_, noButton_, cancelButton_}) {
@@ -138,10 +143,14 @@ void MessageBox::keyPressEvent(QKeyEvent* event) {
 }
 
 MessageResult ShowMessageBox(const std::string& text, MessageButtons buttons,
-                             const std::string& title, QWidget* parent) {
+                             const std::string& title, QWidget* parent, const QRect& keepClear,
+                             const QMargins& frame) {
     MessageBox box(text, buttons, title, parent);
     box.setWindowModality(Qt::ApplicationModal);
     CentreWindow(&box, nullptr);
+    if (keepClear.isValid()) {
+        MoveClearOf(&box, keepClear, frame);
+    }
     box.exec();
     return box.Response();
 }

@@ -3,6 +3,8 @@
 // The program's own message box: a text under a title with one of the button sets of the seam.
 
 #include <QDialog>
+#include <QMargins>
+#include <QRect>
 #include <string>
 
 #include "game/screen.h"
@@ -45,6 +47,9 @@ class MessageBox : public QDialog {
     void GrowToFitText();
 };
 
-// Shows the box modally and returns the button pressed.
+// Shows the box modally and returns the button pressed. The box stands centred on the screen, or
+// clear of `keepClear` (global pixels) where it would cover it; `frame` is what the window system
+// is expected to put round it.
 MessageResult ShowMessageBox(const std::string& text, MessageButtons buttons,
-                             const std::string& title, QWidget* parent = nullptr);
+                             const std::string& title, QWidget* parent = nullptr,
+                             const QRect& keepClear = {}, const QMargins& frame = {});

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,10 +10,12 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "flow/user_actions.h"
 #include "game/game.h"
+#include "ui/file_dialogs.h"
 #include "ui/help_window.h"
 #include "ui/layout/widget_helpers.h"
 #include "ui/list_window.h"
@@ -64,6 +65,25 @@ class AfterFirstPaint : public QObject {
 
   private:
     std::function<void()> then_;
+};
+
+// Leaves an event loop once the watched window is hidden.
+class QuitWhenHidden : public QObject {
+  public:
+    QuitWhenHidden(QWidget* watched, QEventLoop& loop) : QObject(watched), loop_(loop) {
+        watched->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            loop_.quit();
+        }
+        return false;
+    }
+
+  private:
+    QEventLoop& loop_;
 };
 
 // Music that loads only once told to.
@@ -180,6 +200,19 @@ void QtScreen::ThrowIfEnded() const {
     }
 }
 
+// A window the rules open would close a menu the player opened during a pause, and the key
+// pressed in the menu would be lost: the window waits until the menu is closed.
+void QtScreen::WaitUntilNoMenuIsOpen() {
+    while (QWidget* menu = QApplication::activePopupWidget()) {
+        QEventLoop loop;
+        const QuitWhenHidden quit(menu, loop);
+        waitLoops_.push_back(&loop);
+        loop.exec();
+        waitLoops_.erase(std::find(waitLoops_.begin(), waitLoops_.end(), &loop));
+        ThrowIfEnded();
+    }
+}
+
 bool QtScreen::QueryUnload() {
     if (ended_) {
         return true;
@@ -199,6 +232,10 @@ bool QtScreen::QueryUnload() {
 void QtScreen::OpenHelp() {
     if (!helpWindow_) {
         helpWindow_ = std::make_unique<::HelpWindow>();
+    }
+    // Over the game, where it was asked for; once open, where the player moved it.
+    if (!helpWindow_->isVisible()) {
+        helpWindow_->PlaceOver(mainWindow_);
     }
     helpWindow_->ShowPage(QDir(QString::fromStdString(programFolder_)).filePath(kHelpFile));
     helpWindow_->show();
@@ -232,7 +269,17 @@ QMdiSubWindow* QtScreen::TableSubWindow(WindowId window) const {
 MessageResult QtScreen::ShowMessage(const std::string& text, MessageButtons buttons,
                                     const std::string& title) {
     ThrowIfEnded();
-    const MessageResult answer = ShowMessageBox(text, buttons, title, mainWindow_);
+    WaitUntilNoMenuIsOpen();
+    QRect keepClear;
+    if (const QMdiSubWindow* list = TableSubWindow(listSinceMessage_); list && list->isVisible()) {
+        keepClear = QRect(list->mapToGlobal(QPoint(0, 0)), list->size());
+    }
+    listSinceMessage_ = 0;
+    // The box gets a frame like the main window's.
+    const QWindow* shell = mainWindow_->windowHandle();
+    const MessageResult answer =
+        ShowMessageBox(text, buttons, title, mainWindow_, keepClear,
+                       shell != nullptr ? shell->frameMargins() : QMargins());
     ThrowIfEnded();
     return answer;
 }
@@ -264,6 +311,7 @@ void QtScreen::ShowTable(TableView& view) {
     QMdiSubWindow* child = AddFixedChild(mainWindow_->Area(), table);
     view.Window = nextWindow_++;
     tables_[view.Window] = {child, table};
+    listSinceMessage_ = view.Window;
     const TableKind kind = view.Kind;
     const int index = view.Index;
     QObject::connect(table, &ListWindow::cellClicked, table,
@@ -310,7 +358,12 @@ void QtScreen::CloseTable(TableView& view) {
 
 std::string QtScreen::AskTeamDataFile() {
     ThrowIfEnded();
+    WaitUntilNoMenuIsOpen();
+    startDialogOpen_ = true;
+    ShowHowToStart();
     std::string fileName = ::AskTeamDataFile(mainWindow_);
+    startDialogOpen_ = false;
+    ShowHowToStart();
     ThrowIfEnded();
     return fileName;
 }
@@ -318,6 +371,7 @@ std::string QtScreen::AskTeamDataFile() {
 int QtScreen::SelectTeam(const std::string& message, const std::string& title,
                          const std::vector<std::string>& teamNames) {
     ThrowIfEnded();
+    WaitUntilNoMenuIsOpen();
     const int team = ::SelectTeam(message, title, teamNames, mainWindow_);
     ThrowIfEnded();
     return team;
@@ -325,27 +379,24 @@ int QtScreen::SelectTeam(const std::string& message, const std::string& title,
 
 std::string QtScreen::SaveFileDialog(const SaveFileRequest& request) {
     ThrowIfEnded();
-    QFileDialog dialog(mainWindow_, QString::fromStdString(request.title),
-                       QString::fromStdString(request.initialFolder));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    WaitUntilNoMenuIsOpen();
     QStringList filters;
     for (const auto& filter : request.filters) {
         filters << SaveFilterText(filter);
     }
-    dialog.setNameFilters(filters);
     std::string extension = request.defaultExtension;
     if (!extension.empty() && extension.front() == '.') {
         extension.erase(0, 1);
     }
-    dialog.setDefaultSuffix(QString::fromStdString(extension));
-    const bool chosen = dialog.exec() == QDialog::Accepted;
+    const QString path =
+        AskForFile(mainWindow_, {.mode = QFileDialog::AcceptSave,
+                                 .title = QString::fromStdString(request.title),
+                                 .folder = QString::fromStdString(request.initialFolder),
+                                 .filters = filters,
+                                 .defaultSuffix = QString::fromStdString(extension)});
     ThrowIfEnded();
-    if (!chosen || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
     // In the system's own form: the completion message names it so.
-    return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+    return QDir::toNativeSeparators(path).toStdString();
 }
 
 void QtScreen::SetUserTeam(const std::string& teamName, const std::string& managerName) {
@@ -378,15 +429,23 @@ void QtScreen::SetExecutionEnabled(bool enabled) {
 
 void QtScreen::SetPointsLeft(const std::string& text) {
     ThrowIfEnded();
-    statusWindow_->PointsLeftLabel()->setText(QString::fromStdString(text));
-    statusWindow_->PointsLeftLabel()->setVisible(!text.empty());
+    const QSize frame = statusSubWindow_->size() - statusWindow_->size();
+    statusWindow_->SetPointsLeft(QString::fromStdString(text));
+    statusSubWindow_->setFixedSize(statusWindow_->size() + frame);
 }
 
 void QtScreen::SetStartEnabled(bool enabled) {
     ThrowIfEnded();
     mainWindow_->StartItem()->setEnabled(enabled);
-    // With no game running the main window says how to start one, instead of standing empty.
-    mainWindow_->HowToStartLine()->setText(enabled ? QString::fromUtf8(kHowToStart) : QString());
+    startEnabled_ = enabled;
+    ShowHowToStart();
+}
+
+// With no game running the main window says how to start one, instead of standing empty; not
+// while the start dialog is asking for the file, which is starting one.
+void QtScreen::ShowHowToStart() {
+    const bool shown = startEnabled_ && !startDialogOpen_;
+    mainWindow_->HowToStartLine()->setText(shown ? QString::fromUtf8(kHowToStart) : QString());
 }
 
 void QtScreen::PlayMusic(const std::string& path, bool repeat) {

@@ -94,9 +94,16 @@ class QtScreen : public Screen {
     std::unique_ptr<::HelpWindow> helpWindow_;
     std::map<WindowId, TableWindowEntry> tables_;
     WindowId nextWindow_ = 1;
+    // The list opened since the last message: the next message leaves it in view, since it
+    // tells of that list and the list may close with it.
+    WindowId listSinceMessage_ = 0;
     std::vector<QEventLoop*> waitLoops_;
+    bool startEnabled_ = false;
+    bool startDialogOpen_ = false;
 
     void ThrowIfEnded() const;
+    void WaitUntilNoMenuIsOpen();
+    void ShowHowToStart();
     const TableWindowEntry& OpenTable(WindowId window) const;
     bool QueryUnload();
     void OpenHelp();

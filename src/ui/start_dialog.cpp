@@ -1,20 +1,21 @@
 #include "ui/start_dialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "game/game.h"
+#include "ui/file_dialogs.h"
 #include "ui/layout/twips.h"
 #include "ui/layout/widget_helpers.h"
 
 namespace {
 
-const QString kOpenFilter =
-    QStringLiteral("ベストプレープロ野球 チームデータテキスト(*.txt);;全てのファイル(*.*)");
+const QStringList kOpenFilters = {
+    QStringLiteral("ベストプレープロ野球 チームデータテキスト(*.txt)"),
+    QStringLiteral("全てのファイル(*.*)")};
 
 bool IsBlank(const QString& text) {
     for (QChar c : text) {
@@ -77,8 +78,11 @@ std::string StartDialog::FileName() const {
 }
 
 void StartDialog::DesignateFile() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QString(), QDir::currentPath(), kOpenFilter);
+    const QString path = AskForFile(this, {.mode = QFileDialog::AcceptOpen,
+                                           .title = QString(),
+                                           .folder = QDir::currentPath(),
+                                           .filters = kOpenFilters,
+                                           .defaultSuffix = QString()});
     if (!path.isEmpty()) {
         fileNameEdit_->setText(QDir::toNativeSeparators(path));
     }

@@ -8,6 +8,41 @@
 #include "ui/layout/twips.h"
 #include "ui/layout/widget_helpers.h"
 
+namespace {
+
+// The team list shows no chosen team until the player chooses one: a list taking the focus
+// would otherwise make its first row current, which looks chosen, though 選択(S) and Enter do
+// not take it. From no team, End chooses the last and every other move the first.
+class TeamListBox : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        if (selectedItems().isEmpty()) {
+            selectionModel()->clearCurrentIndex();
+        }
+    }
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (action == MoveEnd && !currentIndex().isValid() && count() > 0) {
+            return indexFromItem(item(count() - 1));
+        }
+        return QListWidget::moveCursor(action, modifiers);
+    }
+};
+
+// The height the list needs to show every team without scrolling, in the fonts of this system.
+int HeightForEveryRow(const QListWidget* list) {
+    int rows = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        rows += list->sizeHintForRow(row);
+    }
+    return rows + 2 * list->frameWidth();
+}
+
+}  // namespace
+
 TeamDialog::TeamDialog(const std::string& message, const std::string& title,
                        const std::vector<std::string>& teamNames, QWidget* parent)
     : QDialog(parent) {
@@ -18,8 +53,9 @@ TeamDialog::TeamDialog(const std::string& message, const std::string& title,
     messageLabel_ = MakeWrappedLabel(this, DisplayText(message), 120, 120, 3495, 615);
     MakeBoxed(messageLabel_, Qt::white);
 
-    teamList_ = new QListWidget(this);
+    teamList_ = new TeamListBox(this);
     teamList_->setGeometry(TwipsRect(120, 840, 3495, 2190));
+    teamList_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const std::string& name : teamNames) {
         teamList_->addItem(QString::fromStdString(name));
     }
@@ -28,13 +64,16 @@ TeamDialog::TeamDialog(const std::string& message, const std::string& title,
     cancelButton_ = MakeButton(this, QStringLiteral("キャンセル"), 2040, 3240, 1215, 375);
     setTabOrder(teamList_, selectButton_);
     setTabOrder(selectButton_, cancelButton_);
+    GrowToShowEveryTeam();
 
     connect(selectButton_, &QPushButton::clicked, this, [this] {
-        const int row = teamList_->currentRow();
-        if (row >= 0 && teamList_->currentItem()->isSelected()) {
-            response_ = row + 1;
-            hide();
+        const QList<QListWidgetItem*> chosen = teamList_->selectedItems();
+        if (chosen.isEmpty()) {
+            teamList_->setFocus();  // where the arrow keys choose one
+            return;
         }
+        response_ = teamList_->row(chosen.front()) + 1;
+        hide();
     });
     connect(cancelButton_, &QPushButton::clicked, this, [this] {
         response_ = 0;
@@ -43,6 +82,20 @@ TeamDialog::TeamDialog(const std::string& message, const std::string& title,
     // A double click on a team, like Enter in the list, chooses it as 選択(S) does.
     connect(teamList_, &QListWidget::itemDoubleClicked, selectButton_, &QPushButton::click);
     teamList_->setFocus();
+}
+
+// Twelve teams take more than the design's list holds in the fonts of today's systems: the
+// list grows to show them all, and the buttons and the dialog grow with it.
+void TeamDialog::GrowToShowEveryTeam() {
+    const int missing = HeightForEveryRow(teamList_) - teamList_->height();
+    if (missing <= 0) {
+        return;
+    }
+    teamList_->resize(teamList_->width(), teamList_->height() + missing);
+    for (QPushButton* button : {selectButton_, cancelButton_}) {
+        button->move(button->x(), button->y() + missing);
+    }
+    setFixedSize(width(), height() + missing);
 }
 
 void TeamDialog::keyPressEvent(QKeyEvent* event) {

@@ -34,6 +34,7 @@ class TeamDialog : public QDialog {
     QPushButton* selectButton_;
     QPushButton* cancelButton_;
     int response_ = 0;
+    void GrowToShowEveryTeam();
 };
 
 // Shows the team selection modally and returns the team chosen, 0 when cancelled.

@@ -8,6 +8,13 @@
 
 namespace {
 
+constexpr int kWidth = 4200;
+constexpr int kHeight = 4260;
+// The strip of the camp's count below the buttons, and the window's height with it.
+constexpr int kPointsLeftTop = 4290;
+constexpr int kPointsLeftHeight = 300;
+constexpr int kHeightWithPointsLeft = kPointsLeftTop + kPointsLeftHeight + 120;
+
 QFont StatusFont(double pointSize) {
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPointSizeF(pointSize);
@@ -26,7 +33,7 @@ QLabel* MakeStatusLabel(QWidget* parent, const QString& text, int left, int top,
 
 TeamStatusWindow::TeamStatusWindow(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("チームデータ"));
-    setFixedSize(TwipsSize(4200, 4260));
+    setFixedSize(TwipsSize(kWidth, kHeight));
 
     gameStateLabel_ = MakeStatusLabel(this, QString(), 120, 120, 3975, 255, Qt::AlignHCenter);
     MakeBoxed(gameStateLabel_, kLightYellow);
@@ -34,20 +41,17 @@ TeamStatusWindow::TeamStatusWindow(QWidget* parent) : QWidget(parent) {
     userPanel_ = new QWidget(this);
     userPanel_->setGeometry(TwipsRect(120, 480, 3975, 855));
     SetSolidBackground(userPanel_, kLightYellow);
-    MakeStatusLabel(userPanel_, QStringLiteral("チーム"), 0, 130, 735, 255, Qt::AlignRight);
+    QLabel* teamCaption =
+        MakeStatusLabel(userPanel_, QStringLiteral("チーム"), 0, 130, 735, 255, Qt::AlignRight);
     teamLabel_ = MakeStatusLabel(userPanel_, QString(), 840, 120, 2895, 255, Qt::AlignHCenter);
     MakeBoxed(teamLabel_, palette().color(QPalette::Base));
-    MakeStatusLabel(userPanel_, QStringLiteral("監督"), 120, 490, 615, 255, Qt::AlignRight);
+    QLabel* managerCaption =
+        MakeStatusLabel(userPanel_, QStringLiteral("監督"), 120, 490, 615, 255, Qt::AlignRight);
     managerLabel_ = MakeStatusLabel(userPanel_, QString(), 840, 480, 2895, 255, Qt::AlignHCenter);
     MakeBoxed(managerLabel_, palette().color(QPalette::Base));
-
-    // Below the panel, in its colour, and shown only while it has something to say. A 9-point
-    // line fits the strip between the manager's box and the explanation.
-    pointsLeftLabel_ = MakeLabel(this, QString(), 120, 1230, 3975, 195);
-    pointsLeftLabel_->setAlignment(Qt::AlignCenter);
-    pointsLeftLabel_->setFont(StatusFont(9));
-    SetSolidBackground(pointsLeftLabel_, kLightYellow);
-    pointsLeftLabel_->hide();
+    // A screen reader reads each name with its caption.
+    teamCaption->setBuddy(teamLabel_);
+    managerCaption->setBuddy(managerLabel_);
 
     explanationLabel_ = MakeWrappedLabel(this, QString(), 120, 1440, 3975, 2175);
     MakeBoxed(explanationLabel_, Qt::white);
@@ -57,4 +61,17 @@ TeamStatusWindow::TeamStatusWindow(QWidget* parent) : QWidget(parent) {
     executionButton_->setEnabled(false);
     cancelButton_ = MakeButton(this, QStringLiteral("取消(&C)"), 2400, 3720, 1455, 450);
     cancelButton_->setEnabled(false);
+
+    pointsLeftLabel_ = MakeStatusLabel(this, QString(), 120, kPointsLeftTop, 3975,
+                                       kPointsLeftHeight, Qt::AlignHCenter);
+    MakeBoxed(pointsLeftLabel_, kLightYellow);
+    pointsLeftLabel_->hide();
+}
+
+void TeamStatusWindow::SetPointsLeft(const QString& text) {
+    pointsLeftLabel_->setText(text);
+    const int room = pointsLeftLabel_->contentsRect().width() - 2 * pointsLeftLabel_->margin();
+    pointsLeftLabel_->setFont(CondensedToFit(StatusFont(9.75), text, room));
+    pointsLeftLabel_->setVisible(!text.isEmpty());
+    setFixedSize(TwipsSize(kWidth, text.isEmpty() ? kHeight : kHeightWithPointsLeft));
 }

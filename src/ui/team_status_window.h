@@ -17,7 +17,9 @@ class TeamStatusWindow : public QWidget {
     QLabel* GameStateLabel() const { return gameStateLabel_; }
     QLabel* TeamLabel() const { return teamLabel_; }
     QLabel* ManagerLabel() const { return managerLabel_; }
-    // The camp's count, in the strip below the team's panel.
+    // The camp's count, in a strip of its own below the buttons: the window grows by the strip
+    // while there is a count and shrinks back without one.
+    void SetPointsLeft(const QString& text);
     QLabel* PointsLeftLabel() const { return pointsLeftLabel_; }
     QLabel* ExplanationLabel() const { return explanationLabel_; }
     QPushButton* ExecutionButton() const { return executionButton_; }

@@ -22,6 +22,7 @@
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/start_dialog.h"
+#include "ui/team_dialog.h"
 #include "window_player.h"
 
 namespace {
@@ -70,6 +71,9 @@ QImage Picture(QWidget& mainWindow, QWidget* dialog) {
 QString Stage(std::size_t nextStep, QWidget* dialog) {
     if (qobject_cast<StartDialog*>(dialog) != nullptr) {
         return QStringLiteral("start_dialog");
+    }
+    if (qobject_cast<TeamDialog*>(dialog) != nullptr) {
+        return QStringLiteral("team_dialog");
     }
     if (auto* box = qobject_cast<MessageBox*>(dialog)) {
         if (box->windowTitle() == QStringLiteral("1位指名の結果")) {
@@ -137,5 +141,5 @@ int main(int argc, char** argv) {
     for (const std::string& fault : player.faults) {
         std::cerr << fault << "\n";
     }
-    return player.Done() && player.faults.empty() && pictures == 6 ? 0 : 1;
+    return player.Done() && player.faults.empty() && pictures == 8 ? 0 : 1;
 }

@@ -145,6 +145,10 @@ std::string NoTeamComment() {
     return std::string(kSeparatorLine) + "\r\n; not a team\r\n";
 }
 
+std::string ReadMe() {
+    return "The Kelvoro 2\r\n\r\nこのフォルダにはゲームが入っています。\r\n";
+}
+
 std::string NoFile() {
     return "";
 }
@@ -185,6 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadErrorCase{"NoTeamComment", NoTeamComment,
                       "ファイルが存在しないか、不正なデータファイルです。", "読み込みエラー3",
                       "最初の区切り行の次の行がチームのコメント行ではありません: \"; not a team\""},
+        ReadErrorCase{"ReadMe", ReadMe, "ファイルが存在しないか、不正なデータファイルです。",
+                      "読み込みエラー3",
+                      "最初の500行に区切り行(\";\" のあとに \"-\" が68個の行)がないか、"
+                      "その次の行が空です"},
         ReadErrorCase{"NoFile", NoFile, "ファイルが存在しないか、不正なデータファイルです。",
                       "読み込みエラー3", "ファイルを開けません: {file}"}),
     [](const ::testing::TestParamInfo<ReadErrorCase>& param) { return param.param.name; });

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -14,6 +17,7 @@
 
 #include "music/music.h"
 #include "ui/layout/fonts.h"
+#include "ui/team_dialog.h"
 
 // Music that opens no sound device and loads no soundfont.
 inline MusicSetup SilentMusic() {
@@ -30,6 +34,22 @@ inline std::vector<std::string> TeamNames() {
         names.push_back("チーム" + std::to_string(team));
     }
     return names;
+}
+
+// Every team of the shown dialog lies whole inside its list, with nothing to scroll, and the
+// buttons below the list inside the dialog.
+inline void ExpectEveryTeamInView(const TeamDialog& dialog) {
+    const QListWidget* list = dialog.TeamList();
+    QCOMPARE(list->count(), 12);
+    QCOMPARE(list->verticalScrollBar()->maximum(), 0);
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect item = list->visualItemRect(list->item(row));
+        QVERIFY2(list->viewport()->rect().contains(item), qPrintable(list->item(row)->text()));
+    }
+    for (const QPushButton* button : {dialog.SelectButton(), dialog.CancelButton()}) {
+        QVERIFY(button->geometry().top() > list->geometry().bottom());
+        QVERIFY(dialog.rect().contains(button->geometry()));
+    }
 }
 
 // How often the tests look for a new dialog. Longer than 20 ms: on Windows a shorter timer is a

@@ -1,7 +1,8 @@
-// The windows at a scale factor of 2 (run with QT_SCALE_FACTOR=2 on the offscreen platform): they
-// keep the sizes they have at 96 dots per inch, measured in the scaled pixels, so their
-// proportions hold; they paint at the doubled resolution, so text stays sharp; and a click lands
-// on the table cell under the pointer as it does unscaled.
+// The windows at a scale factor of 2 and of 1.5, that is at 192 and 144 dots per inch (run with
+// QT_SCALE_FACTOR on the offscreen platform): they keep the sizes they have at 96 dots per inch,
+// measured in the scaled pixels, so their proportions hold; they paint at the screen's
+// resolution, so text stays sharp; the team dialog shows every team; and a click lands on the
+// table cell under the pointer as it does unscaled.
 
 #include <QApplication>
 #include <QImage>
@@ -58,20 +59,27 @@ double EdgeShare(const QImage& image) {
     return text > 0 ? static_cast<double>(edges) / text : 1.0;
 }
 
+// The scale factor the test runs at.
+double ScaleFactor() {
+    return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+}
+
 }  // namespace
 
 class HighDpiTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void runsScaledByTwo();
+    void runsScaled();
     void dialogsKeepTheirSizes();
-    void textIsPaintedAtTheDoubledResolution();
+    void teamDialogShowsEveryTeam();
+    void textIsPaintedAtTheScreensResolution();
     void clicksLandOnTheCellUnderThePointer();
 };
 
-void HighDpiTest::runsScaledByTwo() {
-    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+void HighDpiTest::runsScaled() {
+    QVERIFY(ScaleFactor() >= 1.5);
+    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), ScaleFactor());
 }
 
 void HighDpiTest::dialogsKeepTheirSizes() {
@@ -97,18 +105,26 @@ void HighDpiTest::dialogsKeepTheirSizes() {
                                   geometry.visibleHeight + ListWindow::BlindHeight()));
 }
 
-void HighDpiTest::textIsPaintedAtTheDoubledResolution() {
+void HighDpiTest::teamDialogShowsEveryTeam() {
+    TeamDialog teams("The Kelvoro 2 を始めます。\r指揮するチームを選択してください。", "題",
+                     TeamNames());
+    teams.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&teams));
+    ExpectEveryTeamInView(teams);
+}
+
+void HighDpiTest::textIsPaintedAtTheScreensResolution() {
     MessageBox box("ドラフト会議に出席します。", MessageButtons::Ok, "題");
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const QPixmap picture = box.MessageLabel()->grab();
-    QCOMPARE(picture.devicePixelRatio(), 2.0);
-    QCOMPARE(picture.size(), box.MessageLabel()->size() * 2);
-    // Glyphs drawn at the doubled resolution have crisp strokes: compared with the same picture
+    QCOMPARE(picture.devicePixelRatio(), ScaleFactor());
+    QCOMPARE(picture.size(), box.MessageLabel()->size() * ScaleFactor());
+    // Glyphs drawn at the screen's resolution have crisp strokes: compared with the same picture
     // drawn small and blown up, far fewer of their pixels are the grey of a blurred edge.
     const QImage sharp = picture.toImage().convertToFormat(QImage::Format_RGB32);
     const QImage blownUp =
-        sharp.scaled(sharp.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        sharp.scaled(sharp.size() / ScaleFactor(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QVERIFY(EdgeShare(sharp) < 0.7 * EdgeShare(blownUp));
 }

@@ -81,6 +81,7 @@ class ListWindowTest : public QObject {
     void clicksDecodeAtTheEdgesOfCells();
     void clicksFollowTheScrolledGrid();
     void paintsSurfaceRulesGradientAndCellColours();
+    void longNamesKeepClearOfTheRules();
     void fontSizesAndCaption();
     void screenShowsAFixedChildWithoutCloseBox();
     void keyboardCursorMovesAndClicks();
@@ -175,6 +176,7 @@ void ListWindowTest::paintsSurfaceRulesGradientAndCellColours() {
     view.Cell(1, 2).ForeColor = kColorBlue;
     view.Cell(2, 2).Text = "■";
     view.Cell(2, 2).ForeColor = kColorGrey;
+    view.Cell(2, 2).Selected = true;
     view.Cell(3, 2).Text = "■";
     ListWindow table;
     table.ShowTable(view);
@@ -200,6 +202,12 @@ void ListWindowTest::paintsSurfaceRulesGradientAndCellColours() {
     QVERIFY(PixelsOf(image, cell(1), qRgb(0, 0, 255)) > 20);
     QVERIFY(PixelsOf(image, cell(2), qRgb(192, 192, 192)) > 20);
     QVERIFY(PixelsOf(image, cell(3), qRgb(0, 0, 0)) > 20);
+    // A chosen cell is framed too, two pixels all round inside its rules; no other cell is.
+    const QRgb frame = qRgb(192, 0, 0);
+    const QRect chosen = cell(2);
+    QCOMPARE(PixelsOf(image, chosen, frame), 2 * (22 + 20) * 2 - 16);
+    QCOMPARE(PixelsOf(image, chosen.adjusted(2, 2, -2, -2), frame), 0);
+    QCOMPARE(PixelsOf(image, cell(1), frame) + PixelsOf(image, cell(3), frame), 0);
     // White bold titles over the gradient.
     QVERIFY(PixelsOf(image, QRect(1, 1, 150, 20), qRgb(255, 255, 255)) > 20);
 
@@ -207,6 +215,25 @@ void ListWindowTest::paintsSurfaceRulesGradientAndCellColours() {
     view.Cell(1, 2).ForeColor = kColorBlack;
     table.RefreshTable(view);
     QCOMPARE(PixelsOf(table.grab().toImage(), cell(1), qRgb(0, 0, 255)), 0);
+}
+
+// A name of five characters, as wide as its column at the cells' 15 points, is set condensed
+// and keeps clear of the rules.
+void ListWindowTest::longNamesKeepClearOfTheRules() {
+    TableView view = MakeList(1, 1);
+    view.ColumnWidth[1] = 100;
+    view.Cell(1, 1).Text = "浅楠島悠也";
+    ListWindow table;
+    table.ShowTable(view);
+    const QImage image = table.grab().toImage();
+    const QRgb surface = qRgb(255, 255, 192);
+    const auto inkIn = [&](const QRect& area) {
+        return area.width() * area.height() - PixelsOf(image, area, surface);
+    };
+    const QRect name(1, 22, 100, 20);
+    QVERIFY(inkIn(name) > 100);
+    QCOMPARE(inkIn(QRect(name.left(), name.top(), 2, 20)), 0);
+    QCOMPARE(inkIn(QRect(name.right() - 1, name.top(), 2, 20)), 0);
 }
 
 void ListWindowTest::fontSizesAndCaption() {

@@ -19,6 +19,7 @@
 #include "data/team_data_format.h"
 #include "data/team_data_writer.h"
 #include "data/utf8_path.h"
+#include "draft/draft.h"
 #include "flow/game_flow.h"
 #include "flow/user_actions.h"
 #include "game/null_screen.h"
@@ -108,6 +109,8 @@ class SessionWindowsTest : public QObject {
     void aMinimisedDialogComesBackWithTheMainWindow();
     void aStartCancelledOrClosedSaysHowToStartAgain();
     void theMainWindowFitsASmallScreen();
+    void theDraftResultsStayInViewBesideTheirMessage();
+    void aWindowIsPlacedClearOfAnArea();
     void theStatusButtonsAnswerTheirKeysFromAnyWindow();
     void theOfferedPlayerStandsBesideTheCandidates();
 };
@@ -136,25 +139,30 @@ void SessionWindowsTest::campCountsThePointsLeftAtEveryClick() {
     for (const auto& click : clicks) {
         ClickCell(session.screen, fielders, click.row, arm);
         QCOMPARE(points->text(), QString::fromUtf8(click.shown));
+        // Every count fits its line, the longest condensed.
+        QVERIFY(points->fontMetrics().horizontalAdvance(points->text()) <=
+                points->contentsRect().width() - 2 * points->margin());
     }
     QCOMPARE(answers.shown, boxes);  // reaching the limit shows no message
     QVERIFY(!fielders.Cell(4, arm).Selected);
 
-    // The longest count fits its line, in the strip between the manager's box and the
-    // explanation, over neither.
+    // The count stands in the status window's type in a strip of its own under the buttons,
+    // clear of everything else; the window has grown to hold it.
     const TeamStatusWindow& status = session.screen.StatusWindow();
-    QVERIFY(points->fontMetrics().horizontalAdvance(
-                QStringLiteral("残り 0 ポイント（選んだ項目はクリックで外せます）")) <=
-            points->contentsRect().width());
-    const QRect manager(status.ManagerLabel()->mapTo(&status, QPoint(0, 0)),
-                        status.ManagerLabel()->size());
-    QVERIFY(!points->geometry().intersects(manager));
-    QVERIFY(!points->geometry().intersects(status.ExplanationLabel()->geometry()));
+    QCOMPARE(points->font().pointSizeF(), 9.75);
+    for (const QWidget* other : std::initializer_list<const QWidget*>{
+             status.ExplanationLabel(), status.ExecutionButton(), status.CancelButton()}) {
+        QVERIFY(points->geometry().top() > other->geometry().bottom() + 4);
+    }
+    QVERIFY(status.rect().adjusted(4, 0, -4, -4).contains(points->geometry()));
+    QVERIFY(session.screen.StatusSubWindow().geometry().contains(
+        status.geometry().translated(session.screen.StatusSubWindow().pos())));
     QVERIFY(WrappedTextHeight(status.ExplanationLabel()) <=
             WrappedTextRoom(status.ExplanationLabel()));
 
     session.screen.RunRules([&] { PressExecution(session.game); });
     QVERIFY(!points->isVisible());
+    QCOMPARE(status.size(), QSize(280, 284));  // the design's size again
 }
 
 void SessionWindowsTest::refusedFileNamesItsFirstPlaceInsideTheBox() {
@@ -166,16 +174,28 @@ void SessionWindowsTest::refusedFileNamesItsFirstPlaceInsideTheBox() {
     WriteBytes(folder / "bad_value.txt", TeamDataText(longNames, 1));
     WriteBytes(folder / "no_header.txt",
                std::string(kSeparatorLine) + "\r\n; " + std::string(300, 'h') + "\r\n");
+    // Files that are no league at all: the reason is given in full.
+    WriteBytes(folder / "empty.txt", "");
+    WriteBytes(folder / "read_me.txt",
+               "The Kelvoro 2\r\n\r\nこのフォルダにはゲームが入っています。\r\n");
+    const char* noLeague =
+        "最初の500行に区切り行(\";\" のあとに \"-\" が68個の行)がないか、その次の行が空です";
     const struct {
         std::string file;
         const char* firstLine;
         const char* title;
+        const char* reason;  // nullptr: shortened where long
     } cases[] = {
-        {(folder / "bad_value.txt").string(), "不正なデータファイルです。", "読み込みエラー1"},
+        {(folder / "bad_value.txt").string(), "不正なデータファイルです。", "読み込みエラー1",
+         nullptr},
         {(folder / "no_header.txt").string(), "ファイルが存在しないか、不正なデータファイルです。",
-         "読み込みエラー3"},
+         "読み込みエラー3", nullptr},
         {(folder / (std::string(200, 'n') + ".txt")).string(),
-         "ファイルが存在しないか、不正なデータファイルです。", "読み込みエラー3"},
+         "ファイルが存在しないか、不正なデータファイルです。", "読み込みエラー3", nullptr},
+        {(folder / "empty.txt").string(), "ファイルが存在しないか、不正なデータファイルです。",
+         "読み込みエラー3", noLeague},
+        {(folder / "read_me.txt").string(), "ファイルが存在しないか、不正なデータファイルです。",
+         "読み込みエラー3", noLeague},
     };
     for (const auto& refused : cases) {
         RefusedFile screen;
@@ -187,6 +207,9 @@ void SessionWindowsTest::refusedFileNamesItsFirstPlaceInsideTheBox() {
         const QStringList lines = box.MessageLabel()->text().split(QChar('\n'));
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], QString::fromUtf8(refused.firstLine));
+        if (refused.reason != nullptr) {
+            QCOMPARE(lines[1], QString::fromUtf8(refused.reason));
+        }
         QCOMPARE(lines[2], QStringLiteral("すべての箇所は kelvoro-check で確かめられます。"));
         QVERIFY2(WrappedTextHeight(box.MessageLabel()) <= WrappedTextRoom(box.MessageLabel()),
                  screen.text.c_str());
@@ -273,8 +296,10 @@ void SessionWindowsTest::aStartCancelledOrClosedSaysHowToStartAgain() {
     // The team dialog closed by the window manager's close box, a team chosen in the list; then
     // the start dialog cancelled.
     bool cancelTheStart = false;
+    QStringList lineUnderTheStart;
     const EveryModal closeTheTeams([&](QDialog* dialog) {
         if (auto* start = qobject_cast<StartDialog*>(dialog)) {
+            lineUnderTheStart << statusLine->text();
             start->FileNameEdit()->setText(QStringLiteral(KELVORO_SOURCE_DIR) +
                                            QStringLiteral("/samples/league_layout1.txt"));
             (cancelTheStart ? start->CancelButton() : start->LoadButton())->click();
@@ -284,16 +309,22 @@ void SessionWindowsTest::aStartCancelledOrClosedSaysHowToStartAgain() {
             teams->close();
         }
     });
-    session.screen.RunRules([&] { NewGame(session.game); });
+    // As the program starts: no game, then the start dialog.
+    session.screen.RunRules([&] {
+        ResetGame(session.game);
+        NewGame(session.game);
+    });
     QCOMPARE(session.game.userTeam, 0);
     QVERIFY(!session.game.gameLoaded);
     QVERIFY(session.screen.MainWindow().StartItem()->isEnabled());
     QCOMPARE(statusLine->text(), howToStart);
+    QCOMPARE(lineUnderTheStart, QStringList{QString()});  // the start dialog starts a game
 
     cancelTheStart = true;
     session.screen.RunRules([&] { StartNewGame(session.game); });
     QVERIFY(!session.game.gameLoaded);
     QCOMPARE(statusLine->text(), howToStart);
+    QCOMPARE(lineUnderTheStart, QStringList({QString(), QString()}));
     // A menu's passing hint leaves the line as it was.
     session.screen.MainWindow().statusBar()->showMessage(QStringLiteral("項目の説明"));
     session.screen.MainWindow().statusBar()->clearMessage();
@@ -330,6 +361,56 @@ void SessionWindowsTest::theMainWindowFitsASmallScreen() {
     QCOMPARE(window.Area()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QTRY_VERIFY(window.Area()->verticalScrollBar()->maximum() > 0);
     QVERIFY(window.Area()->horizontalScrollBar()->maximum() > 0);
+}
+
+// The results list closes with the message that announces it: the message stands clear of it,
+// on the screen, so that the results can be read before OK.
+void SessionWindowsTest::theDraftResultsStayInViewBesideTheirMessage() {
+    Session session;
+    // The list opens at the top left of the main window's area: there it lies under the middle
+    // of the screen, where a message stands.
+    const QPoint middle = session.screen.MainWindow().screen()->availableGeometry().center();
+    session.screen.MainWindow().move(middle - QPoint(200, 150));
+    QString title;
+    QString listTitle;
+    QRect list;
+    QRect box;
+    QRect screen;
+    const EveryModal answer([&](QDialog* dialog) {
+        title = dialog->windowTitle();
+        box = dialog->frameGeometry();
+        screen = dialog->screen()->availableGeometry();
+        if (const QMdiSubWindow* results =
+                session.screen.TableSubWindow(session.game.draft.infoView.Window)) {
+            listTitle = results->windowTitle();
+            list = QRect(results->mapToGlobal(QPoint(0, 0)), results->size());
+        }
+        qobject_cast<MessageBox*>(dialog)->OkButton()->click();
+    });
+    session.screen.RunRules([&] { EndDraft(session.game); });
+    QCOMPARE(title, QStringLiteral("ドラフト会議の終了"));
+    QCOMPARE(listTitle, QStringLiteral("ドラフト会議の結果"));
+    QVERIFY(!box.intersects(list));
+    QVERIFY(screen.contains(box));
+}
+
+void SessionWindowsTest::aWindowIsPlacedClearOfAnArea() {
+    const QRect screen(0, 0, 1000, 800);
+    const QRect box(300, 330, 400, 140);  // centred
+    const struct {
+        QRect keepClear;
+        QRect placed;
+    } cases[] = {
+        {{0, 0, 200, 200}, box},                       // covers nothing: stays
+        {{100, 100, 400, 600}, {508, 330, 400, 140}},  // beside, to the right
+        {{450, 100, 500, 600}, {42, 330, 400, 140}},   // to the left
+        {{0, 20, 1000, 400}, {300, 428, 400, 140}},    // below
+        {{0, 350, 1000, 440}, {300, 202, 400, 140}},   // above
+        {{0, 100, 1000, 650}, box},                    // no room anywhere: stays
+    };
+    for (const auto& placing : cases) {
+        QCOMPARE(PlacedClearOf(box, placing.keepClear, screen), placing.placed);
+    }
 }
 
 void SessionWindowsTest::theStatusButtonsAnswerTheirKeysFromAnyWindow() {

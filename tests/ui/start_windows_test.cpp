@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 #include "game/game.h"
@@ -43,6 +45,7 @@ class StartWindowsTest : public QObject {
     void teamSelectionNeedsARow();
     void mainWindowMenusAndBackground();
     void helpOpensThePageBesideTheProgram();
+    void everyHelpPageHasTheHelpsStyle();
 };
 
 void StartWindowsTest::startDialogEnablesLoadForANonBlankName() {
@@ -100,7 +103,7 @@ void StartWindowsTest::teamSelectionNeedsARow() {
         TeamDialog dialog("The Kelvoro 2 を始めます。\r指揮するチームを選択してください。",
                           "指揮するチームの選択", TeamNames());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("指揮するチームの選択"));
-        QCOMPARE(dialog.size(), QSize(248, 247));
+        QCOMPARE(dialog.width(), 248);
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(dialog.MessageLabel()->text(),
                  QStringLiteral("The Kelvoro 2 を始めます。\n指揮するチームを選択してください。"));
@@ -109,11 +112,24 @@ void StartWindowsTest::teamSelectionNeedsARow() {
             QCOMPARE(dialog.TeamList()->item(row)->text(), QStringLiteral("チーム%1").arg(row + 1));
         }
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QCOMPARE(dialog.focusWidget(), dialog.TeamList());
+        ExpectEveryTeamInView(dialog);
+        // No team shows as chosen until the player chooses one.
+        QCOMPARE(dialog.TeamList()->currentRow(), -1);
+        QVERIFY(dialog.TeamList()->selectedItems().isEmpty());
         dialog.SelectButton()->click();  // no row chosen: the dialog stays
+        QTest::keyClick(dialog.TeamList(), Qt::Key_Return);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.Response(), 0);
+        // The first arrow key chooses the first team, for real.
+        QTest::keyClick(dialog.TeamList(), Qt::Key_Down);
+        QCOMPARE(dialog.TeamList()->selectedItems(),
+                 QList<QListWidgetItem*>{dialog.TeamList()->item(0)});
+        QTest::keyClick(dialog.TeamList(), Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.Response(), 1);
     }
     const auto run = [](const std::function<void(TeamDialog*)>& act) {
         WhenModalShown([act](QDialog* dialog) { act(qobject_cast<TeamDialog*>(dialog)); });
@@ -191,10 +207,23 @@ void StartWindowsTest::helpOpensThePageBesideTheProgram() {
     QTemporaryDir folder;
     {
         QtScreen screen(folder.path().toStdString(), SilentMusic());
+        screen.MainWindow().setGeometry(60, 40, 900, 600);
+        screen.MainWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen.MainWindow()));
         QCOMPARE(screen.HelpWindow(), nullptr);
         screen.MainWindow().HelpItem()->trigger();  // no page: the window says so
         HelpWindow* help = screen.HelpWindow();
         QVERIFY(help != nullptr);
+        QVERIFY(help->isVisible());
+        // Over the main window, in the middle of it.
+        QVERIFY(screen.MainWindow().frameGeometry().contains(help->frameGeometry()));
+        QCOMPARE(help->frameGeometry().center(), screen.MainWindow().frameGeometry().center());
+        // Esc closes it, wherever its focus is.
+        QApplication::setActiveWindow(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help->Browser(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        screen.MainWindow().HelpItem()->trigger();
         QVERIFY(help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("The Kelvoro 2 ヘルプ"));
         QVERIFY(help->Browser()->toPlainText().startsWith(
@@ -220,6 +249,35 @@ void StartWindowsTest::helpOpensThePageBesideTheProgram() {
     }
     for (const char* scheme : {"file", "http"}) {
         QDesktopServices::unsetUrlHandler(scheme);
+    }
+}
+
+// Every page of the help shows in the help's own style: its text in the proportional gothic, the
+// licence texts and commands in the gothic of fixed width, which are single spaced.
+void StartWindowsTest::everyHelpPageHasTheHelpsStyle() {
+    const QDir helpFolder(QStringLiteral(KELVORO_SOURCE_DIR "/Help"));
+    const QStringList pages = helpFolder.entryList({QStringLiteral("*.html")});
+    QVERIFY(pages.contains(QStringLiteral("licenses.html")));
+    HelpWindow help;
+    for (const QString& page : pages) {
+        help.ShowPage(helpFolder.filePath(page));
+        int fixedBlocks = 0;
+        for (QTextBlock block = help.Browser()->document()->begin(); block.isValid();
+             block = block.next()) {
+            bool fixed = block.begin() != block.end();
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                const QString family = QFontInfo(fragment.fragment().charFormat().font()).family();
+                QVERIFY2(
+                    family == QStringLiteral("IPAPGothic") || family == QStringLiteral("IPAGothic"),
+                    qPrintable(page + ": " + fragment.fragment().text() + " in " + family));
+                fixed = fixed && family == QStringLiteral("IPAGothic");
+            }
+            if (fixed) {
+                ++fixedBlocks;
+                QVERIFY2(block.blockFormat().lineHeight() <= 130, qPrintable(page));
+            }
+        }
+        QVERIFY2(fixedBlocks > 0 || page != QStringLiteral("licenses.html"), qPrintable(page));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -77,6 +78,7 @@ class UiWindowsTest : public QObject {
     void quitWithoutGameAsksNothing();
     void quitDuringGameAsksAndNoKeepsPlaying();
     void quitDuringWaitEndsAtOnce();
+    void aMessageWaitsForTheMenuThePlayerOpened();
     void endOfGameEndsWithoutTheQuitQuestion();
     void endDuringQuestionEndsAtOnce();
 };
@@ -238,15 +240,42 @@ void UiWindowsTest::statusWindowSitsTopRightTwelvePixelsIn() {
 
 void UiWindowsTest::aboutBoxShowsTitleVersionAndLinks() {
     IconClickCounter clicks;
+    // The links the build gives, and those given or not: a link without an address is left out
+    // with its button, and the rest moves up into its place.
+    const struct {
+        AboutLinks links;
+        int height;          // of the box
+        int informationTop;  // of the credits
+        int mailButtonTop;   // -1: left out
+    } boxes[] = {
+        {{QStringLiteral("www.example.org/k2/"), QStringLiteral("k2@example.org")}, 262, 152, 120},
+        {{QString(), QStringLiteral("k2@example.org")}, 230, 120, 88},
+        {{QStringLiteral("www.example.org/k2/"), QString()}, 230, 120, -1},
+        {{}, 198, 88, -1},
+    };
+    for (const auto& shown : boxes) {
+        AboutBox box(clicks, nullptr, shown.links);
+        QCOMPARE(box.size(), QSize(346, shown.height));
+        QCOMPARE(box.WebButton()->isHidden(), shown.links.web.isEmpty());
+        QCOMPARE(box.WebAddressLabel()->isHidden(), shown.links.web.isEmpty());
+        QCOMPARE(box.WebAddressLabel()->text(), shown.links.web);
+        QCOMPARE(box.MailButton()->isHidden(), shown.mailButtonTop < 0);
+        QCOMPARE(box.MailAddressLabel()->isHidden(), shown.mailButtonTop < 0);
+        if (shown.mailButtonTop >= 0) {
+            QCOMPARE(box.MailButton()->y(), shown.mailButtonTop);
+        }
+        QCOMPARE(box.InformationLabel()->y(), shown.informationTop);
+        QCOMPARE(box.OkButton()->geometry().bottom(), shown.height - 8);
+    }
+
     AboutBox about(clicks);
+    QCOMPARE(about.WebButton()->isHidden(), BuildLinks().web.isEmpty());
+    QCOMPARE(about.MailButton()->isHidden(), BuildLinks().mail.isEmpty());
     QCOMPARE(about.windowTitle(), QStringLiteral("The Kelvoro 2 のバージョン情報"));
     QCOMPARE(about.VersionLabel()->text(), QStringLiteral("Version 1.1.5"));
     QCOMPARE(about.TitleLabel()->text(), QStringLiteral("The Kelvoro 2"));
-    QVERIFY(!about.WebAddressLabel()->text().startsWith(QStringLiteral("http")));
-    QVERIFY(!about.MailAddressLabel()->text().startsWith(QStringLiteral("mailto")));
     QVERIFY(about.InformationLabel()->text().endsWith(
         QStringLiteral("\n\n  ご意見、ご感想、バグ報告等、お待ちしております。")));
-    QCOMPARE(about.size(), QSize(346, 262));
 
     about.show();
     QApplication::setActiveWindow(&about);
@@ -443,6 +472,38 @@ void UiWindowsTest::quitDuringWaitEndsAtOnce() {
     program.screen.RunRules([&] { calledAfterEnd = true; });
     QVERIFY(!calledAfterEnd);
     QVERIFY_THROWS_EXCEPTION(ProgramEnded, program.screen.SetGameState("x"));
+}
+
+// The player opens ゲーム(G) during one of the draft's pauses: the message that comes next waits
+// until the menu is closed, and the keys pressed in the menu reach it.
+void UiWindowsTest::aMessageWaitsForTheMenuThePlayerOpened() {
+    RunningProgram program;
+    QApplication::setActiveWindow(&program.screen.MainWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&program.screen.MainWindow()));
+    QMenu* menu = program.screen.MainWindow().GameMenu();
+    bool menuOpenUnderTheMessage = true;
+    int messages = 0;
+    const EveryModal answer([&](QDialog* dialog) {
+        menuOpenUnderTheMessage = menu->isVisible();
+        ++messages;
+        qobject_cast<MessageBox*>(dialog)->OkButton()->click();
+    });
+    QAction* chosenInTheMenu = nullptr;
+    QTimer::singleShot(0, menu, [menu] { menu->popup(QPoint(20, 20)); });
+    QTimer::singleShot(300, menu, [&] {
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        chosenInTheMenu = menu->activeAction();
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    program.screen.RunRules([&] {
+        program.screen.Wait(50);
+        QVERIFY(menu->isVisible());
+        program.screen.ShowMessage("各選手の抽選に移ります。", MessageButtons::Ok, "ドラフト会議");
+    });
+    QCOMPARE(messages, 1);
+    QVERIFY(!menuOpenUnderTheMessage);
+    QCOMPARE(chosenInTheMenu, program.screen.MainWindow().ExitItem());
 }
 
 void UiWindowsTest::endOfGameEndsWithoutTheQuitQuestion() {

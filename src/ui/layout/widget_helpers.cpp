@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
+#include <limits>
 
 #include "ui/layout/twips.h"
 
@@ -162,6 +164,17 @@ void MakeBoxed(QLabel* label, const QColor& background) {
     SetSolidBackground(label, background);
 }
 
+QFont CondensedToFit(const QFont& font, const QString& text, int room) {
+    constexpr int kNarrowest = 50;  // percent of the normal width
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (width <= room || width == 0) {
+        return font;
+    }
+    QFont condensed = font;
+    condensed.setStretch(std::max(kNarrowest, 100 * room / width));
+    return condensed;
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width,
                         int height) {
     auto* button = new QPushButton(caption, parent);
@@ -194,6 +207,46 @@ void CentreWindow(QWidget* window, const QWidget* owner) {
         frame.moveCenter(area.center());
         window->move(frame.topLeft());
     }
+}
+
+QRect PlacedClearOf(const QRect& frame, const QRect& keepClear, const QRect& screen) {
+    if (!frame.intersects(keepClear)) {
+        return frame;
+    }
+    constexpr int kGap = 8;
+    const auto onScreen = [&screen](QRect placed) {
+        placed.moveLeft(
+            std::clamp(placed.left(), screen.left(), screen.right() - placed.width() + 1));
+        placed.moveTop(
+            std::clamp(placed.top(), screen.top(), screen.bottom() - placed.height() + 1));
+        return placed;
+    };
+    const QRect candidates[] = {
+        onScreen(frame.translated(keepClear.right() + 1 + kGap - frame.left(), 0)),
+        onScreen(frame.translated(keepClear.left() - kGap - frame.right() - 1, 0)),
+        onScreen(frame.translated(0, keepClear.bottom() + 1 + kGap - frame.top())),
+        onScreen(frame.translated(0, keepClear.top() - kGap - frame.bottom() - 1)),
+    };
+    QRect best = frame;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (const QRect& placed : candidates) {
+        const int distance = (placed.center() - frame.center()).manhattanLength();
+        if (screen.contains(placed) && !placed.intersects(keepClear) && distance < bestDistance) {
+            best = placed;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void MoveClearOf(QWidget* window, const QRect& keepClear, const QMargins& frame) {
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect placed = PlacedClearOf(QRect(window->pos(), window->size().grownBy(frame)),
+                                       keepClear, screen->availableGeometry());
+    window->move(placed.topLeft());
 }
 
 QPixmap ProgramPicture(const QString& resource) {

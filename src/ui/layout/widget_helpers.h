@@ -3,7 +3,10 @@
 // Small pieces every window of the program builds its controls from.
 
 #include <QColor>
+#include <QFont>
+#include <QMargins>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <string>
 
@@ -28,6 +31,10 @@ int WrappedTextRoom(const QLabel* label);
 void MakeBoxed(QLabel* label, const QColor& background);
 void SetSolidBackground(QWidget* widget, const QColor& background);
 
+// The font, narrowed where the text is wider than `room` pixels so that it fits: Japanese type
+// set condensed keeps its height, where a smaller size would not.
+QFont CondensedToFit(const QFont& font, const QString& text, int room);
+
 // A command button at a rectangle given in twips. It is never a default button: Enter and Space
 // press it only while it has the focus.
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width,
@@ -43,3 +50,10 @@ QPixmap ProgramPicture(const QString& resource);
 
 // Centres a top-level window on the screen, or on its owner when it has one.
 void CentreWindow(QWidget* window, const QWidget* owner);
+
+// Where a window's frame goes so that it covers nothing of `keepClear`: where it stands when it
+// covers nothing already, else beside, below or above the area, whichever lies on the screen
+// nearest to where it stood; where it stands when the screen has no such room.
+QRect PlacedClearOf(const QRect& frame, const QRect& keepClear, const QRect& screen);
+// Moves a top-level window, with a frame of these margins, clear of the area (global pixels).
+void MoveClearOf(QWidget* window, const QRect& keepClear, const QMargins& frame);
