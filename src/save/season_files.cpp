@@ -23,10 +23,13 @@ SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
     OffSeasonLog& log = game.offSeasonLog;
     log.saved = {Utf8FromPath(saved.filename()), savedSha256};
     log.savedAt = CurrentSaveTime();
-    log.season = ChainEndingAt(folder, log.read.sha256).NextNumber();
+    // The seasons before this one, which its report carries: the history then survives the
+    // report of the season before being replaced, as saving over the league read does.
+    const SeasonChain before = ChainEndingAt(folder, log.read.sha256);
+    log.season = before.NextNumber();
 
     SeasonFilesWritten written;
-    written.report = WriteOffSeasonReport(game, ReportPathFor(savedPath));
+    written.report = WriteOffSeasonReport(game, EarlierSeasonsOf(before), ReportPathFor(savedPath));
     if (written.report.ok) {
         // From the reports as they now are, this season's first.
         const SeasonChain chain = ChainEndingAt(folder, savedSha256);
