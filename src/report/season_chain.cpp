@@ -15,6 +15,14 @@ namespace {
 
 constexpr std::string_view kReportSuffix = ".report.html";
 
+bool ByName(const FolderReport& a, const FolderReport& b) {
+    return a.name < b.name;
+}
+
+FolderReport ReportAt(const std::filesystem::path& path) {
+    return {Utf8FromPath(path.filename()), RecordOfPage(ReadWholeFile(Utf8FromPath(path)))};
+}
+
 }  // namespace
 
 std::vector<FolderReport> ReportsIn(const std::string& folder) {
@@ -25,12 +33,21 @@ std::vector<FolderReport> ReportsIn(const std::string& folder) {
          entry.increment(error)) {
         const std::string name = Utf8FromPath(entry->path().filename());
         if (name.size() > kReportSuffix.size() && name.ends_with(kReportSuffix)) {
-            reports.push_back({name, RecordOfPage(ReadWholeFile(Utf8FromPath(entry->path())))});
+            reports.push_back(ReportAt(entry->path()));
         }
     }
-    std::sort(reports.begin(), reports.end(),
-              [](const FolderReport& a, const FolderReport& b) { return a.name < b.name; });
+    std::sort(reports.begin(), reports.end(), ByName);
     return reports;
+}
+
+void ReadReportAgain(std::vector<FolderReport>& reports, const std::string& path) {
+    FolderReport report = ReportAt(PathFromUtf8(path));
+    const auto at = std::lower_bound(reports.begin(), reports.end(), report, ByName);
+    if (at != reports.end() && at->name == report.name) {
+        *at = std::move(report);
+    } else {
+        reports.insert(at, std::move(report));
+    }
 }
 
 namespace {
