@@ -264,10 +264,28 @@ bool IsFolder(const fs::path& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// Renames in one step, over a file of the new name, and returns once the rename is on disk.
+// How long a rename waits for a program that reads the file it replaces: Windows renames nothing
+// over a file held open without sharing its deletion, as a program reading it for a moment holds
+// it (another save reading the folder's reports for its history, a virus scanner).
+constexpr ULONGLONG kReaderPatienceMilliseconds = 1000;
+
+// Renames in one step, over a file of the new name, and returns once the rename is on disk; tried
+// again while a reader holds the file, for up to kReaderPatienceMilliseconds.
 bool MoveOver(const fs::path& from, const fs::path& to) {
-    return MoveFileExW(from.c_str(), to.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    const ULONGLONG deadline = GetTickCount64() + kReaderPatienceMilliseconds;
+    for (;;) {
+        if (MoveFileExW(from.c_str(), to.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+            return true;
+        }
+        const DWORD error = GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
+            GetTickCount64() >= deadline) {
+            SetLastError(error);
+            return false;
+        }
+        Sleep(2);
+    }
 }
 
 }  // namespace
