@@ -1,6 +1,7 @@
 #include "report/league_history.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "report/html_writer.h"
@@ -56,6 +57,18 @@ class HistoryWriter {
                             : "（うち " + std::to_string(carried) + " シーズンは後の年の記録から）";
     }
 
+    // Adds "WHAT: a、b" to the note where there are names.
+    static void AddNames(std::string& note, const std::string& what,
+                         const std::vector<std::string>& names) {
+        if (names.empty()) {
+            return;
+        }
+        note += (note.empty() ? "" : "　") + what;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            note += (i == 0 ? "" : "、") + names[i];
+        }
+    }
+
     // Where the chain stops before its first season had begun, and why; the folder's reports it
     // could not use.
     void Break() {
@@ -69,30 +82,15 @@ class HistoryWriter {
                    "の記録（その年に保存したリーグの .report.html）がこのフォルダーになく、後の年の"
                    "記録にも残っていないため、それより前はたどれません。";
         }
-        std::string names;
-        for (const std::string& name : chain_.damaged) {
-            if (name != chain_.altered) {
-                names += (names.empty() ? "" : "、") + name;
-            }
-        }
-        if (!names.empty()) {
-            note += (note.empty() ? "" : "　") +
-                    std::string(
-                        "このフォルダーの次の記録は、書き換えられているか壊れているため使"
-                        "えません: ") +
-                    names;
-        }
-        std::string disagreeing;
-        for (const std::string& name : chain_.disagreeing) {
-            disagreeing += (disagreeing.empty() ? "" : "、") + name;
-        }
-        if (!disagreeing.empty()) {
-            note += (note.empty() ? "" : "　") +
-                    std::string(
-                        "次の記録は、後の年の記録と読み込んだリーグが食い違うため、後の年の記録に"
-                        "残っていた内容を使いました: ") +
-                    disagreeing;
-        }
+        std::vector<std::string> unusable;
+        std::copy_if(chain_.damaged.begin(), chain_.damaged.end(), std::back_inserter(unusable),
+                     [this](const std::string& name) { return name != chain_.altered; });
+        AddNames(note, "このフォルダーの次の記録は、書き換えられているか壊れているため使えません: ",
+                 unusable);
+        AddNames(note,
+                 "次の記録は、後の年の記録と読み込んだリーグが食い違うため、後の年の記録に残って"
+                 "いた内容を使いました: ",
+                 chain_.disagreeing);
         if (!note.empty()) {
             page_ += "<p class=\"break\">";
             AppendEscaped(page_, note);

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <regex>
+#include <utility>
+#include <vector>
 
 #include "data/sha256.h"
 #include "data/utf8_path.h"
@@ -25,12 +28,14 @@ struct HistoryFolder : ::testing::Test {
     ScratchFolder folder;
 
     // Writes the report of a season that read league `read` and saved league `saved`.
-    void WriteReport(const std::string& fileName, int season, int read, int saved) const {
-        const League teams = UniformLeague();
+    void WriteReport(const std::string& fileName, int season, int read, int saved,
+                     const League& teams = UniformLeague(),
+                     std::vector<SeasonRecord> earlier = {}) const {
         OffSeasonLog log = StartOffSeasonLog(teams, {"league.txt", Hash(read)});
         log.saved = {"league.txt", Hash(saved)};
         log.season = season;
-        WriteBytes(folder.path() / PathFromUtf8(fileName), OffSeasonReportHtml(teams, 6, log));
+        WriteBytes(folder.path() / PathFromUtf8(fileName),
+                   OffSeasonReportHtml(teams, 6, log, std::move(earlier)));
     }
 
     // Writes the report of a season as the save does: numbered on from the chain of the league
@@ -39,12 +44,15 @@ struct HistoryFolder : ::testing::Test {
     void SaveSeason(const std::string& fileName, int read, int saved) const {
         League teams = UniformLeague();
         teams[1].name = "球団" + std::to_string(saved);
-        OffSeasonLog log = StartOffSeasonLog(teams, {"league.txt", Hash(read)});
-        log.saved = {"league.txt", Hash(saved)};
         const SeasonChain before = Chain(read);
-        log.season = before.NextNumber();
-        WriteBytes(folder.path() / PathFromUtf8(fileName),
-                   OffSeasonReportHtml(teams, 6, log, EarlierSeasonsOf(before)));
+        WriteReport(fileName, before.NextNumber(), read, saved, teams, EarlierSeasonsOf(before));
+    }
+
+    // Season k read league k - 1 and saved league k, its report under the k-th name.
+    void SaveSeasons(const std::vector<std::string>& fileNames) const {
+        for (std::size_t k = 1; k <= fileNames.size(); ++k) {
+            SaveSeason(fileNames[k - 1], static_cast<int>(k) - 1, static_cast<int>(k));
+        }
     }
 
     SeasonChain Chain(int saved) const {
@@ -160,9 +168,7 @@ TEST_F(HistoryFolder, ThePageLinksEverySeasonAndDrawsEveryTeam) {
 
 // Saved over one name, each report replaces the one before: the newest alone tells every season.
 TEST_F(HistoryFolder, ReportsSavedOverOneNameKeepEverySeason) {
-    for (int season = 1; season <= 10; ++season) {
-        SaveSeason("league.txt.report.html", season - 1, season);
-    }
+    SaveSeasons(std::vector<std::string>(10, "league.txt.report.html"));
     const SeasonChain chain = Chain(10);
     std::vector<std::string> names;
     std::vector<std::string> leagues;
@@ -194,10 +200,7 @@ TEST_F(HistoryFolder, ReportsSavedOverOneNameKeepEverySeason) {
 // The folder's reports first: a season whose report is missing is told by the report after it,
 // and the chain goes on to the folder's report of the season before.
 TEST_F(HistoryFolder, AMissingReportIsFilledFromALaterOne) {
-    SaveSeason("a.report.html", 0, 1);
-    SaveSeason("b.report.html", 1, 2);
-    SaveSeason("c.report.html", 2, 3);
-    SaveSeason("d.report.html", 3, 4);
+    SaveSeasons({"a.report.html", "b.report.html", "c.report.html", "d.report.html"});
     std::filesystem::remove(folder / "b.report.html");
     const SeasonChain chain = Chain(4);
     EXPECT_EQ(Names(chain), (std::vector<std::string>{"1 a.report.html", "2 (by c.report.html)",
@@ -215,10 +218,7 @@ TEST_F(HistoryFolder, AMissingReportIsFilledFromALaterOne) {
 // What an edited report carried proves nothing either: the chain breaks there, though a later
 // report carries the seasons before it.
 TEST_F(HistoryFolder, AnEditedReportBreaksTheChainThoughALaterOneCarriesIt) {
-    SaveSeason("a.report.html", 0, 1);
-    SaveSeason("b.report.html", 1, 2);
-    SaveSeason("c.report.html", 2, 3);
-    SaveSeason("d.report.html", 3, 4);
+    SaveSeasons({"a.report.html", "b.report.html", "c.report.html", "d.report.html"});
     std::string edited = ReadBytes(folder / "c.report.html");
     edited.replace(edited.find("シーズンオフの記録"), 3, "ｼｰｽﾞﾝ");
     WriteBytes(folder / "c.report.html", edited);
@@ -236,9 +236,7 @@ TEST_F(HistoryFolder, AnEditedReportBreaksTheChainThoughALaterOneCarriesIt) {
 // that read another league would splice another history in, so the carried record is taken and
 // the page names the report.
 TEST_F(HistoryFolder, OfAReportAndACarriedRecordTheReportCountsWhereItsChainHolds) {
-    SaveSeason("a.report.html", 0, 1);
-    SaveSeason("b.report.html", 1, 2);
-    SaveSeason("c.report.html", 2, 3);
+    SaveSeasons({"a.report.html", "b.report.html", "c.report.html"});
 
     WriteReport("b.report.html", 2, 1, 2);  // the same links, written again with other contents
     EXPECT_EQ(Names(Chain(3)),
