@@ -25,8 +25,9 @@ struct FileReplaceResult {
 //   would be longer than the folder allows names to be. Other hard links to it keep the old
 //   contents.
 // - On Windows, where links are the system's business, a read-only file and one that another
-//   program holds open without letting it be replaced are refused; the file keeps its hidden,
-//   system and archive attributes.
+//   program holds open without letting it be replaced are refused (one held for a moment, as a
+//   reader holds it, is waited for up to a second); the file keeps its hidden, system and archive
+//   attributes.
 // - Saves of one file take turns, whichever programs make them: each holds a lock on a hidden file
 //   beside it (".kelvoro-save-", a hash of the name, ".lock") from start to end, and waits a few
 //   seconds for another save to end before it gives up, saying so. It prepares the new contents

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -264,10 +265,50 @@ bool IsFolder(const fs::path& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// Windows neither opens for replacing nor renames over a file that another program holds open
+// without sharing its deletion, as a program reading it for a moment holds it (another save
+// reading the folder's reports for its history, a virus scanner). So the open and the rename are
+// tried again while they fail for it, for up to a second; the last error stays the attempt's.
+constexpr ULONGLONG kReaderPatienceMilliseconds = 1000;
+
+template <typename Attempt>
+bool WaitingForReaders(Attempt attempt, std::initializer_list<DWORD> errorsOfAReader) {
+    const ULONGLONG deadline = GetTickCount64() + kReaderPatienceMilliseconds;
+    for (;;) {
+        if (attempt()) {
+            return true;
+        }
+        const DWORD error = GetLastError();
+        if (std::find(errorsOfAReader.begin(), errorsOfAReader.end(), error) ==
+                errorsOfAReader.end() ||
+            GetTickCount64() >= deadline) {
+            SetLastError(error);
+            return false;
+        }
+        Sleep(2);
+    }
+}
+
+// The file to replace, opened to be read, written and replaced.
+HANDLE OpenToReplace(const fs::path& path) {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    WaitingForReaders(
+        [&] {
+            file = OpenExisting(path, GENERIC_READ | GENERIC_WRITE | DELETE);
+            return file != INVALID_HANDLE_VALUE;
+        },
+        {ERROR_SHARING_VIOLATION});
+    return file;
+}
+
 // Renames in one step, over a file of the new name, and returns once the rename is on disk.
 bool MoveOver(const fs::path& from, const fs::path& to) {
-    return MoveFileExW(from.c_str(), to.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return WaitingForReaders(
+        [&] {
+            return MoveFileExW(from.c_str(), to.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        },
+        {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION});
 }
 
 }  // namespace
@@ -300,10 +341,9 @@ FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view 
         return Failed(kNoFilePermission);
     }
     // Opened as any program would open it to change and then replace it, so a file the player may
-    // not change, or one another program holds open without letting it be replaced, is refused
-    // here; the old contents are read for the backup.
-    Handle old(exists ? OpenExisting(target, GENERIC_READ | GENERIC_WRITE | DELETE)
-                      : INVALID_HANDLE_VALUE);
+    // not change, or one another program holds open without letting it be replaced (longer than a
+    // reader's moment), is refused here; the old contents are read for the backup.
+    Handle old(exists ? OpenToReplace(target) : INVALID_HANDLE_VALUE);
     if (exists && !old.valid()) {
         const DWORD error = GetLastError();
         if (error == ERROR_ACCESS_DENIED && Handle(OpenExisting(target, GENERIC_WRITE)).valid()) {

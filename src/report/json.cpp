@@ -6,6 +6,9 @@ namespace {
 
 constexpr int kMaxDepth = 8;
 constexpr int kMaxDigits = 15;
+// Half as much again as a record of a thousand seasons holds; keeps the tree of a hostile file
+// small.
+constexpr std::size_t kMaxValues = std::size_t{1} << 18;
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
@@ -29,6 +32,7 @@ class Parser {
   private:
     std::string_view text_;
     std::size_t at_ = 0;
+    std::size_t values_ = 0;
 
     bool AtEnd() const { return at_ >= text_.size(); }
     char Peek() const { return AtEnd() ? '\0' : text_[at_]; }
@@ -48,6 +52,9 @@ class Parser {
     }
 
     bool Value(JsonValue& value, int depth) {
+        if (++values_ > kMaxValues) {
+            return false;
+        }
         switch (Peek()) {
             case '{':
                 return depth < kMaxDepth && Object(value, depth + 1);

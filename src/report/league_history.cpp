@@ -1,6 +1,7 @@
 #include "report/league_history.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "report/html_writer.h"
@@ -27,8 +28,8 @@ class HistoryWriter {
         AppendEscaped(page_, "最新のリーグ: " + newest_.saved.name + "　" +
                                  SeasonTitle(chain_.seasons.front().number) + "から" +
                                  SeasonTitle(chain_.seasons.back().number) + "までの " +
-                                 std::to_string(chain_.seasons.size()) +
-                                 " シーズン　指揮したチーム: " + team);
+                                 std::to_string(chain_.seasons.size()) + " シーズン" +
+                                 CarriedCountText() + "　指揮したチーム: " + team);
         page_ += "</p>\n";
         Break();
         page_ +=
@@ -47,7 +48,29 @@ class HistoryWriter {
     const SeasonRecord& newest_;
     std::string page_;
 
-    // Where the chain stops before its first season had begun, and why.
+    // "（うち 3 シーズンは後の年の記録から）" where some seasons have no report of their own.
+    std::string CarriedCountText() const {
+        const auto carried =
+            std::count_if(chain_.seasons.begin(), chain_.seasons.end(),
+                          [](const ChainedSeason& season) { return season.reportName.empty(); });
+        return carried == 0 ? ""
+                            : "（うち " + std::to_string(carried) + " シーズンは後の年の記録から）";
+    }
+
+    // Adds "WHAT: a、b" to the note where there are names.
+    static void AddNames(std::string& note, const std::string& what,
+                         const std::vector<std::string>& names) {
+        if (names.empty()) {
+            return;
+        }
+        note += (note.empty() ? "" : "　") + what;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            note += (i == 0 ? "" : "、") + names[i];
+        }
+    }
+
+    // Where the chain stops before its first season had begun, and why; the folder's reports it
+    // could not use.
     void Break() {
         std::string note;
         const int before = chain_.seasons.front().number - 1;
@@ -56,23 +79,18 @@ class HistoryWriter {
                    " は、保存したときから書き換えられているため、たどれません。";
         } else if (chain_.broken) {
             note = SeasonTitle(before) +
-                   "の記録（その年に保存したリーグの .report.html）がこのフォルダーにないため、"
-                   "それより前はたどれません。同じ名前で保存し直すと、前の年の記録は置き換えられ"
-                   "ます。";
+                   "の記録（その年に保存したリーグの .report.html）がこのフォルダーになく、後の年の"
+                   "記録にも残っていないため、それより前はたどれません。";
         }
-        std::string names;
-        for (const std::string& name : chain_.damaged) {
-            if (name != chain_.altered) {
-                names += (names.empty() ? "" : "、") + name;
-            }
-        }
-        if (!names.empty()) {
-            note += (note.empty() ? "" : "　") +
-                    std::string(
-                        "このフォルダーの次の記録は、書き換えられているか壊れているため使"
-                        "えません: ") +
-                    names;
-        }
+        std::vector<std::string> unusable;
+        std::copy_if(chain_.damaged.begin(), chain_.damaged.end(), std::back_inserter(unusable),
+                     [this](const std::string& name) { return name != chain_.altered; });
+        AddNames(note, "このフォルダーの次の記録は、書き換えられているか壊れているため使えません: ",
+                 unusable);
+        AddNames(note,
+                 "次の記録は、後の年の記録と読み込んだリーグが食い違うため、後の年の記録に残って"
+                 "いた内容を使いました: ",
+                 chain_.disagreeing);
         if (!note.empty()) {
             page_ += "<p class=\"break\">";
             AppendEscaped(page_, note);
@@ -139,6 +157,15 @@ class HistoryWriter {
         table.End();
     }
 
+    // The later report that told a season whose own report is gone: "10年目の NAME ".
+    std::string CarrierText(const std::string& reportName) const {
+        const auto carrier = std::find_if(
+            chain_.seasons.begin(), chain_.seasons.end(),
+            [&reportName](const ChainedSeason& season) { return season.reportName == reportName; });
+        return (carrier != chain_.seasons.end() ? SeasonTitle(carrier->number) + "の " : "") +
+               NameMarkup(reportName) + " ";
+    }
+
     // Each season a group of rows, one for each kind of event and one for its report.
     void Seasons() {
         Heading(page_, 2, "各年のシーズンオフ", "seasons");
@@ -146,9 +173,13 @@ class HistoryWriter {
         for (const ChainedSeason& season : chain_.seasons) {
             const SeasonRecord& record = season.record;
             const SeasonEventsMarkup events = EventsMarkupOf(record);
-            const std::string report = "<a href=\"" + RelativeUrl(season.reportName) + "\">" +
-                                       NameMarkup(season.reportName) + "</a>（" +
-                                       NameMarkup(JapaneseTimeText(record.savedAt)) + " 保存）";
+            const std::string saved =
+                "（" + NameMarkup(JapaneseTimeText(record.savedAt)) + " 保存）";
+            const std::string report =
+                season.reportName.empty()
+                    ? "ページなし: " + CarrierText(season.carriedBy) + "に残っていた記録" + saved
+                    : "<a href=\"" + RelativeUrl(season.reportName) + "\">" +
+                          NameMarkup(season.reportName) + "</a>" + saved;
             table.Group().Row().Text(SeasonTitle(season.number), 5);
             table.Text("入団した新人").Markup(events.rookies);
             table.Row().Text("退団した選手").Markup(events.leavers);

@@ -74,14 +74,17 @@ constexpr Section kLegend{"legend", "記号の見方"};
 // Writes the page into one string, section by section.
 class ReportWriter {
   public:
-    ReportWriter(const League& teams, int userTeam, const OffSeasonLog& log)
+    ReportWriter(const League& teams, int userTeam, const OffSeasonLog& log,
+                 std::vector<SeasonRecord> earlier)
         : teams_(teams),
           userTeam_(userTeam),
           log_(log),
           record_(SeasonRecordOf(teams, userTeam, log)),
           jitsuRaised_(static_cast<int>(std::count_if(
               log.raises.begin(), log.raises.end(),
-              [](const RatingRaise& raise) { return raise.cause == RaiseCause::JitsuFloor; }))) {}
+              [](const RatingRaise& raise) { return raise.cause == RaiseCause::JitsuFloor; }))) {
+        record_.earlier = std::move(earlier);
+    }
 
     std::string Page() {
         page_.reserve(64 * 1024);
@@ -470,8 +473,9 @@ class ReportWriter {
 
 }  // namespace
 
-std::string OffSeasonReportHtml(const League& teams, int userTeam, const OffSeasonLog& log) {
-    return ReportWriter(teams, userTeam, log).Page();
+std::string OffSeasonReportHtml(const League& teams, int userTeam, const OffSeasonLog& log,
+                                std::vector<SeasonRecord> earlier) {
+    return ReportWriter(teams, userTeam, log, std::move(earlier)).Page();
 }
 
 std::string ReportPathFor(const std::string& savedPath) {
@@ -482,7 +486,8 @@ std::string HistoryPathFor(const std::string& savedPath) {
     return savedPath + ".history.html";
 }
 
-FileReplaceResult WriteOffSeasonReport(const Game& game, const std::string& path) {
-    return ReplaceFileContents(path,
-                               OffSeasonReportHtml(game.teams, game.userTeam, game.offSeasonLog));
+FileReplaceResult WriteOffSeasonReport(const Game& game, std::vector<SeasonRecord> earlier,
+                                       const std::string& path) {
+    return ReplaceFileContents(path, OffSeasonReportHtml(game.teams, game.userTeam,
+                                                         game.offSeasonLog, std::move(earlier)));
 }

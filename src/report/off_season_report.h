@@ -7,20 +7,25 @@
 // history of the league (season_page.h).
 
 #include <string>
+#include <vector>
 
 #include "data/file_replace.h"
 #include "game/game.h"
 #include "report/html_writer.h"
+#include "report/season_record.h"
 
-// The page, from the log of the off-season and the league as it ends. Every text of the league
-// is escaped, since the names come from the player's file.
-std::string OffSeasonReportHtml(const League& teams, int userTeam, const OffSeasonLog& log);
+// The page, from the log of the off-season and the league as it ends; its record carries the
+// seasons before it (season_chain.h). Every text of the league is escaped, since the names come
+// from the player's file.
+std::string OffSeasonReportHtml(const League& teams, int userTeam, const OffSeasonLog& log,
+                                std::vector<SeasonRecord> earlier = {});
 
 // Where the report and the history of a league saved at `savedPath` are written: beside it, as
 // NAME.report.html and NAME.history.html.
 std::string ReportPathFor(const std::string& savedPath);
 std::string HistoryPathFor(const std::string& savedPath);
 
-// Writes the report of the game's off-season to `path`, replacing a file there as a saved league
-// is replaced (ReplaceFileContents).
-FileReplaceResult WriteOffSeasonReport(const Game& game, const std::string& path);
+// Writes the report of the game's off-season, carrying the seasons before it, to `path`,
+// replacing a file there as a saved league is replaced (ReplaceFileContents).
+FileReplaceResult WriteOffSeasonReport(const Game& game, std::vector<SeasonRecord> earlier,
+                                       const std::string& path);

@@ -39,6 +39,12 @@ std::string TwoDigits(long value) {
     return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
+// A year of 0 to 9999 as the four digits the ISO form reads back.
+std::string FourDigits(int year) {
+    const std::string digits = std::to_string(year);
+    return std::string(digits.size() < 4 ? 4 - digits.size() : 0, '0') + digits;
+}
+
 }  // namespace
 
 SaveTime SaveTimeFrom(const char* sourceDateEpoch, std::time_t now) {
@@ -61,7 +67,7 @@ SaveTime CurrentSaveTime() {
 std::string IsoTimeText(const SaveTime& time) {
     const CivilTime shown = ShownTime(time);
     const int offset = time.utcOffsetMinutes < 0 ? -time.utcOffsetMinutes : time.utcOffsetMinutes;
-    return std::to_string(static_cast<int>(shown.date.year())) + "-" +
+    return FourDigits(static_cast<int>(shown.date.year())) + "-" +
            TwoDigits(static_cast<unsigned>(shown.date.month())) + "-" +
            TwoDigits(static_cast<unsigned>(shown.date.day())) + "T" +
            TwoDigits(shown.clock.hours().count()) + ":" + TwoDigits(shown.clock.minutes().count()) +

@@ -8,7 +8,11 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+// Version 2 carries the seasons before the record's own ("earlier"); reports of version 1 have
+// none and are still read.
+constexpr int kVersion = 2;
+constexpr int kFirstVersion = 1;
+constexpr int kMostSeasons = 100000;
 constexpr std::size_t kLongestText = 256;  // bytes; names and file names are far shorter
 constexpr std::size_t kMostEvents = 64;
 
@@ -51,12 +55,15 @@ std::string ArrayJson(const Items& items, Line line) {
 // from the first that is not as written.
 class Fields {
   public:
-    Fields(const JsonValue* object, std::initializer_list<std::string_view> keys)
+    // The object must have the keys and the `more` ones its caller reads, and no others.
+    Fields(const JsonValue* object, std::initializer_list<std::string_view> keys,
+           std::initializer_list<std::string_view> more = {})
         : object_(object) {
+        const auto present = [object](std::string_view key) { return object->Member(key); };
         ok_ = object != nullptr && object->kind == JsonValue::Kind::Object &&
-              object->keys.size() == keys.size() &&
-              std::all_of(keys.begin(), keys.end(),
-                          [object](std::string_view key) { return object->Member(key); });
+              object->keys.size() == keys.size() + more.size() &&
+              std::all_of(keys.begin(), keys.end(), present) &&
+              std::all_of(more.begin(), more.end(), present);
     }
 
     bool ok() const { return ok_; }
@@ -177,11 +184,9 @@ bool ReadEach(Fields& fields, std::string_view key, std::vector<Item>& out, Read
 
 constexpr int kMostStrength = 1000;  // no team's total comes near it
 
-}  // namespace
-
-std::string SeasonRecordJson(const SeasonRecord& record) {
-    std::string json = "{\n\"kelvoro2Season\": " + std::to_string(kVersion) + ",\n";
-    json += "\"season\": " + std::to_string(record.season) + ",\n";
+// The fields of one season, one team or event a line, without the braces around them.
+std::string SeasonFieldsJson(const SeasonRecord& record) {
+    std::string json = "\"season\": " + std::to_string(record.season) + ",\n";
     json += "\"read\": " + FileJson(record.read) + ",\n";
     json += "\"saved\": " + FileJson(record.saved) + ",\n";
     json += "\"savedAt\": " + JsonString(IsoTimeText(record.savedAt)) + ",\n";
@@ -218,32 +223,30 @@ std::string SeasonRecordJson(const SeasonRecord& record) {
                        ", \"before\": " + JsonString(raise.before) +
                        ", \"after\": " + JsonString(raise.after) + "}";
             });
-    return json + "\n}";
+    return json;
 }
 
-std::optional<SeasonRecord> SeasonRecordFromJson(std::string_view json) {
-    const std::optional<JsonValue> document = ParseJson(json);
-    if (!document) {
-        return std::nullopt;
-    }
-    SeasonRecord record;
-    int version = 0;
+// The fields of one season from the object, which has no members but them and the `more` ones
+// its caller reads; false for anything not as written.
+bool ReadSeason(const JsonValue& object, SeasonRecord& record,
+                std::initializer_list<std::string_view> more) {
     std::string savedAt;
-    Fields fields(&*document, {"kelvoro2Season", "season", "read", "saved", "savedAt", "userTeam",
-                               "teams", "rookies", "leavers", "trades", "raises"});
-    fields.Integer("kelvoro2Season", version, kVersion, kVersion)
-        .Integer("season", record.season, 1, 100000)
+    Fields fields(&object,
+                  {"season", "read", "saved", "savedAt", "userTeam", "teams", "rookies", "leavers",
+                   "trades", "raises"},
+                  more);
+    fields.Integer("season", record.season, 1, kMostSeasons)
         .Text("savedAt", savedAt)
         .Integer("userTeam", record.userTeam, 1, kTeamCount);
     const std::optional<SaveTime> time = SaveTimeFromIso(savedAt);
     if (!fields.ok() || !time || !ReadFile(fields.Object("read"), record.read, true) ||
         !ReadFile(fields.Object("saved"), record.saved, false)) {
-        return std::nullopt;
+        return false;
     }
     record.savedAt = *time;
     const std::vector<JsonValue>* teams = fields.Items("teams", kTeamCount);
     if (teams == nullptr || teams->size() != static_cast<std::size_t>(kTeamCount)) {
-        return std::nullopt;
+        return false;
     }
     for (int t = 1; t <= kTeamCount; ++t) {
         SeasonTeam& team = record.teams[t];
@@ -252,7 +255,7 @@ std::optional<SeasonRecord> SeasonRecordFromJson(std::string_view json) {
                  .Pair("fielders", team.fielderBefore, team.fielderAfter, kMostStrength)
                  .Pair("pitchers", team.pitcherBefore, team.pitcherAfter, kMostStrength)
                  .ok()) {
-            return std::nullopt;
+            return false;
         }
     }
     const bool events =
@@ -298,8 +301,52 @@ std::optional<SeasonRecord> SeasonRecordFromJson(std::string_view json) {
                 .Text("after", raise.after)
                 .ok();
         });
-    if (!events || !fields.ok()) {
+    return events && fields.ok();
+}
+
+}  // namespace
+
+std::string SeasonRecordJson(const SeasonRecord& record) {
+    std::string json = "{\n\"kelvoro2Season\": " + std::to_string(kVersion) + ",\n";
+    json += SeasonFieldsJson(record) + ",\n\"earlier\": [";
+    const char* separator = "\n{\n";
+    for (const SeasonRecord& earlier : record.earlier) {
+        json += separator + SeasonFieldsJson(earlier);
+        separator = "\n},\n{\n";
+    }
+    return json + (record.earlier.empty() ? "]" : "\n}\n]") + "\n}";
+}
+
+std::optional<SeasonRecord> SeasonRecordFromJson(std::string_view json) {
+    const std::optional<JsonValue> document = ParseJson(json);
+    const JsonValue* version = document ? document->Member("kelvoro2Season") : nullptr;
+    if (version == nullptr || version->kind != JsonValue::Kind::Integer ||
+        version->integer < kFirstVersion || version->integer > kVersion) {
         return std::nullopt;
+    }
+    SeasonRecord record;
+    if (version->integer == kFirstVersion) {
+        return ReadSeason(*document, record, {"kelvoro2Season"}) ? std::optional(record)
+                                                                 : std::nullopt;
+    }
+    const JsonValue* earlier = document->Member("earlier");
+    if (!ReadSeason(*document, record, {"kelvoro2Season", "earlier"}) ||
+        earlier->kind != JsonValue::Kind::Array || earlier->items.size() > kMostEarlierSeasons) {
+        return std::nullopt;
+    }
+    for (const JsonValue& item : earlier->items) {
+        if (!ReadSeason(item, record.earlier.emplace_back(), {})) {
+            return std::nullopt;
+        }
+    }
+    // As the chain proved them: each season read the league the one before saved, and was
+    // numbered after it, up to this one.
+    for (std::size_t i = 0; i < record.earlier.size(); ++i) {
+        const SeasonRecord& next = i + 1 < record.earlier.size() ? record.earlier[i + 1] : record;
+        if (record.earlier[i].season + 1 != next.season ||
+            record.earlier[i].saved.sha256 != next.read.sha256) {
+            return std::nullopt;
+        }
     }
     return record;
 }

@@ -8,9 +8,11 @@
 
 #include "report/season_record.h"
 
-// The record as one JSON object, one team or event a line.
+// The record as one JSON object, one team or event a line, the earlier seasons it carries last.
 std::string SeasonRecordJson(const SeasonRecord& record);
 
-// The record the JSON holds; nullopt unless it is one such object of this version with every
-// field present, of its kind and within its range, and no other.
+// The record the JSON holds; nullopt unless it is one such object with every field present, of
+// its kind and within its range, and no other, and its earlier seasons chain up to it (each read
+// the league the one before saved, numbered one after it). A record of the first version, which
+// carried no earlier seasons, is read too.
 std::optional<SeasonRecord> SeasonRecordFromJson(std::string_view json);

@@ -2,7 +2,9 @@
 
 // One off-season of a league in brief, as its report carries it for the history of the league:
 // the files read and saved, each team's strength totals before and after, and what the
-// off-season did to the commanded team.
+// off-season did to the commanded team. A report also carries the records of the seasons before
+// it, so that the newest report alone still tells the whole history when the older reports are
+// gone (a league saved over the one it read replaces the report of the season before).
 
 #include <string>
 #include <vector>
@@ -76,9 +78,15 @@ struct SeasonRecord {
     std::vector<SeasonLeaver> leavers;
     std::vector<SeasonTrade> trades;
     std::vector<SeasonRaise> raises;
+    // The seasons before this one as the folder's chain proved them when it was saved, the oldest
+    // first, each numbered as the chain numbered it and with no earlier seasons of its own.
+    std::vector<SeasonRecord> earlier;
 
     bool operator==(const SeasonRecord&) const = default;
 };
+
+// The most seasons a record carries before its own; a longer history keeps its newest ones.
+inline constexpr std::size_t kMostEarlierSeasons = 1000;
 
 // The record of the off-season the log tells, with the league as it ends.
 SeasonRecord SeasonRecordOf(const League& teams, int userTeam, const OffSeasonLog& log);

@@ -23,13 +23,20 @@ SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
     OffSeasonLog& log = game.offSeasonLog;
     log.saved = {Utf8FromPath(saved.filename()), savedSha256};
     log.savedAt = CurrentSaveTime();
-    log.season = ChainEndingAt(folder, log.read.sha256).NextNumber();
+    // The seasons before this one, which its report carries: the history then survives the
+    // report of the season before being replaced, as saving over the league read does.
+    std::vector<FolderReport> reports = ReportsIn(folder);
+    const SeasonChain before = ChainOf(reports, log.read.sha256);
+    log.season = before.NextNumber();
 
     SeasonFilesWritten written;
-    written.report = WriteOffSeasonReport(game, ReportPathFor(savedPath));
+    const std::string reportPath = ReportPathFor(savedPath);
+    written.report = WriteOffSeasonReport(game, EarlierSeasonsOf(before), reportPath);
     if (written.report.ok) {
-        // From the reports as they now are, this season's first.
-        const SeasonChain chain = ChainEndingAt(folder, savedSha256);
+        // From the reports as they now are: this season's read back from its file, in place of
+        // the one it replaced. The folder is read once, since every report carries its seasons.
+        ReadReportAgain(reports, reportPath);
+        const SeasonChain chain = ChainOf(reports, savedSha256);
         written.history = chain.seasons.empty() ? FileReplaceResult{false, kReportNotReadBack}
                                                 : ReplaceFileContents(HistoryPathFor(savedPath),
                                                                       LeagueHistoryHtml(chain),

@@ -2,7 +2,9 @@
 """The report and the history in a real browser engine (headless Chromium).
 
 Plays ten seasons with kelvoro-autoplay from a sample league whose teams and players carry names
-as long as the team data text allows, then for the last report and the history of all ten:
+as long as the team data text allows, and an eleventh saved over the tenth (so that the tenth
+season is known only from the eleventh's report), then for the last report and the history of
+all eleven:
 - the page loads with nothing logged to the browser's console (nothing fetched, nothing run),
   and its chart is drawn (the commanded team's colour is on the screen);
 - printed to A4, every row of every table stands whole on one line of one page (no name wraps,
@@ -299,8 +301,14 @@ def main():
         if played.returncode != 0:
             print("kelvoro-autoplay failed:\n" + played.stderr)
             return 1
-        failures = Failures()
         last = os.path.join(os.path.dirname(out), "リーグ-10.txt")
+        played = subprocess.run([autoplay, last, last, "--team", "3", "--seed", "24",
+                                 "--data", source],
+                                capture_output=True, text=True, timeout=TIMEOUT, env=env)
+        if played.returncode != 0:
+            print("kelvoro-autoplay failed over the tenth season:\n" + played.stderr)
+            return 1
+        failures = Failures()
         check_page(work, last + ".report.html", failures)
         check_page(work, last + ".history.html", failures, continued_tables=False)
         if failures.lines:

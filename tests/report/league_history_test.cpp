@@ -1,11 +1,15 @@
 // The history of a league from the reports of one folder: chained by the hashes of the leagues
-// each season read and saved whatever the files are called, other leagues left out, and a
-// missing or edited report said where the chain breaks.
+// each season read and saved whatever the files are called, other leagues left out, a season
+// whose report is gone told by the later report that carried it, and a missing or edited report
+// said where the chain breaks.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <regex>
+#include <utility>
+#include <vector>
 
 #include "data/sha256.h"
 #include "data/utf8_path.h"
@@ -24,22 +28,53 @@ struct HistoryFolder : ::testing::Test {
     ScratchFolder folder;
 
     // Writes the report of a season that read league `read` and saved league `saved`.
-    void WriteReport(const std::string& fileName, int season, int read, int saved) const {
-        const League teams = UniformLeague();
+    void WriteReport(const std::string& fileName, int season, int read, int saved,
+                     const League& teams = UniformLeague(),
+                     std::vector<SeasonRecord> earlier = {}) const {
         OffSeasonLog log = StartOffSeasonLog(teams, {"league.txt", Hash(read)});
         log.saved = {"league.txt", Hash(saved)};
         log.season = season;
-        WriteBytes(folder.path() / PathFromUtf8(fileName), OffSeasonReportHtml(teams, 6, log));
+        WriteBytes(folder.path() / PathFromUtf8(fileName),
+                   OffSeasonReportHtml(teams, 6, log, std::move(earlier)));
+    }
+
+    // Writes the report of a season as the save does: numbered on from the chain of the league
+    // read, and carrying its seasons. Team 1 is named after the league saved, so that each
+    // season's record tells which it is.
+    void SaveSeason(const std::string& fileName, int read, int saved) const {
+        League teams = UniformLeague();
+        teams[1].name = "球団" + std::to_string(saved);
+        const SeasonChain before = Chain(read);
+        WriteReport(fileName, before.NextNumber(), read, saved, teams, EarlierSeasonsOf(before));
+    }
+
+    // Season k read league k - 1 and saved league k, its report under the k-th name.
+    void SaveSeasons(const std::vector<std::string>& fileNames) const {
+        for (std::size_t k = 1; k <= fileNames.size(); ++k) {
+            SaveSeason(fileNames[k - 1], static_cast<int>(k) - 1, static_cast<int>(k));
+        }
     }
 
     SeasonChain Chain(int saved) const {
         return ChainEndingAt(folder.path().string(), Hash(saved));
     }
 
+    // Each season's record by the league it saved, as SaveSeason names team 1.
+    static std::vector<std::string> SavedLeagues(const SeasonChain& chain) {
+        std::vector<std::string> leagues;
+        for (const ChainedSeason& season : chain.seasons) {
+            leagues.push_back(season.record.teams[1].name);
+        }
+        return leagues;
+    }
+
     static std::vector<std::string> Names(const SeasonChain& chain) {
         std::vector<std::string> names;
         for (const ChainedSeason& season : chain.seasons) {
-            names.push_back(std::to_string(season.number) + " " + season.reportName);
+            // A season known only from a later report: "2 (by later.report.html)".
+            names.push_back(
+                std::to_string(season.number) + " " +
+                (season.reportName.empty() ? "(by " + season.carriedBy + ")" : season.reportName));
         }
         return names;
     }
@@ -129,6 +164,111 @@ TEST_F(HistoryFolder, ThePageLinksEverySeasonAndDrawsEveryTeam) {
     EXPECT_EQ(std::count(widths.begin(), widths.end(), "3"), 2);
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_EQ(page.find("class=\"break\""), std::string::npos);
+}
+
+// Saved over one name, each report replaces the one before: the newest alone tells every season.
+TEST_F(HistoryFolder, ReportsSavedOverOneNameKeepEverySeason) {
+    SaveSeasons(std::vector<std::string>(10, "league.txt.report.html"));
+    const SeasonChain chain = Chain(10);
+    std::vector<std::string> names;
+    std::vector<std::string> leagues;
+    for (int season = 1; season <= 9; ++season) {
+        names.push_back(std::to_string(season) + " (by league.txt.report.html)");
+        leagues.push_back("球団" + std::to_string(season));
+    }
+    names.push_back("10 league.txt.report.html");
+    leagues.push_back("球団10");
+    EXPECT_EQ(Names(chain), names);
+    EXPECT_EQ(SavedLeagues(chain), leagues);
+    EXPECT_FALSE(chain.broken);
+    EXPECT_EQ(chain.NextNumber(), 11);
+
+    const std::string page = LeagueHistoryHtml(chain);
+    EXPECT_NE(page.find("1年目から10年目までの 10 シーズン（うち 9 シーズンは後の年の記録から）"),
+              std::string::npos);
+    const std::regex note(
+        "ページなし: 10年目の <span class=\"name\">league.txt.report.html</span> "
+        "に残っていた記録");
+    EXPECT_EQ(
+        std::distance(std::sregex_iterator(page.begin(), page.end(), note), std::sregex_iterator()),
+        9);
+    EXPECT_EQ(page.find("<a href=\"league.txt.report.html\">"),
+              page.rfind("<a href=\"league.txt.report.html\">"));  // one link, to the newest
+    EXPECT_EQ(page.find("class=\"break\""), std::string::npos);
+}
+
+// The folder's reports first: a season whose report is missing is told by the report after it,
+// and the chain goes on to the folder's report of the season before.
+TEST_F(HistoryFolder, AMissingReportIsFilledFromALaterOne) {
+    SaveSeasons({"a.report.html", "b.report.html", "c.report.html", "d.report.html"});
+    std::filesystem::remove(folder / "b.report.html");
+    const SeasonChain chain = Chain(4);
+    EXPECT_EQ(Names(chain), (std::vector<std::string>{"1 a.report.html", "2 (by c.report.html)",
+                                                      "3 c.report.html", "4 d.report.html"}));
+    EXPECT_EQ(SavedLeagues(chain), (std::vector<std::string>{"球団1", "球団2", "球団3", "球団4"}));
+    EXPECT_FALSE(chain.broken);
+    const std::string page = LeagueHistoryHtml(chain);
+    for (const char* link : {"a.report.html", "c.report.html", "d.report.html"}) {
+        EXPECT_NE(page.find("<a href=\"" + std::string(link) + "\">"), std::string::npos) << link;
+    }
+    EXPECT_NE(page.find("ページなし: 3年目の"), std::string::npos);
+    EXPECT_EQ(page.find("b.report.html"), std::string::npos);
+}
+
+// What an edited report carried proves nothing either: the chain breaks there, though a later
+// report carries the seasons before it.
+TEST_F(HistoryFolder, AnEditedReportBreaksTheChainThoughALaterOneCarriesIt) {
+    SaveSeasons({"a.report.html", "b.report.html", "c.report.html", "d.report.html"});
+    std::string edited = ReadBytes(folder / "c.report.html");
+    edited.replace(edited.find("シーズンオフの記録"), 3, "ｼｰｽﾞﾝ");
+    WriteBytes(folder / "c.report.html", edited);
+
+    const SeasonChain chain = Chain(4);
+    EXPECT_EQ(Names(chain), (std::vector<std::string>{"4 d.report.html"}));
+    EXPECT_TRUE(chain.broken);
+    EXPECT_EQ(chain.altered, "c.report.html");
+    EXPECT_NE(LeagueHistoryHtml(chain).find("c.report.html は、保存したときから書き換えられている"),
+              std::string::npos);
+}
+
+// A report in the folder and the record a later report carries of the same season: the report
+// is taken, and linked, when it read the league the carried record says the season read; one
+// that read another league would splice another history in, so the carried record is taken and
+// the page names the report.
+TEST_F(HistoryFolder, OfAReportAndACarriedRecordTheReportCountsWhereItsChainHolds) {
+    SaveSeasons({"a.report.html", "b.report.html", "c.report.html"});
+
+    WriteReport("b.report.html", 2, 1, 2);  // the same links, written again with other contents
+    EXPECT_EQ(Names(Chain(3)),
+              (std::vector<std::string>{"1 a.report.html", "2 b.report.html", "3 c.report.html"}));
+    EXPECT_EQ(Chain(3).seasons[1].record.teams[1].name, TestTeamName(1));
+
+    WriteReport("b.report.html", 2, 7, 2);  // saved the same league from another one
+    const SeasonChain chain = Chain(3);
+    EXPECT_EQ(Names(chain), (std::vector<std::string>{"1 a.report.html", "2 (by c.report.html)",
+                                                      "3 c.report.html"}));
+    EXPECT_EQ(SavedLeagues(chain), (std::vector<std::string>{"球団1", "球団2", "球団3"}));
+    EXPECT_EQ(chain.disagreeing, (std::vector<std::string>{"b.report.html"}));
+    EXPECT_FALSE(chain.broken);
+    EXPECT_NE(
+        LeagueHistoryHtml(chain).find("食い違うため、後の年の記録に残っていた内容を使いました: "
+                                      "b.report.html"),
+        std::string::npos);
+}
+
+// A record carries at most the newest kMostEarlierSeasons seasons, numbered as the chain is.
+TEST(EarlierSeasons, AreTheNewestOfTheChainNumberedAsItIs) {
+    SeasonChain chain;
+    for (int number = 5; number < 5 + static_cast<int>(kMostEarlierSeasons) + 2; ++number) {
+        ChainedSeason season;
+        season.record.season = 1;  // as saved when the reports before it were not at hand
+        season.number = number;
+        chain.seasons.push_back(season);
+    }
+    const std::vector<SeasonRecord> earlier = EarlierSeasonsOf(chain);
+    ASSERT_EQ(earlier.size(), kMostEarlierSeasons);
+    EXPECT_EQ(earlier.front().season, 7);
+    EXPECT_EQ(earlier.back().season, chain.seasons.back().number);
 }
 
 }  // namespace

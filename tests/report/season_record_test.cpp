@@ -34,6 +34,18 @@ SeasonRecord FullRecord() {
     record.leavers = {{"退団甲", false, 12}, {"退団乙", true, 14}};
     record.trades = {{true, "出した", "来た", 5, 28}};
     record.raises = {{false, "選手", "肩", "C", "B"}, {true, "投手", "制", "B", "A"}};
+    // The two seasons before, as the chain proved them: season 5 read "league 4" and saved
+    // "league 5", which season 6 read; season 6 saved the league this one read.
+    for (int season = 5; season <= 6; ++season) {
+        SeasonRecord& earlier = record.earlier.emplace_back(record);
+        earlier.earlier.clear();
+        earlier.season = season;
+        earlier.read = {"リーグ.txt", Sha256Hex("league " + std::to_string(season - 1))};
+        earlier.saved = {"リーグ.txt", Sha256Hex("league " + std::to_string(season))};
+        earlier.rookies.pop_back();
+        earlier.trades.clear();
+    }
+    record.earlier.back().saved = record.read;
     return record;
 }
 
@@ -45,7 +57,8 @@ TEST(SeasonRecordJson, ReadsBackWhatItWrites) {
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, record);
 
-    SeasonRecord quiet = record;  // no events, and a league that came from no file
+    SeasonRecord quiet = record;  // no events nor seasons before, and a league from no file
+    quiet.earlier.clear();
     quiet.read = {};
     quiet.rookies.clear();
     quiet.leavers.clear();
@@ -61,13 +74,14 @@ TEST(SeasonRecordJson, RefusesAnythingButWhatItWrites) {
     const struct {
         std::string from, to;
     } edits[] = {
-        {"\"kelvoro2Season\": 1", "\"kelvoro2Season\": 2"},
-        {"\"season\": 7,\n", ""},                           // a field missing
-        {"\"season\": 7", "\"season\": 7, \"more\": 1"},    // a field it does not write
-        {"\"season\": 7", "\"season\": 7, \"season\": 8"},  // a field twice
-        {"\"season\": 7", "\"season\": 0"},                 // out of range
-        {"\"season\": 7", "\"season\": 07"},                // not a JSON number
-        {"\"season\": 7", "\"season\": \"7\""},             // of another kind
+        {"\"kelvoro2Season\": 2", "\"kelvoro2Season\": 3"},
+        {"\"kelvoro2Season\": 2", "\"kelvoro2Season\": 1"},  // the first version carried none
+        {"\"season\": 7,\n", ""},                            // a field missing
+        {"\"season\": 7", "\"season\": 7, \"more\": 1"},     // a field it does not write
+        {"\"season\": 7", "\"season\": 7, \"season\": 8"},   // a field twice
+        {"\"season\": 7", "\"season\": 0"},                  // out of range
+        {"\"season\": 7", "\"season\": 07"},                 // not a JSON number
+        {"\"season\": 7", "\"season\": \"7\""},              // of another kind
         {"\"season\": 7", "\"season\": 7.5"},
         {"\"season\": 7", "\"season\": 1234567890123456789"},
         {"\"userTeam\": 12", "\"userTeam\": 13"},
@@ -92,6 +106,17 @@ TEST(SeasonRecordJson, RefusesAnythingButWhatItWrites) {
         {"\n}", "\n} x"},                                     // more after the object
         {"\n}", "\n},"},
         {"\"raises\": [", "\"raises\": [[[[[[[[[[]]]]]]]]], "},  // nested too deep
+        // The seasons carried: each must chain to the next, numbered one after it, and have
+        // the fields of a season and no others.
+        {",\n\"earlier\": [", ",\n\"earlier\": {}, \"x\": ["},
+        {"\"season\": 6", "\"season\": 4"},
+        {"\"season\": 5", "\"season\": 6"},
+        {"\"sha256\": \"" + Sha256Hex("league 5") + "\"},\n\"savedAt",
+         "\"sha256\": \"" + Sha256Hex("league 9") + "\"},\n\"savedAt"},
+        {"\n{\n\"season\": 5", "\n{\n\"kelvoro2Season\": 2,\n\"season\": 5"},
+        {"\n{\n\"season\": 5", "\n{\n\"earlier\": [],\n\"season\": 5"},
+        {"\n{\n\"season\": 5,\n", "\n{\n"},
+        {"\n{\n\"season\": 5", "\n1, {\n\"season\": 5"},
     };
     for (const auto& edit : edits) {
         const std::size_t at = json.find(edit.from);
@@ -100,6 +125,18 @@ TEST(SeasonRecordJson, RefusesAnythingButWhatItWrites) {
         edited.replace(at, edit.from.size(), edit.to);
         EXPECT_FALSE(SeasonRecordFromJson(edited).has_value()) << edit.to;
     }
+}
+
+// Reports written before records carried the seasons before them are read as they are.
+TEST(SeasonRecordJson, ReadsARecordOfTheFirstVersion) {
+    SeasonRecord record = FullRecord();
+    record.earlier.clear();
+    std::string json = SeasonRecordJson(record);
+    json.replace(json.find("\"kelvoro2Season\": 2"), 19, "\"kelvoro2Season\": 1");
+    json.erase(json.find(",\n\"earlier\": []"), 15);
+    EXPECT_EQ(SeasonRecordFromJson(json), record);
+    json.replace(json.find("\n}"), 2, ",\n\"earlier\": []\n}");
+    EXPECT_FALSE(SeasonRecordFromJson(json).has_value());
 }
 
 // Cut anywhere or with any byte changed, the JSON is read whole or refused.
@@ -131,6 +168,13 @@ TEST(Json, StringsAreEscapedForAScriptBlock) {
     for (const char* refused : {"", "[", "[1,]", "{\"a\" 1}", "{1: 2}", "tru", "null", "--1"}) {
         EXPECT_FALSE(ParseJson(refused).has_value()) << refused;
     }
+    // At most 2^18 values in all, however they nest.
+    std::string values = "[[]";
+    for (int i = 2; i < (1 << 18); ++i) {
+        values += i % 2 == 0 ? ",1" : ",[]";
+    }
+    EXPECT_TRUE(ParseJson(values + "]").has_value());
+    EXPECT_FALSE(ParseJson(values + ",2]").has_value());
 }
 
 // A report's page made from a log by hand, as the save writes it.
@@ -187,6 +231,8 @@ TEST(SaveTime, IsShownAtItsOffsetAndReadBackFromItsText) {
         {{1740000000, 540}, "2025-02-20T06:20:00+09:00", "2025年2月20日 06:20"},
         {{1740000000, -330}, "2025-02-19T15:50:00-05:30", "2025年2月19日 15:50"},
         {{0, 0}, "1970-01-01T00:00:00+00:00", "1970年1月1日 00:00 UTC"},
+        // Only an edited record holds a year before 1000: it is written back as it was read.
+        {{-52038527926, 0}, "0320-12-19T05:21:14+00:00", "320年12月19日 05:21 UTC"},
     };
     for (const auto& example : cases) {
         EXPECT_EQ(IsoTimeText(example.time), example.iso);

@@ -85,14 +85,17 @@ TEST_F(SaveTest, SavesTheArrangedLeague) {
 
 // Each season saved under a name of its own: the next season reads the league saved, and its
 // history chains both reports. A season saved over the league it read replaces that league's
-// report (kept as .bak), so its history starts with it and says so; the history itself, made
-// from the reports, keeps no .bak.
+// report (kept as .bak), but the new report carries the seasons before it: the history keeps
+// them all, the replaced one told by the new report. The history itself, made from the reports,
+// keeps no .bak.
 TEST_F(SaveTest, TheHistoryChainsTheSeasonsByTheLeaguesTheyReadAndSaved) {
-    const auto saveSeason = [this](const std::string& read, const std::string& saved) {
+    int seasons = 1;
+    const auto saveSeason = [this, &seasons](const std::string& read, const std::string& saved) {
         ScriptedScreen next;
         Game season{next, SeededRandom(1), KELVORO_SOURCE_DIR};
         season.teams = game.teams;
-        season.teams[1].fielders[1].name = saved;  // every off-season changes the league
+        // Every off-season changes the league.
+        season.teams[1].fielders[1].name = "選手" + std::to_string(++seasons);
         season.userTeam = 2;
         season.offSeasonLog =
             StartOffSeasonLog(season.teams, {read, Sha256Hex(ReadBytes(folder / read))});
@@ -114,8 +117,12 @@ TEST_F(SaveTest, TheHistoryChainsTheSeasonsByTheLeaguesTheyReadAndSaved) {
     EXPECT_TRUE(std::filesystem::exists(folder / "season2.txt.report.html.bak"));
     EXPECT_FALSE(std::filesystem::exists(folder / "season2.txt.history.html.bak"));
     const std::string over = ReadBytes(folder / "season2.txt.history.html");
-    EXPECT_EQ(over.find("season1.txt.report.html"), std::string::npos);
-    EXPECT_NE(over.find("2年目の記録"), std::string::npos);
+    EXPECT_NE(over.find("1年目から3年目までの 3 シーズン（うち 1 シーズンは後の年の記録から）"),
+              std::string::npos);
+    EXPECT_NE(over.find("<a href=\"season1.txt.report.html\">"), std::string::npos);
+    EXPECT_NE(over.find("ページなし: 3年目の"), std::string::npos);
+    EXPECT_NE(over.find("<a href=\"season2.txt.report.html\">"), std::string::npos);
+    EXPECT_EQ(over.find("class=\"break\""), std::string::npos);
 }
 
 // A report that cannot be written takes nothing from the save: the league is saved, the dialog

@@ -246,6 +246,37 @@ TEST(Autoplay, SeasonsFollowOneAnotherAndLeaveTheirHistory) {
     EXPECT_EQ(ReadBytes(third), ReadBytes(folder / "league-3.txt"));
 }
 
+// Ten off-seasons each saved over the league it read, as a player who keeps one file plays: each
+// report replaces the one before, and still the last one and the history tell all ten seasons,
+// each by the league it saved.
+TEST(Autoplay, SeasonsSavedOverOneNameKeepTheirHistory) {
+    const ScratchFolder folder;
+    const std::string league = (folder / "league.txt").string();
+    WriteBytes(league, ReadBytes(kSamples + "league_layout2.txt"));
+    std::vector<std::string> savedHashes;
+    for (int season = 1; season <= 10; ++season) {
+        const ToolRun run =
+            Autoplay({league, league, "--team", "5", "--seed", std::to_string(29 + season)});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        savedHashes.push_back(Sha256Hex(ReadBytes(league)));
+    }
+    const PageRecord report = RecordOfPage(ReadBytes(folder / "league.txt.report.html"));
+    ASSERT_EQ(report.state, PageRecord::State::Valid);
+    EXPECT_EQ(report.record.season, 10);
+    ASSERT_EQ(report.record.earlier.size(), 9u);
+    for (int season = 1; season <= 9; ++season) {
+        const SeasonRecord& earlier = report.record.earlier[static_cast<std::size_t>(season - 1)];
+        EXPECT_EQ(earlier.season, season);
+        EXPECT_EQ(earlier.saved, (LeagueFileStamp{"league.txt", savedHashes[season - 1]}));
+    }
+    const std::string history = ReadBytes(folder / "league.txt.history.html");
+    EXPECT_NE(
+        history.find("1年目から10年目までの 10 シーズン（うち 9 シーズンは後の年の記録から）"),
+        std::string::npos);
+    EXPECT_NE(history.find("<a href=\"league.txt.report.html\">"), std::string::npos);
+    EXPECT_EQ(history.find("class=\"break\""), std::string::npos);
+}
+
 TEST(Autoplay, ARefusedLeagueIsReportedAsTheLoaderReportsIt) {
     const ScratchFolder folder;
     const std::string out = (folder / "out.txt").string();

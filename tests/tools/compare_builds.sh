@@ -47,6 +47,9 @@ for side in linux windows; do
         --games 3 --data "$source" --report 保存/三回目の記録.html
     run "$side" autoplay autoplay_seasons.out リーグ1.txt 保存/十年/白砂.txt --team 7 --seed 60 \
         --seasons 10 --data "$source"
+    # An eleventh season saved over the tenth: its report carries the ten before it.
+    run "$side" autoplay autoplay_over.out 保存/十年/白砂-10.txt 保存/十年/白砂-10.txt --team 7 \
+        --seed 70 --data "$source"
     run "$side" check check_good.out リーグ1.txt
     run "$side" check check_cut.out 途中まで.txt
     run "$side" check check_refused.out 一箇所違い.txt

@@ -136,10 +136,13 @@ std::optional<LeagueFileStamp> LoadLeagueFile(const std::string& path, League& l
     return LeagueFileStamp{Utf8FromPath(PathFromUtf8(path).filename()), Sha256Hex(bytes)};
 }
 
-// Writes the report of the game's off-season to `file` as well; false, said on stderr, when it
-// cannot.
-bool WriteReportCopy(const Game& state, const std::string& file) {
-    const FileReplaceResult written = WriteOffSeasonReport(state, file);
+// Writes the report the save of the league at `saved` wrote beside it to `file` as well, byte for
+// byte (it carries the seasons the folder proved then); false, said on stderr, when it cannot.
+bool WriteReportCopy(const std::string& saved, const std::string& file) {
+    const std::string report = ReadWholeFile(ReportPathFor(saved));
+    const FileReplaceResult written =
+        report.empty() ? FileReplaceResult{false, "保存したシーズンオフの記録を読めませんでした。"}
+                       : ReplaceFileContents(file, report);
     if (!written.ok) {
         std::cerr << file << ": " << written.reason << "\n";
     }
@@ -186,7 +189,7 @@ int PlaySeasons(const Options& options, const std::string& programFolder, std::u
             return 1;
         }
         if (season == options.seasons) {
-            return options.reportFile.empty() || WriteReportCopy(state, options.reportFile) ? 0 : 1;
+            return options.reportFile.empty() || WriteReportCopy(out, options.reportFile) ? 0 : 1;
         }
         const std::optional<LeagueFileStamp> saved = LoadLeagueFile(out, league);
         if (!saved) {
@@ -243,7 +246,8 @@ int main(int argc, char** argv) {
         if (last) {
             std::cout << "seed " << seed << "\n" << OffSeasonReport(state, run, league);
             if (SaidPagesNotWritten(screen) ||
-                (!options->reportFile.empty() && !WriteReportCopy(state, options->reportFile))) {
+                (!options->reportFile.empty() &&
+                 !WriteReportCopy(options->out, options->reportFile))) {
                 return 1;
             }
         }
