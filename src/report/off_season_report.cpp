@@ -485,9 +485,3 @@ std::string ReportPathFor(const std::string& savedPath) {
 std::string HistoryPathFor(const std::string& savedPath) {
     return savedPath + ".history.html";
 }
-
-FileReplaceResult WriteOffSeasonReport(const Game& game, std::vector<SeasonRecord> earlier,
-                                       const std::string& path) {
-    return ReplaceFileContents(path, OffSeasonReportHtml(game.teams, game.userTeam,
-                                                         game.offSeasonLog, std::move(earlier)));
-}

@@ -24,8 +24,3 @@ std::string OffSeasonReportHtml(const League& teams, int userTeam, const OffSeas
 // NAME.report.html and NAME.history.html.
 std::string ReportPathFor(const std::string& savedPath);
 std::string HistoryPathFor(const std::string& savedPath);
-
-// Writes the report of the game's off-season, carrying the seasons before it, to `path`,
-// replacing a file there as a saved league is replaced (ReplaceFileContents).
-FileReplaceResult WriteOffSeasonReport(const Game& game, std::vector<SeasonRecord> earlier,
-                                       const std::string& path);

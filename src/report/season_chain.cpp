@@ -40,8 +40,7 @@ std::vector<FolderReport> ReportsIn(const std::string& folder) {
     return reports;
 }
 
-void ReadReportAgain(std::vector<FolderReport>& reports, const std::string& path) {
-    FolderReport report = ReportAt(PathFromUtf8(path));
+void PutReport(std::vector<FolderReport>& reports, FolderReport report) {
     const auto at = std::lower_bound(reports.begin(), reports.end(), report, ByName);
     if (at != reports.end() && at->name == report.name) {
         *at = std::move(report);

@@ -45,8 +45,8 @@ struct FolderReport {
 
 // Every report of the folder (NAME.report.html), by file name.
 std::vector<FolderReport> ReportsIn(const std::string& folder);
-// Reads the report at `path`, one of the folder's, again in place of what `reports` held of it.
-void ReadReportAgain(std::vector<FolderReport>& reports, const std::string& path);
+// Puts `report` among the folder's reports, in place of one of the same name.
+void PutReport(std::vector<FolderReport>& reports, FolderReport report);
 
 // The chain of the reports that ends with the season that saved the league of hash
 // `savedSha256`.

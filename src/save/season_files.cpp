@@ -8,11 +8,12 @@
 #include "report/off_season_report.h"
 #include "report/save_time.h"
 #include "report/season_chain.h"
+#include "report/season_page.h"
 
 namespace {
 
-// The report just written could not be read again to begin the history with.
-constexpr char kReportNotReadBack[] = "書き込んだシーズンオフの記録を読み直せませんでした。";
+// What the history says when the report just written does not begin it: a fault of the program.
+constexpr char kNoSeasonOfItsOwn[] = "書き込んだシーズンオフの記録から歴史を作れませんでした。";
 
 }  // namespace
 
@@ -31,13 +32,16 @@ SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
 
     SeasonFilesWritten written;
     const std::string reportPath = ReportPathFor(savedPath);
-    written.report = WriteOffSeasonReport(game, EarlierSeasonsOf(before), reportPath);
+    const std::string report =
+        OffSeasonReportHtml(game.teams, game.userTeam, log, EarlierSeasonsOf(before));
+    written.report = ReplaceFileContents(reportPath, report);
     if (written.report.ok) {
-        // From the reports as they now are: this season's read back from its file, in place of
-        // the one it replaced. The folder is read once, since every report carries its seasons.
-        ReadReportAgain(reports, reportPath);
+        // The folder's reports with this season's as it was written, in place of the one it
+        // replaced: the folder is read once, since every report carries its seasons, and another
+        // save of the same name may have replaced the file since.
+        PutReport(reports, {ReportPathFor(log.saved.name), RecordOfPage(report)});
         const SeasonChain chain = ChainOf(reports, savedSha256);
-        written.history = chain.seasons.empty() ? FileReplaceResult{false, kReportNotReadBack}
+        written.history = chain.seasons.empty() ? FileReplaceResult{false, kNoSeasonOfItsOwn}
                                                 : ReplaceFileContents(HistoryPathFor(savedPath),
                                                                       LeagueHistoryHtml(chain),
                                                                       {.keepBackup = false});
