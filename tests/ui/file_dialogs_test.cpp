@@ -121,7 +121,10 @@ void FileDialogsTest::theUsersQtSettingsStayAsTheyWere() {
     };
 
     const QtSettingsStoreState before = RememberQtSettingsStore();
-    const QMap<QString, QVariant> values = UserQtSettingsNow();
+    // Opening the settings makes their registry key on Windows: where there is none yet, as for
+    // a new user, there is nothing to read.
+    const QMap<QString, QVariant> values =
+        before.settings ? UserQtSettingsNow() : QMap<QString, QVariant>();
     useTheDialogs();
     QVERIFY(RememberQtSettingsStore() == before);
     QCOMPARE(UserQtSettingsNow(), values);
