@@ -31,10 +31,9 @@ cmake --preset windows -DKELVORO_LINUX_BUILD="$linux_build" "${app_args[@]}"
 cmake --build --preset windows -j"$(nproc)"
 
 # One Wine server for all the tests, so that each program starts in a fraction of a second (one
-# already running serves as well); the first program makes the prefix.
-scripts/wine-run.sh wineserver --persistent >/dev/null 2>&1 || true
-# Wine's services too, apart from the tests, so that none holds a test's output open.
-scripts/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1 || true
+# already running serves as well), with Wine's services and desktop started apart from them, so
+# that none holds a test's output open and no two tests race to start them.
+scripts/wine-run.sh start
 trap 'scripts/wine-run.sh wineserver --kill >/dev/null 2>&1 || true' EXIT
 ctest --preset windows -j"$(nproc)"
 
