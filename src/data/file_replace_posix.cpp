@@ -131,6 +131,10 @@ struct Folder {
         return (status.st_mode & S_ISVTX) == 0 || entry.st_uid == self || status.st_uid == self ||
                self == 0;
     }
+    // A rename the sticky folder refused: another user's file has taken the name.
+    bool RefusedForAnother(int error) const {
+        return (error == EPERM || error == EACCES) && (status.st_mode & S_ISVTX) != 0;
+    }
     std::string Join(const std::string& name) const { return (fs::path(path) / name).string(); }
 };
 
@@ -508,9 +512,8 @@ FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view 
         if (std::rename(kept.c_str(), backup.c_str()) != 0) {
             const int error = errno;
             // Another user's file may have taken the name since it was looked at.
-            return fail((error == EPERM || error == EACCES) && (folder.status.st_mode & S_ISVTX)
-                            ? kOthersBackup
-                            : Reason(Step::backup, error));
+            return fail(folder.RefusedForAnother(error) ? kOthersBackup
+                                                        : Reason(Step::backup, error));
         }
         // A rename between two names of one file does nothing: so it is when a killed save left
         // the backup a second name of the file.
@@ -519,9 +522,7 @@ FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view 
     }
     if (std::rename(fresh.c_str(), target.path.c_str()) != 0) {
         const int error = errno;
-        return fail((error == EPERM || error == EACCES) && (folder.status.st_mode & S_ISVTX)
-                        ? kOthersFile
-                        : Reason(Step::write, error));
+        return fail(folder.RefusedForAnother(error) ? kOthersFile : Reason(Step::write, error));
     }
     SyncFolder(folder.path);  // makes the renames themselves durable
     return {true, ""};

@@ -11,6 +11,11 @@ constexpr std::size_t Utf8Length(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
 
+// The byte count a character's first byte announces; 1 for a byte that starts none.
+constexpr std::size_t Utf8LengthOfLead(unsigned char lead) {
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
 // Writes the character from `out` on and returns the end.
 inline char* PutUtf8(char* out, char32_t c) {
     const auto put = [&out](char32_t value) { *out++ = static_cast<char>(value); };
@@ -47,7 +52,7 @@ inline Utf8Char ReadUtf8(std::string_view text, std::size_t at) {
     if (lead < 0x80) {
         return {lead, 1, true};
     }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const std::size_t length = Utf8LengthOfLead(lead);
     if (length == 1 || at + length > text.size()) {
         return {0, 1, false};
     }

@@ -5,8 +5,6 @@
 
 #include "data/check_text.h"
 #include "data/team_data_lines.h"
-#include "data/text_utils.h"
-#include "data/utf8_path.h"
 #include "flow/load_verdict.h"
 #include "flow/off_season.h"
 
@@ -78,7 +76,7 @@ void LoadGame(Game& game) {
     const LoadVerdict verdict = LoadAsTheGameDoes(game.teams, fileName);
     if (verdict.readError == 0) {
         game.gameLoaded = true;
-        game.leagueRead = {Utf8FromPath(PathFromUtf8(fileName).filename()), verdict.sha256};
+        game.leagueRead = verdict.read;
         return;
     }
     const ReadErrorMessage error = ReadErrorOf(verdict.readError);

@@ -120,7 +120,10 @@ LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName) {
     const std::string bytes = ReadWholeFile(fileName);
     ReadTrace trace;
     const LoadResult loaded = LoadLeague(teams, bytes, &trace);
-    LoadVerdict verdict{loaded.layout, loaded.readError, {}, Sha256Hex(bytes)};
+    LoadVerdict verdict{loaded.layout,
+                        loaded.readError,
+                        {},
+                        {Utf8FromPath(PathFromUtf8(fileName).filename()), Sha256Hex(bytes)}};
     if (loaded.readError == 0) {
         return verdict;
     }

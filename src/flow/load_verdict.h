@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/team_data.h"
+#include "game/off_season_log.h"
 
 // The loader's verdict: the layout the file was read in, and the read error (1..3) with which the
 // game refuses it, 0 when it is accepted.
@@ -15,7 +16,7 @@ struct LoadVerdict {
     int layout = 0;
     int readError = 0;
     std::vector<std::string> report;  // the lines to print for a refused file
-    std::string sha256;               // of the bytes read
+    LeagueFileStamp read;             // the file's name and the hash of the bytes read
 };
 
 // Reads the file into teams as the game's loader does: the first header line decides the layout,

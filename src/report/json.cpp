@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/utf8.h"
+
 namespace {
 
 constexpr int kMaxDepth = 8;
@@ -157,19 +159,6 @@ class Parser {
         return true;
     }
 
-    static void AppendUtf8(std::string& out, unsigned code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
     bool Escape(std::string& out) {
         const char c = Peek();
         ++at_;
@@ -200,7 +189,8 @@ class Parser {
                 if (!HexQuad(code) || (code >= 0xD800 && code <= 0xDFFF)) {
                     return false;
                 }
-                AppendUtf8(out, code);
+                char bytes[4];
+                out.append(bytes, PutUtf8(bytes, code));
                 return true;
             }
             default:
@@ -210,28 +200,12 @@ class Parser {
 
     // One UTF-8 character of two to four bytes, whole and in its shortest form.
     bool Utf8Character(std::string& out) {
-        const auto lead = static_cast<unsigned char>(Peek());
-        const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                           : lead >= 0xE0 && lead <= 0xEF ? 3
-                           : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                          : 0;
-        if (length == 0 || at_ + static_cast<std::size_t>(length) > text_.size()) {
+        const Utf8Char character = ReadUtf8(text_, at_);
+        if (!character.valid) {
             return false;
         }
-        unsigned code = lead & (0x7F >> length);
-        for (int i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(text_[at_ + static_cast<std::size_t>(i)]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        const unsigned shortest = length == 3 ? 0x800 : length == 4 ? 0x10000 : 0x80;
-        if (code < shortest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            return false;
-        }
-        out.append(text_.substr(at_, static_cast<std::size_t>(length)));
-        at_ += static_cast<std::size_t>(length);
+        out.append(text_.substr(at_, character.length));
+        at_ += character.length;
         return true;
     }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/ratings.h"
+#include "report/html_writer.h"
 #include "report/save_time.h"
 #include "report/season_page.h"
 #include "report/season_record.h"
@@ -386,12 +387,8 @@ class ReportWriter {
         if (team == userTeam_) {
             return "選んだ項目";
         }
-        const auto title = [](bool pitcher, int column) {
-            const std::string text = TitleOfRecordColumn(pitcher, column);
-            return text.empty() ? std::string("-") : text;
-        };
-        return "野手 " + title(false, log_.fielderTrainingColumn[team]) + "、投手 " +
-               title(true, log_.pitcherTrainingColumn[team]);
+        return "野手 " + TrainedItemTitle(false, log_.fielderTrainingColumn[team]) + "、投手 " +
+               TrainedItemTitle(true, log_.pitcherTrainingColumn[team]);
     }
 
     // The camp team by team, the commanded team first; each team's rows stay together.
@@ -479,7 +476,7 @@ std::string OffSeasonReportHtml(const League& teams, int userTeam, const OffSeas
 }
 
 std::string ReportPathFor(const std::string& savedPath) {
-    return savedPath + ".report.html";
+    return savedPath + std::string(kReportSuffix);
 }
 
 std::string HistoryPathFor(const std::string& savedPath) {

@@ -7,11 +7,10 @@
 // history of the league (season_page.h).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "data/file_replace.h"
 #include "game/game.h"
-#include "report/html_writer.h"
 #include "report/season_record.h"
 
 // The page, from the log of the off-season and the league as it ends; its record carries the
@@ -22,5 +21,6 @@ std::string OffSeasonReportHtml(const League& teams, int userTeam, const OffSeas
 
 // Where the report and the history of a league saved at `savedPath` are written: beside it, as
 // NAME.report.html and NAME.history.html.
+inline constexpr std::string_view kReportSuffix = ".report.html";
 std::string ReportPathFor(const std::string& savedPath);
 std::string HistoryPathFor(const std::string& savedPath);

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::string_view kReportSuffix = ".report.html";
-
 bool ByName(const FolderReport& a, const FolderReport& b) {
     return a.name < b.name;
 }

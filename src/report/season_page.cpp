@@ -24,6 +24,12 @@ std::size_t SealAt(std::string_view page) {
     return start + sizeof kSealStart - 1;
 }
 
+// The seal that belongs at `at`: the hash of the page with the seal's digits zeroed.
+std::string SealOf(std::string page, std::size_t at) {
+    page.replace(at, kDigits, kZeros);
+    return Sha256Hex(page);
+}
+
 }  // namespace
 
 std::string SealPlaceholder() {
@@ -37,8 +43,7 @@ std::string SeasonRecordBlock(const SeasonRecord& record) {
 void SealPage(std::string& page) {
     const std::size_t at = SealAt(page);
     if (at != std::string::npos) {
-        page.replace(at, kDigits, kZeros);
-        page.replace(at, kDigits, Sha256Hex(page));
+        page.replace(at, kDigits, SealOf(page, at));
     }
 }
 
@@ -61,13 +66,8 @@ PageRecord RecordOfPage(std::string_view page) {
         return found;
     }
     found.record = *record;
-    std::string zeroed;
-    if (seal != std::string_view::npos) {
-        zeroed = std::string(page);
-        zeroed.replace(seal, kDigits, kZeros);
-    }
     const bool sealed = seal != std::string_view::npos &&
-                        page.substr(seal, kDigits) == Sha256Hex(zeroed) &&
+                        page.substr(seal, kDigits) == SealOf(std::string(page), seal) &&
                         page.substr(seal + kDigits, 2) == "\">";
     found.state = sealed ? PageRecord::State::Valid : PageRecord::State::Altered;
     return found;

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr char kLineBreak[] = "\r";
-constexpr char kSaveTitle[] = "チームの状態の保存";
 constexpr char kExtension[] = "txt";
 
 SaveFileRequest TeamDataSaveRequest() {

@@ -2,7 +2,8 @@
 
 #include "game/game.h"
 
-// The title of the message that tells the save is done.
+// The title of the save's questions and of its failures, and of the message that tells it is done.
+inline constexpr char kSaveTitle[] = "チームの状態の保存";
 inline constexpr char kSaveDoneTitle[] = "チームの状態の保存完了";
 // The lines of the completion message that say the report or the history beside the league
 // could not be written; the reason follows on the next line.

@@ -95,6 +95,11 @@ std::string TitleOfRecordColumn(bool pitcher, int recordColumn) {
     return "";
 }
 
+std::string TrainedItemTitle(bool pitcher, int recordColumn) {
+    const std::string title = TitleOfRecordColumn(pitcher, recordColumn);
+    return title.empty() ? "-" : title;
+}
+
 void LayOutList(TableView& view, TableKind kind, int index, const std::string& caption,
                 int rowCount, const std::vector<ListColumn>& columns, int nameWidth) {
     view.Kind = kind;

@@ -29,6 +29,8 @@ const std::vector<ListColumn>& PitcherColumns();
 std::vector<ListColumn> WithTeamMark(std::vector<ListColumn> columns);
 // The title the player lists give a column of a fielder's or a pitcher's record; "" for none.
 std::string TitleOfRecordColumn(bool pitcher, int recordColumn);
+// The same as a computer team's training item is shown: "-" for none.
+std::string TrainedItemTitle(bool pitcher, int recordColumn);
 
 // The frame every list shares: sets kind, index, caption and sizes, clears every cell and lays out
 // the columns, their titles at 15 points, no row titles, rows and the title row 20 pixels high. A

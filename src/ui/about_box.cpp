@@ -57,7 +57,7 @@ AboutBox::AboutBox(IconClickCounter& iconClicks, QWidget* parent, const AboutLin
     titleLabel_ = MakeLabel(this, title, 1320, 120, 3675, 240);
     versionLabel_ =
         MakeLabel(this, QStringLiteral("Version %1").arg(kKelvoroVersion), 1320, 360, 3285, 225);
-    legalNoticeLabel_ = MakeLabel(this, QString::fromUtf8(kLegalNotice), 1320, 720, 3705, 255);
+    MakeLabel(this, QString::fromUtf8(kLegalNotice), 1320, 720, 3705, 255);
 
     auto* line1 = new QFrame(this);
     line1->setFrameShape(QFrame::HLine);

@@ -36,7 +36,6 @@ class AboutBox : public QDialog {
     QLabel* Icon() const { return icon_; }
     QLabel* TitleLabel() const { return titleLabel_; }
     QLabel* VersionLabel() const { return versionLabel_; }
-    QLabel* LegalNoticeLabel() const { return legalNoticeLabel_; }
     QLabel* WebAddressLabel() const { return webAddressLabel_; }
     QLabel* MailAddressLabel() const { return mailAddressLabel_; }
     QLabel* InformationLabel() const { return informationLabel_; }
@@ -52,7 +51,6 @@ class AboutBox : public QDialog {
     QLabel* icon_;
     QLabel* titleLabel_;
     QLabel* versionLabel_;
-    QLabel* legalNoticeLabel_;
     QLabel* webAddressLabel_;
     QLabel* mailAddressLabel_;
     QLabel* informationLabel_;

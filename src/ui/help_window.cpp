@@ -5,9 +5,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "game/game.h"
+#include "ui/layout/widget_helpers.h"
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QString::fromUtf8(kApplicationTitle) + QStringLiteral(" ヘルプ"));
@@ -23,8 +23,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void HelpWindow::PlaceOver(const QWidget* mainWindow) {
     // The window system puts the same frame round both windows.
-    const QWindow* shell = mainWindow->windowHandle();
-    const QMargins frame = shell != nullptr ? shell->frameMargins() : QMargins();
+    const QMargins frame = FrameMargins(mainWindow);
     resize(kHelpWindowSize.boundedTo(mainWindow->size().shrunkBy(frame)));
     QRect outer(QPoint(0, 0), size().grownBy(frame));
     outer.moveCenter(mainWindow->frameGeometry().center());

@@ -2,7 +2,6 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
-#include <QScrollBar>
 #include <QWindow>
 #include <map>
 
@@ -165,13 +164,9 @@ class AccessibleList : public QAccessibleWidget, public QAccessibleTableInterfac
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint at = List()->mapFromGlobal(QPoint(x, y));
-        for (int row = 0; row <= List()->RowCount(); ++row) {
-            for (int column = 1; column <= List()->ColumnCount(); ++column) {
-                const QRect cell =
-                    row == 0 ? List()->TitleRect(column) : List()->CellRect(row, column);
-                if (cell.contains(at) && List()->VisibleGrid().contains(at)) {
-                    return Cell(row, column);
-                }
+        if (List()->VisibleGrid().contains(at)) {
+            if (const CellAt cell = List()->GridCellAt(at); cell.column != 0) {
+                return Cell(cell.row, cell.column);
             }
         }
         return QAccessibleWidget::childAt(x, y);

@@ -59,7 +59,7 @@ int ListWindow::ScrollBarWidth() const {
 }
 
 int ListWindow::CellPointSize(int row, int column) const {
-    const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
+    const int rows = RowCount();
     return cellPointSize_.at(static_cast<std::size_t>(CellIndex(row, column, rows)));
 }
 
@@ -70,8 +70,8 @@ int ListWindow::BlindHeight() {
 void ListWindow::ShowTable(const TableView& view) {
     view_ = view;
     geometry_ = MeasureTable(view_);
-    const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
-    const int columns = static_cast<int>(geometry_.columnLeft.size()) - 1;
+    const int rows = RowCount();
+    const int columns = ColumnCount();
 
     cellPointSize_.assign(static_cast<std::size_t>(rows * columns) + 1, kDefaultCellFontSize);
     for (int column = 1; column <= columns; ++column) {
@@ -194,7 +194,7 @@ void ListWindow::PaintRules(QPainter& painter, int top) {
         painter.drawLine(1, top + y, gridWidth, top + y);
         ++y;
     }
-    for (int row = 1; row < static_cast<int>(geometry_.rowTop.size()); ++row) {
+    for (int row = 1; row <= RowCount(); ++row) {
         y += view_.RowHeight[row];
         painter.drawLine(1, top + y, gridWidth, top + y);
         ++y;
@@ -205,7 +205,7 @@ void ListWindow::PaintRules(QPainter& painter, int top) {
         painter.drawLine(x, top + 1, x, top + height);
         ++x;
     }
-    for (int column = 1; column < static_cast<int>(geometry_.columnLeft.size()); ++column) {
+    for (int column = 1; column <= ColumnCount(); ++column) {
         x += view_.ColumnWidth[column];
         painter.drawLine(x, top + 1, x, top + height);
         ++x;
@@ -215,7 +215,7 @@ void ListWindow::PaintRules(QPainter& painter, int top) {
 void ListWindow::PaintTitles(QPainter& painter, int top) {
     painter.setPen(Qt::white);
     const int titleHeight = view_.TitleRowHeight;
-    for (int column = 1; column < static_cast<int>(geometry_.columnLeft.size()); ++column) {
+    for (int column = 1; column <= ColumnCount(); ++column) {
         const int columnWidth = view_.ColumnWidth[column];
         if (titleHeight < 1 || columnWidth < 1) {
             continue;
@@ -229,7 +229,7 @@ void ListWindow::PaintTitles(QPainter& painter, int top) {
     if (view_.RowTitleWidth < 1) {
         return;
     }
-    for (int row = 1; row < static_cast<int>(geometry_.rowTop.size()); ++row) {
+    for (int row = 1; row <= RowCount(); ++row) {
         painter.setFont(TitleFont(view_.RowTitleFontSize[row]));
         const QRect box(1, top + geometry_.rowTop[static_cast<std::size_t>(row)],
                         view_.RowTitleWidth, view_.RowHeight[row]);
@@ -239,8 +239,8 @@ void ListWindow::PaintTitles(QPainter& painter, int top) {
 }
 
 void ListWindow::PaintCells(QPainter& painter, int top, int visibleBottom) {
-    const int rows = static_cast<int>(geometry_.rowTop.size()) - 1;
-    for (int column = 1; column < static_cast<int>(geometry_.columnLeft.size()); ++column) {
+    const int rows = RowCount();
+    for (int column = 1; column <= ColumnCount(); ++column) {
         const int columnWidth = view_.ColumnWidth[column];
         if (columnWidth < 1) {
             continue;
@@ -285,7 +285,7 @@ int ListWindow::CellUnder(const QPoint& point) const {
     if (at.row == 0) {
         return 0;
     }
-    return CellIndex(at.row, at.column, static_cast<int>(geometry_.rowTop.size()) - 1);
+    return CellIndex(at.row, at.column, RowCount());
 }
 
 void ListWindow::mousePressEvent(QMouseEvent* event) {
@@ -323,6 +323,14 @@ QRect ListWindow::TitleRect(int column) const {
 
 QRect ListWindow::VisibleGrid() const {
     return {0, 0, geometry_.gridWidth, geometry_.visibleHeight};
+}
+
+CellAt ListWindow::GridCellAt(const QPoint& point) const {
+    const int y = point.y() + scrollBar_->value();
+    if (const int column = TitleColumnAtPoint(view_, geometry_, point.x(), y)) {
+        return {0, column};
+    }
+    return CellAtPoint(view_, geometry_, point.x(), y);
 }
 
 void ListWindow::MoveCursor(int row, int column) {

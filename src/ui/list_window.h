@@ -53,6 +53,9 @@ class ListWindow : public QWidget {
     QRect CellRect(int row, int column) const;
     QRect TitleRect(int column) const;
     QRect VisibleGrid() const;
+    // The title (row 0) or the cell under a point of the window as it is scrolled; column 0 for
+    // none.
+    CellAt GridCellAt(const QPoint& point) const;
     void PressCell(int row, int column);
 
   signals:

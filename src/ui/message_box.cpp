@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QWindow>
 
 #include "game/screen.h"
 #include "ui/layout/twips.h"
@@ -92,11 +91,7 @@ void MessageBox::GrowToFitText() {
     if (overflow <= 0) {
         return;
     }
-    messageLabel_->resize(messageLabel_->width(), messageLabel_->height() + overflow);
-    for (QPushButton* button : {okButton_, cancelButton_, yesButton_, noButton_}) {
-        button->move(button->x(), button->y() + overflow);
-    }
-    setFixedSize(width(), height() + overflow);
+    GrowDownBy(this, messageLabel_, overflow, {okButton_, cancelButton_, yesButton_, noButton_});
 }
 
 void MessageBox::LayOutButtons(int outerWidthPixels) {
@@ -121,7 +116,7 @@ void MessageBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = FrameMargins(this);
     LayOutButtons(width() + frame.left() + frame.right());
     for (QPushButton* button : {okButton_, yesButton_, noButton_, cancelButton_}) {
         if (!button->isHidden()) {

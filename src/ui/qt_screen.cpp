@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 
 #include "flow/user_actions.h"
@@ -206,10 +205,7 @@ void QtScreen::WaitUntilNoMenuIsOpen() {
     while (QWidget* menu = QApplication::activePopupWidget()) {
         QEventLoop loop;
         const QuitWhenHidden quit(menu, loop);
-        waitLoops_.push_back(&loop);
-        loop.exec();
-        waitLoops_.erase(std::find(waitLoops_.begin(), waitLoops_.end(), &loop));
-        ThrowIfEnded();
+        RunWaitLoop(loop);
     }
 }
 
@@ -276,10 +272,8 @@ MessageResult QtScreen::ShowMessage(const std::string& text, MessageButtons butt
     }
     listSinceMessage_ = 0;
     // The box gets a frame like the main window's.
-    const QWindow* shell = mainWindow_->windowHandle();
     const MessageResult answer =
-        ShowMessageBox(text, buttons, title, mainWindow_, keepClear,
-                       shell != nullptr ? shell->frameMargins() : QMargins());
+        ShowMessageBox(text, buttons, title, mainWindow_, keepClear, FrameMargins(mainWindow_));
     ThrowIfEnded();
     return answer;
 }
@@ -297,8 +291,13 @@ void QtScreen::SetGameExplanation(const std::string& text) {
 void QtScreen::Wait(int milliseconds) {
     ThrowIfEnded();
     QEventLoop loop;
-    waitLoops_.push_back(&loop);
     QTimer::singleShot(std::max(milliseconds, 0), &loop, &QEventLoop::quit);
+    RunWaitLoop(loop);
+}
+
+// A loop that the end of the program quits (EndNow), after which nothing of the rules runs on.
+void QtScreen::RunWaitLoop(QEventLoop& loop) {
+    waitLoops_.push_back(&loop);
     loop.exec();
     waitLoops_.erase(std::find(waitLoops_.begin(), waitLoops_.end(), &loop));
     ThrowIfEnded();

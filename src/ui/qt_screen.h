@@ -103,6 +103,7 @@ class QtScreen : public Screen {
 
     void ThrowIfEnded() const;
     void WaitUntilNoMenuIsOpen();
+    void RunWaitLoop(QEventLoop& loop);
     void ShowHowToStart();
     const TableWindowEntry& OpenTable(WindowId window) const;
     bool QueryUnload();

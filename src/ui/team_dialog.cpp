@@ -91,11 +91,7 @@ void TeamDialog::GrowToShowEveryTeam() {
     if (missing <= 0) {
         return;
     }
-    teamList_->resize(teamList_->width(), teamList_->height() + missing);
-    for (QPushButton* button : {selectButton_, cancelButton_}) {
-        button->move(button->x(), button->y() + missing);
-    }
-    setFixedSize(width(), height() + missing);
+    GrowDownBy(this, teamList_, missing, {selectButton_, cancelButton_});
 }
 
 void TeamDialog::keyPressEvent(QKeyEvent* event) {

@@ -38,16 +38,16 @@ TeamStatusWindow::TeamStatusWindow(QWidget* parent) : QWidget(parent) {
     gameStateLabel_ = MakeStatusLabel(this, QString(), 120, 120, 3975, 255, Qt::AlignHCenter);
     MakeBoxed(gameStateLabel_, kLightYellow);
 
-    userPanel_ = new QWidget(this);
-    userPanel_->setGeometry(TwipsRect(120, 480, 3975, 855));
-    SetSolidBackground(userPanel_, kLightYellow);
+    auto* userPanel = new QWidget(this);
+    userPanel->setGeometry(TwipsRect(120, 480, 3975, 855));
+    SetSolidBackground(userPanel, kLightYellow);
     QLabel* teamCaption =
-        MakeStatusLabel(userPanel_, QStringLiteral("チーム"), 0, 130, 735, 255, Qt::AlignRight);
-    teamLabel_ = MakeStatusLabel(userPanel_, QString(), 840, 120, 2895, 255, Qt::AlignHCenter);
+        MakeStatusLabel(userPanel, QStringLiteral("チーム"), 0, 130, 735, 255, Qt::AlignRight);
+    teamLabel_ = MakeStatusLabel(userPanel, QString(), 840, 120, 2895, 255, Qt::AlignHCenter);
     MakeBoxed(teamLabel_, palette().color(QPalette::Base));
     QLabel* managerCaption =
-        MakeStatusLabel(userPanel_, QStringLiteral("監督"), 120, 490, 615, 255, Qt::AlignRight);
-    managerLabel_ = MakeStatusLabel(userPanel_, QString(), 840, 480, 2895, 255, Qt::AlignHCenter);
+        MakeStatusLabel(userPanel, QStringLiteral("監督"), 120, 490, 615, 255, Qt::AlignRight);
+    managerLabel_ = MakeStatusLabel(userPanel, QString(), 840, 480, 2895, 255, Qt::AlignHCenter);
     MakeBoxed(managerLabel_, palette().color(QPalette::Base));
     // A screen reader reads each name with its caption.
     teamCaption->setBuddy(teamLabel_);

@@ -27,7 +27,6 @@ class TeamStatusWindow : public QWidget {
 
   private:
     QLabel* gameStateLabel_;
-    QWidget* userPanel_;
     QLabel* teamLabel_;
     QLabel* managerLabel_;
     QLabel* pointsLeftLabel_;

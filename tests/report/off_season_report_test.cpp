@@ -16,6 +16,7 @@
 #include "data/sha256.h"
 #include "data/team_data_lines.h"
 #include "data/team_data_reader.h"
+#include "report/html_writer.h"
 #include "report/season_page.h"
 #include "report/season_text.h"
 #include "scripted_game.h"

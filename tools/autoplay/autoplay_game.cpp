@@ -1,6 +1,5 @@
 #include "autoplay_game.h"
 
-#include "camp/camp_growth.h"
 #include "draft/draft_choice.h"
 #include "draft/draft_lists.h"
 #include "flow/user_actions.h"
@@ -26,18 +25,8 @@ bool NameRookie(Game& game) {
     return true;
 }
 
-void ExecuteCampWithoutPoints(Game& game, AutoplayRun& run) {
-    for (int t = 1; t <= kTeamCount; ++t) {
-        if (t != game.userTeam) {
-            run.fielderItem[t] = FielderTrainingItem(game.teams, t);
-            run.pitcherItem[t] = PitcherTrainingItem(game.teams, t);
-        }
-    }
-    PressExecution(game);
-}
-
 // One user action for the phase the game waits in; false when it waits for nothing we know.
-bool TakeUserStep(Game& game, AutoplayRun& run) {
+bool TakeUserStep(Game& game) {
     switch (game.gamePhase) {
         case GamePhase::DraftNomination:
         case GamePhase::DraftSubstitute:
@@ -48,17 +37,11 @@ bool TakeUserStep(Game& game, AutoplayRun& run) {
             PressCancel(game);
             return true;
         case GamePhase::Camp:
-            ExecuteCampWithoutPoints(game, run);
+            PressExecution(game);  // no points given
             return true;
         default:
             return false;
     }
-}
-
-// The title the lists give to a fielder's or a pitcher's record column; "-" for none.
-std::string ItemHeading(bool pitcher, int column) {
-    const std::string title = TitleOfRecordColumn(pitcher, column);
-    return title.empty() ? "-" : title;
 }
 
 // A draft pick under the kind of its rookie: "野手 name", "投手 name", or "-" for nobody.
@@ -80,7 +63,7 @@ AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen, const League& leag
     AutoplayRun run;
     StartNewGameOn(game, league, read);
     for (int step = 0; step < kMaxUserSteps && !screen.programEnded; ++step) {
-        if (!TakeUserStep(game, run)) {
+        if (!TakeUserStep(game)) {
             break;
         }
     }
@@ -101,7 +84,7 @@ AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen, const League& leag
     return run;
 }
 
-std::string OffSeasonReport(const Game& game, const AutoplayRun& run, const League& league) {
+std::string OffSeasonReport(const Game& game, const League& league) {
     std::string report = "ドラフト結果\n";
     for (int t = 1; t <= kTeamCount; ++t) {
         const TeamRecord& team = game.teams[t];
@@ -121,8 +104,10 @@ std::string OffSeasonReport(const Game& game, const AutoplayRun& run, const Leag
     report += "キャンプ\n";
     for (int t = 1; t <= kTeamCount; ++t) {
         if (t != game.userTeam) {
-            report += TeamLabel(game, t) + ": 野手 " + ItemHeading(false, run.fielderItem[t]) +
-                      " / 投手 " + ItemHeading(true, run.pitcherItem[t]) + "\n";
+            const OffSeasonLog& log = game.offSeasonLog;
+            report += TeamLabel(game, t) + ": 野手 " +
+                      TrainedItemTitle(false, log.fielderTrainingColumn[t]) + " / 投手 " +
+                      TrainedItemTitle(true, log.pitcherTrainingColumn[t]) + "\n";
         }
     }
     return report;

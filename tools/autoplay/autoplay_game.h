@@ -16,9 +16,6 @@ struct AutoplayRun {
     };
     End end = End::Failed;
     AutoplayScreen::Message message;  // for Failed
-    // Each computer team's camp items, as record columns; 0 for the user.
-    OneBased<int, kTeamCount> fielderItem{};
-    OneBased<int, kTeamCount> pitcherItem{};
 };
 
 // The off-season of a league the game's loader has accepted from the file `read`.
@@ -27,4 +24,4 @@ AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen, const League& leag
 
 // The draft results, each team's leaving players (named as in the league played) and each
 // computer team's camp items.
-std::string OffSeasonReport(const Game& game, const AutoplayRun& run, const League& league);
+std::string OffSeasonReport(const Game& game, const League& league);

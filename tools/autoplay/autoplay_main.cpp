@@ -16,12 +16,13 @@
 #include "autoplay_game.h"
 #include "autoplay_screen.h"
 #include "command_line.h"
-#include "data/sha256.h"
+#include "data/file_replace.h"
 #include "data/team_data_reader.h"
 #include "data/text_utils.h"
 #include "data/utf8_path.h"
 #include "draft/rookie_file.h"
 #include "flow/game_flow.h"
+#include "flow/load_verdict.h"
 #include "report/off_season_report.h"
 
 namespace {
@@ -127,13 +128,13 @@ void PrintMessage(const AutoplayScreen::Message& message) {
 // Reads the league as the game's loader does; a refused league is reported as the loader reports
 // it. The stamp names the file and the hash of its bytes.
 std::optional<LeagueFileStamp> LoadLeagueFile(const std::string& path, League& league) {
-    const std::string bytes = ReadWholeFile(path);
-    if (const int readError = LoadLeague(league, bytes).readError; readError != 0) {
-        const ReadErrorMessage error = ReadErrorOf(readError);
+    const LoadVerdict verdict = LoadAsTheGameDoes(league, path);
+    if (verdict.readError != 0) {
+        const ReadErrorMessage error = ReadErrorOf(verdict.readError);
         PrintMessage({error.text, error.title});
         return std::nullopt;
     }
-    return LeagueFileStamp{Utf8FromPath(PathFromUtf8(path).filename()), Sha256Hex(bytes)};
+    return verdict.read;
 }
 
 // Writes the report the save of the league at `saved` wrote beside it to `file` as well, byte for
@@ -184,7 +185,7 @@ int PlaySeasons(const Options& options, const std::string& programFolder, std::u
         }
         std::cout << "season " << season << " " << Utf8FromPath(PathFromUtf8(out).filename())
                   << "\nseed " << seed << "\n"
-                  << OffSeasonReport(state, run, league);
+                  << OffSeasonReport(state, league);
         if (SaidPagesNotWritten(screen)) {
             return 1;
         }
@@ -244,7 +245,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (last) {
-            std::cout << "seed " << seed << "\n" << OffSeasonReport(state, run, league);
+            std::cout << "seed " << seed << "\n" << OffSeasonReport(state, league);
             if (SaidPagesNotWritten(screen) ||
                 (!options->reportFile.empty() &&
                  !WriteReportCopy(options->out, options->reportFile))) {

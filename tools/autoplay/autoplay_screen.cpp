@@ -6,7 +6,7 @@ MessageResult AutoplayScreen::ShowMessage(const std::string& text, MessageButton
                                           const std::string& title) {
     lastMessage = {text, title};
     if (saveDialogs == 1 && buttons == MessageButtons::Ok && saveFailure.text.empty() &&
-        title == "チームの状態の保存") {
+        title == kSaveTitle) {
         saveFailure = lastMessage;
     }
     if (title == kSaveDoneTitle && (text.find(kReportNotWritten) != std::string::npos ||

@@ -1,6 +1,7 @@
 #include "console_windows.h"
 
 #include "command_line.h"
+#include "data/utf8.h"
 
 // windows.h stays in this file: its macros and its `byte` would reach every includer.
 #include <windows.h>
@@ -25,8 +26,7 @@ std::size_t WholeCharacters(std::string_view text) {
         if ((byte & 0xC0) == 0x80) {
             continue;  // a byte inside a character
         }
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-        return back < length ? text.size() - back : text.size();
+        return back < Utf8LengthOfLead(byte) ? text.size() - back : text.size();
     }
     return text.size();
 }

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 
@@ -175,6 +176,14 @@ QFont CondensedToFit(const QFont& font, const QString& text, int room) {
     return condensed;
 }
 
+void GrowDownBy(QWidget* window, QWidget* grown, int by, std::initializer_list<QWidget*> below) {
+    grown->resize(grown->width(), grown->height() + by);
+    for (QWidget* widget : below) {
+        widget->move(widget->x(), widget->y() + by);
+    }
+    window->setFixedSize(window->width(), window->height() + by);
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width,
                         int height) {
     auto* button = new QPushButton(caption, parent);
@@ -237,6 +246,11 @@ QRect PlacedClearOf(const QRect& frame, const QRect& keepClear, const QRect& scr
         }
     }
     return best;
+}
+
+QMargins FrameMargins(const QWidget* window) {
+    const QWindow* shell = window->windowHandle();
+    return shell != nullptr ? shell->frameMargins() : QMargins();
 }
 
 void MoveClearOf(QWidget* window, const QRect& keepClear, const QMargins& frame) {

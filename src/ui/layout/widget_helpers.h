@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
 #include <string>
 
 class QLabel;
@@ -44,6 +45,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int t
 // menu that carries it) or with no control box at all. Minimising it is undone.
 void MakeFixedDialog(QWidget* window, bool closeBox);
 
+// Makes the fixed-size window and `grown` in it `by` pixels taller, moving the widgets under it
+// down with it.
+void GrowDownBy(QWidget* window, QWidget* grown, int by, std::initializer_list<QWidget*> below);
+
 // One of the program's own PNG pictures. Read as PNG outright: left to find out the format
 // itself, Qt's reader first loads every image-format plugin there is to ask each of them.
 QPixmap ProgramPicture(const QString& resource);
@@ -55,5 +60,7 @@ void CentreWindow(QWidget* window, const QWidget* owner);
 // covers nothing already, else beside, below or above the area, whichever lies on the screen
 // nearest to where it stood; where it stands when the screen has no such room.
 QRect PlacedClearOf(const QRect& frame, const QRect& keepClear, const QRect& screen);
+// The frame the window system puts round a top-level window; none before it has one.
+QMargins FrameMargins(const QWidget* window);
 // Moves a top-level window, with a frame of these margins, clear of the area (global pixels).
 void MoveClearOf(QWidget* window, const QRect& keepClear, const QMargins& frame);
