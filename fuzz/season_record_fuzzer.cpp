@@ -28,8 +28,7 @@ bool ChainsAsCarried(const SeasonRecord& record, const SeasonChain& chain) {
     const std::size_t carried = record.earlier.size() + 1;
     if (chain.seasons.empty() || chain.seasons.size() > carried ||
         (saved.size() == carried && chain.seasons.size() != carried) ||
-        chain.seasons.back().reportName.empty() ||
-        chain.seasons.back().record.saved != record.saved) {
+        chain.seasons.back().reports.empty() || chain.seasons.back().record.saved != record.saved) {
         return false;
     }
     for (std::size_t i = 1; i < chain.seasons.size(); ++i) {

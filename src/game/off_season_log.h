@@ -86,11 +86,44 @@ struct SaveTime {
     bool operator==(const SaveTime&) const = default;
 };
 
+// The players of a league by name: each team's name and its fielders' and pitchers' names, in
+// the file's order. By it a league that went through the baseball game (indexes computed again,
+// ratings moved, players in another order, a few edited or traded) is still known.
+struct TeamRoster {
+    std::string name;
+    std::vector<std::string> players;
+
+    bool operator==(const TeamRoster&) const = default;
+};
+using LeagueRoster = std::vector<TeamRoster>;  // empty where a record has none
+
+LeagueRoster RosterOf(const League& teams);
+
+// How a season's league was joined to the season before it.
+struct SeasonJoin {
+    enum class How {
+        First,         // no season in the folder had this league's teams: a history begins
+        SameFile,      // the league read is the file the season before saved, byte for byte
+        SamePlayers,   // the league read has the same teams and most of their players
+        OtherPlayers,  // the same teams as a season of the folder, too few of its players
+        OtherTeams,    // seasons in the folder, none of them with these twelve teams in order
+        TooMany,       // the history had reached the most seasons a record can number
+    };
+    How how = How::First;
+    int shared = 0;   // SamePlayers, OtherPlayers: the players the league read kept of the best
+    int players = 0;  // match, of all of its players
+
+    bool operator==(const SeasonJoin&) const = default;
+};
+
 struct OffSeasonLog {
-    LeagueFileStamp read;   // set when the game starts
+    LeagueFileStamp read;  // set when the game starts
+    LeagueRoster readRoster;
     LeagueFileStamp saved;  // set by the save, with its time and the season's number
     SaveTime savedAt;
     int season = 1;  // numbered on from the season before, when its report is beside the league
+    std::string continues;  // the SHA-256 of the league the season before saved; "" for none
+    SeasonJoin joined;
     // Each team's strength totals in the league as it was read.
     OneBased<int, kTeamCount> fielderStrengthBefore{};
     OneBased<int, kTeamCount> pitcherStrengthBefore{};

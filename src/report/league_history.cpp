@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "report/html_writer.h"
+#include "report/roster_match.h"
 #include "report/save_time.h"
 #include "report/season_text.h"
 #include "report/svg_chart.h"
@@ -52,7 +53,7 @@ class HistoryWriter {
     std::string CarriedCountText() const {
         const auto carried =
             std::count_if(chain_.seasons.begin(), chain_.seasons.end(),
-                          [](const ChainedSeason& season) { return season.reportName.empty(); });
+                          [](const ChainedSeason& season) { return season.reports.empty(); });
         return carried == 0 ? ""
                             : "（うち " + std::to_string(carried) + " シーズンは後の年の記録から）";
     }
@@ -69,33 +70,93 @@ class HistoryWriter {
         }
     }
 
-    // Where the chain stops before its first season had begun, and why; the folder's reports it
-    // could not use.
+    // Why the history begins where it does, and what of the folder it did not use or replaced.
     void Break() {
-        std::string note;
-        const int before = chain_.seasons.front().number - 1;
-        if (!chain_.altered.empty()) {
-            note = "その前の年の記録 " + chain_.altered +
-                   " は、保存したときから書き換えられているため、たどれません。";
-        } else if (chain_.broken) {
-            note = SeasonTitle(before) +
-                   "の記録（その年に保存したリーグの .report.html）がこのフォルダーになく、後の年の"
-                   "記録にも残っていないため、それより前はたどれません。";
-        }
-        std::vector<std::string> unusable;
-        std::copy_if(chain_.damaged.begin(), chain_.damaged.end(), std::back_inserter(unusable),
-                     [this](const std::string& name) { return name != chain_.altered; });
-        AddNames(note, "このフォルダーの次の記録は、書き換えられているか壊れているため使えません: ",
-                 unusable);
+        std::string note = BeginningText();
+        const auto unused = [this](UnusedReport::Why why) {
+            std::vector<std::string> names;
+            for (const UnusedReport& report : chain_.unused) {
+                if (report.why == why) {
+                    names.push_back(report.name);
+                }
+            }
+            return names;
+        };
+        AddNames(note, "次のファイルは、記録が保存したときから書き換えられているため使えません: ",
+                 unused(UnusedReport::Why::Edited));
+        AddNames(note, "次のファイルは、この記録として読めないため使えません: ",
+                 unused(UnusedReport::Why::Unreadable));
+        AddNames(note, "次の記録は、別のリーグか別の歴史のものなので使っていません: ",
+                 unused(UnusedReport::Why::OtherLeague));
+        AddNames(note,
+                 "次の記録は、保存した後にページが書き換えられていますが、シーズンの記録は保存した"
+                 "ときのままなので使いました: ",
+                 chain_.pagesEdited);
         AddNames(note,
                  "次の記録は、後の年の記録と読み込んだリーグが食い違うため、後の年の記録に残って"
                  "いた内容を使いました: ",
                  chain_.disagreeing);
+        for (const UndoneSeason& undone : chain_.undone) {
+            note += (note.empty() ? "" : "　") + SeasonTitle(undone.number) + "を同じリーグから" +
+                    "やり直したため、前に" + JapaneseTimeText(undone.savedAt) + "に保存した" +
+                    SeasonTitle(undone.number) + "（" + undone.report + "）は歴史から外しました。";
+        }
         if (!note.empty()) {
             page_ += "<p class=\"break\">";
             AppendEscaped(page_, note);
             page_ += "</p>\n";
         }
+    }
+
+    // Where the chain stops before its first season had begun, or why that season began a
+    // history of its own.
+    std::string BeginningText() const {
+        const SeasonRecord& first = chain_.seasons.front().record;
+        const std::string players =
+            std::to_string(first.joined.shared) + "/" + std::to_string(first.joined.players);
+        if (chain_.broken) {
+            return SeasonTitle(chain_.seasons.front().number - 1) +
+                   "の記録（その年に保存したリーグの .report.html）がこのフォルダーになく、後の年の"
+                   "記録にも残っていないため、それより前はたどれません。";
+        }
+        switch (first.joined.how) {
+            case SeasonJoin::How::OtherTeams:
+                return "このフォルダーにある記録のリーグは、どれも12球団の名前か並びが読み込んだ"
+                       "リーグ（" +
+                       first.read.name + "）と違うため、新しい歴史を始めました。";
+            case SeasonJoin::How::OtherPlayers:
+                return "このフォルダーで最も近い記録のリーグとは球団は同じですが、同じ選手が " +
+                       players + " 人しかいない（続きとみなすのは、各球団 " +
+                       std::to_string(kLeastKeptOfATeam) +
+                       " 人以上が同じで、入れ替わりがリーグで " + std::to_string(kMostNewPlayers) +
+                       " 人まで）ため、新しい歴史を始めました。";
+            case SeasonJoin::How::TooMany:
+                return "歴史が " + std::to_string(kMostSeasons) +
+                       " シーズンに達したため、新しい歴史を始めました。";
+            case SeasonJoin::How::First:
+            case SeasonJoin::How::SameFile:
+            case SeasonJoin::How::SamePlayers:
+                break;
+        }
+        return "";
+    }
+
+    // How the season was joined to the one before.
+    static std::string JoinText(const SeasonRecord& record) {
+        switch (record.joined.how) {
+            case SeasonJoin::How::SameFile:
+                return "前の年に保存したファイルそのまま";
+            case SeasonJoin::How::SamePlayers:
+                return "前の年に保存したリーグと同じ12球団、同じ選手 " +
+                       std::to_string(record.joined.shared) + "/" +
+                       std::to_string(record.joined.players) + " 人";
+            case SeasonJoin::How::First:
+            case SeasonJoin::How::OtherPlayers:
+            case SeasonJoin::How::OtherTeams:
+            case SeasonJoin::How::TooMany:
+                break;
+        }
+        return "最初の年";
     }
 
     void Charts() {
@@ -159,9 +220,12 @@ class HistoryWriter {
 
     // The later report that told a season whose own report is gone: "10年目の NAME ".
     std::string CarrierText(const std::string& reportName) const {
-        const auto carrier = std::find_if(
-            chain_.seasons.begin(), chain_.seasons.end(),
-            [&reportName](const ChainedSeason& season) { return season.reportName == reportName; });
+        const auto carrier =
+            std::find_if(chain_.seasons.begin(), chain_.seasons.end(),
+                         [&reportName](const ChainedSeason& season) {
+                             return std::find(season.reports.begin(), season.reports.end(),
+                                              reportName) != season.reports.end();
+                         });
         return (carrier != chain_.seasons.end() ? SeasonTitle(carrier->number) + "の " : "") +
                NameMarkup(reportName) + " ";
     }
@@ -175,16 +239,20 @@ class HistoryWriter {
             const SeasonEventsMarkup events = EventsMarkupOf(record);
             const std::string saved =
                 "（" + NameMarkup(JapaneseTimeText(record.savedAt)) + " 保存）";
-            const std::string report =
-                season.reportName.empty()
-                    ? "ページなし: " + CarrierText(season.carriedBy) + "に残っていた記録" + saved
-                    : "<a href=\"" + RelativeUrl(season.reportName) + "\">" +
-                          NameMarkup(season.reportName) + "</a>" + saved;
-            table.Group().Row().Text(SeasonTitle(season.number), 5);
+            std::string report;
+            for (const std::string& name : season.reports) {
+                report += (report.empty() ? "" : "、") + std::string("<a href=\"") +
+                          RelativeUrl(name) + "\">" + NameMarkup(name) + "</a>";
+            }
+            report = report.empty() ? "ページなし: " + CarrierText(season.carriedBy) +
+                                          "に残っていた記録" + saved
+                                    : report + saved;
+            table.Group().Row().Text(SeasonTitle(season.number), 6);
             table.Text("入団した新人").Markup(events.rookies);
             table.Row().Text("退団した選手").Markup(events.leavers);
             table.Row().Text("トレード").Markup(events.trades);
             table.Row().Text("キャンプで上げた能力").Markup(events.raises);
+            table.Row().Text("前の年とのつながり").Text(JoinText(record));
             table.Row().Text("記録").Markup(report);
         }
         table.End();

@@ -9,9 +9,12 @@
 #include "data/team_data_reader.h"
 #include "data/utf8_path.h"
 #include "report/off_season_report.h"
+#include "report/roster_match.h"
 #include "report/season_page.h"
 
 namespace {
+
+constexpr std::string_view kBackupSuffix = ".bak";
 
 bool ByName(const FolderReport& a, const FolderReport& b) {
     return a.name < b.name;
@@ -19,6 +22,13 @@ bool ByName(const FolderReport& a, const FolderReport& b) {
 
 FolderReport ReportAt(const std::filesystem::path& path) {
     return {Utf8FromPath(path.filename()), RecordOfPage(ReadWholeFile(Utf8FromPath(path)))};
+}
+
+bool IsReportName(std::string_view name) {
+    if (name.ends_with(kBackupSuffix)) {
+        name.remove_suffix(kBackupSuffix.size());
+    }
+    return name.size() > kReportSuffix.size() && name.ends_with(kReportSuffix);
 }
 
 }  // namespace
@@ -29,8 +39,7 @@ std::vector<FolderReport> ReportsIn(const std::string& folder) {
     const std::filesystem::path path = PathFromUtf8(folder.empty() ? "." : folder);
     for (std::filesystem::directory_iterator entry(path, error), end; !error && entry != end;
          entry.increment(error)) {
-        const std::string name = Utf8FromPath(entry->path().filename());
-        if (name.size() > kReportSuffix.size() && name.ends_with(kReportSuffix)) {
+        if (IsReportName(Utf8FromPath(entry->path().filename()))) {
             reports.push_back(ReportAt(entry->path()));
         }
     }
@@ -49,88 +58,268 @@ void PutReport(std::vector<FolderReport>& reports, FolderReport report) {
 
 namespace {
 
-// The report of the season that saved the league of the hash in the given state: the one named
-// after its saved league where there are several (a copy of a report); nullptr for none.
-const FolderReport* ReportSaving(const std::vector<FolderReport>& reports,
-                                 const std::string& sha256, PageRecord::State state) {
-    const FolderReport* found = nullptr;
-    for (const FolderReport& report : reports) {
-        if (report.page.state == state && report.page.record.saved.sha256 == sha256 &&
-            (found == nullptr || report.name == ReportPathFor(report.page.record.saved.name))) {
-            found = &report;
-        }
-    }
-    return found;
+bool Usable(const FolderReport& report) {
+    return report.page.state == PageRecord::State::Valid ||
+           report.page.state == PageRecord::State::PageEdited;
 }
 
-// A season's record as a later report carries it, and that report's file name.
+// The same season, whichever file tells it.
+bool SameSeason(const SeasonRecord& a, const SeasonRecord& b) {
+    return a.saved.sha256 == b.saved.sha256 && a.continues == b.continues && a.savedAt == b.savedAt;
+}
+
+// The record without the seasons it carries and its roster, as the chain holds it.
+SeasonRecord OwnSeason(const SeasonRecord& record) {
+    SeasonRecord own = record;
+    own.earlier.clear();
+    own.roster.clear();
+    return own;
+}
+
+// A season's record as a report carries it, and that report's file name.
 struct CarriedSeason {
     const SeasonRecord* record;
     const std::string* carriedBy;
 };
 
-// The record without the seasons it carries, as the chain holds it.
-SeasonRecord OwnSeason(const SeasonRecord& record) {
-    SeasonRecord own = record;
-    own.earlier.clear();
-    return own;
+// Every season the folder's usable reports tell, by the hash of the league each saved.
+class KnownSeasons {
+  public:
+    explicit KnownSeasons(const std::vector<FolderReport>& reports) {
+        for (const FolderReport& report : reports) {
+            if (Usable(report)) {
+                own_.push_back(&report);
+                Carry(report);
+            }
+        }
+    }
+
+    const std::vector<const FolderReport*>& Own() const { return own_; }
+
+    // The report saving the league that is best linked: the one whose season continued
+    // `continues` where it is given, named after its league, not a .bak.
+    const FolderReport* ReportSaving(const std::string& sha256) const {
+        const FolderReport* found = nullptr;
+        const auto rank = [](const FolderReport& report) {
+            return (report.name == ReportPathFor(report.page.record.saved.name) ? 2 : 0) +
+                   (report.name.ends_with(kBackupSuffix) ? 0 : 1);
+        };
+        for (const FolderReport* report : own_) {
+            if (report->page.record.saved.sha256 == sha256 &&
+                (found == nullptr || rank(*report) > rank(*found))) {
+                found = report;
+            }
+        }
+        return found;
+    }
+
+    const CarriedSeason* Carried(const std::string& sha256) const {
+        const auto found = carried_.find(sha256);
+        return found == carried_.end() ? nullptr : &found->second;
+    }
+
+    // What a report of the chain carries goes over what another report does.
+    void Carry(const FolderReport& report) {
+        for (const SeasonRecord& earlier : report.page.record.earlier) {
+            carried_[earlier.saved.sha256] = {&earlier, &report.name};
+        }
+    }
+
+    // Every season known, each once, with the report that tells it.
+    std::vector<std::pair<const SeasonRecord*, const std::string*>> All() const {
+        std::vector<std::pair<const SeasonRecord*, const std::string*>> all;
+        for (const FolderReport* report : own_) {
+            all.emplace_back(&report->page.record, &report->name);
+        }
+        for (const auto& entry : carried_) {
+            const CarriedSeason& season = entry.second;
+            const bool told =
+                std::any_of(own_.begin(), own_.end(), [&](const FolderReport* report) {
+                    return SameSeason(report->page.record, *season.record);
+                });
+            if (!told) {
+                all.emplace_back(season.record, season.carriedBy);
+            }
+        }
+        return all;
+    }
+
+  private:
+    std::vector<const FolderReport*> own_;
+    std::map<std::string, CarriedSeason> carried_;
+};
+
+void NameUnused(const std::vector<FolderReport>& reports, SeasonChain& chain) {
+    for (const FolderReport& report : reports) {
+        switch (report.page.state) {
+            case PageRecord::State::Altered:
+                chain.unused.push_back({report.name, UnusedReport::Why::Edited});
+                break;
+            case PageRecord::State::Unreadable:
+                chain.unused.push_back({report.name, UnusedReport::Why::Unreadable});
+                break;
+            case PageRecord::State::None:
+                break;
+            case PageRecord::State::Valid:
+            case PageRecord::State::PageEdited: {
+                const bool used =
+                    std::any_of(chain.seasons.begin(), chain.seasons.end(),
+                                [&](const ChainedSeason& season) {
+                                    return std::find(season.reports.begin(), season.reports.end(),
+                                                     report.name) != season.reports.end();
+                                }) ||
+                    std::any_of(
+                        chain.undone.begin(), chain.undone.end(),
+                        [&](const UndoneSeason& season) { return season.report == report.name; });
+                if (!used) {
+                    chain.unused.push_back({report.name, UnusedReport::Why::OtherLeague});
+                }
+                if (used && report.page.state == PageRecord::State::PageEdited) {
+                    chain.pagesEdited.push_back(report.name);
+                }
+                break;
+            }
+        }
+    }
+}
+
+// The seasons known that continued the same season as one of the chain, and so were replaced.
+void NameUndone(const KnownSeasons& seasons, SeasonChain& chain) {
+    const auto all = seasons.All();
+    for (std::size_t i = 0; i < chain.seasons.size(); ++i) {
+        const SeasonRecord& kept = chain.seasons[i].record;
+        for (const auto& [known, teller] : all) {
+            const SeasonRecord* record = known;
+            const bool sibling =
+                record->continues == kept.continues && !SameSeason(*record, kept) &&
+                (!kept.continues.empty() || record->read.sha256 == kept.read.sha256) &&
+                std::none_of(chain.seasons.begin(), chain.seasons.end(),
+                             [&](const ChainedSeason& season) {
+                                 return season.record.saved.sha256 == record->saved.sha256;
+                             });
+            if (sibling) {
+                chain.undone.push_back({chain.seasons[i].number, record->savedAt, *teller});
+            }
+        }
+    }
 }
 
 }  // namespace
 
 SeasonChain ChainOf(const std::vector<FolderReport>& reports, const std::string& savedSha256) {
     SeasonChain chain;
-    for (const FolderReport& report : reports) {
-        if (report.page.state == PageRecord::State::Altered ||
-            report.page.state == PageRecord::State::Unreadable) {
-            chain.damaged.push_back(report.name);
-        }
-    }
-    // The seasons the reports taken so far carry, by the hash of the league each saved; an older
-    // report's over a newer one's, since it goes on where the folder's reports stop.
-    std::map<std::string, CarriedSeason> carried;
+    KnownSeasons known(reports);
     std::set<std::string> seen;  // saved hashes, so that a ring of edited files ends
     std::string wanted = savedSha256;
-    const FolderReport* altered = nullptr;
-    while (seen.insert(wanted).second) {
-        const FolderReport* report = ReportSaving(reports, wanted, PageRecord::State::Valid);
-        const auto known = carried.find(wanted);
-        // A report in the folder is taken when it read the league the later report says this
-        // season read: so it can be linked, and the chain before it stays the one proved.
+    while (!wanted.empty() && seen.insert(wanted).second) {
+        const FolderReport* report = known.ReportSaving(wanted);
+        const CarriedSeason* carried = known.Carried(wanted);
+        // A report in the folder is taken when it continued the season the later report says
+        // this season continued: so it can be linked, and the chain before it stays the one
+        // proved.
         if (report != nullptr &&
-            (known == carried.end() ||
-             report->page.record.read.sha256 == known->second.record->read.sha256)) {
-            chain.seasons.push_back({OwnSeason(report->page.record), report->name, "", 0});
-            for (const SeasonRecord& earlier : report->page.record.earlier) {
-                carried[earlier.saved.sha256] = {&earlier, &report->name};
+            (carried == nullptr || report->page.record.continues == carried->record->continues)) {
+            ChainedSeason season{OwnSeason(report->page.record), {}, "", 0};
+            for (const FolderReport* other : known.Own()) {
+                if (SameSeason(other->page.record, report->page.record)) {
+                    season.reports.push_back(other->name);
+                }
             }
-            wanted = report->page.record.read.sha256;
+            std::stable_partition(
+                season.reports.begin(), season.reports.end(),
+                [report](const std::string& name) { return name == report->name; });
+            chain.seasons.push_back(std::move(season));
+            known.Carry(*report);
+            wanted = report->page.record.continues;
             continue;
         }
-        altered =
-            report == nullptr ? ReportSaving(reports, wanted, PageRecord::State::Altered) : nullptr;
-        if (altered != nullptr || known == carried.end()) {
-            break;  // an edited report proves nothing, not even what it carries
+        if (carried == nullptr) {
+            break;
         }
         if (report != nullptr) {
             chain.disagreeing.push_back(report->name);
         }
-        const SeasonRecord& record = *known->second.record;
-        chain.seasons.push_back({record, "", *known->second.carriedBy, 0});
-        wanted = record.read.sha256;
+        chain.seasons.push_back({OwnSeason(*carried->record), {}, *carried->carriedBy, 0});
+        wanted = carried->record->continues;
     }
     std::reverse(chain.seasons.begin(), chain.seasons.end());
     const int first = chain.seasons.empty() ? 1 : chain.seasons.front().record.season;
     for (std::size_t i = 0; i < chain.seasons.size(); ++i) {
         chain.seasons[i].number = first + static_cast<int>(i);
     }
-    chain.altered = altered != nullptr ? altered->name : "";
-    chain.broken = altered != nullptr || first > 1;
+    chain.broken = first > 1;
+    NameUndone(known, chain);
+    NameUnused(reports, chain);
     return chain;
 }
 
 SeasonChain ChainEndingAt(const std::string& folder, const std::string& savedSha256) {
     return ChainOf(ReportsIn(folder), savedSha256);
+}
+
+namespace {
+
+// The season whose league the league read has the same teams and most players of, and the
+// closest match of all.
+struct RosterCandidate {
+    const SeasonRecord* record = nullptr;
+    RosterMatch match;
+};
+
+bool Closer(const RosterMatch& a, const RosterMatch& b) {
+    return a.sameTeams != b.sameTeams ? a.sameTeams : a.shared > b.shared;
+}
+
+Continuation Continuing(const std::vector<FolderReport>& reports, std::string continues,
+                        SeasonJoin joined) {
+    Continuation continuation{ChainOf(reports, continues), std::move(continues), joined};
+    if (continuation.chain.NextNumber() > kMostSeasons) {
+        return {{}, "", {SeasonJoin::How::TooMany}};
+    }
+    return continuation;
+}
+
+}  // namespace
+
+Continuation ContinuationOf(const std::vector<FolderReport>& reports, const LeagueFileStamp& read,
+                            const LeagueRoster& roster) {
+    const KnownSeasons known(reports);
+    if (read.sha256.empty()) {
+        return {};
+    }
+    if (known.ReportSaving(read.sha256) != nullptr || known.Carried(read.sha256) != nullptr) {
+        return Continuing(reports, read.sha256, {SeasonJoin::How::SameFile});
+    }
+    // The league a season read, read again: that season played once more.
+    for (const auto& [record, teller] : known.All()) {
+        if (record->read.sha256 == read.sha256) {
+            return Continuing(reports, record->continues, record->joined);
+        }
+    }
+    RosterCandidate best;
+    for (const FolderReport* report : known.Own()) {
+        const SeasonRecord& record = report->page.record;
+        if (record.roster.empty()) {
+            continue;  // saved before the records kept the players
+        }
+        const RosterMatch match = MatchOf(roster, record.roster);
+        if (best.record == nullptr || Closer(match, best.match) ||
+            (match.shared == best.match.shared && match.sameTeams == best.match.sameTeams &&
+             record.savedAt.unixSeconds > best.record->savedAt.unixSeconds)) {
+            best = {&record, match};
+        }
+    }
+    if (best.record == nullptr) {
+        return {};
+    }
+    if (Continues(best.match)) {
+        return Continuing(reports, best.record->saved.sha256,
+                          {SeasonJoin::How::SamePlayers, best.match.shared, best.match.players});
+    }
+    return {{},
+            "",
+            {best.match.sameTeams ? SeasonJoin::How::OtherPlayers : SeasonJoin::How::OtherTeams,
+             best.match.shared, best.match.players}};
 }
 
 std::vector<SeasonRecord> EarlierSeasonsOf(const SeasonChain& chain) {

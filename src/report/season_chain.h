@@ -1,11 +1,15 @@
 #pragma once
 
-// The seasons of a league that the reports of one folder prove: the report whose saved league
-// has the hash of the league a season read is the season before, and so on back, whatever the
-// files are named. Where the report of a season is no longer in the folder (a league saved over
-// the one it read replaces that league's report), the chain goes on with the records of the
-// seasons before that the last report found carries. A report that is no longer as it was
-// written ends the chain there.
+// The seasons of a league that the reports of one folder prove, whatever the files are named:
+// each season's record names the league the season before saved (`continues`), so the chain
+// goes back from the newest season to the first. A season is known from a report of its own, a
+// report's .bak, or the record a later report carries; a report whose record was edited counts
+// as gone, so it costs no more seasons than deleting it would.
+//
+// A save numbers its season from the season its league read continues: the one that saved that
+// very file, else the one that read it (a replay of that season from the same file, an undo by
+// NAME.bak), else the one whose league has the same teams and most of their players
+// (roster_match.h), since the baseball game changes the file's bytes between off-seasons.
 
 #include <string>
 #include <vector>
@@ -14,24 +18,43 @@
 #include "report/season_record.h"
 
 struct ChainedSeason {
-    SeasonRecord record;     // with no earlier seasons of its own
-    std::string reportName;  // the report's file name in the folder; empty for a season known
-                             // only from a later report
-    std::string carriedBy;   // for such a season, the report that carried its record
-    int number = 0;          // 1 for the first season of the league
+    SeasonRecord record;  // with no earlier seasons and no roster of its own
+    // Every report of the season in the folder, .bak included, the one named after its league
+    // first; empty for a season known only from a later report.
+    std::vector<std::string> reports;
+    std::string carriedBy;  // for such a season, the report that carried its record
+    int number = 0;         // 1 for the first season of the league
+};
+
+// A season that another one played again and so replaced (an undo by NAME.bak, a replay from
+// the same file): it continued the same season as the one of the chain.
+struct UndoneSeason {
+    int number = 0;
+    SaveTime savedAt;
+    std::string report;  // its report in the folder, or the report that carried it
+};
+
+// A file named like a report that the history did not use, and why.
+struct UnusedReport {
+    enum class Why {
+        Edited,       // its record was changed after the save
+        Unreadable,   // a record that is not as this program writes it
+        OtherLeague,  // a season of another league or another history
+    };
+    std::string name;
+    Why why = Why::OtherLeague;
 };
 
 struct SeasonChain {
     std::vector<ChainedSeason> seasons;  // the oldest first
-    // Where the chain breaks: the season before the oldest one has a number, but neither its
-    // report nor a later one tells it, or its report is there but altered (named in `altered`).
+    // The season before the oldest one has a number, but no report of the folder tells it.
     bool broken = false;
-    std::string altered;
-    // The folder's reports that no longer read as this program wrote them, by file name.
-    std::vector<std::string> damaged;
     // Reports of a season of the chain that read another league than the later report that
     // carried the season says it read: the carried record was taken instead.
     std::vector<std::string> disagreeing;
+    std::vector<std::string> pagesEdited;  // reports used whose page was edited around the record
+    std::vector<UndoneSeason> undone;
+    std::vector<UnusedReport> unused;
 
     // The number of the season that follows the chain's newest.
     int NextNumber() const { return seasons.empty() ? 1 : seasons.back().number + 1; }
@@ -43,7 +66,7 @@ struct FolderReport {
     PageRecord page;
 };
 
-// Every report of the folder (NAME.report.html), by file name.
+// Every report of the folder (NAME.report.html and NAME.report.html.bak), by file name.
 std::vector<FolderReport> ReportsIn(const std::string& folder);
 // Puts `report` among the folder's reports, in place of one of the same name.
 void PutReport(std::vector<FolderReport>& reports, FolderReport report);
@@ -53,6 +76,15 @@ void PutReport(std::vector<FolderReport>& reports, FolderReport report);
 SeasonChain ChainOf(const std::vector<FolderReport>& reports, const std::string& savedSha256);
 // The same of the reports in `folder`.
 SeasonChain ChainEndingAt(const std::string& folder, const std::string& savedSha256);
+
+// The season that a league read continues, as a save numbers it.
+struct Continuation {
+    SeasonChain chain;      // the seasons before the new one
+    std::string continues;  // the hash of the league the newest of them saved
+    SeasonJoin joined;
+};
+Continuation ContinuationOf(const std::vector<FolderReport>& reports, const LeagueFileStamp& read,
+                            const LeagueRoster& roster);
 
 // The chain's seasons as the report of the season after them carries them: each numbered as the
 // chain numbers it, the newest kMostEarlierSeasons of them.

@@ -8,13 +8,31 @@
 
 namespace {
 
-// Version 2 carries the seasons before the record's own ("earlier"); reports of version 1 have
-// none and are still read.
-constexpr int kVersion = 2;
+// Version 2 carries the seasons before the record's own ("earlier"), version 3 how each season
+// was joined to the one before ("continues", "joined") and the players of the league saved
+// ("roster"); reports of the versions before are still read.
+constexpr int kVersion = 3;
 constexpr int kFirstVersion = 1;
-constexpr int kMostSeasons = 100000;
-constexpr std::size_t kLongestText = 256;  // bytes; names and file names are far shorter
+constexpr int kCarryingVersion = 2;
+constexpr std::size_t kLongestText = 256;  // bytes; names are far shorter, file names are cut
 constexpr std::size_t kMostEvents = 64;
+constexpr std::size_t kPlayersOfATeam = kFielderCount + kPitcherCount;
+
+// The text as written: cut to kLongestText bytes at the start of a character, so that a long
+// file name leaves the record readable.
+std::string TextJson(std::string_view text) {
+    if (text.size() > kLongestText) {
+        std::size_t end = kLongestText;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        text = text.substr(0, end);
+    }
+    return JsonString(text);
+}
+
+constexpr std::string_view kJoinNames[] = {"first",        "file",       "players",
+                                           "otherPlayers", "otherTeams", "tooMany"};
 
 const char* KindName(bool pitcher) {
     return pitcher ? "pitcher" : "fielder";
@@ -33,7 +51,7 @@ const char* WayName(RookieWay way) {
 }
 
 std::string FileJson(const LeagueFileStamp& file) {
-    return "{\"file\": " + JsonString(file.name) + ", \"sha256\": " + JsonString(file.sha256) + "}";
+    return "{\"file\": " + TextJson(file.name) + ", \"sha256\": " + JsonString(file.sha256) + "}";
 }
 
 // Lines of one array of the record, each made by `line`.
@@ -56,7 +74,7 @@ std::string ArrayJson(const Items& items, Line line) {
 class Fields {
   public:
     // The object must have the keys and the `more` ones its caller reads, and no others.
-    Fields(const JsonValue* object, std::initializer_list<std::string_view> keys,
+    Fields(const JsonValue* object, const std::vector<std::string_view>& keys,
            std::initializer_list<std::string_view> more = {})
         : object_(object) {
         const auto present = [object](std::string_view key) { return object->Member(key); };
@@ -89,8 +107,7 @@ class Fields {
     }
 
     // A text that must be one of the choices; `out` is its index.
-    Fields& Choice(std::string_view key, std::initializer_list<std::string_view> choices,
-                   int& out) {
+    Fields& Choice(std::string_view key, const std::vector<std::string_view>& choices, int& out) {
         std::string text;
         Text(key, text);
         const auto found = std::find(choices.begin(), choices.end(), text);
@@ -189,58 +206,90 @@ std::string SeasonFieldsJson(const SeasonRecord& record) {
     std::string json = "\"season\": " + std::to_string(record.season) + ",\n";
     json += "\"read\": " + FileJson(record.read) + ",\n";
     json += "\"saved\": " + FileJson(record.saved) + ",\n";
+    json += "\"continues\": " + JsonString(record.continues) + ",\n";
+    json += "\"joined\": {\"how\": \"" +
+            std::string(kJoinNames[static_cast<int>(record.joined.how)]) +
+            "\", \"shared\": " + std::to_string(record.joined.shared) +
+            ", \"players\": " + std::to_string(record.joined.players) + "},\n";
     json += "\"savedAt\": " + JsonString(IsoTimeText(record.savedAt)) + ",\n";
     json += "\"userTeam\": " + std::to_string(record.userTeam) + ",\n";
     json += "\"teams\": " + ArrayJson(record.teams, [](const SeasonTeam& team) {
-                return "{\"name\": " + JsonString(team.name) + ", \"fielders\": [" +
+                return "{\"name\": " + TextJson(team.name) + ", \"fielders\": [" +
                        std::to_string(team.fielderBefore) + ", " +
                        std::to_string(team.fielderAfter) + "], \"pitchers\": [" +
                        std::to_string(team.pitcherBefore) + ", " +
                        std::to_string(team.pitcherAfter) + "]}";
             });
     json += ",\n\"rookies\": " + ArrayJson(record.rookies, [](const SeasonRookie& rookie) {
-                return "{\"name\": " + JsonString(rookie.name) + ", \"kind\": \"" +
+                return "{\"name\": " + TextJson(rookie.name) + ", \"kind\": \"" +
                        KindName(rookie.pitcher) + "\", \"round\": " + std::to_string(rookie.round) +
                        ", \"way\": \"" + WayName(rookie.way) +
                        "\", \"strength\": " + std::to_string(rookie.strength) + "}";
             });
     json += ",\n\"leavers\": " + ArrayJson(record.leavers, [](const SeasonLeaver& leaver) {
-                return "{\"name\": " + JsonString(leaver.name) + ", \"kind\": \"" +
+                return "{\"name\": " + TextJson(leaver.name) + ", \"kind\": \"" +
                        KindName(leaver.pitcher) +
                        "\", \"strength\": " + std::to_string(leaver.strength) + "}";
             });
     json += ",\n\"trades\": " + ArrayJson(record.trades, [](const SeasonTrade& trade) {
                 return std::string("{\"kind\": \"") + KindName(trade.pitchers) +
-                       "\", \"outgoing\": " + JsonString(trade.outgoing) +
-                       ", \"incoming\": " + JsonString(trade.incoming) +
+                       "\", \"outgoing\": " + TextJson(trade.outgoing) +
+                       ", \"incoming\": " + TextJson(trade.incoming) +
                        ", \"partnerTeam\": " + std::to_string(trade.partnerTeam) +
                        ", \"strength\": " + std::to_string(trade.strength) + "}";
             });
     json += ",\n\"raises\": " + ArrayJson(record.raises, [](const SeasonRaise& raise) {
                 return std::string("{\"kind\": \"") + KindName(raise.pitcher) +
-                       "\", \"player\": " + JsonString(raise.player) +
-                       ", \"item\": " + JsonString(raise.item) +
-                       ", \"before\": " + JsonString(raise.before) +
-                       ", \"after\": " + JsonString(raise.after) + "}";
+                       "\", \"player\": " + TextJson(raise.player) +
+                       ", \"item\": " + TextJson(raise.item) +
+                       ", \"before\": " + TextJson(raise.before) +
+                       ", \"after\": " + TextJson(raise.after) + "}";
             });
     return json;
 }
 
-// The fields of one season from the object, which has no members but them and the `more` ones
-// its caller reads; false for anything not as written.
-bool ReadSeason(const JsonValue& object, SeasonRecord& record,
+// How the season was joined to the one before; records before version 3 were joined by the
+// file alone.
+bool ReadJoin(const JsonValue* object, int version, SeasonRecord& record) {
+    if (version < kVersion) {
+        record.continues = record.season == 1 ? "" : record.read.sha256;
+        record.joined.how = record.season == 1 ? SeasonJoin::How::First : SeasonJoin::How::SameFile;
+        return true;
+    }
+    int how = 0;
+    const int most = static_cast<int>(kTeamCount * kPlayersOfATeam);
+    const bool ok =
+        Fields(object, {"how", "shared", "players"})
+            .Choice("how", std::vector(std::begin(kJoinNames), std::end(kJoinNames)), how)
+            .Integer("shared", record.joined.shared, 0, most)
+            .Integer("players", record.joined.players, 0, most)
+            .ok();
+    record.joined.how = static_cast<SeasonJoin::How>(how);
+    return ok;
+}
+
+// The fields of one season of the version from the object, which has no members but them and
+// the `more` ones its caller reads; false for anything not as written.
+bool ReadSeason(const JsonValue& object, int version, SeasonRecord& record,
                 std::initializer_list<std::string_view> more) {
     std::string savedAt;
-    Fields fields(&object,
-                  {"season", "read", "saved", "savedAt", "userTeam", "teams", "rookies", "leavers",
-                   "trades", "raises"},
-                  more);
+    std::vector<std::string_view> keys = {"season", "read",    "saved",   "savedAt", "userTeam",
+                                          "teams",  "rookies", "leavers", "trades",  "raises"};
+    if (version == kVersion) {
+        keys.insert(keys.end(), {"continues", "joined"});
+    }
+    Fields fields(&object, keys, more);
     fields.Integer("season", record.season, 1, kMostSeasons)
         .Text("savedAt", savedAt)
         .Integer("userTeam", record.userTeam, 1, kTeamCount);
+    if (version == kVersion) {
+        fields.Text("continues", record.continues);
+    }
     const std::optional<SaveTime> time = SaveTimeFromIso(savedAt);
     if (!fields.ok() || !time || !ReadFile(fields.Object("read"), record.read, true) ||
-        !ReadFile(fields.Object("saved"), record.saved, false)) {
+        !ReadFile(fields.Object("saved"), record.saved, false) ||
+        !ReadJoin(version == kVersion ? fields.Object("joined") : nullptr, version, record) ||
+        !(record.continues.empty() || IsSha256(record.continues))) {
         return false;
     }
     record.savedAt = *time;
@@ -304,11 +353,48 @@ bool ReadSeason(const JsonValue& object, SeasonRecord& record,
     return events && fields.ok();
 }
 
+// The players of the league saved, a team a line.
+std::string RosterJson(const LeagueRoster& roster) {
+    return ArrayJson(roster, [](const TeamRoster& team) {
+        std::string json = "{\"team\": " + TextJson(team.name) + ", \"players\": [";
+        for (std::size_t i = 0; i < team.players.size(); ++i) {
+            json += (i == 0 ? "" : ", ") + TextJson(team.players[i]);
+        }
+        return json + "]}";
+    });
+}
+
+// Twelve teams of exactly their fielders and pitchers, as RosterJson writes them, or none (a
+// record read from a version without them, written again).
+bool ReadRoster(const std::vector<JsonValue>* teams, LeagueRoster& roster) {
+    if (teams == nullptr ||
+        (!teams->empty() && teams->size() != static_cast<std::size_t>(kTeamCount))) {
+        return false;
+    }
+    for (const JsonValue& item : *teams) {
+        TeamRoster& team = roster.emplace_back();
+        Fields fields(&item, {"team", "players"});
+        const std::vector<JsonValue>* players =
+            fields.Text("team", team.name).Items("players", kPlayersOfATeam);
+        if (!fields.ok() || players->size() != kPlayersOfATeam) {
+            return false;
+        }
+        for (const JsonValue& player : *players) {
+            if (player.kind != JsonValue::Kind::String || player.text.size() > kLongestText) {
+                return false;
+            }
+            team.players.push_back(player.text);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string SeasonRecordJson(const SeasonRecord& record) {
     std::string json = "{\n\"kelvoro2Season\": " + std::to_string(kVersion) + ",\n";
-    json += SeasonFieldsJson(record) + ",\n\"earlier\": [";
+    json += SeasonFieldsJson(record) + ",\n\"roster\": " + RosterJson(record.roster) +
+            ",\n\"earlier\": [";
     const char* separator = "\n{\n";
     for (const SeasonRecord& earlier : record.earlier) {
         json += separator + SeasonFieldsJson(earlier);
@@ -319,32 +405,42 @@ std::string SeasonRecordJson(const SeasonRecord& record) {
 
 std::optional<SeasonRecord> SeasonRecordFromJson(std::string_view json) {
     const std::optional<JsonValue> document = ParseJson(json);
-    const JsonValue* version = document ? document->Member("kelvoro2Season") : nullptr;
-    if (version == nullptr || version->kind != JsonValue::Kind::Integer ||
-        version->integer < kFirstVersion || version->integer > kVersion) {
+    const JsonValue* versionValue = document ? document->Member("kelvoro2Season") : nullptr;
+    if (versionValue == nullptr || versionValue->kind != JsonValue::Kind::Integer ||
+        versionValue->integer < kFirstVersion || versionValue->integer > kVersion) {
         return std::nullopt;
     }
+    const int version = static_cast<int>(versionValue->integer);
     SeasonRecord record;
-    if (version->integer == kFirstVersion) {
-        return ReadSeason(*document, record, {"kelvoro2Season"}) ? std::optional(record)
-                                                                 : std::nullopt;
+    if (version == kFirstVersion) {
+        return ReadSeason(*document, version, record, {"kelvoro2Season"}) ? std::optional(record)
+                                                                          : std::nullopt;
     }
+    std::initializer_list<std::string_view> more = {"kelvoro2Season", "earlier"};
+    std::initializer_list<std::string_view> moreWithRoster = {"kelvoro2Season", "earlier",
+                                                              "roster"};
     const JsonValue* earlier = document->Member("earlier");
-    if (!ReadSeason(*document, record, {"kelvoro2Season", "earlier"}) ||
+    if (!ReadSeason(*document, version, record,
+                    version == kCarryingVersion ? more : moreWithRoster) ||
         earlier->kind != JsonValue::Kind::Array || earlier->items.size() > kMostEarlierSeasons) {
         return std::nullopt;
     }
+    const JsonValue* roster = document->Member("roster");
+    if (version == kVersion &&
+        (roster->kind != JsonValue::Kind::Array || !ReadRoster(&roster->items, record.roster))) {
+        return std::nullopt;
+    }
     for (const JsonValue& item : earlier->items) {
-        if (!ReadSeason(item, record.earlier.emplace_back(), {})) {
+        if (!ReadSeason(item, version, record.earlier.emplace_back(), {})) {
             return std::nullopt;
         }
     }
-    // As the chain proved them: each season read the league the one before saved, and was
+    // As the chain proved them: each season continued the league the one before saved, and was
     // numbered after it, up to this one.
     for (std::size_t i = 0; i < record.earlier.size(); ++i) {
         const SeasonRecord& next = i + 1 < record.earlier.size() ? record.earlier[i + 1] : record;
         if (record.earlier[i].season + 1 != next.season ||
-            record.earlier[i].saved.sha256 != next.read.sha256) {
+            record.earlier[i].saved.sha256 != next.continues) {
             return std::nullopt;
         }
     }

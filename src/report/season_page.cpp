@@ -8,20 +8,41 @@
 namespace {
 
 constexpr char kSealStart[] = "<meta name=\"kelvoro-seal\" content=\"";
+constexpr char kRecordSealStart[] = "<meta name=\"kelvoro-record-seal\" content=\"";
 constexpr char kBlockStart[] = "<script type=\"application/json\" id=\"kelvoro-season\">\n";
 constexpr char kBlockEnd[] = "\n</script>";
 constexpr std::size_t kDigits = 64;
 
 const std::string kZeros(kDigits, '0');
 
-// Where the seal's digits begin, npos for a page without one.
-std::size_t SealAt(std::string_view page) {
-    const std::size_t start = page.find(kSealStart);
-    if (start == std::string_view::npos ||
-        page.size() < start + sizeof kSealStart - 1 + kDigits + 2) {
+// Where the digits of the seal that starts so begin, npos for a page without one.
+template <std::size_t N>
+std::size_t SealAt(std::string_view page, const char (&sealStart)[N]) {
+    const std::size_t start = page.find(sealStart);
+    if (start == std::string_view::npos || page.size() < start + N - 1 + kDigits + 2) {
         return std::string_view::npos;
     }
-    return start + sizeof kSealStart - 1;
+    return start + N - 1;
+}
+
+std::size_t SealAt(std::string_view page) {
+    return SealAt(page, kSealStart);
+}
+
+// The record's JSON text in the page, npos where there is none.
+struct RecordSpan {
+    std::size_t at = std::string_view::npos;
+    std::size_t size = 0;
+};
+
+RecordSpan RecordIn(std::string_view page) {
+    const std::size_t block = page.find(kBlockStart);
+    if (block == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t json = block + sizeof kBlockStart - 1;
+    const std::size_t end = page.find(kBlockEnd, json);
+    return end == std::string_view::npos ? RecordSpan{} : RecordSpan{json, end - json};
 }
 
 // The seal that belongs at `at`: the hash of the page with the seal's digits zeroed.
@@ -33,7 +54,7 @@ std::string SealOf(std::string page, std::size_t at) {
 }  // namespace
 
 std::string SealPlaceholder() {
-    return kSealStart + kZeros + "\">\n";
+    return kRecordSealStart + kZeros + "\">\n" + kSealStart + kZeros + "\">\n";
 }
 
 std::string SeasonRecordBlock(const SeasonRecord& record) {
@@ -41,6 +62,12 @@ std::string SeasonRecordBlock(const SeasonRecord& record) {
 }
 
 void SealPage(std::string& page) {
+    const std::size_t recordSeal = SealAt(page, kRecordSealStart);
+    const RecordSpan record = RecordIn(page);
+    if (recordSeal != std::string::npos && record.at != std::string::npos) {
+        page.replace(recordSeal, kDigits,
+                     Sha256Hex(std::string_view(page).substr(record.at, record.size)));
+    }
     const std::size_t at = SealAt(page);
     if (at != std::string::npos) {
         page.replace(at, kDigits, SealOf(page, at));
@@ -49,26 +76,34 @@ void SealPage(std::string& page) {
 
 PageRecord RecordOfPage(std::string_view page) {
     PageRecord found;
-    const std::size_t block = page.find(kBlockStart);
+    const RecordSpan span = RecordIn(page);
     const std::size_t seal = SealAt(page);
-    if (block == std::string_view::npos) {
-        found.state = seal == std::string_view::npos ? PageRecord::State::None
-                                                     : PageRecord::State::Unreadable;
+    if (span.at == std::string_view::npos) {
+        found.state =
+            seal == std::string_view::npos && page.find(kBlockStart) == std::string_view::npos
+                ? PageRecord::State::None
+                : PageRecord::State::Unreadable;
         return found;
     }
-    const std::size_t json = block + sizeof kBlockStart - 1;
-    const std::size_t end = page.find(kBlockEnd, json);
-    const std::optional<SeasonRecord> record =
-        end == std::string_view::npos ? std::nullopt
-                                      : SeasonRecordFromJson(page.substr(json, end - json));
+    const std::string_view json = page.substr(span.at, span.size);
+    const std::optional<SeasonRecord> record = SeasonRecordFromJson(json);
     if (!record) {
         found.state = PageRecord::State::Unreadable;
         return found;
     }
     found.record = *record;
-    const bool sealed = seal != std::string_view::npos &&
-                        page.substr(seal, kDigits) == SealOf(std::string(page), seal) &&
-                        page.substr(seal + kDigits, 2) == "\">";
-    found.state = sealed ? PageRecord::State::Valid : PageRecord::State::Altered;
+    const auto sealed = [&page](std::size_t at, const std::string& expected) {
+        return at != std::string_view::npos && page.substr(at, kDigits) == expected &&
+               page.substr(at + kDigits, 2) == "\">";
+    };
+    const bool pageSealed =
+        seal != std::string_view::npos && sealed(seal, SealOf(std::string(page), seal));
+    // Reports of before the record had a seal of its own are known by the page's alone.
+    const std::size_t recordSeal = SealAt(page, kRecordSealStart);
+    const bool recordSealed =
+        recordSeal == std::string_view::npos ? pageSealed : sealed(recordSeal, Sha256Hex(json));
+    found.state = !recordSealed ? PageRecord::State::Altered
+                  : pageSealed  ? PageRecord::State::Valid
+                                : PageRecord::State::PageEdited;
     return found;
 }

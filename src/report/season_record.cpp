@@ -27,6 +27,9 @@ SeasonRecord SeasonRecordOf(const League& teams, int userTeam, const OffSeasonLo
     record.season = log.season;
     record.read = log.read;
     record.saved = log.saved;
+    record.continues = log.continues;
+    record.joined = log.joined;
+    record.roster = RosterOf(teams);
     record.savedAt = log.savedAt;
     record.userTeam = userTeam;
     for (int t = 1; t <= kTeamCount; ++t) {

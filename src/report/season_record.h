@@ -71,6 +71,8 @@ struct SeasonRecord {
     int season = 1;
     LeagueFileStamp read;
     LeagueFileStamp saved;
+    std::string continues;  // the hash of the league the season before saved; "" for none
+    SeasonJoin joined;
     SaveTime savedAt;
     int userTeam = 1;
     OneBased<SeasonTeam, kTeamCount> teams;
@@ -78,6 +80,9 @@ struct SeasonRecord {
     std::vector<SeasonLeaver> leavers;
     std::vector<SeasonTrade> trades;
     std::vector<SeasonRaise> raises;
+    // The players of the league saved, by which the next season knows it after the baseball game
+    // changed its bytes; the carried records of earlier seasons have none.
+    LeagueRoster roster;
     // The seasons before this one as the folder's chain proved them when it was saved, the oldest
     // first, each numbered as the chain numbered it and with no earlier seasons of its own.
     std::vector<SeasonRecord> earlier;
@@ -85,6 +90,8 @@ struct SeasonRecord {
     bool operator==(const SeasonRecord&) const = default;
 };
 
+// The highest number of a season; a history that reaches it begins anew.
+inline constexpr int kMostSeasons = 100000;
 // The most seasons a record carries before its own; a longer history keeps its newest ones.
 inline constexpr std::size_t kMostEarlierSeasons = 1000;
 

@@ -1,5 +1,6 @@
 #include "save/season_files.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/file_replace.h"
@@ -27,19 +28,31 @@ SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
     // The seasons before this one, which its report carries: the history then survives the
     // report of the season before being replaced, as saving over the league read does.
     std::vector<FolderReport> reports = ReportsIn(folder);
-    const SeasonChain before = ChainOf(reports, log.read.sha256);
-    log.season = before.NextNumber();
+    const Continuation before = ContinuationOf(reports, log.read, log.readRoster);
+    log.season = before.chain.NextNumber();
+    log.continues = before.continues;
+    log.joined = before.joined;
 
     SeasonFilesWritten written;
     const std::string reportPath = ReportPathFor(savedPath);
     const std::string report =
-        OffSeasonReportHtml(game.teams, game.userTeam, log, EarlierSeasonsOf(before));
+        OffSeasonReportHtml(game.teams, game.userTeam, log, EarlierSeasonsOf(before.chain));
     written.report = ReplaceFileContents(reportPath, report);
     if (written.report.ok) {
         // The folder's reports with this season's as it was written, in place of the one it
         // replaced: the folder is read once, since every report carries its seasons, and another
         // save of the same name may have replaced the file since.
-        PutReport(reports, {ReportPathFor(log.saved.name), RecordOfPage(report)});
+        const std::string reportName = ReportPathFor(log.saved.name);
+        const auto replaced =
+            std::find_if(reports.begin(), reports.end(),
+                         [&reportName](const FolderReport& old) { return old.name == reportName; });
+        if (replaced != reports.end()) {
+            // The report replaced is the .bak now, and still tells its season.
+            FolderReport backup = *replaced;
+            backup.name += ".bak";
+            PutReport(reports, std::move(backup));
+        }
+        PutReport(reports, {reportName, RecordOfPage(report)});
         const SeasonChain chain = ChainOf(reports, savedSha256);
         written.history = chain.seasons.empty() ? FileReplaceResult{false, kNoSeasonOfItsOwn}
                                                 : ReplaceFileContents(HistoryPathFor(savedPath),

@@ -27,25 +27,34 @@ std::string Hash(int n) {
 struct HistoryFolder : ::testing::Test {
     ScratchFolder folder;
 
-    // Writes the report of a season that read league `read` and saved league `saved`.
+    // Writes the report of a season that read league `read` and saved league `saved`, joined
+    // to the season before by the file.
     void WriteReport(const std::string& fileName, int season, int read, int saved,
-                     const League& teams = UniformLeague(),
-                     std::vector<SeasonRecord> earlier = {}) const {
+                     const League& teams = UniformLeague()) const {
         OffSeasonLog log = StartOffSeasonLog(teams, {"league.txt", Hash(read)});
         log.saved = {"league.txt", Hash(saved)};
         log.season = season;
-        WriteBytes(folder.path() / PathFromUtf8(fileName),
-                   OffSeasonReportHtml(teams, 6, log, std::move(earlier)));
+        log.continues = season > 1 ? Hash(read) : "";
+        log.joined.how = season > 1 ? SeasonJoin::How::SameFile : SeasonJoin::How::First;
+        WriteBytes(folder.path() / PathFromUtf8(fileName), OffSeasonReportHtml(teams, 6, log));
     }
 
-    // Writes the report of a season as the save does: numbered on from the chain of the league
-    // read, and carrying its seasons. Team 1 is named after the league saved, so that each
-    // season's record tells which it is.
-    void SaveSeason(const std::string& fileName, int read, int saved) const {
+    // Writes the report of a season as the save does: numbered on from the season its league
+    // continues, and carrying the seasons before. Team 1 is named after the league saved, so
+    // that each season's record tells which it is.
+    void SaveSeason(const std::string& fileName, int read, int saved,
+                    const std::string& readName = "league.txt") const {
         League teams = UniformLeague();
         teams[1].name = "球団" + std::to_string(saved);
-        const SeasonChain before = Chain(read);
-        WriteReport(fileName, before.NextNumber(), read, saved, teams, EarlierSeasonsOf(before));
+        OffSeasonLog log = StartOffSeasonLog(teams, {readName, Hash(read)});
+        const Continuation before =
+            ContinuationOf(ReportsIn(folder.path().string()), log.read, log.readRoster);
+        log.saved = {"league.txt", Hash(saved)};
+        log.season = before.chain.NextNumber();
+        log.continues = before.continues;
+        log.joined = before.joined;
+        WriteBytes(folder.path() / PathFromUtf8(fileName),
+                   OffSeasonReportHtml(teams, 6, log, EarlierSeasonsOf(before.chain)));
     }
 
     // Season k read league k - 1 and saved league k, its report under the k-th name.
@@ -72,9 +81,9 @@ struct HistoryFolder : ::testing::Test {
         std::vector<std::string> names;
         for (const ChainedSeason& season : chain.seasons) {
             // A season known only from a later report: "2 (by later.report.html)".
-            names.push_back(
-                std::to_string(season.number) + " " +
-                (season.reportName.empty() ? "(by " + season.carriedBy + ")" : season.reportName));
+            names.push_back(std::to_string(season.number) + " " +
+                            (season.reports.empty() ? "(by " + season.carriedBy + ")"
+                                                    : season.reports.front()));
         }
         return names;
     }
@@ -85,7 +94,7 @@ TEST_F(HistoryFolder, ChainsTheSeasonsByTheLeaguesTheyReadAndSaved) {
     WriteReport("renamed later.report.html", 2, 1, 2);
     WriteReport("third.txt.report.html", 3, 2, 3);
     WriteReport("other league.txt.report.html", 1, 50, 51);
-    WriteReport("first.txt.report.html.bak", 1, 9, 0);  // a backup is no report
+    WriteReport("first.txt.report.html.bak", 1, 9, 8);  // the report the first one replaced
     WriteBytes(folder / "notes.report.html", "<p>a page of the player's own</p>");
 
     const SeasonChain chain = Chain(3);
@@ -93,7 +102,10 @@ TEST_F(HistoryFolder, ChainsTheSeasonsByTheLeaguesTheyReadAndSaved) {
               (std::vector<std::string>{"1 first.txt.report.html", "2 renamed later.report.html",
                                         "3 third.txt.report.html"}));
     EXPECT_FALSE(chain.broken);
-    EXPECT_TRUE(chain.damaged.empty());
+    ASSERT_EQ(chain.unused.size(), 2u);
+    EXPECT_EQ(chain.unused[0].name, "first.txt.report.html.bak");
+    EXPECT_EQ(chain.unused[1].name, "other league.txt.report.html");
+    EXPECT_EQ(chain.unused[1].why, UnusedReport::Why::OtherLeague);
     EXPECT_EQ(chain.NextNumber(), 4);
     EXPECT_EQ(Names(Chain(2)).size(), 2u);
     EXPECT_EQ(Names(Chain(51)), (std::vector<std::string>{"1 other league.txt.report.html"}));
@@ -107,26 +119,56 @@ TEST_F(HistoryFolder, AMissingReportEndsTheChainThere) {
     const SeasonChain chain = Chain(3);
     EXPECT_EQ(Names(chain), (std::vector<std::string>{"3 third.txt.report.html"}));
     EXPECT_TRUE(chain.broken);
-    EXPECT_TRUE(chain.altered.empty());
     EXPECT_NE(LeagueHistoryHtml(chain).find("2年目の記録（"), std::string::npos);
 }
 
-TEST_F(HistoryFolder, AnEditedReportEndsTheChainAndIsNamed) {
-    WriteReport("first.txt.report.html", 1, 0, 1);
+// Only the first season's report gone: the history says it cannot go back to 1年目.
+TEST_F(HistoryFolder, AMissingFirstReportIsABreakToo) {
     WriteReport("second.txt.report.html", 2, 1, 2);
     WriteReport("third.txt.report.html", 3, 2, 3);
-    std::string edited = ReadBytes(folder / "second.txt.report.html");
-    edited.replace(edited.find("シーズンオフの記録"), 3, "ｼｰｽﾞﾝ");
-    WriteBytes(folder / "second.txt.report.html", edited);
-
     const SeasonChain chain = Chain(3);
-    EXPECT_EQ(Names(chain), (std::vector<std::string>{"3 third.txt.report.html"}));
+    EXPECT_EQ(Names(chain),
+              (std::vector<std::string>{"2 second.txt.report.html", "3 third.txt.report.html"}));
     EXPECT_TRUE(chain.broken);
-    EXPECT_EQ(chain.altered, "second.txt.report.html");
-    EXPECT_EQ(chain.damaged, (std::vector<std::string>{"second.txt.report.html"}));
-    const std::string page = LeagueHistoryHtml(chain);
-    EXPECT_NE(page.find("second.txt.report.html は、保存したときから書き換えられている"),
+    EXPECT_NE(
+        LeagueHistoryHtml(chain).find("1年目の記録（その年に保存したリーグの .report.html）がこ"
+                                      "のフォルダーになく"),
+        std::string::npos);
+}
+
+// The page edited around its record (an editor, a sync tool) keeps its season; the history
+// says so. An edited record counts as no report: the chain goes on as if it were deleted.
+TEST_F(HistoryFolder, AnEditedPageKeepsItsSeasonAndAnEditedRecordCostsNoMoreThanDeleting) {
+    SaveSeasons({"a.report.html", "b.report.html", "c.report.html", "d.report.html"});
+    std::string page = ReadBytes(folder / "d.report.html");
+    WriteBytes(folder / "d.report.html", page + "\n");
+    std::string edited = ReadBytes(folder / "b.report.html");
+    edited.replace(edited.find("シーズンオフの記録"), 3, "ｼｰｽﾞﾝ");
+    WriteBytes(folder / "b.report.html", edited);
+
+    SeasonChain chain = Chain(4);
+    EXPECT_EQ(Names(chain), (std::vector<std::string>{"1 a.report.html", "2 b.report.html",
+                                                      "3 c.report.html", "4 d.report.html"}));
+    EXPECT_EQ(chain.pagesEdited, (std::vector<std::string>{"b.report.html", "d.report.html"}));
+    EXPECT_NE(LeagueHistoryHtml(chain).find("ページが書き換えられていますが、シーズンの記録は保存"
+                                            "したときのままなので使いました: b.report.html、"
+                                            "d.report.html"),
               std::string::npos);
+
+    std::string record = ReadBytes(folder / "c.report.html");
+    record.replace(record.find("\"userTeam\": 6"), 13, "\"userTeam\": 5");
+    WriteBytes(folder / "c.report.html", record);
+    chain = Chain(4);
+    EXPECT_EQ(Names(chain), (std::vector<std::string>{"1 a.report.html", "2 b.report.html",
+                                                      "3 (by d.report.html)", "4 d.report.html"}));
+    EXPECT_FALSE(chain.broken);
+    ASSERT_EQ(chain.unused.size(), 1u);
+    EXPECT_EQ(chain.unused[0].name, "c.report.html");
+    EXPECT_EQ(chain.unused[0].why, UnusedReport::Why::Edited);
+    EXPECT_NE(
+        LeagueHistoryHtml(chain).find("記録が保存したときから書き換えられているため使えません: "
+                                      "c.report.html"),
+        std::string::npos);
 }
 
 // Records edited into a ring (each season read what the other saved) end after one round.
@@ -213,22 +255,6 @@ TEST_F(HistoryFolder, AMissingReportIsFilledFromALaterOne) {
     }
     EXPECT_NE(page.find("ページなし: 3年目の"), std::string::npos);
     EXPECT_EQ(page.find("b.report.html"), std::string::npos);
-}
-
-// What an edited report carried proves nothing either: the chain breaks there, though a later
-// report carries the seasons before it.
-TEST_F(HistoryFolder, AnEditedReportBreaksTheChainThoughALaterOneCarriesIt) {
-    SaveSeasons({"a.report.html", "b.report.html", "c.report.html", "d.report.html"});
-    std::string edited = ReadBytes(folder / "c.report.html");
-    edited.replace(edited.find("シーズンオフの記録"), 3, "ｼｰｽﾞﾝ");
-    WriteBytes(folder / "c.report.html", edited);
-
-    const SeasonChain chain = Chain(4);
-    EXPECT_EQ(Names(chain), (std::vector<std::string>{"4 d.report.html"}));
-    EXPECT_TRUE(chain.broken);
-    EXPECT_EQ(chain.altered, "c.report.html");
-    EXPECT_NE(LeagueHistoryHtml(chain).find("c.report.html は、保存したときから書き換えられている"),
-              std::string::npos);
 }
 
 // A report in the folder and the record a later report carries of the same season: the report

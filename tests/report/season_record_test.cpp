@@ -34,14 +34,21 @@ SeasonRecord FullRecord() {
     record.leavers = {{"退団甲", false, 12}, {"退団乙", true, 14}};
     record.trades = {{true, "出した", "来た", 5, 28}};
     record.raises = {{false, "選手", "肩", "C", "B"}, {true, "投手", "制", "B", "A"}};
+    record.continues = record.read.sha256;
+    record.joined = {SeasonJoin::How::SamePlayers, 330, 336};
+    record.roster = RosterOf(UniformLeague());
+    record.roster[2].players[27] = "\"名\"</script>";
     // The two seasons before, as the chain proved them: season 5 read "league 4" and saved
     // "league 5", which season 6 read; season 6 saved the league this one read.
     for (int season = 5; season <= 6; ++season) {
         SeasonRecord& earlier = record.earlier.emplace_back(record);
         earlier.earlier.clear();
+        earlier.roster.clear();  // the carried seasons have none
+        earlier.joined = {SeasonJoin::How::SameFile};
         earlier.season = season;
         earlier.read = {"リーグ.txt", Sha256Hex("league " + std::to_string(season - 1))};
         earlier.saved = {"リーグ.txt", Sha256Hex("league " + std::to_string(season))};
+        earlier.continues = earlier.read.sha256;
         earlier.rookies.pop_back();
         earlier.trades.clear();
     }
@@ -64,7 +71,16 @@ TEST(SeasonRecordJson, ReadsBackWhatItWrites) {
     quiet.leavers.clear();
     quiet.trades.clear();
     quiet.raises.clear();
+    quiet.continues.clear();
+    quiet.joined = {SeasonJoin::How::OtherTeams};
     EXPECT_EQ(SeasonRecordFromJson(SeasonRecordJson(quiet)), quiet);
+
+    // Texts longer than the reader takes (a long file name) are cut at a character's start.
+    SeasonRecord longName = quiet;
+    longName.saved.name = "x" + std::string(250, 'y') + "名前.txt";  // 前 ends at byte 257
+    const std::optional<SeasonRecord> cut = SeasonRecordFromJson(SeasonRecordJson(longName));
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(cut->saved.name, longName.saved.name.substr(0, 254));
 }
 
 // Each edit of the written JSON that must make it refused.
@@ -74,14 +90,21 @@ TEST(SeasonRecordJson, RefusesAnythingButWhatItWrites) {
     const struct {
         std::string from, to;
     } edits[] = {
-        {"\"kelvoro2Season\": 2", "\"kelvoro2Season\": 3"},
-        {"\"kelvoro2Season\": 2", "\"kelvoro2Season\": 1"},  // the first version carried none
-        {"\"season\": 7,\n", ""},                            // a field missing
-        {"\"season\": 7", "\"season\": 7, \"more\": 1"},     // a field it does not write
-        {"\"season\": 7", "\"season\": 7, \"season\": 8"},   // a field twice
-        {"\"season\": 7", "\"season\": 0"},                  // out of range
-        {"\"season\": 7", "\"season\": 07"},                 // not a JSON number
-        {"\"season\": 7", "\"season\": \"7\""},              // of another kind
+        {"\"kelvoro2Season\": 3", "\"kelvoro2Season\": 4"},
+        {"\"kelvoro2Season\": 3", "\"kelvoro2Season\": 1"},  // the first version carried none
+        {"\"kelvoro2Season\": 3", "\"kelvoro2Season\": 2"},  // nor how seasons were joined
+        {"\"how\": \"players\"", "\"how\": \"bytes\""},
+        {"\"shared\": 330", "\"shared\": 337"},
+        {"\"continues\": \"" + Sha256Hex("read"), "\"continues\": \"x" + Sha256Hex("read")},
+        {"\"players\": [\"野手0101\", ", "\"players\": ["},  // a player missing
+        {"{\"team\": ", "{\"team\": \"\", \"x\": "},
+        {"\"roster\": [\n  {", "\"roster\": [\n  1, {"},
+        {"\"season\": 7,\n", ""},                           // a field missing
+        {"\"season\": 7", "\"season\": 7, \"more\": 1"},    // a field it does not write
+        {"\"season\": 7", "\"season\": 7, \"season\": 8"},  // a field twice
+        {"\"season\": 7", "\"season\": 0"},                 // out of range
+        {"\"season\": 7", "\"season\": 07"},                // not a JSON number
+        {"\"season\": 7", "\"season\": \"7\""},             // of another kind
         {"\"season\": 7", "\"season\": 7.5"},
         {"\"season\": 7", "\"season\": 1234567890123456789"},
         {"\"userTeam\": 12", "\"userTeam\": 13"},
@@ -111,8 +134,9 @@ TEST(SeasonRecordJson, RefusesAnythingButWhatItWrites) {
         {",\n\"earlier\": [", ",\n\"earlier\": {}, \"x\": ["},
         {"\"season\": 6", "\"season\": 4"},
         {"\"season\": 5", "\"season\": 6"},
-        {"\"sha256\": \"" + Sha256Hex("league 5") + "\"},\n\"savedAt",
-         "\"sha256\": \"" + Sha256Hex("league 9") + "\"},\n\"savedAt"},
+        {"\"sha256\": \"" + Sha256Hex("league 5") + "\"},\n\"continues",
+         "\"sha256\": \"" + Sha256Hex("league 9") + "\"},\n\"continues"},
+        {"\"continues\": \"" + Sha256Hex("league 5"), "\"continues\": \"" + Sha256Hex("league 9")},
         {"\n{\n\"season\": 5", "\n{\n\"kelvoro2Season\": 2,\n\"season\": 5"},
         {"\n{\n\"season\": 5", "\n{\n\"earlier\": [],\n\"season\": 5"},
         {"\n{\n\"season\": 5,\n", "\n{\n"},
@@ -131,9 +155,14 @@ TEST(SeasonRecordJson, RefusesAnythingButWhatItWrites) {
 TEST(SeasonRecordJson, ReadsARecordOfTheFirstVersion) {
     SeasonRecord record = FullRecord();
     record.earlier.clear();
+    record.joined = {SeasonJoin::How::SameFile};  // as they were joined then
     std::string json = SeasonRecordJson(record);
-    json.replace(json.find("\"kelvoro2Season\": 2"), 19, "\"kelvoro2Season\": 1");
+    record.roster.clear();
+    json.replace(json.find("\"kelvoro2Season\": 3"), 19, "\"kelvoro2Season\": 1");
     json.erase(json.find(",\n\"earlier\": []"), 15);
+    json.erase(json.find(",\n\"roster\": "), json.rfind("\n}") - json.find(",\n\"roster\": "));
+    json.erase(json.find("\"continues\": "),
+               json.find("\"savedAt\"") - json.find("\"continues\": "));
     EXPECT_EQ(SeasonRecordFromJson(json), record);
     json.replace(json.find("\n}"), 2, ",\n\"earlier\": []\n}");
     EXPECT_FALSE(SeasonRecordFromJson(json).has_value());
@@ -192,16 +221,21 @@ TEST(SeasonPage, KnowsAPageAsItWasWritten) {
     EXPECT_EQ(record.record.userTeam, 4);
     EXPECT_EQ(record.record.saved.name, "saved.txt");
 
-    // A word changed where the browser shows it, or in the record itself.
-    for (const std::string& from : {TestTeamName(4), std::string("\"userTeam\": 4")}) {
-        std::string edited = page;
-        edited.replace(edited.rfind(from), from.size(),
-                       from == TestTeamName(4) ? TestTeamName(5) : "\"userTeam\": 5");
-        EXPECT_EQ(RecordOfPage(edited).state, PageRecord::State::Altered) << from;
-    }
+    // A word changed where the browser shows it, a newline added: the record still counts.
+    std::string edited = page;
+    edited.replace(edited.find(TestTeamName(4)), TestTeamName(4).size(), TestTeamName(5));
+    EXPECT_EQ(RecordOfPage(edited).state, PageRecord::State::PageEdited);
+    EXPECT_EQ(RecordOfPage(page + "\n").state, PageRecord::State::PageEdited);
     std::string unsealed = page;
     unsealed.erase(unsealed.find("<meta name=\"kelvoro-seal\""), 20);
-    EXPECT_EQ(RecordOfPage(unsealed).state, PageRecord::State::Altered);
+    EXPECT_EQ(RecordOfPage(unsealed).state, PageRecord::State::PageEdited);
+    // The record itself changed, or its seal gone.
+    std::string changed = page;
+    changed.replace(changed.find("\"userTeam\": 4"), 13, "\"userTeam\": 5");
+    EXPECT_EQ(RecordOfPage(changed).state, PageRecord::State::Altered);
+    std::string recordUnsealed = page;
+    recordUnsealed.erase(recordUnsealed.find("<meta name=\"kelvoro-record-seal\""), 20);
+    EXPECT_EQ(RecordOfPage(recordUnsealed).state, PageRecord::State::Altered);
     std::string broken = page;
     broken.erase(broken.find("\"teams\""), 1);
     EXPECT_EQ(RecordOfPage(broken).state, PageRecord::State::Unreadable);

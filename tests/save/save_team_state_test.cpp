@@ -85,8 +85,8 @@ TEST_F(SaveTest, SavesTheArrangedLeague) {
 
 // Each season saved under a name of its own: the next season reads the league saved, and its
 // history chains both reports. A season saved over the league it read replaces that league's
-// report (kept as .bak), but the new report carries the seasons before it: the history keeps
-// them all, the replaced one told by the new report. The history itself, made from the reports,
+// report (kept as .bak), and the new report carries the seasons before it: the history keeps
+// them all, the replaced one linked to its .bak. The history itself, made from the reports,
 // keeps no .bak.
 TEST_F(SaveTest, TheHistoryChainsTheSeasonsByTheLeaguesTheyReadAndSaved) {
     int seasons = 1;
@@ -117,10 +117,10 @@ TEST_F(SaveTest, TheHistoryChainsTheSeasonsByTheLeaguesTheyReadAndSaved) {
     EXPECT_TRUE(std::filesystem::exists(folder / "season2.txt.report.html.bak"));
     EXPECT_FALSE(std::filesystem::exists(folder / "season2.txt.history.html.bak"));
     const std::string over = ReadBytes(folder / "season2.txt.history.html");
-    EXPECT_NE(over.find("1年目から3年目までの 3 シーズン（うち 1 シーズンは後の年の記録から）"),
-              std::string::npos);
+    EXPECT_NE(over.find("1年目から3年目までの 3 シーズン"), std::string::npos);
     EXPECT_NE(over.find("<a href=\"season1.txt.report.html\">"), std::string::npos);
-    EXPECT_NE(over.find("ページなし: 3年目の"), std::string::npos);
+    EXPECT_NE(over.find("<a href=\"season2.txt.report.html.bak\">"), std::string::npos);
+    EXPECT_EQ(over.find("ページなし"), std::string::npos);
     EXPECT_NE(over.find("<a href=\"season2.txt.report.html\">"), std::string::npos);
     EXPECT_EQ(over.find("class=\"break\""), std::string::npos);
 }

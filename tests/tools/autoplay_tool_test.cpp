@@ -271,9 +271,10 @@ TEST(Autoplay, SeasonsSavedOverOneNameKeepTheirHistory) {
     }
     const std::string history = ReadBytes(folder / "league.txt.history.html");
     EXPECT_NE(
-        history.find("1年目から10年目までの 10 シーズン（うち 9 シーズンは後の年の記録から）"),
+        history.find("1年目から10年目までの 10 シーズン（うち 8 シーズンは後の年の記録から）"),
         std::string::npos);
     EXPECT_NE(history.find("<a href=\"league.txt.report.html\">"), std::string::npos);
+    EXPECT_NE(history.find("<a href=\"league.txt.report.html.bak\">"), std::string::npos);
     EXPECT_EQ(history.find("class=\"break\""), std::string::npos);
 }
 
