@@ -15,6 +15,7 @@
 #include "data/utf8_path.h"
 #include "report/league_history.h"
 #include "report/off_season_report.h"
+#include "report/roster_match.h"
 #include "tool_runner.h"
 #include "uniform_league.h"
 
@@ -298,3 +299,39 @@ TEST(EarlierSeasons, AreTheNewestOfTheChainNumberedAsItIs) {
 }
 
 }  // namespace
+
+// The rule's edges: a few players new keep the league; an off-season's two rookies on every
+// team, or one team mostly changed, do not; nor do the same players under other team names.
+TEST(RosterMatch, TellsTheBaseballGamesChangesFromAnOffSeasons) {
+    const LeagueRoster saved = RosterOf(UniformLeague());
+    const struct {
+        const char* what;
+        int newPlayers;  // spread one a team from team 1 on
+        int newOfTeamOne;
+        bool renamedTeam;
+        bool continues;
+    } cases[] = {
+        {"the same players", 0, 0, false, true},
+        {"twelve new players", 12, 0, false, true},
+        {"thirteen new players", 13, 0, false, false},
+        {"two rookies on every team", 24, 0, false, false},
+        {"team 1 with seven new", 0, 7, false, true},
+        {"team 1 with eight new", 0, 8, false, false},
+        {"a team renamed", 0, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        LeagueRoster read = saved;
+        for (int i = 0; i < c.newPlayers; ++i) {
+            read[static_cast<std::size_t>(i % kTeamCount)]
+                .players[static_cast<std::size_t>(i / kTeamCount)] = "新人" + std::to_string(i);
+        }
+        for (int i = 0; i < c.newOfTeamOne; ++i) {
+            read[0].players[static_cast<std::size_t>(i)] = "新人" + std::to_string(i);
+        }
+        if (c.renamedTeam) {
+            read[3].name = "別の球団";
+        }
+        read[5].players[3] = " " + read[5].players[3] + "\u3000";  // spaces the game may pad
+        EXPECT_EQ(Continues(MatchOf(read, saved)), c.continues) << c.what;
+    }
+}
