@@ -55,12 +55,57 @@ const char* ReferenceFor(char c) {
 
 }  // namespace
 
+namespace {
+
+// The length of the invisible control character at the start of `text`, 0 for none: C0 and C1
+// controls but the tab and the line end, DEL, and the marks that turn the direction of the text
+// around it (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069).
+std::size_t ControlAt(std::string_view text, char32_t& code) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (byte(0) < 0x20 ? text[0] != '\t' && text[0] != '\n' : byte(0) == 0x7F) {
+        code = byte(0);
+        return 1;
+    }
+    if (text.size() >= 2 && byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F) {
+        code = byte(1);
+        return 2;
+    }
+    if (text.size() >= 2 && byte(0) == 0xD8 && byte(1) == 0x9C) {
+        code = 0x061C;
+        return 2;
+    }
+    if (text.size() >= 3 && byte(0) == 0xE2 && (byte(1) == 0x80 || byte(1) == 0x81)) {
+        code = 0x2000 + ((byte(1) & 0x3F) << 6) + (byte(2) & 0x3F);
+        const bool direction = code == 0x200E || code == 0x200F ||
+                               (code >= 0x202A && code <= 0x202E) ||
+                               (code >= 0x2066 && code <= 0x2069);
+        return direction ? 3 : 0;
+    }
+    return 0;
+}
+
+// A control character as marks that show where it is: [U+202E].
+std::string VisibleMark(char32_t code) {
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string mark = "[U+";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        mark += kHexDigits[(code >> shift) & 0xF];
+    }
+    return mark + "]";
+}
+
+}  // namespace
+
 void AppendEscaped(std::string& out, std::string_view text) {
     std::size_t plain = 0;  // where the run of characters not yet appended starts
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (const char* reference = ReferenceFor(text[i])) {
+        char32_t code = 0;
+        const char* reference = ReferenceFor(text[i]);
+        const std::size_t control = reference == nullptr ? ControlAt(text.substr(i), code) : 0;
+        if (reference != nullptr || control > 0) {
             out.append(text.substr(plain, i - plain));
-            out += reference;
+            out += reference != nullptr ? std::string(reference) : VisibleMark(code);
+            i += control > 0 ? control - 1 : 0;
             plain = i + 1;
         }
     }

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
-// Appends the text with &, <, >, " and ' written as character references.
+// Appends the text with &, <, >, " and ' written as character references, and each control
+// character (NUL, ESC, the marks that turn the text's direction around) as a visible mark such
+// as [U+202E], so that a name from a file can neither hide nor turn the text around it.
 void AppendEscaped(std::string& out, std::string_view text);
 std::string HtmlEscaped(std::string_view text);
 

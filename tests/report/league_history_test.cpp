@@ -335,3 +335,15 @@ TEST(RosterMatch, TellsTheBaseballGamesChangesFromAnOffSeasons) {
         EXPECT_EQ(Continues(MatchOf(read, saved)), c.continues) << c.what;
     }
 }
+
+// A history at the highest number a record may have begins anew, so that the next report stays
+// readable to its own reader, and says why.
+TEST_F(HistoryFolder, AHistoryAtTheMostSeasonsBeginsAnew) {
+    WriteReport("last.report.html", kMostSeasons, 0, 1);
+    SaveSeason("next.report.html", 1, 2);
+    const SeasonChain chain = Chain(2);
+    EXPECT_EQ(Names(chain), (std::vector<std::string>{"1 next.report.html"}));
+    EXPECT_EQ(chain.seasons.back().record.joined.how, SeasonJoin::How::TooMany);
+    EXPECT_NE(LeagueHistoryHtml(chain).find("歴史が 100000 シーズンに達したため、新しい歴史を"),
+              std::string::npos);
+}

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include <map>
 #include <regex>
@@ -281,6 +283,81 @@ TEST(OffSeasonReportTest, EscapesTheLeaguesTexts) {
     EXPECT_EQ(record.record.raises[0].player, "\"引用\"");
 }
 
+// Control characters in a name are shown as marks, never raw: NUL and ESC would hide text, the
+// marks of the text's direction turn the text around them.
+TEST(OffSeasonReportTest, ShowsControlCharactersAsMarks) {
+    League teams = UniformLeague();
+    using namespace std::string_literals;
+    teams[2].name = "夜\0明\x1b[31m\u202E逆\u2066\u200F\u061C\u0085\x7F"s;
+    OffSeasonLog log = StartOffSeasonLog(teams, {});
+    log.saved = {"league.txt", Sha256Hex("league")};
+    const std::string page = OffSeasonReportHtml(teams, 2, log);
+    EXPECT_NE(
+        page.find("夜[U+0000]明[U+001B][31m[U+202E]逆[U+2066][U+200F][U+061C][U+0085][U+007F]"),
+        std::string::npos);
+    const std::string body = page.substr(0, page.find("<script"));
+    for (const std::string& raw :
+         {std::string(1, '\0'), std::string("\x1b"), std::string("\u202E"), std::string("\u2066"),
+          std::string("\u200F"), std::string("\x7F")}) {
+        EXPECT_EQ(body.find(raw), std::string::npos);
+    }
+    EXPECT_EQ(RecordOfPage(page).record.teams[2].name, teams[2].name);  // the record keeps it
+}
+
+// The league's average of the strength totals is rounded to one decimal, not cut: a league
+// whose fielders' totals average x.x5 or more shows the tenth above.
+TEST(OffSeasonReportTest, TheLeagueAverageIsRounded) {
+    League teams = UniformLeague();
+    const auto sum = [&teams] {
+        int total = 0;
+        for (const TeamRecord& team : teams) {
+            total += TeamFielderStrength(team);
+        }
+        return total;
+    };
+    // Stronger fielders one by one until the average's hundredths are 5 or more.
+    for (int t = 1; (sum() * 10) % kTeamCount < kTeamCount / 2; ++t) {
+        teams[t].fielders[1].power = "A";
+    }
+    OffSeasonLog log = StartOffSeasonLog(teams, {});
+    log.saved = {"league.txt", Sha256Hex("league")};
+    const std::string page = OffSeasonReportHtml(teams, 1, log);
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%.1f", std::round(sum() * 10.0 / kTeamCount) / 10);
+    const std::vector<Cells> rows =
+        Rows(Between(Section(page, "チームの力"), "<table", "<tbody", "</tbody>"));
+    ASSERT_FALSE(rows.empty());
+    ASSERT_GE(rows.back().size(), 3u);
+    EXPECT_EQ(rows.back()[0], "リーグ平均");
+    EXPECT_EQ(rows.back()[1], expected);
+    EXPECT_EQ(rows.back()[2], expected);
+}
+
+// The commanded team's band in the chart of the teams' strength lies behind its own row, the
+// row whose name is bold.
+TEST(OffSeasonReportTest, TheCommandedTeamsBandIsOnItsRow) {
+    const League teams = UniformLeague();
+    for (const int user : {1, 7, kTeamCount}) {
+        OffSeasonLog log = StartOffSeasonLog(teams, {});
+        log.saved = {"league.txt", Sha256Hex("league")};
+        const std::string page = OffSeasonReportHtml(teams, user, log);
+        std::smatch band;
+        ASSERT_TRUE(std::regex_search(
+            page, band,
+            std::regex("<rect x=\"0\" y=\"([0-9.]+)\" width=\"[0-9]+\" height=\"([0-9.]+)\"")));
+        std::smatch label;
+        ASSERT_TRUE(
+            std::regex_search(page, label,
+                              std::regex("<text x=\"[0-9.]+\" y=\"([0-9.]+)\" text-anchor=\"end\" "
+                                         "font-weight=\"bold\">([^<]*)</text>")));
+        EXPECT_EQ(label[2].str(), TestTeamName(user));
+        const double top = std::stod(band[1].str());
+        const double y = std::stod(label[1].str());
+        EXPECT_GT(y, top) << user;
+        EXPECT_LT(y, top + std::stod(band[2].str())) << user;
+    }
+}
+
 // A draft made by hand: in round 1 teams 1 and 2 (the user) name the same rookie and team 1
 // wins him by lot, team 3 names one alone; team 2 takes a substitute.
 struct DraftReport : ::testing::Test {
@@ -349,6 +426,18 @@ TEST_F(DraftReport, TheSummaryTellsTheCommandedTeamsOffSeason) {
     EXPECT_NE(summary.find("投手 " + NameMarkup("新人戊") + "（2位指名・単独指名・投手力 1）"),
               std::string::npos);
     EXPECT_NE(summary.find("野手 " + NameMarkup(teams[2].fielders[1].name)), std::string::npos);
+    // The rookies in the order drafted, whichever kind came first; the history lists them so.
+    log.rosterChanges[1].fielderRound = 2;
+    log.rosterChanges[1].pitcherRound = 1;
+    const SeasonRecord record = SeasonRecordOf(teams, 2, log);
+    ASSERT_EQ(record.rookies.size(), 2u);
+    EXPECT_EQ(record.rookies[0].round, 1);
+    EXPECT_EQ(record.rookies[0].name, "新人戊");
+    const std::string swapped =
+        Section(OffSeasonReportHtml(teams, 2, log), "指揮したチームのシーズンオフ");
+    EXPECT_LT(swapped.find("（1位指名"), swapped.find("（2位指名"));
+    log.rosterChanges[1].fielderRound = 1;
+    log.rosterChanges[1].pitcherRound = 2;
     const std::string team1 = OffSeasonReportHtml(teams, 1, log);
     EXPECT_NE(Section(team1, "指揮したチームのシーズンオフ")
                   .find("野手 " + NameMarkup("新人甲") + "（1位指名・抽選で獲得"),
