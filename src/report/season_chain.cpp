@@ -1,13 +1,9 @@
 #include "report/season_chain.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <set>
-#include <system_error>
 
-#include "data/team_data_reader.h"
-#include "data/utf8_path.h"
 #include "report/off_season_report.h"
 #include "report/season_page.h"
 
@@ -17,25 +13,16 @@ bool ByName(const FolderReport& a, const FolderReport& b) {
     return a.name < b.name;
 }
 
-FolderReport ReportAt(const std::filesystem::path& path) {
-    return {Utf8FromPath(path.filename()), RecordOfPage(ReadWholeFile(Utf8FromPath(path)))};
-}
-
 }  // namespace
 
-std::vector<FolderReport> ReportsIn(const std::string& folder) {
-    std::vector<FolderReport> reports;
-    std::error_code error;
-    const std::filesystem::path path = PathFromUtf8(folder.empty() ? "." : folder);
-    for (std::filesystem::directory_iterator entry(path, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = Utf8FromPath(entry->path().filename());
-        if (name.size() > kReportSuffix.size() && name.ends_with(kReportSuffix)) {
-            reports.push_back(ReportAt(entry->path()));
-        }
+FolderReports ReportsIn(const std::string& folder) {
+    const std::string_view suffixes[] = {kReportSuffix};
+    FolderFiles files = ReadFolderFiles(folder, suffixes);
+    FolderReports found{{}, std::move(files.skipped)};
+    for (const FolderFile& file : files.files) {
+        found.reports.push_back({file.name, RecordOfPage(file.bytes)});
     }
-    std::sort(reports.begin(), reports.end(), ByName);
-    return reports;
+    return found;
 }
 
 void PutReport(std::vector<FolderReport>& reports, FolderReport report) {
@@ -130,7 +117,7 @@ SeasonChain ChainOf(const std::vector<FolderReport>& reports, const std::string&
 }
 
 SeasonChain ChainEndingAt(const std::string& folder, const std::string& savedSha256) {
-    return ChainOf(ReportsIn(folder), savedSha256);
+    return ChainOf(ReportsIn(folder).reports, savedSha256);
 }
 
 std::vector<SeasonRecord> EarlierSeasonsOf(const SeasonChain& chain) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/folder_files.h"
 #include "report/season_page.h"
 #include "report/season_record.h"
 
@@ -43,8 +44,15 @@ struct FolderReport {
     PageRecord page;
 };
 
-// Every report of the folder (NAME.report.html), by file name.
-std::vector<FolderReport> ReportsIn(const std::string& folder);
+// The reports of a folder as one reading within its budget found them (ReadFolderFiles): those
+// read, by file name, and the files named like a report that were not read, with the reason.
+struct FolderReports {
+    std::vector<FolderReport> reports;
+    std::vector<SkippedFile> skipped;
+};
+
+// Every report of the folder (NAME.report.html).
+FolderReports ReportsIn(const std::string& folder);
 // Puts `report` among the folder's reports, in place of one of the same name.
 void PutReport(std::vector<FolderReport>& reports, FolderReport report);
 

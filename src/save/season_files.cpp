@@ -26,7 +26,7 @@ SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
     log.savedAt = CurrentSaveTime();
     // The seasons before this one, which its report carries: the history then survives the
     // report of the season before being replaced, as saving over the league read does.
-    std::vector<FolderReport> reports = ReportsIn(folder);
+    std::vector<FolderReport> reports = ReportsIn(folder).reports;
     const SeasonChain before = ChainOf(reports, log.read.sha256);
     log.season = before.NextNumber();
 
