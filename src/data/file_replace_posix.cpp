@@ -1,5 +1,6 @@
 #include "data/file_replace.h"
 #include "data/file_replace_parts.h"
+#include "data/posix_descriptor.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -81,32 +82,6 @@ std::string Reason(Step step, int error) {
             return UnexpectedFailure(std::strerror(error));
     }
 }
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { Reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    void Reset(int fd = -1) {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-        fd_ = fd;
-    }
-    // Closes now, reporting what close reports (a late write error on some file systems).
-    int Close() {
-        const int result = close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-  private:
-    int fd_;
-};
 
 std::string FolderOf(const std::string& path) {
     const fs::path file(path);

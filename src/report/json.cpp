@@ -81,8 +81,7 @@ class Parser {
         for (;;) {
             std::string key;
             SkipBlanks();
-            if (!String(key) ||
-                std::find(value.keys.begin(), value.keys.end(), key) != value.keys.end()) {
+            if (!String(key)) {
                 return false;
             }
             SkipBlanks();
@@ -97,12 +96,20 @@ class Parser {
             }
             SkipBlanks();
             if (Take('}')) {
-                return true;
+                return EachKeyOnce(value.keys);
             }
             if (!Take(',')) {
                 return false;
             }
         }
+    }
+
+    // Sorted once the object is read, so that a hostile object of many keys costs no more than
+    // its size.
+    static bool EachKeyOnce(const std::vector<std::string>& keys) {
+        std::vector<std::string_view> sorted(keys.begin(), keys.end());
+        std::sort(sorted.begin(), sorted.end());
+        return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
     }
 
     bool Array(JsonValue& value, int depth) {

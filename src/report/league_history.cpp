@@ -96,6 +96,10 @@ class HistoryWriter {
                  "次の記録は、後の年の記録と読み込んだリーグが食い違うため、後の年の記録に残って"
                  "いた内容を使いました: ",
                  chain_.disagreeing);
+        for (const SkippedFile& file : chain_.unread) {
+            note += (note.empty() ? "" : "　") + std::string("ファイル ") + file.name + " は、" +
+                    UnreadText(file) + "ため読んでいません。";
+        }
         for (const UndoneSeason& undone : chain_.undone) {
             note += (note.empty() ? "" : "　") + SeasonTitle(undone.number) + "を同じリーグから" +
                     "やり直したため、前に" + JapaneseTimeText(undone.savedAt) + "に保存した" +
@@ -106,6 +110,27 @@ class HistoryWriter {
             AppendEscaped(page_, note);
             page_ += "</p>\n";
         }
+    }
+
+    // Why the folder's reading left a file unread: "大きすぎる".
+    static std::string UnreadText(const SkippedFile& file) {
+        switch (file.why) {
+            case FileSkip::TooLarge:
+                return "大きすぎる";
+            case FileSkip::NotAFile:
+                return "ファイルではない（フォルダーやパイプなど）";
+            case FileSkip::OthersLink:
+                return "ほかのユーザーのリンクである";
+            case FileSkip::OthersFile:
+                return "ほかのユーザーも書き込めるフォルダーにある、ほかのユーザーのファイルである";
+            case FileSkip::OverBudget:
+                return "一度に読むファイルの数か量の上限を超えた";
+            case FileSkip::SecondName:
+                return file.sameAs + " と同じファイルの別名である";
+            case FileSkip::Unreadable:
+                break;
+        }
+        return "開けないか読めない";
     }
 
     // Where the chain stops before its first season had begun, or why that season began a

@@ -1,13 +1,9 @@
 #include "report/season_chain.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <set>
-#include <system_error>
 
-#include "data/team_data_reader.h"
-#include "data/utf8_path.h"
 #include "report/off_season_report.h"
 #include "report/roster_match.h"
 #include "report/season_page.h"
@@ -15,36 +11,22 @@
 namespace {
 
 constexpr std::string_view kBackupSuffix = ".bak";
+constexpr std::string_view kReportBackupSuffix = ".report.html.bak";
 
 bool ByName(const FolderReport& a, const FolderReport& b) {
     return a.name < b.name;
 }
 
-FolderReport ReportAt(const std::filesystem::path& path) {
-    return {Utf8FromPath(path.filename()), RecordOfPage(ReadWholeFile(Utf8FromPath(path)))};
-}
-
-bool IsReportName(std::string_view name) {
-    if (name.ends_with(kBackupSuffix)) {
-        name.remove_suffix(kBackupSuffix.size());
-    }
-    return name.size() > kReportSuffix.size() && name.ends_with(kReportSuffix);
-}
-
 }  // namespace
 
-std::vector<FolderReport> ReportsIn(const std::string& folder) {
-    std::vector<FolderReport> reports;
-    std::error_code error;
-    const std::filesystem::path path = PathFromUtf8(folder.empty() ? "." : folder);
-    for (std::filesystem::directory_iterator entry(path, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (IsReportName(Utf8FromPath(entry->path().filename()))) {
-            reports.push_back(ReportAt(entry->path()));
-        }
+FolderReports ReportsIn(const std::string& folder) {
+    const std::string_view suffixes[] = {kReportSuffix, kReportBackupSuffix};
+    FolderFiles files = ReadFolderFiles(folder, suffixes);
+    FolderReports found{{}, std::move(files.skipped)};
+    for (const FolderFile& file : files.files) {
+        found.reports.push_back({file.name, RecordOfPage(file.bytes)});
     }
-    std::sort(reports.begin(), reports.end(), ByName);
-    return reports;
+    return found;
 }
 
 void PutReport(std::vector<FolderReport>& reports, FolderReport report) {
@@ -254,7 +236,10 @@ SeasonChain ChainOf(const std::vector<FolderReport>& reports, const std::string&
 }
 
 SeasonChain ChainEndingAt(const std::string& folder, const std::string& savedSha256) {
-    return ChainOf(ReportsIn(folder), savedSha256);
+    const FolderReports found = ReportsIn(folder);
+    SeasonChain chain = ChainOf(found.reports, savedSha256);
+    chain.unread = found.skipped;
+    return chain;
 }
 
 namespace {

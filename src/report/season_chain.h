@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/folder_files.h"
 #include "report/season_page.h"
 #include "report/season_record.h"
 
@@ -55,6 +56,8 @@ struct SeasonChain {
     std::vector<std::string> pagesEdited;  // reports used whose page was edited around the record
     std::vector<UndoneSeason> undone;
     std::vector<UnusedReport> unused;
+    std::vector<SkippedFile> unread;  // files named like a report that the folder's reading
+                                      // left unread, with the reason
 
     // The number of the season that follows the chain's newest.
     int NextNumber() const { return seasons.empty() ? 1 : seasons.back().number + 1; }
@@ -66,15 +69,22 @@ struct FolderReport {
     PageRecord page;
 };
 
-// Every report of the folder (NAME.report.html and NAME.report.html.bak), by file name.
-std::vector<FolderReport> ReportsIn(const std::string& folder);
+// The reports of a folder as one reading within its budget found them (ReadFolderFiles): those
+// read, by file name, and the files named like a report that were not read, with the reason.
+struct FolderReports {
+    std::vector<FolderReport> reports;
+    std::vector<SkippedFile> skipped;
+};
+
+// Every report of the folder (NAME.report.html and NAME.report.html.bak).
+FolderReports ReportsIn(const std::string& folder);
 // Puts `report` among the folder's reports, in place of one of the same name.
 void PutReport(std::vector<FolderReport>& reports, FolderReport report);
 
 // The chain of the reports that ends with the season that saved the league of hash
 // `savedSha256`.
 SeasonChain ChainOf(const std::vector<FolderReport>& reports, const std::string& savedSha256);
-// The same of the reports in `folder`.
+// The same of the reports in `folder`, with the files it left unread.
 SeasonChain ChainEndingAt(const std::string& folder, const std::string& savedSha256);
 
 // The season that a league read continues, as a save numbers it.

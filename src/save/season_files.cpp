@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "data/file_replace.h"
 #include "data/utf8_path.h"
@@ -21,13 +22,15 @@ constexpr char kNoSeasonOfItsOwn[] = "書き込んだシーズンオフの記録
 SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
                                     const std::string& savedSha256) {
     const std::filesystem::path saved = PathFromUtf8(savedPath);
-    const std::string folder = saved.has_parent_path() ? Utf8FromPath(saved.parent_path()) : ".";
+    const std::string folderName =
+        saved.has_parent_path() ? Utf8FromPath(saved.parent_path()) : ".";
     OffSeasonLog& log = game.offSeasonLog;
     log.saved = {Utf8FromPath(saved.filename()), savedSha256};
     log.savedAt = CurrentSaveTime();
     // The seasons before this one, which its report carries: the history then survives the
     // report of the season before being replaced, as saving over the league read does.
-    std::vector<FolderReport> reports = ReportsIn(folder);
+    FolderReports folder = ReportsIn(folderName);
+    std::vector<FolderReport>& reports = folder.reports;
     const Continuation before = ContinuationOf(reports, log.read, log.readRoster);
     log.season = before.chain.NextNumber();
     log.continues = before.continues;
@@ -53,7 +56,9 @@ SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
             PutReport(reports, std::move(backup));
         }
         PutReport(reports, {reportName, RecordOfPage(report)});
-        const SeasonChain chain = ChainOf(reports, savedSha256);
+        SeasonChain chain = ChainOf(reports, savedSha256);
+        std::copy_if(folder.skipped.begin(), folder.skipped.end(), std::back_inserter(chain.unread),
+                     [&reportName](const SkippedFile& file) { return file.name != reportName; });
         written.history = chain.seasons.empty() ? FileReplaceResult{false, kNoSeasonOfItsOwn}
                                                 : ReplaceFileContents(HistoryPathFor(savedPath),
                                                                       LeagueHistoryHtml(chain),

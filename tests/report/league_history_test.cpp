@@ -49,7 +49,7 @@ struct HistoryFolder : ::testing::Test {
         teams[1].name = "球団" + std::to_string(saved);
         OffSeasonLog log = StartOffSeasonLog(teams, {readName, Hash(read)});
         const Continuation before =
-            ContinuationOf(ReportsIn(folder.path().string()), log.read, log.readRoster);
+            ContinuationOf(ReportsIn(folder.path().string()).reports, log.read, log.readRoster);
         log.saved = {"league.txt", Hash(saved)};
         log.season = before.chain.NextNumber();
         log.continues = before.continues;
@@ -97,6 +97,7 @@ TEST_F(HistoryFolder, ChainsTheSeasonsByTheLeaguesTheyReadAndSaved) {
     WriteReport("other league.txt.report.html", 1, 50, 51);
     WriteReport("first.txt.report.html.bak", 1, 9, 8);  // the report the first one replaced
     WriteBytes(folder / "notes.report.html", "<p>a page of the player's own</p>");
+    std::filesystem::create_directory(folder / "a folder.report.html");
 
     const SeasonChain chain = Chain(3);
     EXPECT_EQ(Names(chain),
@@ -107,6 +108,16 @@ TEST_F(HistoryFolder, ChainsTheSeasonsByTheLeaguesTheyReadAndSaved) {
     EXPECT_EQ(chain.unused[0].name, "first.txt.report.html.bak");
     EXPECT_EQ(chain.unused[1].name, "other league.txt.report.html");
     EXPECT_EQ(chain.unused[1].why, UnusedReport::Why::OtherLeague);
+    // Every file named like a report that the history did not use is named with the reason.
+    const std::string page = LeagueHistoryHtml(chain);
+    EXPECT_NE(
+        page.find("別のリーグか別の歴史のものなので使っていません: first.txt.report.html.bak、"
+                  "other league.txt.report.html"),
+        std::string::npos);
+    EXPECT_NE(
+        page.find("ファイル a folder.report.html は、ファイルではない（フォルダーやパイプなど）"
+                  "ため読んでいません。"),
+        std::string::npos);
     EXPECT_EQ(chain.NextNumber(), 4);
     EXPECT_EQ(Names(Chain(2)).size(), 2u);
     EXPECT_EQ(Names(Chain(51)), (std::vector<std::string>{"1 other league.txt.report.html"}));

@@ -1,0 +1,67 @@
+#include "data/folder_files.h"
+#include "data/folder_files_parts.h"
+
+#include <algorithm>
+
+namespace folder_files {
+
+bool NamedWith(std::string_view name, std::span<const std::string_view> suffixes) {
+    return std::any_of(suffixes.begin(), suffixes.end(), [name](std::string_view suffix) {
+        return name.size() > suffix.size() && name.ends_with(suffix);
+    });
+}
+
+void NewestFirst(std::vector<Entry>& entries) {
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.modified != b.modified ? a.modified > b.modified : a.name < b.name;
+    });
+}
+
+bool Reading::MayOpen(const std::string& name) {
+    if (opened_ == budget_.files) {
+        Skip(name, FileSkip::OverBudget);
+        return false;
+    }
+    ++opened_;
+    return true;
+}
+
+bool Reading::ReadBefore(const std::string& name, FileIdentity identity) {
+    const auto [first, isNew] = names_.emplace(identity, name);
+    if (!isNew) {
+        found_.skipped.push_back({name, FileSkip::SecondName, first->second});
+    }
+    return !isNew;
+}
+
+std::optional<std::uint64_t> Reading::Allowance(const std::string& name, std::uint64_t size) {
+    if (size > budget_.bytesPerFile) {
+        Skip(name, FileSkip::TooLarge);
+        return std::nullopt;
+    }
+    if (size > budget_.bytes - read_) {
+        Skip(name, FileSkip::OverBudget);
+        return std::nullopt;
+    }
+    // The file may have grown since: what is read is held to the budget as well.
+    return std::min(budget_.bytesPerFile, budget_.bytes - read_);
+}
+
+void Reading::Take(std::string name, std::string bytes, std::uint64_t allowance) {
+    if (bytes.size() > allowance) {
+        Skip(std::move(name),
+             bytes.size() > budget_.bytesPerFile ? FileSkip::TooLarge : FileSkip::OverBudget);
+        return;
+    }
+    read_ += bytes.size();
+    found_.files.push_back({std::move(name), std::move(bytes)});
+}
+
+FolderFiles Reading::Done() && {
+    const auto byName = [](const auto& a, const auto& b) { return a.name < b.name; };
+    std::sort(found_.files.begin(), found_.files.end(), byName);
+    std::sort(found_.skipped.begin(), found_.skipped.end(), byName);
+    return std::move(found_);
+}
+
+}  // namespace folder_files

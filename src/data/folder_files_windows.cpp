@@ -1,0 +1,105 @@
+#include "data/folder_files.h"
+#include "data/folder_files_parts.h"
+#include "data/utf8_path.h"
+
+// windows.h stays in this file: its macros and its `byte` would reach every includer.
+#include <windows.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using namespace folder_files;
+
+class Handle {
+  public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() {
+        if (valid()) {
+            CloseHandle(handle_);
+        }
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return handle_; }
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+  private:
+    HANDLE handle_;
+};
+
+// A link or another reparse point is opened itself, not followed, and is no file to read.
+void ReadEntry(const fs::path& folder, const std::string& name, Reading& reading) {
+    const Handle file(CreateFileW((folder / PathFromUtf8(name)).c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!file.valid() || !GetFileInformationByHandle(file.get(), &information)) {
+        reading.Skip(name, FileSkip::Unreadable);
+        return;
+    }
+    if (GetFileType(file.get()) != FILE_TYPE_DISK ||
+        (information.dwFileAttributes &
+         (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+        reading.Skip(name, FileSkip::NotAFile);
+        return;
+    }
+    const FileIdentity identity{
+        information.dwVolumeSerialNumber,
+        (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+    if (reading.ReadBefore(name, identity)) {
+        return;
+    }
+    const std::uint64_t size =
+        (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow;
+    const std::optional<std::uint64_t> allowance = reading.Allowance(name, size);
+    if (!allowance) {
+        return;
+    }
+    std::optional<std::string> bytes =
+        ReadUpTo(size, *allowance, [&file](char* data, std::size_t count) -> std::int64_t {
+            DWORD read = 0;
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
+            return ReadFile(file.get(), data, chunk, &read, nullptr) ? read : -1;
+        });
+    if (!bytes) {
+        reading.Skip(name, FileSkip::Unreadable);
+        return;
+    }
+    reading.Take(name, std::move(*bytes), *allowance);
+}
+
+}  // namespace
+
+FolderFiles ReadFolderFiles(const std::string& folder, std::span<const std::string_view> suffixes,
+                            const FolderBudget& budget) {
+    Reading reading(budget);
+    const fs::path path = PathFromUtf8(folder.empty() ? "." : folder);
+    std::vector<Entry> entries;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((path / L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return std::move(reading).Done();
+    }
+    do {
+        const std::string name = Utf8FromPath(fs::path(found.cFileName));
+        if (NamedWith(name, suffixes)) {
+            entries.push_back(
+                {name, static_cast<std::int64_t>(
+                           (std::uint64_t{found.ftLastWriteTime.dwHighDateTime} << 32) |
+                           found.ftLastWriteTime.dwLowDateTime)});
+        }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    NewestFirst(entries);
+    for (const Entry& entry : entries) {
+        if (reading.MayOpen(entry.name)) {
+            ReadEntry(path, entry.name, reading);
+        }
+    }
+    return std::move(reading).Done();
+}
