@@ -34,10 +34,15 @@ class HistoryWriter {
         page_ += "</p>\n";
         Break();
         page_ +=
-            "<nav><ul><li><a href=\"#fielders\">野手力の推移</a></li><li><a "
-            "href=\"#pitchers\">投手力の推移</a></li><li><a href=\"#ranks\">順位</a></li><li><a "
+            "<nav><ul><li><a href=\"#latest\">最新のシーズン</a></li><li><a "
+            "href=\"#fielders\">野手力の推移</a></li><li><a "
+            "href=\"#pitchers\">投手力の推移</a></li>"
+            "<li><a href=\"#rank-chart\">順位の推移</a></li><li><a "
+            "href=\"#ranks\">順位</a></li><li><a "
             "href=\"#seasons\">各年のシーズンオフ</a></li></ul></nav>\n";
+        Latest();
         Charts();
+        RankChart();
         Ranks();
         Seasons();
         EndPage(page_);
@@ -184,6 +189,60 @@ class HistoryWriter {
         return "最初の年";
     }
 
+    // What the newest off-season did to the commanded team, and every team's totals and ranks as
+    // it saved the league.
+    void Latest() {
+        const ChainedSeason& latest = chain_.seasons.back();
+        Heading(page_, 2, "最新のシーズン（" + SeasonTitle(latest.number) + "）", "latest");
+        SeasonTable(latest);
+        HtmlTable table(page_, {"チーム", "野手力", "野手力の順位", "投手力", "投手力の順位"});
+        const TeamRanks fielders = RanksOf(TotalsOf(newest_, &SeasonTeam::fielderAfter));
+        const TeamRanks pitchers = RanksOf(TotalsOf(newest_, &SeasonTeam::pitcherAfter));
+        for (int t = 1; t <= kTeamCount; ++t) {
+            const SeasonTeam& team = newest_.teams[t];
+            table.Row(t == newest_.userTeam)
+                .Text(team.name)
+                .Text(TotalsText(team.fielderBefore, team.fielderAfter))
+                .Text(std::to_string(fielders[t]) + "位")
+                .Text(TotalsText(team.pitcherBefore, team.pitcherAfter))
+                .Text(std::to_string(pitchers[t]) + "位");
+        }
+        table.End();
+    }
+
+    // Each team's rank by its fielders' and pitchers' totals together, season by season.
+    void RankChart() {
+        std::vector<std::string> axis = {"開始時"};
+        for (const ChainedSeason& season : chain_.seasons) {
+            axis.push_back(SeasonTitle(season.number));
+        }
+        const auto ranksOf = [](const SeasonRecord& record, bool after) {
+            OneBased<int, kTeamCount> totals;
+            for (int t = 1; t <= kTeamCount; ++t) {
+                const SeasonTeam& team = record.teams[t];
+                totals[t] = after ? team.fielderAfter + team.pitcherAfter
+                                  : team.fielderBefore + team.pitcherBefore;
+            }
+            return RanksOf(totals);
+        };
+        std::vector<TeamRanks> points = {ranksOf(chain_.seasons.front().record, false)};
+        for (const ChainedSeason& season : chain_.seasons) {
+            points.push_back(ranksOf(season.record, true));
+        }
+        std::vector<LineSeries> series;
+        for (int t = 1; t <= kTeamCount; ++t) {
+            LineSeries line{newest_.teams[t].name, {}, t == newest_.userTeam};
+            for (const TeamRanks& ranks : points) {
+                line.values.push_back(ranks[t]);
+            }
+            series.push_back(std::move(line));
+        }
+        Heading(page_, 2, "順位の推移", "rank-chart");
+        page_ +=
+            "<figure>\n" + LineChart("順位の推移", axis, series, LineScale::Ranks) + "</figure>\n";
+        Paragraph(page_, "野手力と投手力を合わせた合計の、12チームの中での順位です。");
+    }
+
     void Charts() {
         std::vector<std::string> axis = {"開始時"};
         for (const ChainedSeason& season : chain_.seasons) {
@@ -224,14 +283,14 @@ class HistoryWriter {
         if (!oneTeam) {
             table.Title("指揮したチーム");
         }
-        for (const ChainedSeason& season : chain_.seasons) {
-            const SeasonRecord& record = season.record;
+        for (auto season = chain_.seasons.rbegin(); season != chain_.seasons.rend(); ++season) {
+            const SeasonRecord& record = season->record;
             const SeasonTeam& team = record.teams[record.userTeam];
             const auto rank = [&record](int SeasonTeam::*field) {
                 return RanksOf(TotalsOf(record, field))[record.userTeam];
             };
             table.Row(record.userTeam == newest_.userTeam)
-                .Text(SeasonTitle(season.number))
+                .Text(SeasonTitle(season->number))
                 .Text(TotalsText(team.fielderBefore, team.fielderAfter))
                 .Text(RanksText(rank(&SeasonTeam::fielderBefore), rank(&SeasonTeam::fielderAfter)))
                 .Text(TotalsText(team.pitcherBefore, team.pitcherAfter))
@@ -255,30 +314,40 @@ class HistoryWriter {
                NameMarkup(reportName) + " ";
     }
 
-    // Each season a group of rows, one for each kind of event and one for its report.
+    // One season as a group of rows, one for each kind of event, its join and its reports.
+    void SeasonRows(HtmlTable& table, const ChainedSeason& season) const {
+        const SeasonRecord& record = season.record;
+        const SeasonEventsMarkup events = EventsMarkupOf(record);
+        const std::string saved = "（" + NameMarkup(JapaneseTimeText(record.savedAt)) + " 保存）";
+        std::string report;
+        for (const std::string& name : season.reports) {
+            report += (report.empty() ? "" : "、") + std::string("<a href=\"") + RelativeUrl(name) +
+                      "\">" + NameMarkup(name) + "</a>";
+        }
+        report = report.empty()
+                     ? "ページなし: " + CarrierText(season.carriedBy) + "に残っていた記録" + saved
+                     : report + saved;
+        table.Group().Row().Text(SeasonTitle(season.number), 6);
+        table.Text("入団した新人").Markup(events.rookies);
+        table.Row().Text("退団した選手").Markup(events.leavers);
+        table.Row().Text("トレード").Markup(events.trades);
+        table.Row().Text("キャンプで上げた能力").Markup(events.raises);
+        table.Row().Text("前の年とのつながり").Text(JoinText(record));
+        table.Row().Text("記録").Markup(report);
+    }
+
+    void SeasonTable(const ChainedSeason& season) {
+        HtmlTable table(page_, {"年", "", "指揮したチームのできごと"});
+        SeasonRows(table, season);
+        table.End();
+    }
+
+    // Every season, the latest first.
     void Seasons() {
         Heading(page_, 2, "各年のシーズンオフ", "seasons");
         HtmlTable table(page_, {"年", "", "指揮したチームのできごと"});
-        for (const ChainedSeason& season : chain_.seasons) {
-            const SeasonRecord& record = season.record;
-            const SeasonEventsMarkup events = EventsMarkupOf(record);
-            const std::string saved =
-                "（" + NameMarkup(JapaneseTimeText(record.savedAt)) + " 保存）";
-            std::string report;
-            for (const std::string& name : season.reports) {
-                report += (report.empty() ? "" : "、") + std::string("<a href=\"") +
-                          RelativeUrl(name) + "\">" + NameMarkup(name) + "</a>";
-            }
-            report = report.empty() ? "ページなし: " + CarrierText(season.carriedBy) +
-                                          "に残っていた記録" + saved
-                                    : report + saved;
-            table.Group().Row().Text(SeasonTitle(season.number), 6);
-            table.Text("入団した新人").Markup(events.rookies);
-            table.Row().Text("退団した選手").Markup(events.leavers);
-            table.Row().Text("トレード").Markup(events.trades);
-            table.Row().Text("キャンプで上げた能力").Markup(events.raises);
-            table.Row().Text("前の年とのつながり").Text(JoinText(record));
-            table.Row().Text("記録").Markup(report);
+        for (auto season = chain_.seasons.rbegin(); season != chain_.seasons.rend(); ++season) {
+            SeasonRows(table, *season);
         }
         table.End();
     }

@@ -12,6 +12,28 @@ constexpr char kHighlight[] = "#c2410c";
 constexpr char kPlain[] = "#7b8794";
 constexpr char kGrid[] = "#dde1e6";
 
+// The colours and dashes of the teams' lines: dark enough on white, none the highlight's, and
+// no two alike in grey.
+constexpr const char* kLineColours[] = {"#1f77b4", "#2ca02c", "#9467bd", "#8c564b",
+                                        "#e377c2", "#17becf", "#7f7f7f", "#bcbd22",
+                                        "#393b79", "#637939", "#843c39", "#d62728"};
+constexpr const char* kLineDashes[] = {"",         "8 3", "2 3",       "8 3 2 3",
+                                       "12 4",     "4 4", "1 2",       "8 2 2 2 2 2",
+                                       "16 4 4 4", "3 6", "10 2 10 6", "6 2 1 2"};
+
+// A text's width at the font size, near enough to keep labels apart: a full-width character
+// counts one em, any other byte that starts a character six tenths.
+double TextWidth(const std::string& text, double fontSize) {
+    double ems = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) != 0x80) {
+            ems += byte >= 0xE0 ? 1.0 : 0.6;
+        }
+    }
+    return ems * fontSize;
+}
+
 // A number for an SVG attribute: one decimal at most, a point whatever the locale.
 std::string Num(double value) {
     char digits[32];
@@ -164,7 +186,7 @@ std::string BeforeAfterChart(const std::vector<std::string>& labels,
 }
 
 std::string LineChart(const std::string& title, const std::vector<std::string>& axis,
-                      const std::vector<LineSeries>& series) {
+                      const std::vector<LineSeries>& series, LineScale lineScale) {
     constexpr int kWidth = 760;
     constexpr int kLeft = 48;
     constexpr int kRight = kWidth - 190;
@@ -183,7 +205,10 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
             any = true;
         }
     }
-    const Scale scale = ScaleFor(least, most, 6);
+    const bool ranks = lineScale == LineScale::Ranks;
+    const Scale scale = ranks
+                            ? Scale{1, static_cast<int>(std::max<std::size_t>(series.size(), 2)), 1}
+                            : ScaleFor(least, most, 6);
     const std::size_t points = axis.size();
     const auto xOf = [points](std::size_t i) {
         return points <= 1 ? (kLeft + kRight) / 2.0
@@ -191,24 +216,30 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
                                  static_cast<double>(i) * (kRight - kLeft - 20) /
                                      static_cast<double>(points - 1);
     };
-    const auto yOf = [&scale](int value) {
-        return kBottom - scale.Fraction(value) * (kBottom - kTop);
+    const auto yOf = [&scale, ranks](int value) {
+        const double fraction = scale.Fraction(value);
+        return kBottom - (ranks ? 1 - fraction : fraction) * (kBottom - kTop);
     };
 
     std::string svg = OpenSvg(kWidth, kHeight, title);
     for (int value = scale.low; value <= scale.high; value += scale.step) {
         svg += Line(kLeft, yOf(value), kRight, yOf(value), kGrid, 1);
-        svg += Text(kLeft - 6, yOf(value) + 4, std::to_string(value), "end", " font-size=\"11\"");
+        svg += Text(kLeft - 6, yOf(value) + 4, std::to_string(value) + (ranks ? "位" : ""), "end",
+                    " font-size=\"11\"");
     }
-    // Every axis label where they have room, else every second, third ...
+    // Every `every`-th point named, from the first, where the widest name fits between two; the
+    // last always, in place of a named point too near it.
+    constexpr double kAxisFont = 11;
+    double widest = 0;
+    for (const std::string& label : axis) {
+        widest = std::max(widest, TextWidth(label, kAxisFont));
+    }
+    const double spacing =
+        points <= 1 ? kRight - kLeft : (kRight - kLeft - 20.0) / static_cast<double>(points - 1);
     const std::size_t every =
-        points <= 1
-            ? 1
-            : std::max<std::size_t>(
-                  1, static_cast<std::size_t>(std::ceil(
-                         44.0 / ((kRight - kLeft - 20.0) / static_cast<double>(points - 1)))));
+        std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil((widest + 6) / spacing)));
     for (std::size_t i = 0; i < points; ++i) {
-        if (i % every == 0 || i + 1 == points) {
+        if ((i % every == 0 && points - 1 - i >= every) || i + 1 == points) {
             svg += Text(xOf(i), kBottom + 18, axis[i], "middle", " font-size=\"11\"");
         }
     }
@@ -236,13 +267,26 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
         label.y -= std::max(0.0, overflow);
     }
 
+    const auto colourOf = [&series](const LineSeries& line) -> std::string {
+        const auto index = static_cast<std::size_t>(&line - series.data());
+        return line.highlighted                  ? kHighlight
+               : index < std::size(kLineColours) ? kLineColours[index]
+                                                 : kPlain;
+    };
+    const auto dashOf = [&series](const LineSeries& line) -> std::string {
+        const auto index = static_cast<std::size_t>(&line - series.data());
+        const char* dash = index < std::size(kLineDashes) ? kLineDashes[index] : "";
+        return line.highlighted || *dash == '\0'
+                   ? ""
+                   : std::string(" stroke-dasharray=\"") + dash + "\"";
+    };
     // The plain lines first, so that the highlighted one is drawn over them.
     for (const bool highlighted : {false, true}) {
         for (const LineSeries& line : series) {
             if (line.highlighted != highlighted || line.values.empty()) {
                 continue;
             }
-            const std::string colour = highlighted ? kHighlight : kPlain;
+            const std::string colour = colourOf(line);
             std::string pointsText;
             for (std::size_t i = 0; i < line.values.size() && i < points; ++i) {
                 pointsText += (i == 0 ? "" : " ") + Num(xOf(i)) + "," + Num(yOf(line.values[i]));
@@ -253,7 +297,8 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
             }
             svg += "<g>" + Tip(line.name + " " + values) + "\n";
             svg += "<polyline points=\"" + pointsText + "\" fill=\"none\" stroke=\"" + colour +
-                   "\" stroke-width=\"" + (highlighted ? "3" : "1.5") + "\"/>\n";
+                   "\"" + dashOf(line) + " stroke-width=\"" + (highlighted ? "3" : "1.5") +
+                   "\"/>\n";
             if (highlighted) {
                 for (std::size_t i = 0; i < line.values.size() && i < points; ++i) {
                     svg += Circle(xOf(i), yOf(line.values[i]), 3.5, colour, colour);
@@ -267,10 +312,14 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
         if (std::abs(label.y - 4 - label.end) > 2) {
             svg += Line(xOf(points - 1) + 4, label.end, kRight + 6, label.y - 4, kGrid, 1);
         }
-        svg += Text(kRight + 8, label.y, label.line->name, "start",
-                    label.line->highlighted
-                        ? std::string(" font-weight=\"bold\" fill=\"") + kHighlight + "\""
-                        : std::string(" fill=\"#52606d\""));
+        // A sample of the line's dash before its name, so the name tells which line it is.
+        svg += "<line x1=\"" + Num(kRight + 8) + "\" y1=\"" + Num(label.y - 4) + "\" x2=\"" +
+               Num(kRight + 30) + "\" y2=\"" + Num(label.y - 4) + "\" stroke=\"" +
+               colourOf(*label.line) + "\"" + dashOf(*label.line) + " stroke-width=\"" +
+               (label.line->highlighted ? "3" : "2") + "\"/>\n";
+        svg += Text(kRight + 34, label.y, label.line->name, "start",
+                    std::string(label.line->highlighted ? " font-weight=\"bold\"" : "") +
+                        " fill=\"" + colourOf(*label.line) + "\"");
     }
     return svg + "</svg>\n";
 }

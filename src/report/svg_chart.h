@@ -25,7 +25,15 @@ struct LineSeries {
     bool highlighted = false;
 };
 
-// One line per series over the points named by `axis`, each named at its end; `title` names the
-// chart for those who cannot see it.
+enum class LineScale {
+    Values,  // the values' range in round steps, the highest at the top
+    Ranks,   // ranks 1 to 12, the first at the top
+};
+
+// One line per series over the points named by `axis`, each named at its end in its colour;
+// `title` names the chart for those who cannot see it. Each of the first twelve series has a
+// colour and a dash of its own, so that the lines are told apart printed in grey too; the
+// highlighted one is drawn solid and thick over the others, with a mark at each point. The axis
+// names as many points as have room, never two over each other.
 std::string LineChart(const std::string& title, const std::vector<std::string>& axis,
-                      const std::vector<LineSeries>& series);
+                      const std::vector<LineSeries>& series, LineScale scale = LineScale::Values);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iterator>
 #include <regex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "report/league_history.h"
 #include "report/off_season_report.h"
 #include "report/roster_match.h"
+#include "report/svg_chart.h"
 #include "tool_runner.h"
 #include "uniform_league.h"
 
@@ -205,17 +207,32 @@ TEST_F(HistoryFolder, ThePageLinksEverySeasonAndDrawsEveryTeam) {
     const std::string page = LeagueHistoryHtml(Chain(2));
     EXPECT_NE(page.find("<a href=\"%E7%AC%AC1%E5%B9%B4%20%231.report.html\">"), std::string::npos);
     EXPECT_NE(page.find("<a href=\"second.txt.report.html\">"), std::string::npos);
-    // Two charts, a line for each team, the commanded one (team 6) drawn last over the others.
-    const std::regex line("<polyline points=\"([^\"]*)\"[^>]*stroke-width=\"([0-9.]+)\"");
+    // Three charts (fielders, pitchers, ranks), a line for each team, the commanded one (team
+    // 6) drawn last over the others; each rival in a colour and a dash of its own, so that the
+    // lines are told apart in colour and printed in grey.
+    const std::regex line(
+        "<polyline points=\"([^\"]*)\" fill=\"none\" stroke=\"(#[0-9a-f]+)\""
+        "( stroke-dasharray=\"[0-9 ]+\")? stroke-width=\"([0-9.]+)\"");
     std::vector<std::string> widths;
+    std::set<std::string> colours;
+    std::set<std::string> dashes;
     for (auto match = std::sregex_iterator(page.begin(), page.end(), line);
          match != std::sregex_iterator(); ++match) {
-        widths.push_back((*match)[2]);
+        widths.push_back((*match)[4]);
+        if (widths.size() < kTeamCount) {
+            colours.insert((*match)[2]);
+            dashes.insert((*match)[3]);
+        }
         EXPECT_EQ(std::count((*match)[1].first, (*match)[1].second, ','), 3) << "3 points";
     }
-    ASSERT_EQ(widths.size(), 2u * kTeamCount);
-    EXPECT_EQ(widths[kTeamCount - 1], "3");
-    EXPECT_EQ(std::count(widths.begin(), widths.end(), "3"), 2);
+    ASSERT_EQ(widths.size(), 3u * kTeamCount);
+    for (const std::size_t last : {kTeamCount - 1, 2 * kTeamCount - 1, 3 * kTeamCount - 1}) {
+        EXPECT_EQ(widths[last], "3");
+    }
+    EXPECT_EQ(std::count(widths.begin(), widths.end(), "3"), 3);
+    EXPECT_EQ(colours.size(), kTeamCount - 1u);
+    EXPECT_EQ(dashes.size(), kTeamCount - 1u);
+    EXPECT_NE(page.find(">12位</text>"), std::string::npos);  // the rank chart's lowest rank
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_EQ(page.find("class=\"break\""), std::string::npos);
 }
@@ -246,8 +263,14 @@ TEST_F(HistoryFolder, ReportsSavedOverOneNameKeepEverySeason) {
     EXPECT_EQ(
         std::distance(std::sregex_iterator(page.begin(), page.end(), note), std::sregex_iterator()),
         9);
-    EXPECT_EQ(page.find("<a href=\"league.txt.report.html\">"),
-              page.rfind("<a href=\"league.txt.report.html\">"));  // one link, to the newest
+    // Links to the newest only: in the latest season first, and in the seasons, the latest first.
+    const std::regex link("<a href=\"league.txt.report.html\">");
+    EXPECT_EQ(
+        std::distance(std::sregex_iterator(page.begin(), page.end(), link), std::sregex_iterator()),
+        2);
+    const std::string seasons = page.substr(page.find("id=\"seasons\""));
+    EXPECT_LT(seasons.find(">10年目<"), seasons.find(">9年目<"));
+    EXPECT_LT(seasons.find(">2年目<"), seasons.find(">1年目<"));
     EXPECT_EQ(page.find("class=\"break\""), std::string::npos);
 }
 
@@ -357,4 +380,42 @@ TEST_F(HistoryFolder, AHistoryAtTheMostSeasonsBeginsAnew) {
     EXPECT_EQ(chain.seasons.back().record.joined.how, SeasonJoin::How::TooMany);
     EXPECT_NE(LeagueHistoryHtml(chain).find("歴史が 100000 シーズンに達したため、新しい歴史を"),
               std::string::npos);
+}
+
+// The axis of the seasons names points far enough apart that no two names meet, at any number of
+// seasons and any width of number, and always names the last.
+TEST(LineChart, YearLabelsNeverMeet) {
+    for (const int seasons : {1, 7, 40, 200, 1000}) {
+        for (const int first : {1, 99990}) {
+            std::vector<std::string> axis = {"開始時"};
+            for (int k = first; k < first + seasons; ++k) {
+                axis.push_back(std::to_string(k) + "年目");
+            }
+            const std::string svg =
+                LineChart("野手力の推移", axis, {{"球団", std::vector<int>(axis.size(), 5)}});
+            // Each name's middle and its width: a full-width character an em of 11 px, a digit
+            // at most 0.6 em in a sans-serif font.
+            const std::regex label(
+                "<text x=\"([0-9.]+)\" y=\"246\" text-anchor=\"middle\" "
+                "font-size=\"11\">([^<]*)</text>");
+            std::vector<std::pair<double, std::string>> labels;
+            for (auto match = std::sregex_iterator(svg.begin(), svg.end(), label);
+                 match != std::sregex_iterator(); ++match) {
+                labels.emplace_back(std::stod((*match)[1]), (*match)[2]);
+            }
+            ASSERT_FALSE(labels.empty());
+            EXPECT_EQ(labels.back().second, axis.back()) << seasons;
+            const auto width = [](const std::string& text) {
+                const std::size_t digits = std::count_if(
+                    text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+                return 11 * (0.6 * static_cast<double>(digits) +
+                             static_cast<double>(text.size() - digits) / 3);
+            };
+            for (std::size_t i = 1; i < labels.size(); ++i) {
+                EXPECT_GE(labels[i].first - labels[i - 1].first,
+                          (width(labels[i].second) + width(labels[i - 1].second)) / 2)
+                    << seasons << " " << labels[i - 1].second << " " << labels[i].second;
+            }
+        }
+    }
 }
