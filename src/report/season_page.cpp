@@ -45,10 +45,19 @@ RecordSpan RecordIn(std::string_view page) {
     return end == std::string_view::npos ? RecordSpan{} : RecordSpan{json, end - json};
 }
 
-// The seal that belongs at `at`: the hash of the page with the seal's digits zeroed.
-std::string SealOf(std::string page, std::size_t at) {
-    page.replace(at, kDigits, kZeros);
-    return Sha256Hex(page);
+// The seal that belongs at `at`, before the record: the hash of the page with the seal's digits
+// zeroed and the record's text `record` left out, which the record's own seal covers, so that
+// each byte is hashed once.
+std::string SealOf(std::string_view page, std::size_t at, RecordSpan record) {
+    std::string outside(page.substr(0, record.at));
+    if (record.at < page.size()) {
+        outside.append(page.substr(record.at + record.size));
+    }
+    if (at + kDigits > record.at) {
+        return {};  // a seal inside or after the record seals nothing
+    }
+    outside.replace(at, kDigits, kZeros);
+    return Sha256Hex(outside);
 }
 
 }  // namespace
@@ -70,7 +79,8 @@ void SealPage(std::string& page) {
     }
     const std::size_t at = SealAt(page);
     if (at != std::string::npos) {
-        page.replace(at, kDigits, SealOf(page, at));
+        page.replace(at, kDigits,
+                     SealOf(page, at, recordSeal != std::string::npos ? record : RecordSpan{}));
     }
 }
 
@@ -96,10 +106,13 @@ PageRecord RecordOfPage(std::string_view page) {
         return at != std::string_view::npos && page.substr(at, kDigits) == expected &&
                page.substr(at + kDigits, 2) == "\">";
     };
-    const bool pageSealed =
-        seal != std::string_view::npos && sealed(seal, SealOf(std::string(page), seal));
-    // Reports of before the record had a seal of its own are known by the page's alone.
+    // Reports of before the record had a seal of its own are known by the page's alone, which
+    // covers the record too.
     const std::size_t recordSeal = SealAt(page, kRecordSealStart);
+    const bool pageSealed =
+        seal != std::string_view::npos &&
+        sealed(seal,
+               SealOf(page, seal, recordSeal != std::string_view::npos ? span : RecordSpan{}));
     const bool recordSealed =
         recordSeal == std::string_view::npos ? pageSealed : sealed(recordSeal, Sha256Hex(json));
     found.state = !recordSealed ? PageRecord::State::Altered
