@@ -32,6 +32,8 @@ SeasonRecord SeasonOf(int season, int events) {
     record.season = season;
     record.read = {"league.txt", Sha256Hex(std::to_string(season - 1))};
     record.saved = {"league.txt", Sha256Hex(std::to_string(season))};
+    record.continues = season > 1 ? record.read.sha256 : "";
+    record.joined.how = season > 1 ? SeasonJoin::How::SameFile : SeasonJoin::How::First;
     record.savedAt = {1740000000, 9 * 60};
     for (int t = 1; t <= kTeamCount; ++t) {
         record.teams[t] = {TestTeamName(t), 300 + t, 310 + t, 250 - t, 255 - t};
@@ -69,6 +71,7 @@ std::string ReportOfDeepestValues() {
 std::string ReportOfLargestRecord() {
     constexpr int kSeasons = static_cast<int>(kMostEarlierSeasons);
     SeasonRecord record = SeasonOf(kSeasons + 1, kMostEvents);
+    record.roster = RosterOf(UniformLeague());
     for (int season = 1; season <= kSeasons; ++season) {
         record.earlier.push_back(SeasonOf(season, season > kSeasons - 100 ? 8 : 2));
     }
