@@ -91,6 +91,8 @@ class HistoryWriter {
                  unused(UnusedReport::Why::Edited));
         AddNames(note, "次のファイルは、この記録として読めないため使えません: ",
                  unused(UnusedReport::Why::Unreadable));
+        AddNames(note, "次のファイルは、シーズンオフの記録がないページなので使っていません: ",
+                 unused(UnusedReport::Why::NoRecord));
         AddNames(note, "次の記録は、別のリーグか別の歴史のものなので使っていません: ",
                  unused(UnusedReport::Why::OtherLeague));
         AddNames(note,

@@ -141,6 +141,7 @@ void NameUnused(const std::vector<FolderReport>& reports, SeasonChain& chain) {
                 chain.unused.push_back({report.name, UnusedReport::Why::Unreadable});
                 break;
             case PageRecord::State::None:
+                chain.unused.push_back({report.name, UnusedReport::Why::NoRecord});
                 break;
             case PageRecord::State::Valid:
             case PageRecord::State::PageEdited: {

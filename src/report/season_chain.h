@@ -40,6 +40,7 @@ struct UnusedReport {
     enum class Why {
         Edited,       // its record was changed after the save
         Unreadable,   // a record that is not as this program writes it
+        NoRecord,     // a page without a season's record: not a report of this program
         OtherLeague,  // a season of another league or another history
     };
     std::string name;

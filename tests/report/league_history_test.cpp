@@ -106,10 +106,12 @@ TEST_F(HistoryFolder, ChainsTheSeasonsByTheLeaguesTheyReadAndSaved) {
               (std::vector<std::string>{"1 first.txt.report.html", "2 renamed later.report.html",
                                         "3 third.txt.report.html"}));
     EXPECT_FALSE(chain.broken);
-    ASSERT_EQ(chain.unused.size(), 2u);
+    ASSERT_EQ(chain.unused.size(), 3u);
     EXPECT_EQ(chain.unused[0].name, "first.txt.report.html.bak");
-    EXPECT_EQ(chain.unused[1].name, "other league.txt.report.html");
-    EXPECT_EQ(chain.unused[1].why, UnusedReport::Why::OtherLeague);
+    EXPECT_EQ(chain.unused[1].name, "notes.report.html");
+    EXPECT_EQ(chain.unused[1].why, UnusedReport::Why::NoRecord);
+    EXPECT_EQ(chain.unused[2].name, "other league.txt.report.html");
+    EXPECT_EQ(chain.unused[2].why, UnusedReport::Why::OtherLeague);
     // Every file named like a report that the history did not use is named with the reason.
     const std::string page = LeagueHistoryHtml(chain);
     EXPECT_NE(
