@@ -39,7 +39,11 @@ void ReadEntry(const fs::path& folder, const std::string& name, Reading& reading
                                   OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     BY_HANDLE_FILE_INFORMATION information{};
     if (!file.valid() || !GetFileInformationByHandle(file.get(), &information)) {
-        reading.Skip(name, FileSkip::Unreadable);
+        // A folder is not opened as a file at all.
+        const DWORD attributes = GetFileAttributesW((folder / PathFromUtf8(name)).c_str());
+        const bool isFolder =
+            attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        reading.Skip(name, isFolder ? FileSkip::NotAFile : FileSkip::Unreadable);
         return;
     }
     if (GetFileType(file.get()) != FILE_TYPE_DISK ||

@@ -50,8 +50,9 @@ struct FolderFilesTest : ::testing::Test {
     ScratchFolder scratch;
     // Each file written a second after the one before, so that the newest is known.
     void Write(const std::string& name, const std::string& bytes) {
-        WriteBytes(scratch / name, bytes);
-        fs::last_write_time(scratch / name, written_ += std::chrono::seconds(1));
+        const fs::path path = scratch.path() / PathFromUtf8(name);
+        WriteBytes(path, bytes);
+        fs::last_write_time(path, written_ += std::chrono::seconds(1));
     }
     fs::file_time_type written_ = fs::file_time_type::clock::now() - std::chrono::hours(1);
 };
