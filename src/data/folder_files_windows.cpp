@@ -52,29 +52,15 @@ void ReadEntry(const fs::path& folder, const std::string& name, Reading& reading
         reading.Skip(name, FileSkip::NotAFile);
         return;
     }
-    const FileIdentity identity{
-        information.dwVolumeSerialNumber,
-        (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
-    if (reading.ReadBefore(name, identity)) {
-        return;
-    }
-    const std::uint64_t size =
-        (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow;
-    const std::optional<std::uint64_t> allowance = reading.Allowance(name, size);
-    if (!allowance) {
-        return;
-    }
-    std::optional<std::string> bytes =
-        ReadUpTo(size, *allowance, [&file](char* data, std::size_t count) -> std::int64_t {
-            DWORD read = 0;
-            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
-            return ReadFile(file.get(), data, chunk, &read, nullptr) ? read : -1;
-        });
-    if (!bytes) {
-        reading.Skip(name, FileSkip::Unreadable);
-        return;
-    }
-    reading.Take(name, std::move(*bytes), *allowance);
+    reading.Read(name,
+                 {information.dwVolumeSerialNumber,
+                  (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow},
+                 (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
+                 [&file](char* data, std::size_t count) -> std::int64_t {
+                     DWORD read = 0;
+                     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
+                     return ReadFile(file.get(), data, chunk, &read, nullptr) ? read : -1;
+                 });
 }
 
 }  // namespace
