@@ -1,6 +1,6 @@
 #pragma once
 
-// What a save leaves beside the league besides the league itself: the report of the off-season
+// The save of the league and what it leaves beside the league: the report of the off-season
 // (NAME.report.html, its old one kept as NAME.report.html.bak), which carries the seasons before
 // it, and the history of the league (NAME.history.html, made from the folder's reports, so
 // written again with no backup).
