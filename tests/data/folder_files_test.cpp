@@ -142,15 +142,17 @@ TEST_F(FolderFilesTest, OnlyFilesAreRead) {
     fs::create_symlink("/dev/zero", scratch / "device.report.html");
     fs::create_symlink("league.txt.report.html", scratch / "own link.report.html");
     fs::create_symlink("missing", scratch / "dangling.report.html");
-    EXPECT_EQ(Read(scratch.path()),
-              (std::map<std::string, std::string>{
-                  {"dangling.report.html", ":unreadable"},
-                  {"device.report.html", ":not a file"},
-                  {"league.txt.report.html", ":second name of own link.report.html"},
-                  {"own link.report.html", "=report"},
-                  {"pipe.report.html", ":not a file"},
-                  {"to pipe.report.html", ":not a file"},
-              }));
+    alarm(10);  // a reading that waits on the pipe ends the test instead of holding it
+    const std::map<std::string, std::string> found = Read(scratch.path());
+    alarm(0);
+    EXPECT_EQ(found, (std::map<std::string, std::string>{
+                         {"dangling.report.html", ":unreadable"},
+                         {"device.report.html", ":not a file"},
+                         {"league.txt.report.html", ":second name of own link.report.html"},
+                         {"own link.report.html", "=report"},
+                         {"pipe.report.html", ":not a file"},
+                         {"to pipe.report.html", ":not a file"},
+                     }));
 }
 
 // In a folder others may write to, sticky or not, another user's file or link is not read, the
