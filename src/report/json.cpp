@@ -108,8 +108,8 @@ class Parser {
         }
     }
 
-    // Sorted once the object is read, so that a hostile object of many keys costs no more than
-    // its size.
+    // Each key once, by one sort of the keys once the object is read rather than a comparison
+    // of every key with every key before it.
     static bool EachKeyOnce(const std::vector<std::string>& keys) {
         std::vector<std::string_view> sorted(keys.begin(), keys.end());
         std::sort(sorted.begin(), sorted.end());
