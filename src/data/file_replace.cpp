@@ -36,9 +36,23 @@ std::string UniqueName(const std::string& fileName, const char* suffix) {
     return HiddenNamePrefix(fileName) + "-" + Hex(drawn) + suffix;
 }
 
+std::string LockOfAnother(const std::string& computer) {
+    return "ほかのコンピューター（" + computer +
+           "）のプログラムが同じファイルを保存しているところか、そこでの保存が途中で終わったため"
+           "、保存に使う隠しファイル（.kelvoro-save-）が残っています。そのコンピューターでの保存"
+           "が終わっているなら、その隠しファイルを消してから、もう一度保存してください。";
+}
+
 std::string UnexpectedFailure(const std::string& systemDetail) {
     return "思いがけないエラーのため、保存できませんでした（システムの報告: " + systemDetail +
            "）。";
 }
 
 }  // namespace file_replace
+
+FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes,
+                                      FileReplaceOptions options) {
+    const SaveLock lock(path);
+    return lock.held() ? ReplaceFileContents(lock, path, bytes, options)
+                       : file_replace::Failed(lock.reason());
+}

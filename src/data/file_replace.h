@@ -2,6 +2,7 @@
 
 // Replacing a file's whole contents in one atomic, durable step, as a careful editor saves.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,14 +29,46 @@ struct FileReplaceResult {
 //   program holds open without letting it be replaced are refused (one held for a moment, as a
 //   reader holds it, is waited for up to a second); the file keeps its hidden, system and archive
 //   attributes.
-// - Saves of one file take turns, whichever programs make them: each holds a lock on a hidden file
-//   beside it (".kelvoro-save-", a hash of the name, ".lock") from start to end, and waits a few
-//   seconds for another save to end before it gives up, saying so. It prepares the new contents
-//   and the backup under hidden names of its own (the same beginning, a random part, ".new" or
-//   ".old"); what a killed save left under them goes with the next save of that name.
-// - In a folder that every user may write to and only owners may remove from (as /tmp), a link
-//   is followed only when it is the process's or the folder owner's, and another user's file is
-//   never used, removed or replaced: under NAME.bak or the lock's name it refuses the save.
+// - Saves of one file take turns, whichever programs make them: each holds the file's SaveLock
+//   from start to end. It prepares the new contents and the backup under hidden names of its own
+//   (".kelvoro-save-", a hash of the name, a random part, ".new" or ".old"); what a killed save
+//   left under them goes with the next save of that name.
+// - In a folder that other users may write to (as /tmp, sticky or not), a link is followed only
+//   when it is the process's or the folder owner's, and another user's file is never used,
+//   removed or replaced, by the superuser neither: under NAME, NAME.bak or the lock's name it
+//   refuses the save.
 // The reason never names a file: the caller names the one the player chose.
 FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes,
                                       FileReplaceOptions options = {});
+
+// A save's turn at a file: while one is held, no other save of the file (in any program) runs.
+// It is a lock on a hidden file beside the file a path leads to (".kelvoro-save-", a hash of the
+// name, ".lock"): a `flock` on Linux, or where the file system has none, the file itself, made
+// only when it is not there and holding its maker's process and computer (one left by a process
+// of this computer that is gone is removed); on Windows the file held open unshared. Taking it
+// waits a few seconds for another save to end before it gives up, saying so. Several files
+// written as one save (the league, and its report and history beside it) are written under the
+// league's one lock, so that no other save of the league comes between them.
+class SaveLock {
+  public:
+    // Takes the turn at the file `path` (UTF-8) leads to.
+    explicit SaveLock(const std::string& path);
+    ~SaveLock();
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+    // "" while the turn is held, else why it was not had, in plain words.
+    const std::string& reason() const;
+    bool held() const { return reason().empty(); }
+
+    struct State;  // the system's own: the lock and what it was taken for
+
+  private:
+    std::unique_ptr<State> state_;
+    friend FileReplaceResult ReplaceFileContents(const SaveLock&, const std::string&,
+                                                 std::string_view, FileReplaceOptions);
+};
+
+// Replaces the file as above under the turn `lock` holds, which must be the turn at `path`.
+FileReplaceResult ReplaceFileContents(const SaveLock& lock, const std::string& path,
+                                      std::string_view bytes, FileReplaceOptions options = {});

@@ -36,6 +36,9 @@ inline constexpr char kInUse[] = "ほかのプログラムがこのファイル�
 inline constexpr char kBusy[] =
     "ほかのプログラムが同じファイルを保存しているところです。少し待ってから、もう一度保存してくだ"
     "さい。";
+// Where the file system has no locks, a lock file another computer's save made and has not
+// removed: a save there, or one that ended there without removing it.
+std::string LockOfAnother(const std::string& computer);
 inline constexpr char kHiddenNameTaken[] =
     "保存に使う隠しファイル（.kelvoro-save-）の名前が、ほかのファイルかフォルダーでふさがれていま"
     "す。";

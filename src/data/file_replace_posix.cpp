@@ -1,6 +1,7 @@
 #include "data/file_replace.h"
 #include "data/file_replace_parts.h"
 #include "data/posix_descriptor.h"
+#include "data/shared_folder_posix.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,12 +10,16 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <thread>
 
@@ -93,13 +98,9 @@ struct Folder {
     std::string path;
     struct stat status {};
 
-    // Every user may add names and only owners may remove them, as in /tmp. The kernel follows a
-    // link there only when it belongs to the follower or to the folder's owner; a save treats
-    // every name it uses there alike, so another user's name is neither followed nor reused.
-    bool BelongsToAnother(const struct stat& entry) const {
-        const bool shared = (status.st_mode & S_ISVTX) != 0 && (status.st_mode & S_IWOTH) != 0;
-        return shared && entry.st_uid != geteuid() && entry.st_uid != status.st_uid;
-    }
+    // The shared folder's rule (data/shared_folder_posix.h): another user's name is neither
+    // followed nor used.
+    bool BelongsToAnother(const struct stat& entry) const { return IsAnotherUsers(status, entry); }
     // In a sticky folder a name is replaced only by its owner, the folder's or the superuser.
     bool MayReplace(const struct stat& entry) const {
         const uid_t self = geteuid();
@@ -166,45 +167,67 @@ std::string FindTarget(const std::string& chosen, Target& target) {
     return kLinkLoop;
 }
 
-// The lock that saves of one name take turns by: an advisory lock on a hidden file of the folder
-// (LockName), held from the start of a save to its end. The system lets it go when the process
-// ends, however it ends, so whatever a save of that name left under its hidden names is stale
-// once the lock is held. The holder removes the file before it lets go; a save that was waiting
-// on the removed file then finds the name gone or leading to another file, and tries again.
-class SaveLock {
+int WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// The lock that saves of one name take turns by, on a hidden file of the folder (LockName), held
+// from the start of a save to its end.
+// - Where the file system has locks, a `flock` on that file, which the system lets go when the
+//   process ends, however it ends. The holder removes the file before it lets go; a save that
+//   was waiting on the removed file then finds the name gone or leading to another file, and
+//   tries again.
+// - Where it has none (some network file systems), the file itself: made only where there is
+//   none, holding its maker's process and computer, and removed by its maker at the end. One
+//   made by a process of this computer that is gone is removed by the next save.
+// Once it is held, whatever a save of that name left under its hidden names is stale.
+class LockFile {
   public:
-    SaveLock() = default;
-    SaveLock(const SaveLock&) = delete;
-    SaveLock& operator=(const SaveLock&) = delete;
-    ~SaveLock() { Release(); }
+    LockFile() = default;
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+    ~LockFile() { Release(); }
 
     // "" once held, else why not: another save holds it for longer than a save takes, or another
-    // user's file stands in its place. A file system without locks is saved to without one.
+    // user's file stands in its place.
     std::string Take(const Folder& folder, const std::string& fileName) {
         const std::string path = folder.Join(LockName(fileName));
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(kLockPatienceMilliseconds);
         for (;;) {
             Release();
-            if (const std::string reason = Open(folder, path); !reason.empty()) {
+            bool made = false;
+            if (const std::string reason = Open(folder, path, made); !reason.empty()) {
                 return reason;
             }
-            if (flock(file_.get(), LOCK_EX | LOCK_NB) != 0) {
-                if (errno != EWOULDBLOCK && errno != EINTR) {
-                    path_ = path;  // no locks here: the file is only removed again
-                    return "";
+            // Waits on the file opened: its holder may remove it meanwhile.
+            while (flock(file_.get(), LOCK_EX | LOCK_NB) != 0) {
+                const int error = errno;
+                if (error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS) {
+                    return TakeWithoutLocks(folder, fileName, path, made, deadline);
+                }
+                if (error != EWOULDBLOCK && error != EINTR) {
+                    file_.Reset();
+                    return Reason(Step::write, error);
                 }
                 if (std::chrono::steady_clock::now() >= deadline) {
                     file_.Reset();
                     return kBusy;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                continue;
             }
-            struct stat locked {};
-            struct stat named {};
-            if (fstat(file_.get(), &locked) == 0 && lstat(path.c_str(), &named) == 0 &&
-                locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
+            if (StillNamed(path)) {
                 path_ = path;
                 return "";
             }
@@ -212,29 +235,50 @@ class SaveLock {
     }
 
     void Release() {
-        if (!path_.empty()) {
+        // Without locks the name is the lock: it is removed only while it is still this one.
+        if (!path_.empty() && (!withoutLocks_ || StillNamed(path_))) {
             unlink(path_.c_str());
-            path_.clear();
         }
+        path_.clear();
+        withoutLocks_ = false;
         file_.Reset();
     }
 
   private:
-    // Opens the lock file, creating it when there is none; a file of another user's is not used.
-    std::string Open(const Folder& folder, const std::string& path) {
+    // Opens the lock file, making it when there is none (`made` then says so); a file of another
+    // user's is not used.
+    std::string Open(const Folder& folder, const std::string& path, bool& made) {
         const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-        file_.Reset(open(path.c_str(), O_RDWR | O_CREAT | flags, 0666));
-        const int error = errno;
-        if (!file_.valid()) {
+        int error = 0;
+        // A lock file removed by its holder between the two opens is made again.
+        for (int tries = 0; tries < kUniqueNameTries; ++tries) {
+            file_.Reset(open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | flags, 0666));
+            made = file_.valid();
+            if (made || errno != EEXIST) {
+                error = errno;
+                break;
+            }
+            file_.Reset(open(path.c_str(), O_RDWR | flags));
             // Another user's file may still be opened for reading, to be told apart.
-            file_.Reset(open(path.c_str(), O_RDONLY | flags));
+            if (!file_.valid() && (errno == EACCES || errno == EPERM)) {
+                file_.Reset(open(path.c_str(), O_RDONLY | flags));
+            }
+            error = errno;
+            if (file_.valid() || error != ENOENT) {
+                break;
+            }
         }
         struct stat status {};
         if (!file_.valid()) {
-            if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-                return folder.BelongsToAnother(status) ? kOthersHiddenFile : kHiddenNameTaken;
+            if (lstat(path.c_str(), &status) != 0) {
+                return Reason(Step::write, error);
             }
-            return Reason(Step::write, error);
+            // Another user's file of any mode is in the way, whether or not it may be opened.
+            if (folder.BelongsToAnother(status) ||
+                ((error == EACCES || error == EPERM) && status.st_uid != geteuid())) {
+                return kOthersHiddenFile;
+            }
+            return S_ISLNK(status.st_mode) ? kHiddenNameTaken : Reason(Step::write, error);
         }
         if (fstat(file_.get(), &status) != 0) {
             return Reason(Step::write, errno);
@@ -245,8 +289,104 @@ class SaveLock {
         return S_ISREG(status.st_mode) ? "" : kHiddenNameTaken;
     }
 
+    // Whether the lock's name still leads to the file held open.
+    bool StillNamed(const std::string& path) const {
+        struct stat held {};
+        struct stat named {};
+        return fstat(file_.get(), &held) == 0 && lstat(path.c_str(), &named) == 0 &&
+               held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    }
+
+    // The lock where the file system has no `flock`: the lock file made by this save is held; one
+    // made by another is waited on, or removed when its maker is a process of this computer that
+    // is gone.
+    std::string TakeWithoutLocks(const Folder& folder, const std::string& fileName,
+                                 const std::string& path, bool made,
+                                 std::chrono::steady_clock::time_point deadline) {
+        for (;;) {
+            if (made) {
+                const std::string holder = Holder(getpid());
+                if (const int error = WriteAll(file_.get(), holder.data(), holder.size())) {
+                    file_.Reset();
+                    unlink(path.c_str());
+                    return Reason(Step::write, error);
+                }
+                path_ = path;
+                withoutLocks_ = true;
+                return "";
+            }
+            if (LeftByAProcessGone()) {
+                RemoveStale(folder, fileName, path);
+            } else if (std::chrono::steady_clock::now() >= deadline) {
+                const std::string computer = HeldOnComputer();
+                file_.Reset();
+                return computer.empty() || computer == ThisComputer() ? kBusy
+                                                                      : LockOfAnother(computer);
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            if (const std::string reason = Open(folder, path, made); !reason.empty()) {
+                return reason;
+            }
+        }
+    }
+
+    static std::string ThisComputer() {
+        std::array<char, 256> name{};
+        return gethostname(name.data(), name.size() - 1) == 0 ? name.data() : "";
+    }
+    // What the lock file made without locks holds: "PROCESS COMPUTER".
+    static std::string Holder(pid_t process) {
+        return std::to_string(process) + " " + ThisComputer();
+    }
+    std::string Contents() const {
+        std::array<char, 300> bytes{};
+        const ssize_t n = pread(file_.get(), bytes.data(), bytes.size() - 1, 0);
+        return n > 0 ? std::string(bytes.data(), static_cast<std::size_t>(n)) : "";
+    }
+    // The computer named in the lock file, with only the letters a computer's name is made of,
+    // since anybody may have written the file.
+    std::string HeldOnComputer() const {
+        const std::string holder = Contents();
+        const std::size_t space = holder.find(' ');
+        std::string computer;
+        for (std::size_t i = space + 1; space != std::string::npos && i < holder.size(); ++i) {
+            const char c = holder[i];
+            if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_') {
+                computer += c;
+            }
+        }
+        return computer;
+    }
+    // Whether the lock file held open was made by a process of this computer that is gone, or
+    // was left empty by a maker killed at once longer ago than a save may wait.
+    bool LeftByAProcessGone() const {
+        const std::string holder = Contents();
+        struct stat status {};
+        if (holder.empty()) {
+            return fstat(file_.get(), &status) == 0 &&
+                   std::time(nullptr) - status.st_mtime > 2 * kLockPatienceMilliseconds / 1000;
+        }
+        const long process = std::atol(holder.c_str());
+        return process > 0 && holder == Holder(static_cast<pid_t>(process)) &&
+               kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+    }
+    // Removes the stale lock file held open, and only it: the name is first taken away under a
+    // name of this save's, and put back when another save's new lock file had taken it meanwhile.
+    void RemoveStale(const Folder& folder, const std::string& fileName, const std::string& path) {
+        const std::string aside = folder.Join(UniqueName(fileName, ".old"));
+        if (std::rename(path.c_str(), aside.c_str()) == 0) {
+            if (!StillNamed(aside)) {
+                link(aside.c_str(), path.c_str());
+            }
+            unlink(aside.c_str());
+        }
+        file_.Reset();
+    }
+
     Descriptor file_;
     std::string path_;  // the lock file to remove on release; "" while none is held
+    bool withoutLocks_ = false;
 };
 
 // What killed saves of the name left behind, now that none can be running: every hidden name of
@@ -270,21 +410,6 @@ void RemoveLeftovers(const Folder& folder, const std::string& fileName) {
         }
     }
     closedir(entries);
-}
-
-int WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return 0;
 }
 
 int CopyAll(int from, int to) {
@@ -381,50 +506,81 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
-// Takes the lock of the file the path leads to, and finds that file again under the lock: what a
-// save before it did is then seen.
-std::string LockTarget(const std::string& path, Target& target, Folder& folder, SaveLock& lock) {
-    for (int tries = 0; tries <= kMaxLinks; ++tries) {
-        Target before;
-        std::string reason = FindTarget(path, before);
-        if (reason.empty()) {
-            reason = FindFolder(FolderOf(before.path), folder);
-        }
-        if (reason.empty()) {
-            reason = lock.Take(folder, fs::path(before.path).filename().string());
-        }
-        if (reason.empty()) {
-            reason = FindTarget(path, target);
-        }
-        if (!reason.empty() || target.path == before.path) {
-            return reason;
-        }
-        lock.Release();  // the links were changed meanwhile: lock where they lead now
+// Whether the file the path leads to may take the new contents: it is none, or a regular file
+// that is no other user's; "" when it may, else why not.
+std::string Replaceable(const Folder& folder, const Target& target) {
+    if (!target.exists) {
+        return target.throughLink ? kLinkToNothing : "";
     }
-    return kBusy;
+    if (S_ISDIR(target.status.st_mode)) {
+        return kIsFolder;
+    }
+    if (!S_ISREG(target.status.st_mode)) {
+        return kNotAFile;
+    }
+    return folder.BelongsToAnother(target.status) || !folder.MayReplace(target.status) ? kOthersFile
+                                                                                       : "";
 }
 
 }  // namespace
 
-FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes,
-                                      FileReplaceOptions options) {
-    Target target;
+// The lock of the file the path leads to, and the folder and file it was taken for.
+struct SaveLock::State {
     Folder folder;
-    SaveLock lock;
-    if (const std::string reason = LockTarget(path, target, folder, lock); !reason.empty()) {
+    std::string target;  // the file's path, links followed
+    LockFile lock;
+    std::string reason;  // "" while held
+};
+
+// Takes the lock of the file the path leads to and finds that file again under the lock: what a
+// save before it did is then seen; where the links were changed meanwhile, it locks where they
+// lead now.
+SaveLock::SaveLock(const std::string& path) : state_(std::make_unique<State>()) {
+    std::string& reason = state_->reason;
+    for (int tries = 0; tries <= kMaxLinks; ++tries) {
+        Target before;
+        Target after;
+        reason = FindTarget(path, before);
+        if (reason.empty()) {
+            reason = FindFolder(FolderOf(before.path), state_->folder);
+        }
+        if (reason.empty()) {
+            reason = state_->lock.Take(state_->folder, fs::path(before.path).filename().string());
+        }
+        if (reason.empty()) {
+            reason = FindTarget(path, after);
+        }
+        if (!reason.empty() || after.path == before.path) {
+            state_->target = before.path;
+            return;
+        }
+        state_->lock.Release();
+    }
+    reason = kBusy;
+}
+
+SaveLock::~SaveLock() = default;
+
+const std::string& SaveLock::reason() const {
+    return state_->reason;
+}
+
+FileReplaceResult ReplaceFileContents(const SaveLock& lock, const std::string& path,
+                                      std::string_view bytes, FileReplaceOptions options) {
+    if (!lock.held()) {
+        return Failed(lock.reason());
+    }
+    Target target;
+    if (const std::string reason = FindTarget(path, target); !reason.empty()) {
         return Failed(reason);
     }
-    if (!target.exists && target.throughLink) {
-        return Failed(kLinkToNothing);
+    // The links were changed since the turn was taken: it is another file's turn.
+    if (target.path != lock.state_->target) {
+        return Failed(kBusy);
     }
-    if (target.exists && S_ISDIR(target.status.st_mode)) {
-        return Failed(kIsFolder);
-    }
-    if (target.exists && !S_ISREG(target.status.st_mode)) {
-        return Failed(kNotAFile);
-    }
-    if (target.exists && !folder.MayReplace(target.status)) {
-        return Failed(kOthersFile);
+    const Folder& folder = lock.state_->folder;
+    if (const std::string reason = Replaceable(folder, target); !reason.empty()) {
+        return Failed(reason);
     }
     // Opened as any program would open it to change it, so the system's rules for write
     // protection apply; the old contents are read for the backup.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 namespace {
@@ -199,39 +200,32 @@ DWORD WriteNewFile(const fs::path& folder, const std::string& fileName, const ch
 // The lock that saves of one name take turns by: a hidden file of the folder (LockName) that one
 // save at a time holds open, sharing it with nobody, from its start to its end. The system removes
 // it once it is closed, however the save ends; whatever a save of that name left under its hidden
-// names is stale once the lock is held.
-class SaveLock {
-  public:
-    // "" once held, else why not: another save holds it for longer than a save takes, or
-    // something else stands under its name.
-    std::string Take(const fs::path& folder, const std::string& fileName) {
-        const fs::path path = folder / PathFromUtf8(LockName(fileName));
-        const ULONGLONG deadline = GetTickCount64() + kLockPatienceMilliseconds;
-        for (;;) {
-            file_.Reset(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
-                                    nullptr));
-            if (file_.valid()) {
-                return "";
-            }
-            const DWORD error = GetLastError();
-            // Held open, or still being removed by the save that held it.
-            const bool taken = error == ERROR_SHARING_VIOLATION ||
-                               (error == ERROR_ACCESS_DENIED &&
-                                GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES);
-            if (!taken) {
-                return Reason(Step::write, error);
-            }
-            if (GetTickCount64() >= deadline) {
-                return error == ERROR_SHARING_VIOLATION ? kBusy : kHiddenNameTaken;
-            }
-            Sleep(2);
+// names is stale once the lock is held. "" once held, else why not: another save holds it for
+// longer than a save takes, or something else stands under its name.
+std::string TakeLock(Handle& file, const fs::path& folder, const std::string& fileName) {
+    const fs::path path = folder / PathFromUtf8(LockName(fileName));
+    const ULONGLONG deadline = GetTickCount64() + kLockPatienceMilliseconds;
+    for (;;) {
+        file.Reset(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
+                               OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
+                               nullptr));
+        if (file.valid()) {
+            return "";
         }
+        const DWORD error = GetLastError();
+        // Held open, or still being removed by the save that held it.
+        const bool taken = error == ERROR_SHARING_VIOLATION ||
+                           (error == ERROR_ACCESS_DENIED &&
+                            GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES);
+        if (!taken) {
+            return Reason(Step::write, error);
+        }
+        if (GetTickCount64() >= deadline) {
+            return error == ERROR_SHARING_VIOLATION ? kBusy : kHiddenNameTaken;
+        }
+        Sleep(2);
     }
-
-  private:
-    Handle file_;
-};
+}
 
 // What killed saves of the name left behind, now that none can be running: every hidden name of
 // the name's but the lock.
@@ -311,17 +305,43 @@ bool MoveOver(const fs::path& from, const fs::path& to) {
         {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION});
 }
 
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(L".");
+}
+
 }  // namespace
 
-FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes,
-                                      FileReplaceOptions options) {
-    const fs::path target = PathFromUtf8(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(L".");
-    const std::string name = Utf8FromPath(target.filename());
-    SaveLock lock;
-    if (const std::string reason = lock.Take(folder, name); !reason.empty()) {
-        return Failed(reason);
+// The lock of a file, and the file it was taken for.
+struct SaveLock::State {
+    fs::path target;
+    Handle lock;
+    std::string reason;  // "" while held
+};
+
+SaveLock::SaveLock(const std::string& path) : state_(std::make_unique<State>()) {
+    state_->target = PathFromUtf8(path);
+    state_->reason =
+        TakeLock(state_->lock, FolderOf(state_->target), Utf8FromPath(state_->target.filename()));
+}
+
+SaveLock::~SaveLock() = default;
+
+const std::string& SaveLock::reason() const {
+    return state_->reason;
+}
+
+FileReplaceResult ReplaceFileContents(const SaveLock& lock, const std::string& path,
+                                      std::string_view bytes, FileReplaceOptions options) {
+    if (!lock.held()) {
+        return Failed(lock.reason());
     }
+    const fs::path target = PathFromUtf8(path);
+    // Another file's turn.
+    if (target != lock.state_->target) {
+        return Failed(kBusy);
+    }
+    const fs::path folder = FolderOf(target);
+    const std::string name = Utf8FromPath(target.filename());
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (!exists) {

@@ -65,6 +65,33 @@ class Reading {
 
     // Whether another file may be opened; else it is named as over the budget.
     bool MayOpen(const std::string& name);
+    void Skip(std::string name, FileSkip why) {
+        found_.skipped.push_back({std::move(name), why, ""});
+    }
+    // Reads the file opened under `name`, which says it holds `size` bytes, with `readSome` (as
+    // ReadUpTo takes it), unless it was read under another name or the budget does not allow it.
+    template <typename ReadSome>
+    void Read(const std::string& name, FileIdentity identity, std::uint64_t size,
+              ReadSome readSome) {
+        if (ReadBefore(name, identity)) {
+            return;
+        }
+        const std::optional<std::uint64_t> allowance = Allowance(name, size);
+        if (!allowance) {
+            return;
+        }
+        std::optional<std::string> bytes = ReadUpTo(size, *allowance, readSome);
+        if (!bytes) {
+            Skip(name, FileSkip::Unreadable);
+            return;
+        }
+        Take(name, std::move(*bytes), *allowance);
+    }
+
+    // Both lists by name.
+    FolderFiles Done() &&;
+
+  private:
     // Whether the file opened under `name` was already read under another name, which it then
     // names.
     bool ReadBefore(const std::string& name, FileIdentity identity);
@@ -73,14 +100,7 @@ class Reading {
     std::optional<std::uint64_t> Allowance(const std::string& name, std::uint64_t size);
     // Takes what was read under `name` with the allowance given, or names it as too large.
     void Take(std::string name, std::string bytes, std::uint64_t allowance);
-    void Skip(std::string name, FileSkip why) {
-        found_.skipped.push_back({std::move(name), why, ""});
-    }
 
-    // Both lists by name.
-    FolderFiles Done() &&;
-
-  private:
     FolderBudget budget_;
     std::size_t opened_ = 0;
     std::uint64_t read_ = 0;

@@ -55,29 +55,15 @@ void ReadEntry(int folder, const struct stat& folderStatus, const std::string& n
         reading.Skip(name, FileSkip::OthersFile);
         return;
     }
-    const FileIdentity identity{status.st_dev, status.st_ino};
-    if (reading.ReadBefore(name, identity)) {
-        return;
-    }
-    const auto size = static_cast<std::uint64_t>(status.st_size);
-    const std::optional<std::uint64_t> allowance = reading.Allowance(name, size);
-    if (!allowance) {
-        return;
-    }
-    std::optional<std::string> bytes =
-        ReadUpTo(size, *allowance, [&file](char* data, std::size_t count) -> std::int64_t {
-            for (;;) {
-                const ssize_t n = read(file.get(), data, count);
-                if (n >= 0 || errno != EINTR) {
-                    return n;
-                }
-            }
-        });
-    if (!bytes) {
-        reading.Skip(name, FileSkip::Unreadable);
-        return;
-    }
-    reading.Take(name, std::move(*bytes), *allowance);
+    reading.Read(name, {status.st_dev, status.st_ino}, static_cast<std::uint64_t>(status.st_size),
+                 [&file](char* data, std::size_t count) -> std::int64_t {
+                     for (;;) {
+                         const ssize_t n = read(file.get(), data, count);
+                         if (n >= 0 || errno != EINTR) {
+                             return n;
+                         }
+                     }
+                 });
 }
 
 }  // namespace

@@ -39,7 +39,11 @@ void ReadEntry(const fs::path& folder, const std::string& name, Reading& reading
                                   OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     BY_HANDLE_FILE_INFORMATION information{};
     if (!file.valid() || !GetFileInformationByHandle(file.get(), &information)) {
-        reading.Skip(name, FileSkip::Unreadable);
+        // A folder is not opened as a file at all.
+        const DWORD attributes = GetFileAttributesW((folder / PathFromUtf8(name)).c_str());
+        const bool isFolder =
+            attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        reading.Skip(name, isFolder ? FileSkip::NotAFile : FileSkip::Unreadable);
         return;
     }
     if (GetFileType(file.get()) != FILE_TYPE_DISK ||
@@ -48,29 +52,15 @@ void ReadEntry(const fs::path& folder, const std::string& name, Reading& reading
         reading.Skip(name, FileSkip::NotAFile);
         return;
     }
-    const FileIdentity identity{
-        information.dwVolumeSerialNumber,
-        (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
-    if (reading.ReadBefore(name, identity)) {
-        return;
-    }
-    const std::uint64_t size =
-        (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow;
-    const std::optional<std::uint64_t> allowance = reading.Allowance(name, size);
-    if (!allowance) {
-        return;
-    }
-    std::optional<std::string> bytes =
-        ReadUpTo(size, *allowance, [&file](char* data, std::size_t count) -> std::int64_t {
-            DWORD read = 0;
-            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
-            return ReadFile(file.get(), data, chunk, &read, nullptr) ? read : -1;
-        });
-    if (!bytes) {
-        reading.Skip(name, FileSkip::Unreadable);
-        return;
-    }
-    reading.Take(name, std::move(*bytes), *allowance);
+    reading.Read(name,
+                 {information.dwVolumeSerialNumber,
+                  (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow},
+                 (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
+                 [&file](char* data, std::size_t count) -> std::int64_t {
+                     DWORD read = 0;
+                     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
+                     return ReadFile(file.get(), data, chunk, &read, nullptr) ? read : -1;
+                 });
 }
 
 }  // namespace

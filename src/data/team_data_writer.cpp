@@ -159,12 +159,19 @@ std::string TeamDataText(const League& teams, int layout) {
 }
 
 WriteResult WriteTeamData(const League& teams, int userTeam, const std::string& fileName) {
+    const SaveLock lock(fileName);
+    return lock.held() ? WriteTeamData(lock, teams, userTeam, fileName)
+                       : WriteResult{false, lock.reason(), {}};
+}
+
+WriteResult WriteTeamData(const SaveLock& lock, const League& teams, int userTeam,
+                          const std::string& fileName) {
     if (userTeam < 1 || userTeam > kTeamCount) {
         return {false, "チームが選ばれていません (" + std::to_string(userTeam) + ")", {}};
     }
     const int layout = teams[userTeam].symbol.empty() ? 1 : 2;
     const std::string text = TeamDataText(teams, layout);
-    const FileReplaceResult replaced = ReplaceFileContents(fileName, text);
+    const FileReplaceResult replaced = ReplaceFileContents(lock, fileName, text);
     return {replaced.ok, replaced.reason, replaced.ok ? Sha256Hex(text) : std::string()};
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/file_replace.h"
 #include "data/team_data.h"
 
 struct WriteResult {
@@ -16,6 +17,9 @@ struct WriteResult {
 // with CR LF line ends, replacing the file as ReplaceFileContents does: a failed save leaves an
 // existing file untouched, a successful one keeps the replaced league as NAME.bak.
 WriteResult WriteTeamData(const League& teams, int userTeam, const std::string& fileName);
+// The same under the turn `lock` holds at the file (SaveLock), so that more can be written in it.
+WriteResult WriteTeamData(const SaveLock& lock, const League& teams, int userTeam,
+                          const std::string& fileName);
 
 // The bytes a value takes in a written line: blanks inside a value would split it in two on
 // reading, so the writer drops them.

@@ -12,6 +12,10 @@ constexpr int kMaxDigits = 15;
 // small.
 constexpr std::size_t kMaxValues = std::size_t{1} << 18;
 
+// Many times the fields of any object of a record: an object of a hostile file is refused at
+// once, not sorted.
+constexpr std::size_t kMaxKeys = 64;
+
 constexpr char kHexDigits[] = "0123456789abcdef";
 
 class Parser {
@@ -81,7 +85,7 @@ class Parser {
         for (;;) {
             std::string key;
             SkipBlanks();
-            if (!String(key)) {
+            if (value.keys.size() == kMaxKeys || !String(key)) {
                 return false;
             }
             SkipBlanks();
@@ -104,8 +108,8 @@ class Parser {
         }
     }
 
-    // Sorted once the object is read, so that a hostile object of many keys costs no more than
-    // its size.
+    // Each key once, by one sort of the keys once the object is read rather than a comparison
+    // of every key with every key before it.
     static bool EachKeyOnce(const std::vector<std::string>& keys) {
         std::vector<std::string_view> sorted(keys.begin(), keys.end());
         std::sort(sorted.begin(), sorted.end());

@@ -27,6 +27,6 @@ struct JsonValue {
 };
 
 // One value with nothing but blanks around it; nullopt for anything else. Objects and arrays
-// nest at most 8 deep and hold at most 2^18 values in all, integers have at most 15 digits,
-// strings must be UTF-8, and an object names each key once.
+// nest at most 8 deep and hold at most 2^18 values in all, an object at most 64 keys, each once,
+// integers have at most 15 digits, and strings must be UTF-8.
 std::optional<JsonValue> ParseJson(std::string_view text);

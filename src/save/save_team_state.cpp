@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "data/team_data_writer.h"
 #include "data/utf8_path.h"
 #include "report/off_season_report.h"
 #include "save/season_files.h"
@@ -69,14 +68,14 @@ void SaveTeamState(Game& game) {
             continue;
         }
         ArrangePitchingStaff(game.teams);
-        const WriteResult written = WriteTeamData(game.teams, game.userTeam, path);
-        if (!written.ok) {
-            game.screen.ShowMessage(FailureText(path, written.reason), MessageButtons::Ok,
+        const SavedLeague saved = SaveLeagueWithPages(game, path);
+        if (!saved.league.ok) {
+            game.screen.ShowMessage(FailureText(path, saved.league.reason), MessageButtons::Ok,
                                     kSaveTitle);
             continue;
         }
-        const SeasonFilesWritten pages = WriteSeasonFiles(game, path, written.sha256);
-        game.screen.ShowMessage(CompletionText(path, pages), MessageButtons::Ok, kSaveDoneTitle);
+        game.screen.ShowMessage(CompletionText(path, saved.pages), MessageButtons::Ok,
+                                kSaveDoneTitle);
         break;
     }
     MarkStepDone(game);

@@ -66,3 +66,18 @@ SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
     }
     return written;
 }
+
+SavedLeague SaveLeagueWithPages(Game& game, const std::string& path,
+                                const std::function<void()>& betweenLeagueAndPages) {
+    const SaveLock turn(path);
+    SavedLeague saved;
+    saved.league = turn.held() ? WriteTeamData(turn, game.teams, game.userTeam, path)
+                               : WriteResult{false, turn.reason(), {}};
+    if (saved.league.ok) {
+        if (betweenLeagueAndPages) {
+            betweenLeagueAndPages();
+        }
+        saved.pages = WriteSeasonFiles(game, path, saved.league.sha256);
+    }
+    return saved;
+}

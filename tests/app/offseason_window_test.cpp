@@ -242,6 +242,9 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     QCOMPARE(Q(season.read.sha256), Q(Sha256Hex(ReadBytes(kSamples + "/league_layout1.txt"))));
     QCOMPARE(Q(season.saved.sha256), Q(Sha256Hex(ReadBytes(folder / "saved.txt"))));
     QCOMPARE(season.userTeam, 3);
+    // Saved at the moment every test fixes, not at the clock's.
+    QCOMPARE(Q(std::to_string(season.savedAt.unixSeconds)),
+             qEnvironmentVariable("SOURCE_DATE_EPOCH"));
     for (int t = 1; t <= kTeamCount; ++t) {
         QCOMPARE(season.teams[t].fielderBefore, TeamFielderStrength(loaded[t]));
         QCOMPARE(season.teams[t].fielderAfter, TeamFielderStrength(final[t]));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sched.h>
@@ -14,7 +15,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
+#ifdef __linux__
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 
+#include <cstddef>
+#endif
+
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -222,11 +232,46 @@ std::string Version(int n) {
     return std::string(256 * 1024, static_cast<char>('a' + n % 26)) + "#" + std::to_string(n);
 }
 
-// Saves of one name that start at the same moment take turns. After every round the file is the
-// league of a save that said it succeeded; the backup is the league that save replaced, so it is
-// another successful save's of the round when there was one, and the file of before the round
-// otherwise; and a save that did not go ahead said why. With two saves a round, that shows every
-// successful save's league in one of the two files.
+#ifdef __linux__
+// Makes flock fail in this process as it fails on a file system without locks.
+bool WithoutFlock() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{sizeof filter / sizeof filter[0], filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+#endif
+
+// How the saves of a round start: at one moment or a few milliseconds apart, and whether the file
+// system has locks.
+struct Start {
+    bool staggered = false;
+    bool withoutFlock = false;
+};
+
+std::string SaveInTurn(const fs::path& file, const std::string& bytes, Start start, int n) {
+    if (start.staggered) {
+        std::this_thread::sleep_for(std::chrono::microseconds(700 * n));
+    }
+#ifdef __linux__
+    if (start.withoutFlock && !WithoutFlock()) {
+        return "no seccomp";
+    }
+#endif
+    const FileReplaceResult result = ReplaceFileContents(Utf8FromPath(file), bytes);
+    return result.ok ? std::string("ok") : result.reason;
+}
+
+// Saves of one name that start at the same moment or one after another take turns, with locks or
+// without. After every round the file is the league of a save that said it succeeded; the backup
+// is the league that save replaced, so it is another successful save's of the round when there
+// was one, and the file of before the round otherwise; and a save that did not go ahead said why.
+// With two saves a round, that shows every successful save's league in one of the two files.
 TEST_F(FileReplace, SavesThatMeetTakeTurns) {
     const fs::path file = scratch / "league.txt";
     const fs::path backup = scratch / "league.txt.bak";
@@ -236,20 +281,32 @@ TEST_F(FileReplace, SavesThatMeetTakeTurns) {
     const struct {
         int saves;
         int rounds;
-    } cases[] = {{2, 60}, {5, 20}};
+        Start start;
+    } cases[] = {
+        {2, 60, {}},
+        {5, 20, {}},
+        {5, 20, {.staggered = true}},
+#ifdef __linux__
+        {2, 40, {.withoutFlock = true}},
+        {5, 20, {.withoutFlock = true}},
+        {5, 20, {.staggered = true, .withoutFlock = true}},
+#endif
+    };
     int refused = 0;
     for (const auto& c : cases) {
         for (int round = 0; round < c.rounds && !HasFailure(); ++round) {
-            SCOPED_TRACE(std::to_string(c.saves) + " saves, round " + std::to_string(round));
+            SCOPED_TRACE(std::to_string(c.saves) + " saves" +
+                         (c.start.staggered ? ", staggered" : "") +
+                         (c.start.withoutFlock ? ", without flock" : "") + ", round " +
+                         std::to_string(round));
             const std::string before = ReadBytes(file);
             const std::string backupBefore = ReadBytes(backup);
             std::vector<std::string> versions;
             std::vector<std::function<std::string()>> saves;
             for (int n = 0; n < c.saves; ++n) {
                 versions.push_back(Version(next++));
-                saves.push_back([&file, bytes = versions.back()] {
-                    const FileReplaceResult result = ReplaceFileContents(Utf8FromPath(file), bytes);
-                    return result.ok ? std::string("ok") : result.reason;
+                saves.push_back([&file, bytes = versions.back(), start = c.start, n] {
+                    return SaveInTurn(file, bytes, start, n);
                 });
             }
             const std::vector<std::string> said = AllAtOnce(saves);
@@ -320,6 +377,93 @@ TEST_F(FileReplace, AnyNameTheSystemTakesSaves) {
 }
 
 #else  // Permissions, owners, links, pipes, mounted drives and killed processes of POSIX.
+
+// Holds the turn at the file for a moment, saying "two at once" when another holder is in it.
+std::string HoldTurn(const fs::path& file, const fs::path& marker) {
+    const SaveLock turn(Utf8FromPath(file));
+    if (!turn.held()) {
+        return turn.reason();
+    }
+    const int fd = open(marker.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) {
+        return "two at once";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    close(fd);
+    unlink(marker.c_str());
+    return "ok";
+}
+
+// A save waiting for the lock while its holder removes the lock file and lets go, and a save that
+// starts just after: the waiting one finds the file it waited on gone and takes its turn with the
+// later one, not beside it. The holder is a process of its own, so that no other inherits its lock.
+TEST_F(FileReplace, ASaveThatWaitedOnARemovedLockTakesTurnsWithALaterOne) {
+    const fs::path file = scratch / "league.txt";
+    const fs::path marker = scratch / "in turn";
+    for (int round = 0; round < 5; ++round) {
+        int held[2];
+        int release[2];
+        ASSERT_EQ(pipe(held), 0);
+        ASSERT_EQ(pipe(release), 0);
+        const pid_t holder = fork();
+        if (holder == 0) {
+            close(held[0]);
+            close(release[1]);
+            {
+                const SaveLock turn(Utf8FromPath(file));
+                const char said = turn.held() ? 'y' : 'n';
+                char go = 0;
+                if (write(held[1], &said, 1) != 1 || read(release[0], &go, 1) != 1) {
+                    _exit(1);
+                }
+            }
+            _exit(0);
+        }
+        close(held[1]);
+        close(release[0]);
+        char said = 0;
+        ASSERT_EQ(read(held[0], &said, 1), 1);
+        close(held[0]);
+        ASSERT_EQ(said, 'y');
+        const Child waiting = Spawn([&] { return HoldTurn(file, marker); }, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));  // waiting on the lock file
+        const char go = 'g';  // the waiting save holds the pipe open too: a byte, not its end
+        ASSERT_EQ(write(release[1], &go, 1), 1);
+        close(release[1]);
+        waitpid(holder, nullptr, 0);
+        const Child later = Spawn([&] { return HoldTurn(file, marker); }, nullptr);
+        EXPECT_EQ(Collect(waiting), "ok") << round;
+        EXPECT_EQ(Collect(later), "ok") << round;
+    }
+    EXPECT_TRUE(Entries(scratch.path()).empty());
+}
+
+#ifdef __linux__
+// Where the file system has no locks, a lock file left by a save of this computer whose process
+// is gone is removed by the next save; one of another computer is left for the player to judge.
+TEST_F(FileReplace, WithoutLocksALockFileLeftBehindIsJudgedByItsMaker) {
+    const fs::path file = scratch / "league.txt";
+    const fs::path lock = scratch / file_replace::LockName("league.txt");
+    std::array<char, 256> computer{};
+    ASSERT_EQ(gethostname(computer.data(), computer.size() - 1), 0);
+    const pid_t gone = fork();
+    if (gone == 0) {
+        _exit(0);
+    }
+    waitpid(gone, nullptr, 0);
+    const auto saveWithoutFlock = [&] {
+        return InChild([&] { return WithoutFlock() ? Reason(file, "new league") : "no seccomp"; })
+            .value_or("skipped");
+    };
+    WriteBytes(lock, std::to_string(gone) + " " + computer.data());
+    EXPECT_EQ(saveWithoutFlock(), "");
+    EXPECT_EQ(Entries(scratch.path()), std::set<std::string>{"league.txt"});
+
+    WriteBytes(lock, "1 another-computer\x1b[2J");
+    EXPECT_EQ(saveWithoutFlock(), file_replace::LockOfAnother("another-computer2J"));
+    EXPECT_EQ(ReadBytes(lock), "1 another-computer\x1b[2J");
+}
+#endif
 
 TEST_F(FileReplace, WriteProtectionIsRespected) {
     const struct {
@@ -460,15 +604,19 @@ TEST_F(SharedFolder, AnotherUsersHiddenNamesAreLeftAlone) {
 TEST_F(SharedFolder, AnotherUsersFileInTheWayIsNamed) {
     const struct {
         std::string name;
+        fs::perms mode;
         std::string reason;
     } cases[] = {
-        {"league.txt.bak", file_replace::kOthersBackup},
-        {file_replace::LockName("league.txt"), file_replace::kOthersHiddenFile},
+        {"league.txt.bak", fs::perms(0666), file_replace::kOthersBackup},
+        {file_replace::LockName("league.txt"), fs::perms(0666), file_replace::kOthersHiddenFile},
+        {file_replace::LockName("league.txt"), fs::perms(0600), file_replace::kOthersHiddenFile},
+        {file_replace::LockName("league.txt"), fs::perms(0), file_replace::kOthersHiddenFile},
     };
     const fs::path file = shared / "league.txt";
     ASSERT_EQ(SaveAsPlayer(file, "old league"), "");
     for (const auto& c : cases) {
         Plant(shared / c.name, "theirs");
+        fs::permissions(shared / c.name, c.mode);
         EXPECT_EQ(SaveAsPlayer(file, "new league"), c.reason) << c.name;
         EXPECT_EQ(ReadBytes(file), "old league");
         EXPECT_EQ(ReadBytes(shared / c.name), "theirs");
@@ -482,6 +630,62 @@ TEST_F(SharedFolder, AnotherUsersFileInTheWayIsNamed) {
     Plant(shared / "theirs.txt", "their league");
     EXPECT_EQ(SaveAsPlayer(shared / "theirs.txt", "new league"), file_replace::kOthersFile);
     EXPECT_EQ(ReadBytes(shared / "theirs.txt"), "their league");
+}
+
+// The rule holds for whoever saves and wherever others may write: the superuser and the folder's
+// owner, who could, leave another user's files alone as the player does, and a folder others may
+// write to that is not sticky is as shared as one that is.
+TEST_F(SharedFolder, AnotherUsersNamesAreLeftAloneByEveryoneInEveryFolderOthersMayWriteTo) {
+    const struct {
+        const char* what;
+        fs::perms mode;
+        bool playersFolder;
+        bool asRoot;
+    } cases[] = {
+        {"root saving in root's sticky folder", fs::perms(01777), false, true},
+        {"its owner saving in a sticky folder", fs::perms(01777), true, false},
+        {"the player saving in a folder that is not sticky", fs::perms(0777), false, false},
+        {"root saving in a folder that is not sticky", fs::perms(0777), false, true},
+    };
+    WriteBytes(home / "private.txt", "the player's file");
+    GiveTo(home / "private.txt", player);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = scratch / c.what;
+        fs::create_directory(folder);
+        fs::permissions(folder, c.mode);
+        if (c.playersFolder) {
+            GiveTo(folder, player);
+        }
+        const auto save = [&](const std::string& name, const std::string& bytes) {
+            return c.asRoot ? Reason(folder / name, bytes) : SaveAsPlayer(folder / name, bytes);
+        };
+        // Their league, its report and its history, and their link to the player's file.
+        const std::set<std::string> theirs = {"theirs.txt", "theirs.txt.report.html",
+                                              "theirs.txt.history.html"};
+        for (const std::string& name : theirs) {
+            Plant(folder / name, "their " + name);
+            EXPECT_EQ(save(name, "replaced"), file_replace::kOthersFile) << name;
+            EXPECT_EQ(ReadBytes(folder / name), "their " + name);
+            EXPECT_EQ(fs::status(folder / name).permissions(), fs::perms(0666));
+        }
+        PlantLink(folder / "link.txt", home / "private.txt");
+        EXPECT_EQ(save("link.txt", "through their link"), file_replace::kOthersLink);
+        EXPECT_EQ(ReadBytes(home / "private.txt"), "the player's file");
+        // Their files under the hidden names of a save of the saver's league stay.
+        const std::string prefix = file_replace::HiddenNamePrefix("mine.txt");
+        const std::set<std::string> hidden = {prefix + ".new", prefix + ".old",
+                                              file_replace::UniqueName("mine.txt", ".new")};
+        for (const std::string& name : hidden) {
+            Plant(folder / name, "theirs");
+        }
+        EXPECT_EQ(save("mine.txt", "old league"), "");
+        EXPECT_EQ(save("mine.txt", "new league"), "");
+        std::set<std::string> expected = theirs;
+        expected.insert(hidden.begin(), hidden.end());
+        expected.insert({"link.txt", "mine.txt", "mine.txt.bak"});
+        EXPECT_EQ(Entries(folder), expected);
+    }
 }
 
 TEST_F(FileReplace, KeepsOneBackupWithTheModeOfTheFile) {

@@ -50,8 +50,9 @@ struct FolderFilesTest : ::testing::Test {
     ScratchFolder scratch;
     // Each file written a second after the one before, so that the newest is known.
     void Write(const std::string& name, const std::string& bytes) {
-        WriteBytes(scratch / name, bytes);
-        fs::last_write_time(scratch / name, written_ += std::chrono::seconds(1));
+        const fs::path path = scratch.path() / PathFromUtf8(name);
+        WriteBytes(path, bytes);
+        fs::last_write_time(path, written_ += std::chrono::seconds(1));
     }
     fs::file_time_type written_ = fs::file_time_type::clock::now() - std::chrono::hours(1);
 };
@@ -141,15 +142,17 @@ TEST_F(FolderFilesTest, OnlyFilesAreRead) {
     fs::create_symlink("/dev/zero", scratch / "device.report.html");
     fs::create_symlink("league.txt.report.html", scratch / "own link.report.html");
     fs::create_symlink("missing", scratch / "dangling.report.html");
-    EXPECT_EQ(Read(scratch.path()),
-              (std::map<std::string, std::string>{
-                  {"dangling.report.html", ":unreadable"},
-                  {"device.report.html", ":not a file"},
-                  {"league.txt.report.html", ":second name of own link.report.html"},
-                  {"own link.report.html", "=report"},
-                  {"pipe.report.html", ":not a file"},
-                  {"to pipe.report.html", ":not a file"},
-              }));
+    alarm(10);  // a reading that waits on the pipe ends the test instead of holding it
+    const std::map<std::string, std::string> found = Read(scratch.path());
+    alarm(0);
+    EXPECT_EQ(found, (std::map<std::string, std::string>{
+                         {"dangling.report.html", ":unreadable"},
+                         {"device.report.html", ":not a file"},
+                         {"league.txt.report.html", ":second name of own link.report.html"},
+                         {"own link.report.html", "=report"},
+                         {"pipe.report.html", ":not a file"},
+                         {"to pipe.report.html", ":not a file"},
+                     }));
 }
 
 // In a folder others may write to, sticky or not, another user's file or link is not read, the

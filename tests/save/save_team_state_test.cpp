@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "data/sha256.h"
 #include "data/team_data_writer.h"
+#include "report/season_chain.h"
 #include "report/season_page.h"
+#include "save/season_files.h"
 #include "scripted_screen.h"
 #include "steps.h"
 #include "tool_runner.h"
@@ -227,5 +236,92 @@ TEST_F(SaveTest, SavingOverAFolderFailsAndLeavesNothingBehind) {
                                        std::filesystem::directory_iterator());
     EXPECT_EQ(entries, 1);  // no temporary file beside it
 }
+
+#ifndef _WIN32
+
+// A pipe between the test and a save in a process of its own.
+struct Pipe {
+    int ends[2] = {-1, -1};
+    Pipe() { EXPECT_EQ(pipe(ends), 0); }
+    ~Pipe() {
+        close(ends[0]);
+        close(ends[1]);
+    }
+    bool Send() const { return write(ends[1], "x", 1) == 1; }
+    bool Receive() const {
+        char byte = 0;
+        return read(ends[0], &byte, 1) == 1;
+    }
+};
+
+// The pipes of a save in a process of its own: it waits for a byte on `start`, and once the
+// league is written says so on `written` and waits for a byte on `release` before it writes the
+// report and the history.
+struct HeldSave {
+    Pipe start;
+    Pipe written;
+    Pipe release;
+};
+
+// A save of the league as the game makes it, one of its players named `tag`; the process exits 0
+// when all three files are written.
+pid_t SaveInAProcess(Game& game, const std::string& path, const std::string& tag,
+                     const HeldSave& held) {
+    const pid_t pid = fork();
+    if (pid != 0) {
+        return pid;
+    }
+    if (!held.start.Receive()) {
+        _exit(2);
+    }
+    game.teams[1].fielders[1].name = tag;
+    const SavedLeague saved = SaveLeagueWithPages(game, path, [&] {
+        if (!held.written.Send() || !held.release.Receive()) {
+            _exit(2);
+        }
+    });
+    _exit(saved.league.ok && saved.pages.report.ok && saved.pages.history.ok ? 0 : 1);
+}
+
+// Two saves of one name, the first held between its league and its report while the second
+// starts, or both started at once: whichever ends last, the report beside the league describes
+// that league, and both saves are done.
+TEST_F(SaveTest, TwoSavesOfOneNameLeaveTheReportOfTheLeagueBesideIt) {
+    const std::string path = (folder / "league.txt").string();
+    for (const bool staggered : {true, false}) {
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE((staggered ? "staggered, round " : "at once, round ") +
+                         std::to_string(round));
+            const HeldSave first;
+            const HeldSave second;
+            ASSERT_TRUE(second.release.Send());  // the second is not held
+            const pid_t saves[] = {SaveInAProcess(game, path, "先の選手", first),
+                                   SaveInAProcess(game, path, "後の選手", second)};
+            if (staggered) {
+                ASSERT_TRUE(first.start.Send());
+                ASSERT_TRUE(first.written.Receive());
+                ASSERT_TRUE(second.start.Send());
+                // The second waits for the first's turn; the first goes on after a moment.
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                ASSERT_TRUE(first.release.Send());
+            } else {
+                ASSERT_TRUE(first.release.Send());
+                ASSERT_TRUE(first.start.Send() && second.start.Send());
+            }
+            for (const pid_t save : saves) {
+                int status = 0;
+                ASSERT_EQ(waitpid(save, &status, 0), save);
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            }
+            const std::string league = ReadBytes(path);
+            const PageRecord report = RecordOfPage(ReadBytes(folder / "league.txt.report.html"));
+            ASSERT_EQ(report.state, PageRecord::State::Valid);
+            EXPECT_EQ(report.record.saved.sha256, Sha256Hex(league));
+            EXPECT_EQ(ChainEndingAt(folder.path().string(), Sha256Hex(league)).seasons.size(), 1u);
+        }
+    }
+}
+
+#endif
 
 }  // namespace

@@ -78,6 +78,17 @@ std::string ReportOfLargestRecord() {
     return PageWith(SeasonRecordBlock(record));
 }
 
+std::string PaddedReport(const std::string& page, std::size_t bytes) {
+    const std::string open = "<!--";
+    const std::string close = "-->\n";
+    const std::size_t at = page.find("<body>");
+    const std::size_t room = bytes - page.size() - open.size() - close.size();
+    std::string padded = page;
+    padded.insert(at, open + std::string(room, ' ') + close);
+    SealPage(padded);
+    return padded;
+}
+
 std::string RecordBlockOf(const std::string& page) {
     const std::string block = "id=\"kelvoro-season\">\n";
     const std::size_t start = page.find(block) + block.size();

@@ -246,6 +246,25 @@ TEST(Autoplay, SeasonsFollowOneAnotherAndLeaveTheirHistory) {
     EXPECT_EQ(ReadBytes(third), ReadBytes(folder / "league-3.txt"));
 }
 
+// Off-seasons one after another stop at the first whose report or history cannot be written,
+// saying why, and fail: the seasons after it would carry a history that lost that season.
+TEST(Autoplay, SeasonsStopWhereAPageCannotBeWritten) {
+    for (const std::string page : {".report.html", ".history.html"}) {
+        SCOPED_TRACE(page);
+        const ScratchFolder folder;
+        std::filesystem::create_directory(folder / ("league-2.txt" + page));
+        const ToolRun run =
+            Autoplay({kSamples + "league_layout1.txt", (folder / "league.txt").string(), "--team",
+                      "4", "--seed", "7", "--seasons", "3"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("同じ名前のフォルダーがあります。"), std::string::npos) << run.err;
+        EXPECT_NE(run.out.find("season 2 league-2.txt"), std::string::npos);
+        EXPECT_EQ(run.out.find("season 3"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::exists(folder / "league-2.txt"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "league-3.txt"));
+    }
+}
+
 // Ten off-seasons each saved over the league it read, as a player who keeps one file plays: each
 // report replaces the one before, and still the last one and the history tell all ten seasons,
 // each by the league it saved.

@@ -24,6 +24,7 @@
 #include "flow/user_actions.h"
 #include "game/null_screen.h"
 #include "qt_test_support.h"
+#include "report/season_page.h"
 #include "save/save_team_state.h"
 #include "steps.h"
 #include "table/list_columns.h"
@@ -232,7 +233,10 @@ void SessionWindowsTest::theSaveMessageNamesTheReportInsideTheBox() {
         QStringLiteral("\nシーズンオフの記録: 2027年シーズン終了後.txt.report.html　"
                        "リーグの歴史: 2027年シーズン終了後.txt.history.html")));
     QVERIFY2(WrappedTextHeight(box.MessageLabel()) <= WrappedTextRoom(box.MessageLabel()),
-             screen.text.c_str());
+             screen.text.c_str());  // Saved at the moment every test fixes, not at the clock's.
+    const PageRecord report = RecordOfPage(ReadBytes(PathFromUtf8(screen.file + ".report.html")));
+    QCOMPARE(QString::number(report.record.savedAt.unixSeconds),
+             qEnvironmentVariable("SOURCE_DATE_EPOCH"));
 }
 
 // A league saved deep in a folder tree: the box grows to keep every line of the message, and its
