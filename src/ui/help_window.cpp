@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "game/game.h"
-#include "ui/layout/widget_helpers.h"
+#include "ui/layout/window_places.h"
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QString::fromUtf8(kApplicationTitle) + QStringLiteral(" ヘルプ"));

@@ -17,6 +17,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/help_window.h"
 #include "ui/layout/widget_helpers.h"
+#include "ui/layout/window_places.h"
 #include "ui/list_window.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -266,16 +267,45 @@ MessageResult QtScreen::ShowMessage(const std::string& text, MessageButtons butt
                                     const std::string& title) {
     ThrowIfEnded();
     WaitUntilNoMenuIsOpen();
-    QRect keepClear;
-    if (const QMdiSubWindow* list = TableSubWindow(listSinceMessage_); list && list->isVisible()) {
-        keepClear = QRect(list->mapToGlobal(QPoint(0, 0)), list->size());
-    }
+    const std::vector<QRect> keepClear = WindowsToKeepInView();
     listSinceMessage_ = 0;
     // The box gets a frame like the main window's.
     const MessageResult answer =
         ShowMessageBox(text, buttons, title, mainWindow_, keepClear, FrameMargins(mainWindow_));
     ThrowIfEnded();
     return answer;
+}
+
+// The windows of the area a message must leave in view, as far as they are in view, in the order
+// of their need: the list opened since the last message, since the message tells of it and the
+// list may close with it; the active list, which the player acts on; the other lists; the status
+// window.
+std::vector<QRect> QtScreen::WindowsToKeepInView() const {
+    const QMdiArea* area = mainWindow_->Area();
+    const QRect view(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+    std::vector<const QMdiSubWindow*> windows;
+    if (const QMdiSubWindow* list = TableSubWindow(listSinceMessage_)) {
+        windows.push_back(list);
+    }
+    windows.push_back(area->activeSubWindow());
+    for (const auto& [id, open] : tables_) {
+        windows.push_back(open.subWindow);
+    }
+    windows.push_back(statusSubWindow_);
+    std::vector<QRect> keepClear;
+    std::vector<const QMdiSubWindow*> kept;
+    for (const QMdiSubWindow* window : windows) {
+        if (window == nullptr || !window->isVisible() ||
+            std::find(kept.begin(), kept.end(), window) != kept.end()) {
+            continue;
+        }
+        kept.push_back(window);
+        const QRect shown = QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) & view;
+        if (!shown.isEmpty()) {
+            keepClear.push_back(shown);
+        }
+    }
+    return keepClear;
 }
 
 void QtScreen::SetGameState(const std::string& text) {
@@ -308,6 +338,7 @@ void QtScreen::ShowTable(TableView& view) {
     auto* table = new ListWindow;
     table->ShowTable(view);
     QMdiSubWindow* child = AddFixedChild(mainWindow_->Area(), table);
+    child->move(FreePlace(child->size(), TakenPlaces(), mainWindow_->Area()->viewport()->size()));
     view.Window = nextWindow_++;
     tables_[view.Window] = {child, table};
     listSinceMessage_ = view.Window;
@@ -318,6 +349,21 @@ void QtScreen::ShowTable(TableView& view) {
                          RunRules([&] { ClickTableCell(*game_, row, column, kind, index); });
                      });
     child->show();
+}
+
+// Where the shown windows of the area stand, the status window with the room of the camp's count.
+std::vector<QRect> QtScreen::TakenPlaces() const {
+    std::vector<QRect> taken;
+    for (const auto& [id, open] : tables_) {
+        if (open.subWindow->isVisible()) {
+            taken.push_back(open.subWindow->geometry());
+        }
+    }
+    if (statusSubWindow_->isVisible()) {
+        const QSize frame = statusSubWindow_->size() - statusWindow_->size();
+        taken.emplace_back(statusSubWindow_->pos(), TeamStatusWindow::SizeWithPointsLeft() + frame);
+    }
+    return taken;
 }
 
 void QtScreen::RefreshTable(const TableView& view) {

@@ -3,6 +3,7 @@
 // The screen of the desktop program: the rules' seam implemented with the main window, its MDI
 // children and the program's dialogs.
 
+#include <QRect>
 #include <functional>
 #include <map>
 #include <memory>
@@ -106,6 +107,8 @@ class QtScreen : public Screen {
     void RunWaitLoop(QEventLoop& loop);
     void ShowHowToStart();
     const TableWindowEntry& OpenTable(WindowId window) const;
+    std::vector<QRect> TakenPlaces() const;
+    std::vector<QRect> WindowsToKeepInView() const;
     bool QueryUnload();
     void OpenHelp();
     void ShowAbout();

@@ -31,6 +31,7 @@
 #include "trade/trade.h"
 #include "ui/about_box.h"
 #include "ui/layout/widget_helpers.h"
+#include "ui/layout/window_places.h"
 #include "ui/list_window.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -409,7 +410,7 @@ void SessionWindowsTest::aWindowIsPlacedClearOfAnArea() {
         {{0, 100, 1000, 650}, box},                    // no room anywhere: stays
     };
     for (const auto& placing : cases) {
-        QCOMPARE(PlacedClearOf(box, placing.keepClear, screen), placing.placed);
+        QCOMPARE(PlacedClearOf(box, {placing.keepClear}, screen), placing.placed);
     }
 }
 
