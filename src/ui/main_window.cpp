@@ -31,6 +31,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     helpMenu_ = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     helpItem_ = helpMenu_->addAction(QString::fromUtf8(kApplicationTitle) +
                                      QStringLiteral(" ヘルプ(&H)..."));
+    // The platform's help key (F1), shown beside the item.
+    helpItem_->setShortcut(QKeySequence::HelpContents);
     helpMenu_->addSeparator();
     aboutItem_ = helpMenu_->addAction(QStringLiteral("バージョン情報(&A)..."));
 

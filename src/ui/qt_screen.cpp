@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -86,6 +87,43 @@ class QuitWhenHidden : public QObject {
     QEventLoop& loop_;
 };
 
+// Keeps the help at hand while a dialog waits: a modal dialog blocks the main window's windows,
+// of which the help is one, and the key of its menu item. The help belongs to the dialog on top
+// for as long as it waits, and the help key opens it there.
+class HelpBesideDialogs : public QObject {
+  public:
+    HelpBesideDialogs(QObject* parent, std::function<HelpWindow*()> help,
+                      std::function<void()> open)
+        : QObject(parent), help_(std::move(help)), open_(std::move(open)) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::Hide) {
+            if (const auto* window = qobject_cast<QWidget*>(watched);
+                window != nullptr && window->isWindow() && window->isModal()) {
+                // Once the dialog is up, or the next one down is the one on top.
+                QTimer::singleShot(0, this, [this] {
+                    if (HelpWindow* help = help_()) {
+                        help->BelongTo(QApplication::activeModalWidget());
+                    }
+                });
+            }
+        } else if (type == QEvent::KeyPress && QApplication::activeModalWidget() != nullptr &&
+                   static_cast<QKeyEvent*>(event)->matches(QKeySequence::HelpContents)) {
+            open_();
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    std::function<HelpWindow*()> help_;
+    std::function<void()> open_;
+};
+
 // Music that loads only once told to.
 MusicSetup LoadingWhenStarted(MusicSetup setup) {
     setup.loadAtOnce = false;
@@ -146,6 +184,8 @@ QtScreen::QtScreen(std::string programFolder, MusicSetup musicSetup)
                      [this] { RunRules([this] { StartNewGame(*game_); }); });
     QObject::connect(mainWindow_->HelpItem(), &QAction::triggered, mainWindow_,
                      [this] { OpenHelp(); });
+    new HelpBesideDialogs(
+        mainWindow_, [this] { return helpWindow_; }, [this] { OpenHelp(); });
     QObject::connect(mainWindow_->AboutItem(), &QAction::triggered, mainWindow_,
                      [this] { ShowAbout(); });
     PressFromAnyWindow(statusWindow_->ExecutionButton(), mainWindow_);
@@ -227,8 +267,8 @@ bool QtScreen::QueryUnload() {
 }
 
 void QtScreen::OpenHelp() {
-    if (!helpWindow_) {
-        helpWindow_ = std::make_unique<::HelpWindow>();
+    if (helpWindow_ == nullptr) {
+        helpWindow_ = new ::HelpWindow(mainWindow_);
     }
     // Over the game, where it was asked for; once open, where the player moved it.
     if (!helpWindow_->isVisible()) {
@@ -236,6 +276,7 @@ void QtScreen::OpenHelp() {
     }
     helpWindow_->ShowPage(QDir(QString::fromStdString(programFolder_)).filePath(kHelpFile));
     helpWindow_->show();
+    helpWindow_->BelongTo(QApplication::activeModalWidget());
     helpWindow_->raise();
     helpWindow_->activateWindow();
 }

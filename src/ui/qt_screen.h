@@ -6,7 +6,6 @@
 #include <QRect>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,8 +42,9 @@ class QtScreen : public Screen {
     std::function<void()> onEnded;
 
     ::MainWindow& MainWindow() { return *mainWindow_; }
-    // The help window, opened by the help menu item; nullptr before the first opening.
-    ::HelpWindow* HelpWindow() const { return helpWindow_.get(); }
+    // The help window, opened by the help menu item or the help key; nullptr before the first
+    // opening.
+    ::HelpWindow* HelpWindow() const { return helpWindow_; }
     TeamStatusWindow& StatusWindow() { return *statusWindow_; }
     QMdiSubWindow& StatusSubWindow() { return *statusSubWindow_; }
     ListWindow* TableWindow(WindowId window) const;
@@ -91,8 +91,7 @@ class QtScreen : public Screen {
     ::MainWindow* mainWindow_;
     TeamStatusWindow* statusWindow_;
     QMdiSubWindow* statusSubWindow_;
-    // A window of its own, not one of the main window's: minimising it leaves the game in view.
-    std::unique_ptr<::HelpWindow> helpWindow_;
+    ::HelpWindow* helpWindow_ = nullptr;  // a window of the main window's
     std::map<WindowId, TableWindowEntry> tables_;
     WindowId nextWindow_ = 1;
     // The list opened since the last message: the next message leaves it in view, since it
