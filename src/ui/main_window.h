@@ -11,6 +11,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 
 // The design size of the main window: room for the draft's three lists beside the status window.
@@ -39,6 +40,14 @@ class MainWindow : public QMainWindow {
     // The line under the area that says how to start while no game runs. A label of the status
     // bar, so that a menu's passing hints do not wipe it out.
     QLabel* HowToStartLine() const { return howToStartLine_; }
+
+    // Makes a child window of the area the active one, with the keyboard's focus, scrolled into
+    // view.
+    void ActivateChild(QMdiSubWindow* child);
+    // Activates the next shown child window after the active one, in the order they opened, or
+    // with a negative step the one before, wrapping round: Ctrl+Tab and Ctrl+F6 go forward, with
+    // Shift back.
+    void ActivateNeighbour(int step);
 
     // Asked before the window closes (menu, close box or session end alike): true lets it close.
     std::function<bool()> queryUnload;

@@ -13,8 +13,10 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "flow/table_click.h"
 #include "flow/user_actions.h"
 #include "game/game.h"
+#include "game/list_views.h"
 #include "ui/file_dialogs.h"
 #include "ui/help_window.h"
 #include "ui/layout/widget_helpers.h"
@@ -212,6 +214,39 @@ void QtScreen::RunRules(const std::function<void()>& call) {
         call();
     } catch (const ProgramEnded&) {
         EndNow();
+        return;
+    }
+    LeadToAwaitedCell();
+}
+
+// Once the game waits for a click in a list, the keyboard's focus is on a list that takes it,
+// with its cursor on a cell a click there takes: the active list where it is one, else the first
+// that is, on its first such cell.
+void QtScreen::LeadToAwaitedCell() {
+    const QMdiSubWindow* active = mainWindow_->Area()->activeSubWindow();
+    for (const auto& [id, open] : tables_) {
+        if (open.subWindow != active) {
+            continue;
+        }
+        const TableView* view = ViewOfList(*game_, open.table->Kind(), open.table->Index());
+        if (view == nullptr || view->Window != id) {
+            break;
+        }
+        const CellAt cursor = open.table->Cursor();
+        if (RouteOfClick(*game_, cursor.row, cursor.column, view->Kind, view->Index) !=
+            ClickBranch::None) {
+            return;
+        }
+        if (const AwaitedCell cell = FirstAwaitedCell(*game_, *view); cell.list != nullptr) {
+            open.table->MoveCursor(cell.row, cell.column);
+            return;
+        }
+    }
+    const AwaitedCell cell = FirstAwaitedCell(*game_);
+    if (const auto open = cell.list != nullptr ? tables_.find(cell.list->Window) : tables_.end();
+        open != tables_.end()) {
+        mainWindow_->ActivateChild(open->second.subWindow);
+        open->second.table->MoveCursor(cell.row, cell.column);
     }
 }
 

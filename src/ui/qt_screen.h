@@ -105,8 +105,8 @@ class QtScreen : public Screen {
     void WaitUntilNoMenuIsOpen();
     void RunWaitLoop(QEventLoop& loop);
     void ShowHowToStart();
-    const TableWindowEntry& OpenTable(WindowId window) const;
     std::vector<QRect> TakenPlaces() const;
+    void LeadToAwaitedCell();
     std::vector<QRect> WindowsToKeepInView() const;
     bool QueryUnload();
     void OpenHelp();

@@ -113,6 +113,7 @@ class SessionWindowsTest : public QObject {
     void theDraftResultsStayInViewBesideTheirMessage();
     void aWindowIsPlacedClearOfAnArea();
     void theStatusButtonsAnswerTheirKeysFromAnyWindow();
+    void theKeysBetweenWindowsGoThroughEveryWindow();
     void theOfferedPlayerStandsBesideTheCandidates();
 };
 
@@ -438,6 +439,48 @@ void SessionWindowsTest::theStatusButtonsAnswerTheirKeysFromAnyWindow() {
         QCOMPARE(pressed.count(), 1);
         QVERIFY(table->hasFocus());
         button->setEnabled(false);
+    }
+}
+
+// Ctrl+Tab and Ctrl+F6 go through the status window and every open list in the order they
+// opened, with Shift back, wrapping round; a window beyond the area's edge is scrolled into view.
+void SessionWindowsTest::theKeysBetweenWindowsGoThroughEveryWindow() {
+    Session session;
+    session.screen.MainWindow().resize(700, 500);
+    TableView lists[3];
+    for (TableView& list : lists) {
+        LayOutList(list, TableKind::InfoList, 0, "一覧", 12, FielderColumns(), 150);
+        session.screen.ShowTable(list);
+    }
+    QApplication::setActiveWindow(&session.screen.MainWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&session.screen.MainWindow()));
+    const QMdiArea* area = session.screen.MainWindow().Area();
+    const std::vector<QMdiSubWindow*> order = {&session.screen.StatusSubWindow(),
+                                               session.screen.TableSubWindow(lists[0].Window),
+                                               session.screen.TableSubWindow(lists[1].Window),
+                                               session.screen.TableSubWindow(lists[2].Window)};
+    session.screen.MainWindow().ActivateChild(order[0]);
+    const struct {
+        QKeyCombination key;
+        int step;
+    } keys[] = {{Qt::CTRL | Qt::Key_Tab, 1},
+                {Qt::CTRL | Qt::Key_F6, 1},
+                {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+                {Qt::CTRL | Qt::SHIFT | Qt::Key_F6, -1}};
+    std::size_t at = 0;
+    for (const auto& key : keys) {
+        for (std::size_t press = 0; press < order.size() + 1; ++press) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused != nullptr ? focused : &session.screen.MainWindow(),
+                            key.key.key(), key.key.keyboardModifiers());
+            at = (at + order.size() + key.step) % order.size();
+            QCOMPARE(area->activeSubWindow(), order[at]);
+            const QRect view = area->viewport()->rect();
+            QVERIFY(view.contains(order[at]->geometry().topLeft()));
+            if (at != 0) {
+                QVERIFY(QApplication::focusWidget() == order[at]->widget());
+            }
+        }
     }
 }
 
