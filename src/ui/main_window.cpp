@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -28,6 +29,18 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     gameMenu_ = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
     startItem_ = gameMenu_->addAction(QStringLiteral("スタート(&S)"));
+    QMenu* paceMenu = gameMenu_->addMenu(QStringLiteral("ドラフトの速さ(&P)"));
+    auto* paces = new QActionGroup(paceMenu);
+    const std::pair<DraftPace, QString> paceItems[] = {
+        {DraftPace::Normal, QStringLiteral("通常(&N)")},
+        {DraftPace::Fast, QStringLiteral("速い(&F)")},
+        {DraftPace::NoWait, QStringLiteral("待たない(&W)")}};
+    for (const auto& [pace, caption] : paceItems) {
+        QAction* item = paceMenu->addAction(caption);
+        item->setCheckable(true);
+        paces->addAction(item);
+        paceItems_[static_cast<int>(pace)] = item;
+    }
     gameMenu_->addSeparator();
     exitItem_ = gameMenu_->addAction(QStringLiteral("終了(&X)"));
 

@@ -6,7 +6,10 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QRect>
+#include <array>
 #include <functional>
+
+#include "ui/draft_pace.h"
 
 class QAction;
 class QLabel;
@@ -33,6 +36,8 @@ class MainWindow : public QMainWindow {
     QMdiArea* Area() const { return area_; }
     QMenu* GameMenu() const { return gameMenu_; }
     QAction* StartItem() const { return startItem_; }
+    // The items of the draft's pace, one of them checked.
+    QAction* PaceItem(DraftPace pace) const { return paceItems_[static_cast<int>(pace)]; }
     QAction* ExitItem() const { return exitItem_; }
     QMenu* HelpMenu() const { return helpMenu_; }
     QAction* HelpItem() const { return helpItem_; }
@@ -62,6 +67,7 @@ class MainWindow : public QMainWindow {
     QMdiArea* area_;
     QMenu* gameMenu_;
     QAction* startItem_;
+    std::array<QAction*, 3> paceItems_;
     QAction* exitItem_;
     QMenu* helpMenu_;
     QAction* helpItem_;

@@ -184,6 +184,15 @@ QtScreen::QtScreen(std::string programFolder, MusicSetup musicSetup)
     mainWindow_->unloaded = [this] { EndNow(); };
     QObject::connect(mainWindow_->StartItem(), &QAction::triggered, mainWindow_,
                      [this] { RunRules([this] { StartNewGame(*game_); }); });
+    pace_ = KeptDraftPace();
+    mainWindow_->PaceItem(pace_)->setChecked(true);
+    for (const DraftPace pace : {DraftPace::Normal, DraftPace::Fast, DraftPace::NoWait}) {
+        QObject::connect(mainWindow_->PaceItem(pace), &QAction::triggered, mainWindow_,
+                         [this, pace] {
+                             pace_ = pace;
+                             KeepDraftPace(pace);
+                         });
+    }
     QObject::connect(mainWindow_->HelpItem(), &QAction::triggered, mainWindow_,
                      [this] { OpenHelp(); });
     new HelpBesideDialogs(
@@ -397,7 +406,8 @@ void QtScreen::SetGameExplanation(const std::string& text) {
 void QtScreen::Wait(int milliseconds) {
     ThrowIfEnded();
     QEventLoop loop;
-    QTimer::singleShot(std::max(milliseconds, 0), &loop, &QEventLoop::quit);
+    QTimer::singleShot(std::max(PacedMilliseconds(pace_, milliseconds), 0), &loop,
+                       &QEventLoop::quit);
     RunWaitLoop(loop);
 }
 

@@ -12,6 +12,7 @@
 #include "game/screen.h"
 #include "music/music.h"
 #include "ui/about_box.h"
+#include "ui/draft_pace.h"
 
 class HelpWindow;
 class ListWindow;
@@ -50,6 +51,7 @@ class QtScreen : public Screen {
     ListWindow* TableWindow(WindowId window) const;
     QMdiSubWindow* TableSubWindow(WindowId window) const;
     Music& BackgroundMusic() { return music_; }
+    DraftPace Pace() const { return pace_; }
     std::string MusicPath(const std::string& fileName) const;
 
     MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
@@ -86,6 +88,7 @@ class QtScreen : public Screen {
     std::string programFolder_;
     Game* game_ = nullptr;
     bool ended_ = false;
+    DraftPace pace_;
     Music music_;
     IconClickCounter iconClicks_;
     ::MainWindow* mainWindow_;

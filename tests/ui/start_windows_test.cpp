@@ -162,8 +162,9 @@ void StartWindowsTest::mainWindowMenusAndBackground() {
     QCOMPARE(window.HelpItem()->text(), QStringLiteral("The Kelvoro 2 ヘルプ(&H)..."));
     QCOMPARE(window.AboutItem()->text(), QStringLiteral("バージョン情報(&A)..."));
     const QList<QAction*> gameItems = window.GameMenu()->actions();
-    QCOMPARE(gameItems.size(), 3);
-    QVERIFY(gameItems[1]->isSeparator());
+    QCOMPARE(gameItems.size(), 4);
+    QCOMPARE(gameItems[1]->menu()->title(), QStringLiteral("ドラフトの速さ(&P)"));
+    QVERIFY(gameItems[2]->isSeparator());
     QVERIFY(window.HelpMenu()->actions()[1]->isSeparator());
 
     // The picture repeats over the whole area at any size.
