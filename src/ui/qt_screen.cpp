@@ -225,7 +225,9 @@ void QtScreen::RunRules(const std::function<void()>& call) {
         EndNow();
         return;
     }
-    LeadToAwaitedCell();
+    if (!ended_) {
+        LeadToAwaitedCell();
+    }
 }
 
 // Once the game waits for a click in a list, the keyboard's focus is on a list that takes it,

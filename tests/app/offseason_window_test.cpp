@@ -43,6 +43,13 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+// The stored script, saving into the folder `out`.
+std::string StoredScript(const std::string& out) {
+    return ReplaceAll(
+        ReplaceAll(ReadBytes(kTestDir + "layout1_team3_seed14.script"), "{samples}", kSamples),
+        "{out}", out);
+}
+
 // The same script played headless: the messages it logs, with its output folder written as
 // {out}, and why the script stopped fitting the game, if it did.
 struct HeadlessPlay {
@@ -128,9 +135,7 @@ class OffSeasonWindowTest : public QObject {
 void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     const ScratchFolder folder;
     const std::string out = folder.path().string();
-    const std::string script = ReplaceAll(
-        ReplaceAll(ReadBytes(kTestDir + "layout1_team3_seed14.script"), "{samples}", kSamples),
-        "{out}", out);
+    const std::string script = StoredScript(out);
 
     // The stored messages, or while they are being made again those of the script played
     // headless: the windows must show them one by one, and the player ends the game at the
@@ -282,14 +287,12 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
 }
 
 // The same off-season with keys alone: each list reached by Ctrl+Tab, each cell by the arrow
-// keys, each button and answer by its access key; the windows show the stored messages and save
-// the league the headless game saves.
+// keys, each button and answer by its access key; the windows show the messages and save the
+// league of the same script played headless.
 void OffSeasonWindowTest::wholeOffSeasonAtTheKeyboard() {
     const ScratchFolder folder;
     const std::string out = folder.path().string();
-    const std::string script = ReplaceAll(
-        ReplaceAll(ReadBytes(kTestDir + "layout1_team3_seed14.script"), "{samples}", kSamples),
-        "{out}", out);
+    const std::string script = StoredScript(out);
     const ScratchFolder headlessFolder;
     const std::string headlessOut = headlessFolder.path().string();
     const HeadlessPlay headless = PlayHeadless(ReplaceAll(script, out, headlessOut), headlessOut);

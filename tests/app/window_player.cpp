@@ -181,6 +181,16 @@ void WindowPlayer::PerformAction(const ScriptStep& step) {
     }
 }
 
+// The column the step names; 0, and a fault, for none.
+int WindowPlayer::ColumnOf(const TableView& view, const ScriptStep& step) {
+    try {
+        return ColumnTitled(view, step.column);
+    } catch (const std::logic_error& error) {
+        Fault(error.what());
+        return 0;
+    }
+}
+
 // Clicks the middle of the cell, first scrolling it into view and raising its window where
 // another one covers it, as a player would.
 void WindowPlayer::ClickCell(const ScriptStep& step) {
@@ -188,11 +198,8 @@ void WindowPlayer::ClickCell(const ScriptStep& step) {
     const WindowId window = view.Window;
     ListWindow* table = screen_.TableWindow(window);
     const TableGeometry& geometry = table->Geometry();
-    int column = 0;
-    try {
-        column = ColumnTitled(view, step.column);
-    } catch (const std::logic_error& error) {
-        Fault(error.what());
+    const int column = ColumnOf(view, step);
+    if (column == 0) {
         return;
     }
     if (step.row >= static_cast<int>(geometry.rowTop.size())) {
@@ -237,11 +244,8 @@ void WindowPlayer::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 void WindowPlayer::PressCellByKeys(const ScriptStep& step) {
     const TableView& view = *ViewOf(step.table);
     ListWindow* table = screen_.TableWindow(view.Window);
-    int column = 0;
-    try {
-        column = ColumnTitled(view, step.column);
-    } catch (const std::logic_error& error) {
-        Fault(error.what());
+    const int column = ColumnOf(view, step);
+    if (column == 0) {
         return;
     }
     if (game_.gamePhase != lastPickPhase_) {

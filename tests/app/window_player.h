@@ -67,6 +67,7 @@ class WindowPlayer {
     bool Awaited(const ScriptStep& step) const;
     const TableView* ViewOf(TableKind kind) const;
     void PerformAction(const ScriptStep& step);
+    int ColumnOf(const TableView& view, const ScriptStep& step);
     void ClickCell(const ScriptStep& step);
     void PressCellByKeys(const ScriptStep& step);
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

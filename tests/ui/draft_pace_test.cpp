@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "ui/draft_pace.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/program_settings.h"
 #include "ui/qt_screen.h"
 #include "uniform_league.h"
 
@@ -94,6 +96,7 @@ class DraftPaceTest : public QObject {
 
   private slots:
     void init();
+    void cleanup();
     void aPaceIsKeptForTheNextStart();
     void everyPaceShowsTheSameDraft();
 
@@ -101,10 +104,16 @@ class DraftPaceTest : public QObject {
     std::unique_ptr<QTemporaryDir> settings_;
 };
 
-// Every test keeps its settings in a folder of its own.
+// Every test starts with no settings: on Linux in a folder of its own, on Windows with none beside
+// the test, where it leaves none for the next tests.
 void DraftPaceTest::init() {
     settings_ = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", settings_->path().toLocal8Bit());
+    QFile::remove(ProgramSettingsFile());
+}
+
+void DraftPaceTest::cleanup() {
+    QFile::remove(ProgramSettingsFile());
 }
 
 void DraftPaceTest::aPaceIsKeptForTheNextStart() {
@@ -127,7 +136,10 @@ void DraftPaceTest::aPaceIsKeptForTheNextStart() {
             QtScreen screen(".", SilentMusic());
             screen.MainWindow().PaceItem(kept.pace)->trigger();
         }
-        QVERIFY(QFile::exists(settings_->filePath(QStringLiteral("kelvoro2/kelvoro2.ini"))));
+        const QString file = ProgramSettingsFile();
+        QVERIFY(QFile::exists(file));
+        QVERIFY(file == settings_->filePath(QStringLiteral("kelvoro2/kelvoro2.ini")) ||
+                QFileInfo(file).absolutePath() == QCoreApplication::applicationDirPath());
         QtScreen next(".", SilentMusic());
         QCOMPARE(next.Pace(), kept.pace);
         for (const auto& other : paces) {
