@@ -46,9 +46,10 @@ std::string ScreensConfiguration() {
                                    {"dpr", 1}});
         left += size.width();
     }
+    // In the working folder, named relatively: the platform's options are parted at colons, such
+    // as a Windows drive's.
     const std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("kelvoro-screens-" + std::to_string(QCoreApplication::applicationPid()) + ".json");
+        "kelvoro-screens-" + std::to_string(QCoreApplication::applicationPid()) + ".json";
     std::ofstream(path) << QJsonDocument(QJsonObject{{"screens", screens}}).toJson().toStdString();
     return path.string();
 }
