@@ -112,6 +112,7 @@ class SessionWindowsTest : public QObject {
     void theMainWindowFitsASmallScreen();
     void theDraftResultsStayInViewBesideTheirMessage();
     void aWindowIsPlacedClearOfAnArea();
+    void aListOpensWhereItCoversNoWindow();
     void theStatusButtonsAnswerTheirKeysFromAnyWindow();
     void theKeysBetweenWindowsGoThroughEveryWindow();
     void theOfferedPlayerStandsBesideTheCandidates();
@@ -400,18 +401,42 @@ void SessionWindowsTest::aWindowIsPlacedClearOfAnArea() {
     const QRect screen(0, 0, 1000, 800);
     const QRect box(300, 330, 400, 140);  // centred
     const struct {
-        QRect keepClear;
+        std::vector<QRect> keepClear;  // in the order of their need
         QRect placed;
     } cases[] = {
-        {{0, 0, 200, 200}, box},                       // covers nothing: stays
-        {{100, 100, 400, 600}, {508, 330, 400, 140}},  // beside, to the right
-        {{450, 100, 500, 600}, {42, 330, 400, 140}},   // to the left
-        {{0, 20, 1000, 400}, {300, 428, 400, 140}},    // below
-        {{0, 350, 1000, 440}, {300, 202, 400, 140}},   // above
-        {{0, 100, 1000, 650}, box},                    // no room anywhere: stays
+        {{{0, 0, 200, 200}}, box},                       // covers nothing: stays
+        {{{100, 100, 400, 600}}, {508, 330, 400, 140}},  // beside, to the right
+        {{{450, 100, 500, 600}}, {42, 330, 400, 140}},   // to the left
+        {{{0, 20, 1000, 400}}, {300, 428, 400, 140}},    // below
+        {{{0, 350, 1000, 440}}, {300, 202, 400, 140}},   // above
+        {{{0, 100, 1000, 650}}, box},                    // no room anywhere: stays
+        // Beside the first, where the second is not: below the second, left of the first.
+        {{{450, 100, 500, 600}, {0, 250, 440, 200}}, {42, 458, 400, 140}},
+        // No room clear of both: clear of the first, over the second.
+        {{{0, 20, 1000, 400}, {0, 420, 1000, 380}}, {300, 428, 400, 140}},
     };
     for (const auto& placing : cases) {
-        QCOMPARE(PlacedClearOf(box, {placing.keepClear}, screen), placing.placed);
+        QCOMPARE(PlacedClearOf(box, placing.keepClear, screen), placing.placed);
+    }
+}
+
+void SessionWindowsTest::aListOpensWhereItCoversNoWindow() {
+    const QSize area(1000, 700);
+    const QSize list(400, 300);
+    const QRect status(700, 0, 290, 360);
+    const struct {
+        std::vector<QRect> taken;
+        QPoint placed;
+    } cases[] = {
+        {{}, {0, 0}},                            // the top left of an empty area
+        {{{0, 0, 250, 300}}, {254, 0}},          // beside the first
+        {{{0, 0, 400, 300}, status}, {0, 304}},  // below, since the status is beside
+        {{{0, 0, 400, 300}, {0, 304, 400, 300}, status}, {404, 364}},  // below the status
+        // No room left: the highest free place, beyond the area's lower edge, to be scrolled to.
+        {{{0, 0, 400, 300}, {0, 304, 400, 300}, {404, 364, 400, 300}, status}, {0, 608}},
+    };
+    for (const auto& placing : cases) {
+        QCOMPARE(FreePlace(list, placing.taken, area), placing.placed);
     }
 }
 

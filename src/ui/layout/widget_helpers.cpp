@@ -111,6 +111,13 @@ class WrappedLabel : public QLabel {
     }
 };
 
+// The screen of the window a dialog belongs to, such as the main window's; the primary screen
+// for a window of no other.
+const QScreen* ScreenOfOwnWindow(const QWidget* window) {
+    const QWidget* parent = window->parentWidget();
+    return parent != nullptr ? parent->window()->screen() : QGuiApplication::primaryScreen();
+}
+
 }  // namespace
 
 QString DisplayText(const std::string& text) {
@@ -201,17 +208,6 @@ void MakeFixedDialog(QWidget* window, bool closeBox) {
     window->setWindowFlags(flags);
     window->installEventFilter(new RefuseMinimise(window));
 }
-
-namespace {
-
-// The screen of the window a dialog belongs to, such as the main window's; the primary screen
-// for a window of no other.
-const QScreen* ScreenOfOwnWindow(const QWidget* window) {
-    const QWidget* parent = window->parentWidget();
-    return parent != nullptr ? parent->window()->screen() : QGuiApplication::primaryScreen();
-}
-
-}  // namespace
 
 void CentreWindow(QWidget* window, const QWidget* owner) {
     QRect area;
