@@ -1,7 +1,8 @@
 // What a player meets in the windows of a session, on the offscreen platform: the camp's count
 // of points left, the message of a refused file, the title-bar buttons each window allows, a
-// cancelled start that says how to start again, the main window on a small screen, the status
-// window's buttons from any window and the offered player's line beside a tradeable list.
+// cancelled start that says how to start again, the main window on a small screen, where a list
+// opens and a message stands among the other windows, the status window's buttons from any window,
+// the keys between windows and the offered player's line beside a tradeable list.
 
 #include <QLabel>
 #include <QLineEdit>
