@@ -62,3 +62,36 @@ void TableClick(Game& game, int row, int column, TableKind kind, int index) {
             return;
     }
 }
+
+AwaitedCell FirstAwaitedCell(const Game& game, const TableView& list) {
+    for (int row = 1; row <= list.RowCount; ++row) {
+        for (int column = 1; column <= list.ColumnCount; ++column) {
+            if (RouteOfClick(game, row, column, list.Kind, list.Index) != ClickBranch::None) {
+                return {&list, row, column};
+            }
+        }
+    }
+    return {};
+}
+
+AwaitedCell FirstAwaitedCell(const Game& game) {
+    if (game.userTeam < 1 || game.userTeam > kTeamCount) {
+        return {};
+    }
+    const bool pitchersFirst =
+        game.draft.round == 2 && !game.teams[game.userTeam].draftPick[1].IsPitcher();
+    const TableKind rookies[] = {
+        pitchersFirst ? TableKind::RookiePitcherList : TableKind::RookieFielderList,
+        pitchersFirst ? TableKind::RookieFielderList : TableKind::RookiePitcherList};
+    for (const TableKind kind :
+         {TableKind::FielderRoster, TableKind::PitcherRoster, rookies[0], rookies[1],
+          TableKind::TradeableFielderList, TableKind::TradeablePitcherList}) {
+        const TableView* list = ViewOfList(game, kind, game.userTeam);
+        if (list != nullptr && list->Window != 0) {
+            if (const AwaitedCell cell = FirstAwaitedCell(game, *list); cell.list != nullptr) {
+                return cell;
+            }
+        }
+    }
+    return {};
+}

@@ -5,11 +5,15 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "game/game.h"
-#include "ui/layout/widget_helpers.h"
+#include "ui/layout/window_places.h"
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
     setWindowTitle(QString::fromUtf8(kApplicationTitle) + QStringLiteral(" ヘルプ"));
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);
@@ -28,6 +32,13 @@ void HelpWindow::PlaceOver(const QWidget* mainWindow) {
     QRect outer(QPoint(0, 0), size().grownBy(frame));
     outer.moveCenter(mainWindow->frameGeometry().center());
     move(outer.topLeft());
+}
+
+void HelpWindow::BelongTo(QWidget* waiting) {
+    QWidget* owner = waiting != nullptr ? waiting : parentWidget();
+    if (QWindow* shell = windowHandle(); shell != nullptr && owner != nullptr) {
+        shell->setTransientParent(owner->windowHandle());
+    }
 }
 
 void HelpWindow::ShowPage(const QString& path) {

@@ -38,6 +38,8 @@ class ListWindow : public QWidget {
     static int BlindHeight();
     // The cell under the keyboard's cursor.
     CellAt Cursor() const { return cursor_; }
+    // Puts the cursor on a cell, scrolling its row into view.
+    void MoveCursor(int row, int column);
     // What pointing at a point of the window shows: a column's legend or a cell's tip.
     QString TipAt(const QPoint& point) const;
     QScrollBar* ScrollBar() const { return scrollBar_; }
@@ -83,7 +85,6 @@ class ListWindow : public QWidget {
     std::map<std::pair<int, bool>, QFont> cellFonts_;  // by point size and boldness
 
     int CellUnder(const QPoint& point) const;
-    void MoveCursor(int row, int column);
     const QFont& CellFont(int pointSize, bool bold);
     void PaintTitles(QPainter& painter, int top);
     void PaintCells(QPainter& painter, int top, int visibleBottom);

@@ -6,11 +6,15 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QRect>
+#include <array>
 #include <functional>
+
+#include "ui/draft_pace.h"
 
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 
 // The design size of the main window: room for the draft's three lists beside the status window.
@@ -32,6 +36,8 @@ class MainWindow : public QMainWindow {
     QMdiArea* Area() const { return area_; }
     QMenu* GameMenu() const { return gameMenu_; }
     QAction* StartItem() const { return startItem_; }
+    // The items of the draft's pace, one of them checked.
+    QAction* PaceItem(DraftPace pace) const { return paceItems_[static_cast<int>(pace)]; }
     QAction* ExitItem() const { return exitItem_; }
     QMenu* HelpMenu() const { return helpMenu_; }
     QAction* HelpItem() const { return helpItem_; }
@@ -39,6 +45,14 @@ class MainWindow : public QMainWindow {
     // The line under the area that says how to start while no game runs. A label of the status
     // bar, so that a menu's passing hints do not wipe it out.
     QLabel* HowToStartLine() const { return howToStartLine_; }
+
+    // Makes a child window of the area the active one, with the keyboard's focus, scrolled into
+    // view.
+    void ActivateChild(QMdiSubWindow* child);
+    // Activates the next shown child window after the active one, in the order they opened, or
+    // with a negative step the one before, wrapping round: Ctrl+Tab and Ctrl+F6 go forward, with
+    // Shift back.
+    void ActivateNeighbour(int step);
 
     // Asked before the window closes (menu, close box or session end alike): true lets it close.
     std::function<bool()> queryUnload;
@@ -53,6 +67,7 @@ class MainWindow : public QMainWindow {
     QMdiArea* area_;
     QMenu* gameMenu_;
     QAction* startItem_;
+    std::array<QAction*, 3> paceItems_;
     QAction* exitItem_;
     QMenu* helpMenu_;
     QAction* helpItem_;

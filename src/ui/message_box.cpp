@@ -8,6 +8,7 @@
 #include "game/screen.h"
 #include "ui/layout/twips.h"
 #include "ui/layout/widget_helpers.h"
+#include "ui/layout/window_places.h"
 
 namespace {
 
@@ -138,14 +139,12 @@ void MessageBox::keyPressEvent(QKeyEvent* event) {
 }
 
 MessageResult ShowMessageBox(const std::string& text, MessageButtons buttons,
-                             const std::string& title, QWidget* parent, const QRect& keepClear,
-                             const QMargins& frame) {
+                             const std::string& title, QWidget* parent,
+                             const std::vector<QRect>& keepClear, const QMargins& frame) {
     MessageBox box(text, buttons, title, parent);
     box.setWindowModality(Qt::ApplicationModal);
     CentreWindow(&box, nullptr);
-    if (keepClear.isValid()) {
-        MoveClearOf(&box, keepClear, frame);
-    }
+    MoveClearOf(&box, keepClear, frame);
     box.exec();
     return box.Response();
 }

@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QRect>
 #include <string>
+#include <vector>
 
 #include "game/screen.h"
 
@@ -48,8 +49,8 @@ class MessageBox : public QDialog {
 };
 
 // Shows the box modally and returns the button pressed. The box stands centred on the screen, or
-// clear of `keepClear` (global pixels) where it would cover it; `frame` is what the window system
-// is expected to put round it.
+// clear of the areas of `keepClear` (global pixels, in the order of their need) where it would
+// cover them; `frame` is what the window system is expected to put round it.
 MessageResult ShowMessageBox(const std::string& text, MessageButtons buttons,
                              const std::string& title, QWidget* parent = nullptr,
-                             const QRect& keepClear = {}, const QMargins& frame = {});
+                             const std::vector<QRect>& keepClear = {}, const QMargins& frame = {});

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,11 +13,14 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "flow/table_click.h"
 #include "flow/user_actions.h"
 #include "game/game.h"
+#include "game/list_views.h"
 #include "ui/file_dialogs.h"
 #include "ui/help_window.h"
 #include "ui/layout/widget_helpers.h"
+#include "ui/layout/window_places.h"
 #include "ui/list_window.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -85,6 +89,43 @@ class QuitWhenHidden : public QObject {
     QEventLoop& loop_;
 };
 
+// Keeps the help at hand while a dialog waits: a modal dialog blocks the main window's windows,
+// of which the help is one, and the key of its menu item. The help belongs to the dialog on top
+// for as long as it waits, and the help key opens it there.
+class HelpBesideDialogs : public QObject {
+  public:
+    HelpBesideDialogs(QObject* parent, std::function<HelpWindow*()> help,
+                      std::function<void()> open)
+        : QObject(parent), help_(std::move(help)), open_(std::move(open)) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::Hide) {
+            if (const auto* window = qobject_cast<QWidget*>(watched);
+                window != nullptr && window->isWindow() && window->isModal()) {
+                // Once the dialog is up, or the next one down is the one on top.
+                QTimer::singleShot(0, this, [this] {
+                    if (HelpWindow* help = help_()) {
+                        help->BelongTo(QApplication::activeModalWidget());
+                    }
+                });
+            }
+        } else if (type == QEvent::KeyPress && QApplication::activeModalWidget() != nullptr &&
+                   static_cast<QKeyEvent*>(event)->matches(QKeySequence::HelpContents)) {
+            open_();
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    std::function<HelpWindow*()> help_;
+    std::function<void()> open_;
+};
+
 // Music that loads only once told to.
 MusicSetup LoadingWhenStarted(MusicSetup setup) {
     setup.loadAtOnce = false;
@@ -143,8 +184,19 @@ QtScreen::QtScreen(std::string programFolder, MusicSetup musicSetup)
     mainWindow_->unloaded = [this] { EndNow(); };
     QObject::connect(mainWindow_->StartItem(), &QAction::triggered, mainWindow_,
                      [this] { RunRules([this] { StartNewGame(*game_); }); });
+    pace_ = KeptDraftPace();
+    mainWindow_->PaceItem(pace_)->setChecked(true);
+    for (const DraftPace pace : {DraftPace::Normal, DraftPace::Fast, DraftPace::NoWait}) {
+        QObject::connect(mainWindow_->PaceItem(pace), &QAction::triggered, mainWindow_,
+                         [this, pace] {
+                             pace_ = pace;
+                             KeepDraftPace(pace);
+                         });
+    }
     QObject::connect(mainWindow_->HelpItem(), &QAction::triggered, mainWindow_,
                      [this] { OpenHelp(); });
+    new HelpBesideDialogs(
+        mainWindow_, [this] { return helpWindow_; }, [this] { OpenHelp(); });
     QObject::connect(mainWindow_->AboutItem(), &QAction::triggered, mainWindow_,
                      [this] { ShowAbout(); });
     PressFromAnyWindow(statusWindow_->ExecutionButton(), mainWindow_);
@@ -171,6 +223,41 @@ void QtScreen::RunRules(const std::function<void()>& call) {
         call();
     } catch (const ProgramEnded&) {
         EndNow();
+        return;
+    }
+    if (!ended_) {
+        LeadToAwaitedCell();
+    }
+}
+
+// Once the game waits for a click in a list, the keyboard's focus is on a list that takes it,
+// with its cursor on a cell a click there takes: the active list where it is one, else the first
+// that is, on its first such cell.
+void QtScreen::LeadToAwaitedCell() {
+    const QMdiSubWindow* active = mainWindow_->Area()->activeSubWindow();
+    for (const auto& [id, open] : tables_) {
+        if (open.subWindow != active) {
+            continue;
+        }
+        const TableView* view = ViewOfList(*game_, open.table->Kind(), open.table->Index());
+        if (view == nullptr || view->Window != id) {
+            break;
+        }
+        const CellAt cursor = open.table->Cursor();
+        if (RouteOfClick(*game_, cursor.row, cursor.column, view->Kind, view->Index) !=
+            ClickBranch::None) {
+            return;
+        }
+        if (const AwaitedCell cell = FirstAwaitedCell(*game_, *view); cell.list != nullptr) {
+            open.table->MoveCursor(cell.row, cell.column);
+            return;
+        }
+    }
+    const AwaitedCell cell = FirstAwaitedCell(*game_);
+    if (const auto open = cell.list != nullptr ? tables_.find(cell.list->Window) : tables_.end();
+        open != tables_.end()) {
+        mainWindow_->ActivateChild(open->second.subWindow);
+        open->second.table->MoveCursor(cell.row, cell.column);
     }
 }
 
@@ -226,8 +313,8 @@ bool QtScreen::QueryUnload() {
 }
 
 void QtScreen::OpenHelp() {
-    if (!helpWindow_) {
-        helpWindow_ = std::make_unique<::HelpWindow>();
+    if (helpWindow_ == nullptr) {
+        helpWindow_ = new ::HelpWindow(mainWindow_);
     }
     // Over the game, where it was asked for; once open, where the player moved it.
     if (!helpWindow_->isVisible()) {
@@ -235,6 +322,7 @@ void QtScreen::OpenHelp() {
     }
     helpWindow_->ShowPage(QDir(QString::fromStdString(programFolder_)).filePath(kHelpFile));
     helpWindow_->show();
+    helpWindow_->BelongTo(QApplication::activeModalWidget());
     helpWindow_->raise();
     helpWindow_->activateWindow();
 }
@@ -266,16 +354,45 @@ MessageResult QtScreen::ShowMessage(const std::string& text, MessageButtons butt
                                     const std::string& title) {
     ThrowIfEnded();
     WaitUntilNoMenuIsOpen();
-    QRect keepClear;
-    if (const QMdiSubWindow* list = TableSubWindow(listSinceMessage_); list && list->isVisible()) {
-        keepClear = QRect(list->mapToGlobal(QPoint(0, 0)), list->size());
-    }
+    const std::vector<QRect> keepClear = WindowsToKeepInView();
     listSinceMessage_ = 0;
     // The box gets a frame like the main window's.
     const MessageResult answer =
         ShowMessageBox(text, buttons, title, mainWindow_, keepClear, FrameMargins(mainWindow_));
     ThrowIfEnded();
     return answer;
+}
+
+// The windows of the area a message must leave in view, as far as they are in view, in the order
+// of their need: the list opened since the last message, since the message tells of it and the
+// list may close with it; the active list, which the player acts on; the other lists; the status
+// window.
+std::vector<QRect> QtScreen::WindowsToKeepInView() const {
+    const QMdiArea* area = mainWindow_->Area();
+    const QRect view(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+    std::vector<const QMdiSubWindow*> windows;
+    if (const QMdiSubWindow* list = TableSubWindow(listSinceMessage_)) {
+        windows.push_back(list);
+    }
+    windows.push_back(area->activeSubWindow());
+    for (const auto& [id, open] : tables_) {
+        windows.push_back(open.subWindow);
+    }
+    windows.push_back(statusSubWindow_);
+    std::vector<QRect> keepClear;
+    std::vector<const QMdiSubWindow*> kept;
+    for (const QMdiSubWindow* window : windows) {
+        if (window == nullptr || !window->isVisible() ||
+            std::find(kept.begin(), kept.end(), window) != kept.end()) {
+            continue;
+        }
+        kept.push_back(window);
+        const QRect shown = QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) & view;
+        if (!shown.isEmpty()) {
+            keepClear.push_back(shown);
+        }
+    }
+    return keepClear;
 }
 
 void QtScreen::SetGameState(const std::string& text) {
@@ -291,7 +408,8 @@ void QtScreen::SetGameExplanation(const std::string& text) {
 void QtScreen::Wait(int milliseconds) {
     ThrowIfEnded();
     QEventLoop loop;
-    QTimer::singleShot(std::max(milliseconds, 0), &loop, &QEventLoop::quit);
+    QTimer::singleShot(std::max(PacedMilliseconds(pace_, milliseconds), 0), &loop,
+                       &QEventLoop::quit);
     RunWaitLoop(loop);
 }
 
@@ -308,6 +426,7 @@ void QtScreen::ShowTable(TableView& view) {
     auto* table = new ListWindow;
     table->ShowTable(view);
     QMdiSubWindow* child = AddFixedChild(mainWindow_->Area(), table);
+    child->move(FreePlace(child->size(), TakenPlaces(), mainWindow_->Area()->viewport()->size()));
     view.Window = nextWindow_++;
     tables_[view.Window] = {child, table};
     listSinceMessage_ = view.Window;
@@ -318,6 +437,21 @@ void QtScreen::ShowTable(TableView& view) {
                          RunRules([&] { ClickTableCell(*game_, row, column, kind, index); });
                      });
     child->show();
+}
+
+// Where the shown windows of the area stand, the status window with the room of the camp's count.
+std::vector<QRect> QtScreen::TakenPlaces() const {
+    std::vector<QRect> taken;
+    for (const auto& [id, open] : tables_) {
+        if (open.subWindow->isVisible()) {
+            taken.push_back(open.subWindow->geometry());
+        }
+    }
+    if (statusSubWindow_->isVisible()) {
+        const QSize frame = statusSubWindow_->size() - statusWindow_->size();
+        taken.emplace_back(statusSubWindow_->pos(), TeamStatusWindow::SizeWithPointsLeft() + frame);
+    }
+    return taken;
 }
 
 void QtScreen::RefreshTable(const TableView& view) {

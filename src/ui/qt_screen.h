@@ -3,15 +3,16 @@
 // The screen of the desktop program: the rules' seam implemented with the main window, its MDI
 // children and the program's dialogs.
 
+#include <QRect>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/screen.h"
 #include "music/music.h"
 #include "ui/about_box.h"
+#include "ui/draft_pace.h"
 
 class HelpWindow;
 class ListWindow;
@@ -42,13 +43,15 @@ class QtScreen : public Screen {
     std::function<void()> onEnded;
 
     ::MainWindow& MainWindow() { return *mainWindow_; }
-    // The help window, opened by the help menu item; nullptr before the first opening.
-    ::HelpWindow* HelpWindow() const { return helpWindow_.get(); }
+    // The help window, opened by the help menu item or the help key; nullptr before the first
+    // opening.
+    ::HelpWindow* HelpWindow() const { return helpWindow_; }
     TeamStatusWindow& StatusWindow() { return *statusWindow_; }
     QMdiSubWindow& StatusSubWindow() { return *statusSubWindow_; }
     ListWindow* TableWindow(WindowId window) const;
     QMdiSubWindow* TableSubWindow(WindowId window) const;
     Music& BackgroundMusic() { return music_; }
+    DraftPace Pace() const { return pace_; }
     std::string MusicPath(const std::string& fileName) const;
 
     MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
@@ -85,13 +88,13 @@ class QtScreen : public Screen {
     std::string programFolder_;
     Game* game_ = nullptr;
     bool ended_ = false;
+    DraftPace pace_;
     Music music_;
     IconClickCounter iconClicks_;
     ::MainWindow* mainWindow_;
     TeamStatusWindow* statusWindow_;
     QMdiSubWindow* statusSubWindow_;
-    // A window of its own, not one of the main window's: minimising it leaves the game in view.
-    std::unique_ptr<::HelpWindow> helpWindow_;
+    ::HelpWindow* helpWindow_ = nullptr;  // a window of the main window's
     std::map<WindowId, TableWindowEntry> tables_;
     WindowId nextWindow_ = 1;
     // The list opened since the last message: the next message leaves it in view, since it
@@ -105,7 +108,9 @@ class QtScreen : public Screen {
     void WaitUntilNoMenuIsOpen();
     void RunWaitLoop(QEventLoop& loop);
     void ShowHowToStart();
-    const TableWindowEntry& OpenTable(WindowId window) const;
+    std::vector<QRect> TakenPlaces() const;
+    void LeadToAwaitedCell();
+    std::vector<QRect> WindowsToKeepInView() const;
     bool QueryUnload();
     void OpenHelp();
     void ShowAbout();

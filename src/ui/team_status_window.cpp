@@ -73,5 +73,9 @@ void TeamStatusWindow::SetPointsLeft(const QString& text) {
     const int room = pointsLeftLabel_->contentsRect().width() - 2 * pointsLeftLabel_->margin();
     pointsLeftLabel_->setFont(CondensedToFit(StatusFont(9.75), text, room));
     pointsLeftLabel_->setVisible(!text.isEmpty());
-    setFixedSize(TwipsSize(kWidth, text.isEmpty() ? kHeight : kHeightWithPointsLeft));
+    setFixedSize(text.isEmpty() ? TwipsSize(kWidth, kHeight) : SizeWithPointsLeft());
+}
+
+QSize TeamStatusWindow::SizeWithPointsLeft() {
+    return TwipsSize(kWidth, kHeightWithPointsLeft);
 }

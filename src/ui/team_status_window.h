@@ -21,6 +21,9 @@ class TeamStatusWindow : public QWidget {
     // while there is a count and shrinks back without one.
     void SetPointsLeft(const QString& text);
     QLabel* PointsLeftLabel() const { return pointsLeftLabel_; }
+    // The window's size with the count: the room it keeps among the lists, so that none covers
+    // the count when it appears.
+    static QSize SizeWithPointsLeft();
     QLabel* ExplanationLabel() const { return explanationLabel_; }
     QPushButton* ExecutionButton() const { return executionButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }

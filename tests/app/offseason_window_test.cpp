@@ -43,6 +43,13 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+// The stored script, saving into the folder `out`.
+std::string StoredScript(const std::string& out) {
+    return ReplaceAll(
+        ReplaceAll(ReadBytes(kTestDir + "layout1_team3_seed14.script"), "{samples}", kSamples),
+        "{out}", out);
+}
+
 // The same script played headless: the messages it logs, with its output folder written as
 // {out}, and why the script stopped fitting the game, if it did.
 struct HeadlessPlay {
@@ -122,14 +129,13 @@ class OffSeasonWindowTest : public QObject {
 
   private slots:
     void wholeOffSeasonInTheWindows();
+    void wholeOffSeasonAtTheKeyboard();
 };
 
 void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     const ScratchFolder folder;
     const std::string out = folder.path().string();
-    const std::string script = ReplaceAll(
-        ReplaceAll(ReadBytes(kTestDir + "layout1_team3_seed14.script"), "{samples}", kSamples),
-        "{out}", out);
+    const std::string script = StoredScript(out);
 
     // The stored messages, or while they are being made again those of the script played
     // headless: the windows must show them one by one, and the player ends the game at the
@@ -281,6 +287,35 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     QCOMPARE(Q(nextGame.teams[3].fielders[12].name), QStringLiteral("丸江"));
     QVERIFY(nextPlayer.messages.front().find("[ドラフト会議の開始]") != std::string::npos);
     next.EndNow();
+}
+
+// The same off-season with keys alone: each list reached by Ctrl+Tab, each cell by the arrow
+// keys, each button and answer by its access key; the windows show the messages and save the
+// league of the same script played headless.
+void OffSeasonWindowTest::wholeOffSeasonAtTheKeyboard() {
+    const ScratchFolder folder;
+    const std::string out = folder.path().string();
+    const std::string script = StoredScript(out);
+    const ScratchFolder headlessFolder;
+    const std::string headlessOut = headlessFolder.path().string();
+    const HeadlessPlay headless = PlayHeadless(ReplaceAll(script, out, headlessOut), headlessOut);
+    QVERIFY2(headless.fault.empty(), headless.fault.c_str());
+
+    QuickScreen screen(KELVORO_SOURCE_DIR, SilentMusic(), kWaitDivisor);
+    Game game(screen, SeededRandom(kSeed), KELVORO_SOURCE_DIR);
+    screen.Attach(game);
+    screen.MainWindow().resize(1024, 720);
+    WindowPlayer player(game, screen, ParseScript(script));
+    player.byKeys = true;
+    const std::string savedIn = out + static_cast<char>(std::filesystem::path::preferred_separator);
+    for (const std::string& message : headless.messages) {
+        player.expectedMessages.push_back(ReplaceAll(message, "{out}/", savedIn));
+    }
+    QTimer::singleShot(0, [&] { screen.RunRules([&] { StartUp(screen, game); }); });
+    QTRY_VERIFY_WITH_TIMEOUT(screen.Ended(), 120000);
+    QVERIFY2(player.faults.empty(), Joined(player.faults).c_str());
+    QVERIFY(player.Done());
+    QVERIFY(ReadBytes(folder / "saved.txt") == ReadBytes(headlessFolder / "saved.txt"));
 }
 
 KELVORO_QTEST_MAIN(OffSeasonWindowTest)

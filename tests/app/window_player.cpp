@@ -10,9 +10,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "flow/table_click.h"
 #include "game/list_views.h"
 #include "qt_test_support.h"
 #include "ui/list_window.h"
+#include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/start_dialog.h"
 #include "ui/team_dialog.h"
@@ -124,6 +126,12 @@ void WindowPlayer::Poll() {
     const ScriptStep* step = NextStep();
     if (screen_.waitDepth == 0 && step != nullptr && Awaited(*step)) {
         Act(nullptr, [this, step] {
+            // A message answered by an access key closes a moment later, and the game may have
+            // gone on since the poll: the step waits for the game's next wait then.
+            if (screen_.waitDepth != 0 || QApplication::activeModalWidget() != nullptr ||
+                !Awaited(*step)) {
+                return;
+            }
             ++next_;
             PerformAction(*step);
         });
@@ -158,16 +166,28 @@ const TableView* WindowPlayer::ViewOf(TableKind kind) const {
 void WindowPlayer::PerformAction(const ScriptStep& step) {
     switch (step.action) {
         case ScriptStep::Action::Click:
-            ClickCell(step);
+            byKeys ? PressCellByKeys(step) : ClickCell(step);
             break;
         case ScriptStep::Action::Cancel:
-            QTest::mouseClick(screen_.StatusWindow().CancelButton(), Qt::LeftButton);
+            byKeys ? PressKey(Qt::Key_C, Qt::AltModifier)
+                   : QTest::mouseClick(screen_.StatusWindow().CancelButton(), Qt::LeftButton);
             break;
         case ScriptStep::Action::Execute:
-            QTest::mouseClick(screen_.StatusWindow().ExecutionButton(), Qt::LeftButton);
+            byKeys ? PressKey(Qt::Key_E, Qt::AltModifier)
+                   : QTest::mouseClick(screen_.StatusWindow().ExecutionButton(), Qt::LeftButton);
             break;
         default:
             Fault("not an action the windows wait for");
+    }
+}
+
+// The column the step names; 0, and a fault, for none.
+int WindowPlayer::ColumnOf(const TableView& view, const ScriptStep& step) {
+    try {
+        return ColumnTitled(view, step.column);
+    } catch (const std::logic_error& error) {
+        Fault(error.what());
+        return 0;
     }
 }
 
@@ -178,11 +198,8 @@ void WindowPlayer::ClickCell(const ScriptStep& step) {
     const WindowId window = view.Window;
     ListWindow* table = screen_.TableWindow(window);
     const TableGeometry& geometry = table->Geometry();
-    int column = 0;
-    try {
-        column = ColumnTitled(view, step.column);
-    } catch (const std::logic_error& error) {
-        Fault(error.what());
+    const int column = ColumnOf(view, step);
+    if (column == 0) {
         return;
     }
     if (step.row >= static_cast<int>(geometry.rowTop.size())) {
@@ -213,6 +230,58 @@ void WindowPlayer::ClickCell(const ScriptStep& step) {
     QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// A key pressed in the main window, on the widget with the focus.
+void WindowPlayer::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget& window = screen_.MainWindow();
+    if (!window.isActiveWindow()) {
+        QApplication::setActiveWindow(&window);
+    }
+    QWidget* focused = window.focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : &window, key, modifiers);
+}
+
+// Ctrl+Tab until the list has the focus, the arrow keys to the cell and Enter.
+void WindowPlayer::PressCellByKeys(const ScriptStep& step) {
+    const TableView& view = *ViewOf(step.table);
+    ListWindow* table = screen_.TableWindow(view.Window);
+    const int column = ColumnOf(view, step);
+    if (column == 0) {
+        return;
+    }
+    if (game_.gamePhase != lastPickPhase_) {
+        lastPickPhase_ = game_.gamePhase;
+        const auto* focused = qobject_cast<const ListWindow*>(screen_.MainWindow().focusWidget());
+        const TableView* awaited =
+            focused != nullptr ? ViewOfList(game_, focused->Kind(), focused->Index()) : nullptr;
+        if (awaited == nullptr ||
+            RouteOfClick(game_, focused->Cursor().row, focused->Cursor().column, awaited->Kind,
+                         awaited->Index) == ClickBranch::None) {
+            Fault("the game waits for a pick, but the focus is on no cell it takes");
+            return;
+        }
+    }
+    for (int presses = 0; !table->hasFocus() && presses < 10; ++presses) {
+        PressKey(Qt::Key_Tab, Qt::ControlModifier);
+    }
+    if (!table->hasFocus()) {
+        Fault("Ctrl+Tab does not reach " + view.Caption);
+        return;
+    }
+    while (table->Cursor().row != step.row || table->Cursor().column != column) {
+        const CellAt at = table->Cursor();
+        const Qt::Key key = at.row < step.row    ? Qt::Key_Down
+                            : at.row > step.row  ? Qt::Key_Up
+                            : at.column < column ? Qt::Key_Right
+                                                 : Qt::Key_Left;
+        PressKey(key);
+        if (table->Cursor().row == at.row && table->Cursor().column == at.column) {
+            Fault("the cursor does not move to the cell");
+            return;
+        }
+    }
+    PressKey(Qt::Key_Return);
+}
+
 void WindowPlayer::AnswerDialog(QWidget* dialog) {
     if (auto* box = qobject_cast<MessageBox*>(dialog)) {
         AnswerMessage(*box);
@@ -220,9 +289,21 @@ void WindowPlayer::AnswerDialog(QWidget* dialog) {
         const ScriptStep* step = TakeStep(ScriptStep::Action::Load);
         start->FileNameEdit()->clear();
         QTest::keyClicks(start->FileNameEdit(), QString::fromStdString(step ? step->path : ""));
-        QTest::mouseClick(start->LoadButton(), Qt::LeftButton);
+        if (byKeys) {
+            QTest::keyClick(start->FileNameEdit(), Qt::Key_L, Qt::AltModifier);
+        } else {
+            QTest::mouseClick(start->LoadButton(), Qt::LeftButton);
+        }
     } else if (auto* teams = qobject_cast<TeamDialog*>(dialog)) {
         const ScriptStep& load = steps_.front();
+        if (byKeys) {
+            QTest::keyClick(teams->TeamList(), Qt::Key_Home);
+            for (int team = 1; team < load.team; ++team) {
+                QTest::keyClick(teams->TeamList(), Qt::Key_Down);
+            }
+            QTest::keyClick(teams->TeamList(), Qt::Key_Return);
+            return;
+        }
         QListWidgetItem* item = teams->TeamList()->item(load.team - 1);
         QTest::mouseClick(teams->TeamList()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           teams->TeamList()->visualItemRect(item).center());
@@ -267,7 +348,11 @@ void WindowPlayer::AnswerMessage(MessageBox& box) {
     if (answer == MessageResult::Ok) {
         QTest::keyClick(box.focusWidget(), Qt::Key_Return);
     } else if (answer == MessageResult::Yes) {
-        QTest::mouseClick(box.YesButton(), Qt::LeftButton);
+        if (byKeys) {
+            QTest::keyClick(box.focusWidget(), Qt::Key_Y, Qt::AltModifier);
+        } else {
+            QTest::mouseClick(box.YesButton(), Qt::LeftButton);
+        }
     } else {
         QTest::keyClick(box.focusWidget(), Qt::Key_N, Qt::AltModifier);
     }

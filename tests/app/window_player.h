@@ -3,7 +3,8 @@
 // A player at the program's real windows: plays a game script (scripted_game.h) by typing into
 // the start dialog, clicking list rows, table cells and buttons, answering message boxes with
 // keys and clicks and naming the file in the save dialog, one step whenever the program waits
-// for it.
+// for it; or, at the keyboard alone, going to each list with Ctrl+Tab and to each cell with the
+// arrow keys.
 
 #include <QPointer>
 #include <QTimer>
@@ -39,6 +40,9 @@ class WindowPlayer {
     // When given, the messages the program must show, in this order: the first one that differs
     // is a fault.
     std::vector<std::string> expectedMessages;
+    // Plays with keys alone; where the game comes to wait for a pick, the focus must be on a list
+    // with its cursor on a cell the game takes.
+    bool byKeys = false;
     bool Done() const { return next_ == steps_.size(); }
 
     // Called just before the player acts: the index of the next script step, and the dialog it is
@@ -53,6 +57,7 @@ class WindowPlayer {
     QTimer poll_;
     QPointer<QWidget> handledDialog_;
     bool acting_ = false;
+    GamePhase lastPickPhase_ = GamePhase::NoGame;
 
     const ScriptStep* NextStep() const { return Done() ? nullptr : &steps_[next_]; }
     const ScriptStep* TakeStep(ScriptStep::Action action);
@@ -62,7 +67,10 @@ class WindowPlayer {
     bool Awaited(const ScriptStep& step) const;
     const TableView* ViewOf(TableKind kind) const;
     void PerformAction(const ScriptStep& step);
+    int ColumnOf(const TableView& view, const ScriptStep& step);
     void ClickCell(const ScriptStep& step);
+    void PressCellByKeys(const ScriptStep& step);
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void AnswerDialog(QWidget* dialog);
     void AnswerMessage(class MessageBox& box);
 };

@@ -1,7 +1,8 @@
 // What a player meets in the windows of a session, on the offscreen platform: the camp's count
 // of points left, the message of a refused file, the title-bar buttons each window allows, a
-// cancelled start that says how to start again, the main window on a small screen, the status
-// window's buttons from any window and the offered player's line beside a tradeable list.
+// cancelled start that says how to start again, the main window on a small screen, where a list
+// opens and a message stands among the other windows, the status window's buttons from any window,
+// the keys between windows and the offered player's line beside a tradeable list.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include "trade/trade.h"
 #include "ui/about_box.h"
 #include "ui/layout/widget_helpers.h"
+#include "ui/layout/window_places.h"
 #include "ui/list_window.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -112,7 +114,9 @@ class SessionWindowsTest : public QObject {
     void theMainWindowFitsASmallScreen();
     void theDraftResultsStayInViewBesideTheirMessage();
     void aWindowIsPlacedClearOfAnArea();
+    void aListOpensWhereItCoversNoWindow();
     void theStatusButtonsAnswerTheirKeysFromAnyWindow();
+    void theKeysBetweenWindowsGoThroughEveryWindow();
     void theOfferedPlayerStandsBesideTheCandidates();
 };
 
@@ -402,18 +406,42 @@ void SessionWindowsTest::aWindowIsPlacedClearOfAnArea() {
     const QRect screen(0, 0, 1000, 800);
     const QRect box(300, 330, 400, 140);  // centred
     const struct {
-        QRect keepClear;
+        std::vector<QRect> keepClear;  // in the order of their need
         QRect placed;
     } cases[] = {
-        {{0, 0, 200, 200}, box},                       // covers nothing: stays
-        {{100, 100, 400, 600}, {508, 330, 400, 140}},  // beside, to the right
-        {{450, 100, 500, 600}, {42, 330, 400, 140}},   // to the left
-        {{0, 20, 1000, 400}, {300, 428, 400, 140}},    // below
-        {{0, 350, 1000, 440}, {300, 202, 400, 140}},   // above
-        {{0, 100, 1000, 650}, box},                    // no room anywhere: stays
+        {{{0, 0, 200, 200}}, box},                       // covers nothing: stays
+        {{{100, 100, 400, 600}}, {508, 330, 400, 140}},  // beside, to the right
+        {{{450, 100, 500, 600}}, {42, 330, 400, 140}},   // to the left
+        {{{0, 20, 1000, 400}}, {300, 428, 400, 140}},    // below
+        {{{0, 350, 1000, 440}}, {300, 202, 400, 140}},   // above
+        {{{0, 100, 1000, 650}}, box},                    // no room anywhere: stays
+        // Beside the first, where the second is not: below the second, left of the first.
+        {{{450, 100, 500, 600}, {0, 250, 440, 200}}, {42, 458, 400, 140}},
+        // No room clear of both: clear of the first, over the second.
+        {{{0, 20, 1000, 400}, {0, 420, 1000, 380}}, {300, 428, 400, 140}},
     };
     for (const auto& placing : cases) {
         QCOMPARE(PlacedClearOf(box, placing.keepClear, screen), placing.placed);
+    }
+}
+
+void SessionWindowsTest::aListOpensWhereItCoversNoWindow() {
+    const QSize area(1000, 700);
+    const QSize list(400, 300);
+    const QRect status(700, 0, 290, 360);
+    const struct {
+        std::vector<QRect> taken;
+        QPoint placed;
+    } cases[] = {
+        {{}, {0, 0}},                            // the top left of an empty area
+        {{{0, 0, 250, 300}}, {254, 0}},          // beside the first
+        {{{0, 0, 400, 300}, status}, {0, 304}},  // below, since the status is beside
+        {{{0, 0, 400, 300}, {0, 304, 400, 300}, status}, {404, 364}},  // below the status
+        // No room left: the highest free place, beyond the area's lower edge, to be scrolled to.
+        {{{0, 0, 400, 300}, {0, 304, 400, 300}, {404, 364, 400, 300}, status}, {0, 608}},
+    };
+    for (const auto& placing : cases) {
+        QCOMPARE(FreePlace(list, placing.taken, area), placing.placed);
     }
 }
 
@@ -441,6 +469,48 @@ void SessionWindowsTest::theStatusButtonsAnswerTheirKeysFromAnyWindow() {
         QCOMPARE(pressed.count(), 1);
         QVERIFY(table->hasFocus());
         button->setEnabled(false);
+    }
+}
+
+// Ctrl+Tab and Ctrl+F6 go through the status window and every open list in the order they
+// opened, with Shift back, wrapping round; a window beyond the area's edge is scrolled into view.
+void SessionWindowsTest::theKeysBetweenWindowsGoThroughEveryWindow() {
+    Session session;
+    session.screen.MainWindow().resize(700, 500);
+    TableView lists[3];
+    for (TableView& list : lists) {
+        LayOutList(list, TableKind::InfoList, 0, "一覧", 12, FielderColumns(), 150);
+        session.screen.ShowTable(list);
+    }
+    QApplication::setActiveWindow(&session.screen.MainWindow());
+    QVERIFY(QTest::qWaitForWindowActive(&session.screen.MainWindow()));
+    const QMdiArea* area = session.screen.MainWindow().Area();
+    const std::vector<QMdiSubWindow*> order = {&session.screen.StatusSubWindow(),
+                                               session.screen.TableSubWindow(lists[0].Window),
+                                               session.screen.TableSubWindow(lists[1].Window),
+                                               session.screen.TableSubWindow(lists[2].Window)};
+    session.screen.MainWindow().ActivateChild(order[0]);
+    const struct {
+        QKeyCombination key;
+        int step;
+    } keys[] = {{Qt::CTRL | Qt::Key_Tab, 1},
+                {Qt::CTRL | Qt::Key_F6, 1},
+                {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+                {Qt::CTRL | Qt::SHIFT | Qt::Key_F6, -1}};
+    std::size_t at = 0;
+    for (const auto& key : keys) {
+        for (std::size_t press = 0; press < order.size() + 1; ++press) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused != nullptr ? focused : &session.screen.MainWindow(),
+                            key.key.key(), key.key.keyboardModifiers());
+            at = (at + order.size() + key.step) % order.size();
+            QCOMPARE(area->activeSubWindow(), order[at]);
+            const QRect view = area->viewport()->rect();
+            QVERIFY(view.contains(order[at]->geometry().topLeft()));
+            if (at != 0) {
+                QVERIFY(QApplication::focusWidget() == order[at]->widget());
+            }
+        }
     }
 }
 

@@ -16,11 +16,13 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
+#include <QWindow>
 
 #include "game/game.h"
 #include "qt_test_support.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/message_box.h"
 #include "ui/qt_screen.h"
 #include "ui/start_dialog.h"
 #include "ui/team_dialog.h"
@@ -46,6 +48,7 @@ class StartWindowsTest : public QObject {
     void mainWindowMenusAndBackground();
     void helpOpensThePageBesideTheProgram();
     void everyHelpPageHasTheHelpsStyle();
+    void theHelpKeyOpensTheHelpEvenWhileAMessageWaits();
 };
 
 void StartWindowsTest::startDialogEnablesLoadForANonBlankName() {
@@ -159,8 +162,9 @@ void StartWindowsTest::mainWindowMenusAndBackground() {
     QCOMPARE(window.HelpItem()->text(), QStringLiteral("The Kelvoro 2 ヘルプ(&H)..."));
     QCOMPARE(window.AboutItem()->text(), QStringLiteral("バージョン情報(&A)..."));
     const QList<QAction*> gameItems = window.GameMenu()->actions();
-    QCOMPARE(gameItems.size(), 3);
-    QVERIFY(gameItems[1]->isSeparator());
+    QCOMPARE(gameItems.size(), 4);
+    QCOMPARE(gameItems[1]->menu()->title(), QStringLiteral("ドラフトの速さ(&P)"));
+    QVERIFY(gameItems[2]->isSeparator());
     QVERIFY(window.HelpMenu()->actions()[1]->isSeparator());
 
     // The picture repeats over the whole area at any size.
@@ -244,8 +248,11 @@ void StartWindowsTest::helpOpensThePageBesideTheProgram() {
         FollowNextLink(help->Browser());
         QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("http://example.org/"))});
         QVERIFY(help->Browser()->toPlainText().startsWith(QStringLiteral("二頁目")));
-        // A window of its own: minimising it cannot take the main window along.
-        QCOMPARE(help->parentWidget(), nullptr);
+        // The main window's, above it; with no minimise box, which would take the main window
+        // along.
+        QCOMPARE(help->parentWidget(), &screen.MainWindow());
+        QCOMPARE(help->windowHandle()->transientParent(), screen.MainWindow().windowHandle());
+        QVERIFY(!(help->windowFlags() & Qt::WindowMinimizeButtonHint));
     }
     for (const char* scheme : {"file", "http"}) {
         QDesktopServices::unsetUrlHandler(scheme);
@@ -279,6 +286,42 @@ void StartWindowsTest::everyHelpPageHasTheHelpsStyle() {
         }
         QVERIFY2(fixedBlocks > 0 || page != QStringLiteral("licenses.html"), qPrintable(page));
     }
+}
+
+// F1 opens the help from the main window and from a message that waits; the help stays at hand
+// while the message waits: the keys reach it, Esc closes it.
+void StartWindowsTest::theHelpKeyOpensTheHelpEvenWhileAMessageWaits() {
+    QtScreen screen(".", SilentMusic());
+    MainWindow& window = screen.MainWindow();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.HelpItem()->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    QTest::keyClick(window.windowHandle(), Qt::Key_F1);
+    HelpWindow* help = screen.HelpWindow();
+    QVERIFY(help != nullptr && help->isVisible());
+
+    bool heldByTheMessage = false;
+    bool closedByEsc = false;
+    bool openedFromTheMessage = false;
+    WhenModalShown([&](QDialog* dialog) {
+        heldByTheMessage = QTest::qWaitFor(
+            [&] { return help->windowHandle()->transientParent() == dialog->windowHandle(); });
+        QApplication::setActiveWindow(help);
+        QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+        closedByEsc = !help->isVisible();
+        QApplication::setActiveWindow(dialog);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_F1);
+        openedFromTheMessage = help->isVisible() && help->isActiveWindow();
+        QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+        qobject_cast<MessageBox*>(dialog)->OkButton()->click();
+    });
+    QCOMPARE(screen.ShowMessage("本文", MessageButtons::Ok, "題"), MessageResult::Ok);
+    QVERIFY(heldByTheMessage);
+    QVERIFY(closedByEsc);
+    QVERIFY(openedFromTheMessage);
+    // The main window's again once the message is gone.
+    QTRY_VERIFY(help->windowHandle()->transientParent() == window.windowHandle());
 }
 
 KELVORO_QTEST_MAIN(StartWindowsTest)

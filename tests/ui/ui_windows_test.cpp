@@ -491,8 +491,9 @@ void UiWindowsTest::aMessageWaitsForTheMenuThePlayerOpened() {
     QAction* chosenInTheMenu = nullptr;
     QTimer::singleShot(0, menu, [menu] { menu->popup(QPoint(20, 20)); });
     QTimer::singleShot(300, menu, [&] {
-        QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Down);
+        for (int item = 0; item < 3; ++item) {  // past スタート and the draft's pace
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
         chosenInTheMenu = menu->activeAction();
         QTest::keyClick(menu, Qt::Key_Escape);
     });

@@ -10,9 +10,7 @@
 #include <QScreen>
 #include <QTextLayout>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
-#include <limits>
 
 #include "ui/layout/twips.h"
 
@@ -113,6 +111,13 @@ class WrappedLabel : public QLabel {
     }
 };
 
+// The screen of the window a dialog belongs to, such as the main window's; the primary screen
+// for a window of no other.
+const QScreen* ScreenOfOwnWindow(const QWidget* window) {
+    const QWidget* parent = window->parentWidget();
+    return parent != nullptr ? parent->window()->screen() : QGuiApplication::primaryScreen();
+}
+
 }  // namespace
 
 QString DisplayText(const std::string& text) {
@@ -208,7 +213,7 @@ void CentreWindow(QWidget* window, const QWidget* owner) {
     QRect area;
     if (owner != nullptr && owner->isVisible()) {
         area = owner->frameGeometry();
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    } else if (const QScreen* screen = ScreenOfOwnWindow(window)) {
         area = screen->availableGeometry();
     }
     if (area.isValid()) {
@@ -216,51 +221,6 @@ void CentreWindow(QWidget* window, const QWidget* owner) {
         frame.moveCenter(area.center());
         window->move(frame.topLeft());
     }
-}
-
-QRect PlacedClearOf(const QRect& frame, const QRect& keepClear, const QRect& screen) {
-    if (!frame.intersects(keepClear)) {
-        return frame;
-    }
-    constexpr int kGap = 8;
-    const auto onScreen = [&screen](QRect placed) {
-        placed.moveLeft(
-            std::clamp(placed.left(), screen.left(), screen.right() - placed.width() + 1));
-        placed.moveTop(
-            std::clamp(placed.top(), screen.top(), screen.bottom() - placed.height() + 1));
-        return placed;
-    };
-    const QRect candidates[] = {
-        onScreen(frame.translated(keepClear.right() + 1 + kGap - frame.left(), 0)),
-        onScreen(frame.translated(keepClear.left() - kGap - frame.right() - 1, 0)),
-        onScreen(frame.translated(0, keepClear.bottom() + 1 + kGap - frame.top())),
-        onScreen(frame.translated(0, keepClear.top() - kGap - frame.bottom() - 1)),
-    };
-    QRect best = frame;
-    int bestDistance = std::numeric_limits<int>::max();
-    for (const QRect& placed : candidates) {
-        const int distance = (placed.center() - frame.center()).manhattanLength();
-        if (screen.contains(placed) && !placed.intersects(keepClear) && distance < bestDistance) {
-            best = placed;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
-QMargins FrameMargins(const QWidget* window) {
-    const QWindow* shell = window->windowHandle();
-    return shell != nullptr ? shell->frameMargins() : QMargins();
-}
-
-void MoveClearOf(QWidget* window, const QRect& keepClear, const QMargins& frame) {
-    const QScreen* screen = window->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect placed = PlacedClearOf(QRect(window->pos(), window->size().grownBy(frame)),
-                                       keepClear, screen->availableGeometry());
-    window->move(placed.topLeft());
 }
 
 QPixmap ProgramPicture(const QString& resource) {

@@ -4,9 +4,7 @@
 
 #include <QColor>
 #include <QFont>
-#include <QMargins>
 #include <QPixmap>
-#include <QRect>
 #include <QString>
 #include <initializer_list>
 #include <string>
@@ -53,14 +51,6 @@ void GrowDownBy(QWidget* window, QWidget* grown, int by, std::initializer_list<Q
 // itself, Qt's reader first loads every image-format plugin there is to ask each of them.
 QPixmap ProgramPicture(const QString& resource);
 
-// Centres a top-level window on the screen, or on its owner when it has one.
+// Centres a top-level window on its owner when it has one, else on the screen of the window it
+// belongs to (its parent's), or of none on the primary screen.
 void CentreWindow(QWidget* window, const QWidget* owner);
-
-// Where a window's frame goes so that it covers nothing of `keepClear`: where it stands when it
-// covers nothing already, else beside, below or above the area, whichever lies on the screen
-// nearest to where it stood; where it stands when the screen has no such room.
-QRect PlacedClearOf(const QRect& frame, const QRect& keepClear, const QRect& screen);
-// The frame the window system puts round a top-level window; none before it has one.
-QMargins FrameMargins(const QWidget* window);
-// Moves a top-level window, with a frame of these margins, clear of the area (global pixels).
-void MoveClearOf(QWidget* window, const QRect& keepClear, const QMargins& frame);
