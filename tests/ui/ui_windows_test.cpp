@@ -224,7 +224,7 @@ void UiWindowsTest::statusWindowSitsTopRightTwelvePixelsIn() {
     // wraps at any character, so 選手、"S"、"A"、"-" cannot push the end out of sight.
     screen.SetGameExplanation(
         "選手一覧ウィンドウから、選手の強化したい項目をクリックして、選択してください。\r"
-        "キャンプを終了する場合は、終了ボタンを押してください。\r"
+        "キャンプを終了する場合は、実行ボタンを押してください。\r"
         "クリックして選択した項目に、1ポイント、チーム合計で3ポイントまで加算できます。"
         "青色で表示されている選手、\"S\"、\"A\"、\"-\"の項目には、加算できません。");
     const QLabel* explanation = screen.StatusWindow().ExplanationLabel();
