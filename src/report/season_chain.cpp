@@ -18,7 +18,7 @@ bool ByName(const FolderReport& a, const FolderReport& b) {
 }
 
 FolderReport ReportAt(const std::filesystem::path& path) {
-    return {Utf8FromPath(path.filename()), RecordOfPage(ReadWholeFile(Utf8FromPath(path)))};
+    return {Utf8FromPath(path.filename()), RecordOfPage(ReadWholeFile(Utf8FromPath(path)).bytes)};
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ TEST(CheckTool, ChecksARookieFileAsTheDraftDoes) {
     WriteBytes(folder / "Rookie.dat", written());
     for (const auto& [file, reason] :
          {std::pair<std::string, std::string>{(folder / "Rookie.dat").string(),
-                                              "629行しかありません(630行が必要です)"},
+                                              "629行しかありません（630行が必要です）"},
           {(folder / "none.dat").string(),
            "ファイルを開けません: " + (folder / "none.dat").string()}}) {
         const ToolRun run = RunTool(kCheck, {"--rookies", file});

@@ -140,10 +140,11 @@ std::optional<LeagueFileStamp> LoadLeagueFile(const std::string& path, League& l
 // Writes the report the save of the league at `saved` wrote beside it to `file` as well, byte for
 // byte (it carries the seasons the folder proved then); false, said on stderr, when it cannot.
 bool WriteReportCopy(const std::string& saved, const std::string& file) {
-    const std::string report = ReadWholeFile(ReportPathFor(saved));
+    const WholeFile report = ReadWholeFile(ReportPathFor(saved));
     const FileReplaceResult written =
-        report.empty() ? FileReplaceResult{false, "保存したシーズンオフの記録を読めませんでした。"}
-                       : ReplaceFileContents(file, report);
+        report.status != WholeFile::Status::read
+            ? FileReplaceResult{false, "保存したシーズンオフの記録を読めませんでした。"}
+            : ReplaceFileContents(file, report.bytes);
     if (!written.ok) {
         std::cerr << file << ": " << written.reason << "\n";
     }
