@@ -24,8 +24,8 @@ constexpr int kScrollBarWidthTwips = 255;
 constexpr int kBlindHeightTwips = 120;
 const QColor kGradientLeft{16, 8, 44};
 const QColor kGradientRight{152, 123, 226};
-// A cell chosen in the camp is framed as well as greyed, since light grey on light yellow is
-// easily missed.
+// A cell chosen in the camp is framed as well as greyed, so that its mark is not one of shade
+// alone.
 const QColor kChosenFrame{192, 0, 0};
 constexpr int kChosenFrameWidth = 2;
 // The room a cell's text keeps from the rules on either side.

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "qt_test_support.h"
 #include "table/list_columns.h"
@@ -50,6 +52,20 @@ QList<QPair<int, int>> ClicksAt(ListWindow& table, const std::vector<Click>& cli
                                      : qMakePair(spy.front()[0].toInt(), spy.front()[1].toInt()));
     }
     return decoded;
+}
+
+// The contrast ratio of two colours by their relative luminance, as WCAG 2 defines them.
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
 }
 
 QList<QPair<int, int>> Expected(const std::vector<Click>& clicks) {
@@ -200,7 +216,12 @@ void ListWindowTest::paintsSurfaceRulesGradientAndCellColours() {
 
     const auto cell = [](int row) { return QRect(152, 22 + (row - 1) * 21, 22, 20); };
     QVERIFY(PixelsOf(image, cell(1), qRgb(0, 0, 255)) > 20);
-    QVERIFY(PixelsOf(image, cell(2), qRgb(192, 192, 192)) > 20);
+    QVERIFY(PixelsOf(image, cell(2), qRgb(112, 112, 112)) > 20);
+    // The chosen cell's grey text reads on its background as the common guideline for text asks:
+    // a contrast of at least 4.5:1.
+    const QColor chosenBackground = image.pixelColor(cell(2).topLeft() + QPoint(3, 3));
+    QCOMPARE(chosenBackground, QColor(255, 255, 192));
+    QVERIFY(ContrastRatio(QColor(112, 112, 112), chosenBackground) >= 4.5);
     QVERIFY(PixelsOf(image, cell(3), qRgb(0, 0, 0)) > 20);
     // A chosen cell is framed too, two pixels all round inside its rules; no other cell is.
     const QRgb frame = qRgb(192, 0, 0);
