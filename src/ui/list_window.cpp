@@ -48,7 +48,7 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     setWindowTitle(kDesignCaption);
     setFocusPolicy(Qt::StrongFocus);
     scrollBar_ = new QScrollBar(Qt::Vertical, this);
-    scrollBar_->setEnabled(false);
+    scrollBar_->hide();
     scrollBar_->setTracking(false);  // the grid moves when a dragged thumb is released
     scrollBar_->setGeometry(0, 0, ScrollBarWidth(), 1);
     connect(scrollBar_, &QScrollBar::valueChanged, this, [this] { update(); });
@@ -84,7 +84,8 @@ void ListWindow::ShowTable(const TableView& view) {
 
     const int scrollBarHeight = geometry_.visibleHeight;
     scrollBar_->setGeometry(geometry_.gridWidth, 0, ScrollBarWidth(), scrollBarHeight);
-    scrollBar_->setEnabled(geometry_.scrolls);
+    // A list that fits has no scroll bar, and the window ends at the grid's last rule.
+    scrollBar_->setHidden(!geometry_.scrolls);
     if (geometry_.scrolls) {
         scrollBar_->setRange(0, geometry_.scrollMax);
         scrollBar_->setSingleStep(geometry_.scrollStep);
@@ -92,8 +93,8 @@ void ListWindow::ShowTable(const TableView& view) {
     } else {
         scrollBar_->setRange(0, 0);
     }
-    setFixedSize(ScrollBarWidth() + geometry_.gridWidth + 1,
-                 geometry_.visibleHeight + BlindHeight());
+    const int scrollBarRoom = geometry_.scrolls ? ScrollBarWidth() + 1 : 0;
+    setFixedSize(geometry_.gridWidth + scrollBarRoom, geometry_.visibleHeight + BlindHeight());
     // The cursor starts on the first row's name, the cell most lists are clicked in.
     const int nameColumn = ColumnOf(view_, ColumnRole::Name);
     cursor_ = {1, nameColumn != 0 ? nameColumn : 1};

@@ -112,10 +112,10 @@ void ListWindowTest::sixteenRowsFitWithoutScrolling() {
     QCOMPARE(geometry.gridHeight, 20 + 2 + 16 * 21);  // 358
     QCOMPARE(geometry.visibleHeight, 358);
     QCOMPARE(table.ScrollBarWidth(), 17);
-    QCOMPARE(table.size(), QSize(17 + geometry.gridWidth + 1, 358 + ListWindow::BlindHeight()));
+    // No scroll bar where none is needed: the window ends at the grid's last rule.
+    QCOMPARE(table.size(), QSize(geometry.gridWidth, 358 + ListWindow::BlindHeight()));
     QCOMPARE(ListWindow::BlindHeight(), 8);
-    QCOMPARE(table.ScrollBar()->geometry(), QRect(geometry.gridWidth, 0, 17, 358));
-    QVERIFY(!table.ScrollBar()->isEnabled());
+    QVERIFY(table.ScrollBar()->isHidden());
 }
 
 void ListWindowTest::twentyRowsScrollByOneRowPitch() {
@@ -124,8 +124,9 @@ void ListWindowTest::twentyRowsScrollByOneRowPitch() {
     const TableGeometry& geometry = table.Geometry();
     QCOMPARE(geometry.gridHeight, 442);
     QCOMPARE(geometry.visibleHeight, 400);
-    QCOMPARE(table.height(), 400 + 8);
-    QVERIFY(table.ScrollBar()->isEnabled());
+    QCOMPARE(table.size(), QSize(geometry.gridWidth + 17 + 1, 400 + 8));
+    QVERIFY(!table.ScrollBar()->isHidden());
+    QCOMPARE(table.ScrollBar()->geometry(), QRect(geometry.gridWidth, 0, 17, 400));
     QCOMPARE(table.ScrollBar()->height(), 400);
     QCOMPARE(table.ScrollBar()->minimum(), 0);
     QCOMPARE(table.ScrollBar()->maximum(), 42);
