@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/team_data_lines.h"
+#include "data/team_data_reader.h"
 #include "qt_test_support.h"
 #include "table/list_columns.h"
 #include "ui/list_window.h"
@@ -98,6 +100,7 @@ class ListWindowTest : public QObject {
     void clicksFollowTheScrolledGrid();
     void paintsSurfaceRulesGradientAndCellColours();
     void longNamesKeepClearOfTheRules();
+    void theLongestNameASavedLineHoldsShowsWhole();
     void fontSizesAndCaption();
     void screenShowsAFixedChildWithoutCloseBox();
     void keyboardCursorMovesAndClicks();
@@ -256,6 +259,39 @@ void ListWindowTest::longNamesKeepClearOfTheRules() {
     QVERIFY(inkIn(name) > 100);
     QCOMPARE(inkIn(QRect(name.left(), name.top(), 2, 20)), 0);
     QCOMPARE(inkIn(QRect(name.right() - 1, name.top(), 2, 20)), 0);
+}
+
+// A name as long as a saved line holds, of full-width or of half-width characters, shows at its
+// full width in the name column of the league's players, clear of the rules.
+void ListWindowTest::theLongestNameASavedLineHoldsShowsWhole() {
+    for (const char* longest : {"長谷川長谷川長谷", "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀ"}) {
+        FielderRecord fielder;
+        fielder.name = longest;
+        const int nameColumn = RecordColumnOf(&FielderRecord::name);
+        QVERIFY2(!SavedValueFault(fielder, nameColumn), longest);
+        fielder.name += "ｱ";
+        QCOMPARE(SavedValueFault(fielder, nameColumn).kind, ValueFault::tooLong);
+        fielder.name = longest;
+
+        TableView roster;
+        LayOutList(roster, TableKind::FielderRoster, 1, "", 1, FielderColumns(), kNameColumnWidth);
+        FillPlayerRows(roster, [&fielder](int) -> const FielderRecord& { return fielder; });
+        ListWindow table;
+        table.ShowTable(roster);
+        QFont cellFont = table.font();
+        cellFont.setPointSize(table.CellPointSize(1, 1));
+        QVERIFY2(QFontMetrics(cellFont).horizontalAdvance(QString::fromUtf8(longest)) <=
+                     kNameColumnWidth - 2 * 2,
+                 longest);
+        const QImage image = table.grab().toImage();
+        const QRect name(1, 22, kNameColumnWidth, 20);
+        const auto inkIn = [&](const QRect& area) {
+            return area.width() * area.height() - PixelsOf(image, area, qRgb(255, 255, 192));
+        };
+        QVERIFY(inkIn(name) > 100);
+        QCOMPARE(inkIn(QRect(name.left(), name.top(), 2, 20)), 0);
+        QCOMPARE(inkIn(QRect(name.right() - 1, name.top(), 2, 20)), 0);
+    }
 }
 
 void ListWindowTest::fontSizesAndCaption() {
