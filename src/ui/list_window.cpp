@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 #include "table/list_columns.h"
 #include "ui/layout/twips.h"
@@ -296,8 +297,12 @@ void ListWindow::mousePressEvent(QMouseEvent* event) {
 void ListWindow::mouseReleaseEvent(QMouseEvent* event) {
     const int cell = pressedCell_;
     pressedCell_ = 0;
+    const bool focusUntold = std::exchange(focusUntold_, false);
     if (event->button() != Qt::LeftButton || cell == 0 ||
         CellUnder(event->position().toPoint()) != cell) {
+        if (focusUntold) {
+            NotifyCursorMoved(this);
+        }
         return;
     }
     // The cursor goes where the click went; the grid stays where the player sees it.
@@ -385,7 +390,12 @@ void ListWindow::keyPressEvent(QKeyEvent* event) {
 void ListWindow::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
-    NotifyCursorMoved(this);
+    // A press of the mouse gives the focus before the list sees the press: the cell it clicks is
+    // told once the click is done, not the cursor it leaves.
+    focusUntold_ = event->reason() == Qt::MouseFocusReason;
+    if (!focusUntold_) {
+        NotifyCursorMoved(this);
+    }
 }
 
 void ListWindow::focusOutEvent(QFocusEvent* event) {

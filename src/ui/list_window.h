@@ -38,6 +38,9 @@ class ListWindow : public QWidget {
     static int BlindHeight();
     // The cell under the keyboard's cursor.
     CellAt Cursor() const { return cursor_; }
+    // Whether the focus is on the cursor's cell: the list has the focus, and no click that gave
+    // it is still under way.
+    bool CursorHasFocus() const { return hasFocus() && !focusUntold_; }
     // What pointing at a point of the window shows: a column's legend or a cell's tip.
     QString TipAt(const QPoint& point) const;
     QScrollBar* ScrollBar() const { return scrollBar_; }
@@ -79,6 +82,7 @@ class ListWindow : public QWidget {
     bool cellsShown_ = false;
     std::vector<int> cellPointSize_;  // by CellIndex, fixed when the grid is built
     int pressedCell_ = 0;
+    bool focusUntold_ = false;  // the mouse gave the focus; its click tells where it is
     CellAt cursor_;
     std::map<std::pair<int, bool>, QFont> cellFonts_;  // by point size and boldness
 
