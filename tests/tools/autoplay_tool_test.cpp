@@ -14,6 +14,7 @@
 
 #include "data/sha256.h"
 #include "data/team_data_reader.h"
+#include "data/utf8_path.h"
 #include "kelvoro_version.h"
 #include "report/season_page.h"
 #include "tool_runner.h"
@@ -335,7 +336,7 @@ TEST(Autoplay, AFailedSaveOrAMissingRookieFileEndsWithItsMessage) {
 TEST(Autoplay, SpeaksJapaneseWithinAConsolesWidth) {
     const ScratchFolder folder;
     const CurrentFolder here(folder.path());
-    WriteBytes("リーグ.txt", ReadBytes(kSamples + "league_layout2.txt"));
+    WriteBytes(PathFromUtf8("リーグ.txt"), ReadBytes(kSamples + "league_layout2.txt"));
     const ToolRun usage = Autoplay({"リーグ.txt"});
     EXPECT_EQ(usage.exitCode, 2);
     const ToolRun seasons =

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/utf8_path.h"
 #include "kelvoro_version.h"
 #include "tool_runner.h"
 
@@ -288,15 +289,15 @@ TEST(CheckTool, SpeaksJapaneseWithinAConsolesWidth) {
     const ScratchFolder folder;
     const CurrentFolder here(folder.path());
     const std::string league = "2027年シーズン終了後のリーグ.txt";
-    WriteBytes(league, ReadBytes(kLayout1));
+    WriteBytes(PathFromUtf8(league), ReadBytes(kLayout1));
     std::vector<std::string> lines = SplitLines(ReadBytes(kLayout1));
     lines.at(static_cast<std::size_t>(FielderLine(3, 7) - 1)) =
         WithColumn(lines.at(static_cast<std::size_t>(FielderLine(3, 7) - 1)), 14, "X");
     const std::string refused = "一箇所違いのリーグ.txt";
-    WriteBytes(refused, JoinLines(lines));
+    WriteBytes(PathFromUtf8(refused), JoinLines(lines));
     const std::string rookies = std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat";
     WriteBytes("Rookie.dat", ReadBytes(rookies));
-    WriteBytes("短い新人.dat", ReadBytes(rookies).substr(0, 4000));
+    WriteBytes(PathFromUtf8("短い新人.dat"), ReadBytes(rookies).substr(0, 4000));
 
     const struct {
         std::vector<std::string> arguments;
