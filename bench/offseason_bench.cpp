@@ -91,7 +91,7 @@ void LoadAndSave(benchmark::State& state, const Season& season, const SeasonPage
     const bool withPages = !pages.report.empty();
     for (auto _ : state) {
         League teams;
-        const bool loaded = LoadLeague(teams, ReadWholeFile(in)).readError == 0;
+        const bool loaded = LoadLeague(teams, ReadWholeFile(in).bytes).readError == 0;
         const WriteResult saved = loaded ? WriteTeamData(teams, 1, out) : WriteResult{};
         bool written = saved.ok;
         if (written && withPages) {

@@ -26,7 +26,7 @@ std::string SamplePath(const std::string& sample) {
 void LoadAndCheck(benchmark::State& state, const std::string& path) {
     League teams;
     for (auto _ : state) {
-        const std::string bytes = ReadWholeFile(path);
+        const std::string bytes = ReadWholeFile(path).bytes;
         const int layout = HeaderLayout(FirstHeaderLineOfBytes(bytes));
         ReadTeamDataBytes(teams, bytes, layout);
         if (CheckTeamData(teams) != layout) {

@@ -15,5 +15,5 @@ if [ -x ../build-play/src/kelvoro ]; then
 fi
 # Configured without the window (KELVORO_BUILD_APP=OFF): show that the game accepts the leagues.
 for league in league_layout1.txt league_layout2.txt; do
-    echo "$league: $(../build-play/tools/check/kelvoro-check "$league")"
+    ../build-play/tools/check/kelvoro-check "$league"
 done

@@ -94,7 +94,7 @@ void StartCamp(Game& game) {
     game.screen.SetGameExplanation(
         std::string(
             "選手一覧ウィンドウから、選手の強化したい項目をクリックして、選択してください。") +
-        kLineBreak + "キャンプを終了する場合は、終了ボタンを押してください。" + kLineBreak +
+        kLineBreak + "キャンプを終了する場合は、実行ボタンを押してください。" + kLineBreak +
         "クリックして選択した項目に、1ポイント、チーム合計で3ポイントまで加算できます。" +
         "青色で表示されている選手、\"S\"、\"A\"、\"-\"の項目には、加算できません。");
     game.screen.SetExecutionEnabled(true);

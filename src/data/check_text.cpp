@@ -1,6 +1,5 @@
 #include "data/check_text.h"
 
-#include "data/team_data_reader.h"
 #include "data/text_utils.h"
 #include "data/utf8.h"
 
@@ -46,4 +45,18 @@ std::string Shortened(const std::string& text, int bytes) {
         i += length;
     }
     return shortened + ellipsis;
+}
+
+std::string UnreadReason(const WholeFile& file, const std::string& fileName) {
+    switch (file.status) {
+        case WholeFile::Status::read:
+            return "";
+        case WholeFile::Status::empty:
+            return "ファイルが空です";
+        case WholeFile::Status::unreadable:
+            return "ファイルを開けません: " + fileName;
+        case WholeFile::Status::tooLarge:
+            return "ファイルが大きすぎます(" + std::to_string(kMaxFileBytes >> 20) + "MBまで)";
+    }
+    return "";
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "data/team_data_reader.h"
+
 // The text with its control characters written as \xNN, so that a file's bytes cannot move the
 // cursor or recolour the player's terminal.
 std::string Printable(const std::string& text);
@@ -19,3 +21,7 @@ inline constexpr int kMessagePlaceBytes = 96;
 
 // The text, or as much of it as `bytes` Shift-JIS bytes hold with "…" at the end.
 std::string Shortened(const std::string& text, int bytes);
+
+// Why a file read whole gives no line to check: it is unreadable (named by fileName), too large
+// or empty; "" when it was read.
+std::string UnreadReason(const WholeFile& file, const std::string& fileName);

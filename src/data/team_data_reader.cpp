@@ -220,23 +220,28 @@ class BlockReader {
 
 }  // namespace
 
-std::string ReadWholeFile(const std::string& fileName) {
-    std::string bytes;
+WholeFile ReadWholeFile(const std::string& fileName) {
+    WholeFile read;
     std::error_code error;
     // Only a regular file has a size: a directory or a pipe could not be read whole.
     const std::filesystem::path path = PathFromUtf8(fileName);
     const auto size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxFileBytes) {
-        return bytes;
+    if (error) {
+        return read;
+    }
+    if (size > kMaxFileBytes) {
+        read.status = WholeFile::Status::tooLarge;
+        return read;
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return bytes;
+        return read;
     }
-    bytes.resize(static_cast<std::size_t>(size));
-    file.read(bytes.data(), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return bytes;
+    read.bytes.resize(static_cast<std::size_t>(size));
+    file.read(read.bytes.data(), static_cast<std::streamsize>(size));
+    read.bytes.resize(static_cast<std::size_t>(file.gcount()));
+    read.status = read.bytes.empty() ? WholeFile::Status::empty : WholeFile::Status::read;
+    return read;
 }
 
 std::size_t FindLineEnd(std::string_view bytes, std::size_t at) {
@@ -296,7 +301,7 @@ std::string FirstHeaderLineOfBytes(std::string_view bytes) {
 }
 
 std::string FirstHeaderLine(const std::string& fileName) {
-    return FirstHeaderLineOfBytes(ReadWholeFile(fileName));
+    return FirstHeaderLineOfBytes(ReadWholeFile(fileName).bytes);
 }
 
 int HeaderLayout(const std::string& firstHeaderLine) {
@@ -345,7 +350,7 @@ LoadResult LoadLeague(League& teams, std::string_view bytes, ReadTrace* trace) {
 }
 
 void ReadTeamData(League& teams, const std::string& fileName, int layout, ReadTrace* trace) {
-    ReadTeamDataBytes(teams, ReadWholeFile(fileName), layout, trace);
+    ReadTeamDataBytes(teams, ReadWholeFile(fileName).bytes, layout, trace);
 }
 
 std::string RoundFielderIndex(const std::string& text) {

@@ -21,8 +21,18 @@ inline constexpr std::string_view kEndMarker("\0", 1);
 // Larger files are treated as having no lines; a real league is a few dozen kilobytes.
 inline constexpr std::size_t kMaxFileBytes = 16u << 20;
 
-// The file's bytes, or none when it is missing, unreadable, no regular file or too large.
-std::string ReadWholeFile(const std::string& fileName);
+// A file read whole: what was found, and its bytes, which are empty unless it was read.
+struct WholeFile {
+    enum class Status {
+        read,        // the bytes are the file's
+        empty,       // a regular file without a byte
+        unreadable,  // missing, no regular file, or it cannot be opened
+        tooLarge,    // larger than kMaxFileBytes
+    };
+    Status status = Status::unreadable;
+    std::string bytes;
+};
+WholeFile ReadWholeFile(const std::string& fileName);
 
 // A text being taken line by line: the position of the next line, and lineNumber counting the
 // lines taken (the end marker counts as the line after the last one).

@@ -31,7 +31,7 @@ void ShowDraftInfo(Game& game) {
     LayOutTeamList(game.draft.infoView, "ドラフト情報",
                    {{{"チーム", 250, 0, ColumnRole::Shown, "指名する順に並んだチーム"},
                      [&game](int team) { return game.teams[team].name; }},
-                    {{"指名選手", 150, 0, ColumnRole::Name, "この巡で指名した新人"},
+                    {{"指名選手", kNameColumnWidth, 0, ColumnRole::Name, "この巡で指名した新人"},
                      [](int) { return std::string(); }}},
                    DraftTurnOfTeam);
     game.screen.ShowTable(game.draft.infoView);
@@ -43,11 +43,12 @@ void ShowDraftResults(Game& game) {
             return RookieName(game, game.teams[team].draftPick[round]);
         };
     };
-    LayOutTeamList(game.draft.infoView, "ドラフト会議の結果",
-                   {{{"チーム", 250}, [&game](int team) { return game.teams[team].name; }},
-                    {{"1位", 150, 0, ColumnRole::Name, "1位指名で入団する新人"}, pick(1)},
-                    {{"2位", 150, 0, ColumnRole::Name, "2位指名で入団する新人"}, pick(2)}},
-                   DraftTurnOfTeam);
+    LayOutTeamList(
+        game.draft.infoView, "ドラフト会議の結果",
+        {{{"チーム", 250}, [&game](int team) { return game.teams[team].name; }},
+         {{"1位", kNameColumnWidth, 0, ColumnRole::Name, "1位指名で入団する新人"}, pick(1)},
+         {{"2位", kNameColumnWidth, 0, ColumnRole::Name, "2位指名で入団する新人"}, pick(2)}},
+        DraftTurnOfTeam);
     game.screen.ShowTable(game.draft.infoView);
 }
 

@@ -188,10 +188,24 @@ RookieFile SplitRookieFile(std::string bytes) {
     return file;
 }
 
+std::string MissingRookieLines(const RookieFile& file) {
+    if (file.lines.size() >= static_cast<std::size_t>(kRookieFileLines)) {
+        return "";
+    }
+    return std::to_string(file.lines.size()) + "行しかありません（" +
+           std::to_string(kRookieFileLines) + "行が必要です）";
+}
+
 std::optional<RookieFile> LoadRookieFile(const std::string& path) {
-    RookieFile file = SplitRookieFile(ReadWholeFile(path));
-    if (file.lines.size() < static_cast<std::size_t>(kRookieFileLines)) {
+    WholeFile read = ReadWholeFile(path);
+    if (read.status == WholeFile::Status::unreadable ||
+        read.status == WholeFile::Status::tooLarge) {
         return std::nullopt;
+    }
+    RookieFile file = SplitRookieFile(std::move(read.bytes));
+    file.unusablePlace = MissingRookieLines(file);
+    if (!file.unusablePlace.empty()) {
+        return file;
     }
     if (const std::vector<RookieFault> faults = ListRookieFaults(file); !faults.empty()) {
         file.unusablePlace = DescribeRookieFault(faults.front());

@@ -21,10 +21,14 @@ inline constexpr int kRookieFileLines =
 // Where the first kRookieFileLines lines of the bytes lie (or all of them, when there are fewer).
 RookieFile SplitRookieFile(std::string bytes);
 
-// The file's first kRookieFileLines lines, trimmed, and the first place of them that the draft
-// cannot use (ListRookieFaults); nothing when the file or its folder is missing, it cannot be
-// read whole or it has fewer lines. It is read as the team data text is, so a folder, a pipe or
-// an oversized file reads as having no lines, without waiting.
+// Why the file has too few lines for the draft: 629行しかありません（630行が必要です）; "" when
+// it has them all.
+std::string MissingRookieLines(const RookieFile& file);
+
+// The file's first kRookieFileLines lines, trimmed, and why the draft cannot use it: too few lines
+// (MissingRookieLines) or the first place of them it cannot use (ListRookieFaults). Nothing when
+// the file or its folder is missing or it cannot be read whole. It is read as the team data text
+// is, so a folder, a pipe or an oversized file is not read, without waiting.
 std::optional<RookieFile> LoadRookieFile(const std::string& path);
 
 // A place of the rookie file that the draft cannot use: a value that the league's check would

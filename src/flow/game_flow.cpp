@@ -52,21 +52,13 @@ ReadErrorMessage ReadErrorOf(int readError) {
                            : "不正なデータファイルです。"};
 }
 
-namespace {
-
-constexpr char kAllPlacesHint[] = "すべての箇所は kelvoro-check で確かめられます。";
-
-// The loader's fixed text first; under it the first place kelvoro-check names for the file, and
-// where the player finds them all.
-std::string RefusalText(const ReadErrorMessage& error, const LoadVerdict& verdict) {
-    std::string text = error.text;
+std::string RefusalText(const LoadVerdict& verdict) {
+    std::string text = ReadErrorOf(verdict.readError).text;
     if (verdict.report.size() > 1) {
         text += "\r" + Shortened(verdict.report[1], kMessagePlaceBytes);
     }
-    return text + "\r" + kAllPlacesHint;
+    return text + "\rすべての箇所は kelvoro-check で確かめられます。";
 }
-
-}  // namespace
 
 void LoadGame(Game& game) {
     const std::string fileName = game.screen.AskTeamDataFile();
@@ -79,8 +71,8 @@ void LoadGame(Game& game) {
         game.leagueRead = verdict.read;
         return;
     }
-    const ReadErrorMessage error = ReadErrorOf(verdict.readError);
-    game.screen.ShowMessage(RefusalText(error, verdict), MessageButtons::Ok, error.title);
+    game.screen.ShowMessage(RefusalText(verdict), MessageButtons::Ok,
+                            ReadErrorOf(verdict.readError).title);
 }
 
 std::vector<RatingRaise> RaiseJitsuFloor(League& teams) {

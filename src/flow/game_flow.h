@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/load_verdict.h"
 #include "game/game.h"
 
 // The state of no game running.
@@ -27,3 +28,6 @@ struct ReadErrorMessage {
     std::string text;
 };
 ReadErrorMessage ReadErrorOf(int readError);
+// The message of a refused file: the read error's text; under it the first place kelvoro-check
+// names for the file, and where the player finds them all.
+std::string RefusalText(const LoadVerdict& verdict);

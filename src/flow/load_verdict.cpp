@@ -1,8 +1,5 @@
 #include "flow/load_verdict.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "data/check_text.h"
 #include "data/sha256.h"
 #include "data/team_data_format.h"
@@ -19,31 +16,13 @@ std::string ReadErrorLine(int readError) {
     return error.title + ": " + error.text;
 }
 
-// A regular file that can be opened for reading (the reader reads nothing else).
-bool CanBeOpened(const std::string& fileName) {
-    const std::filesystem::path path = PathFromUtf8(fileName);
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) &&
-           std::ifstream(path, std::ios::binary).is_open();
-}
-
-// Why the readers read no line of the file; "" when they can read it.
-std::string UnreadableFault(const std::string& fileName) {
-    if (!CanBeOpened(fileName)) {
-        return "ファイルを開けません: " + fileName;
-    }
-    std::error_code error;
-    if (std::filesystem::file_size(PathFromUtf8(fileName), error) > kMaxFileBytes) {
-        return "ファイルが大きすぎます(" + std::to_string(kMaxFileBytes >> 20) + "MBまで)";
-    }
-    return "";
-}
-
-// Why the file has no layout: the line after its first separator is not a team comment.
-std::string HeaderFault(const std::string& fileName, const std::string& header) {
-    if (const std::string fault = UnreadableFault(fileName); !fault.empty()) {
+// Why the file has no layout: it was not read, or the line after its first separator is not a
+// team comment.
+std::string HeaderFault(const WholeFile& file, const std::string& fileName) {
+    if (std::string fault = UnreadReason(file, fileName); !fault.empty()) {
         return fault;
     }
+    const std::string header = FirstHeaderLineOfBytes(file.bytes);
     if (header.empty()) {
         // Described rather than quoted: quoted whole, the separator alone would fill the line
         // the game's message has for the reason.
@@ -117,7 +96,8 @@ std::string DescribeFailure(const CheckFailure& failure) {
 }  // namespace
 
 LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName) {
-    const std::string bytes = ReadWholeFile(fileName);
+    const WholeFile file = ReadWholeFile(fileName);
+    const std::string& bytes = file.bytes;
     ReadTrace trace;
     const LoadResult loaded = LoadLeague(teams, bytes, &trace);
     LoadVerdict verdict{loaded.layout,
@@ -129,7 +109,7 @@ LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName) {
     }
     const int layout = loaded.layout;
     if (layout == 0) {
-        verdict.report = {ReadErrorLine(3), HeaderFault(fileName, FirstHeaderLineOfBytes(bytes))};
+        verdict.report = {ReadErrorLine(3), HeaderFault(file, fileName)};
         return verdict;
     }
     verdict.report.push_back(ReadErrorLine(layout));
@@ -150,11 +130,11 @@ LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName) {
 }
 
 std::vector<std::string> RookieFileReport(const std::string& fileName) {
-    std::string fault = UnreadableFault(fileName);
-    const RookieFile file = SplitRookieFile(ReadWholeFile(fileName));
-    if (fault.empty() && file.lines.size() < static_cast<std::size_t>(kRookieFileLines)) {
-        fault = std::to_string(file.lines.size()) + "行しかありません(" +
-                std::to_string(kRookieFileLines) + "行が必要です)";
+    WholeFile read = ReadWholeFile(fileName);
+    std::string fault = UnreadReason(read, fileName);
+    const RookieFile file = SplitRookieFile(std::move(read.bytes));
+    if (fault.empty()) {
+        fault = MissingRookieLines(file);
     }
     if (!fault.empty()) {
         return {kBadGameFileText, fault};

@@ -32,7 +32,8 @@ struct RookieFile {
     };
     std::string bytes;
     std::vector<Line> lines;
-    // The first place of the file that the draft cannot use, as the player is told of it; "" when
-    // it can use every line. Found once as the file is read, however many drafts draw from it.
+    // Why the draft cannot use the file, as the player is told of it: too few lines, or the first
+    // place it cannot use; "" when it can use every line. Found once as the file is read, however
+    // many drafts draw from it.
     std::string unusablePlace;
 };

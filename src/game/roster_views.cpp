@@ -8,7 +8,8 @@ namespace {
 template <typename Players>
 void ShowRoster(Game& game, TableView& view, TableKind kind, int team, const char* suffix,
                 const std::vector<ListColumn>& columns, const Players& players) {
-    LayOutList(view, kind, team, game.teams[team].name + suffix, Players::size(), columns, 150);
+    LayOutList(view, kind, team, game.teams[team].name + suffix, Players::size(), columns,
+               kNameColumnWidth);
     FillPlayerRows(
         view, [&players](int row) -> const auto& { return players[row]; });
     game.screen.ShowTable(view);

@@ -27,18 +27,18 @@ SaveFileRequest TeamDataSaveRequest() {
 }
 
 // The report and the history go beside the league, so their file names alone say where they
-// are. A page that could not be written takes nothing from the save; the message says why.
+// are; each name starts a line of its own, so that the box breaks none that fits its width. A page
+// that could not be written takes nothing from the save; the message says why.
 std::string CompletionText(const std::string& path, const SeasonFilesWritten& written) {
     const std::string name = Utf8FromPath(PathFromUtf8(path).filename());
     std::string pages;
     if (!written.report.ok) {
         pages = kReportNotWritten + std::string(kLineBreak) + written.report.reason;
-    } else if (written.history.ok) {
-        pages = "シーズンオフの記録: " + ReportPathFor(name) +
-                "　リーグの歴史: " + HistoryPathFor(name);
     } else {
-        pages = "シーズンオフの記録: " + ReportPathFor(name) + kLineBreak + kHistoryNotWritten +
-                kLineBreak + written.history.reason;
+        pages = "シーズンオフの記録:" + std::string(kLineBreak) + ReportPathFor(name) + kLineBreak;
+        pages += written.history.ok
+                     ? "リーグの歴史:" + std::string(kLineBreak) + HistoryPathFor(name)
+                     : kHistoryNotWritten + std::string(kLineBreak) + written.history.reason;
     }
     return std::string("チームデータのテキストファイルの保存を完了しました。") + kLineBreak +
            "ファイル名は、" + kLineBreak + path + " です。" + kLineBreak +

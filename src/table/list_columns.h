@@ -32,6 +32,11 @@ std::string TitleOfRecordColumn(bool pitcher, int recordColumn);
 // The same as a computer team's training item is shown: "-" for none.
 std::string TrainedItemTitle(bool pitcher, int recordColumn);
 
+// The width of a column of the league's player names: the longest name a saved line holds, 16
+// bytes (eight full-width characters of 20 pixels at the cells' 15 points), whole between the
+// cell's margins.
+inline constexpr int kNameColumnWidth = 164;
+
 // The frame every list shares: sets kind, index, caption and sizes, clears every cell and lays out
 // the columns, their titles at 15 points, no row titles, rows and the title row 20 pixels high. A
 // column of width 0 (the name column of the player columns) is nameWidth wide.

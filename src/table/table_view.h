@@ -22,8 +22,9 @@ struct Color {
 };
 
 inline constexpr Color kColorBlack{0, 0, 0};
-inline constexpr Color kColorBlue{0, 0, 255};      // a cell that cannot be chosen
-inline constexpr Color kColorGrey{192, 192, 192};  // a cell chosen in camp
+inline constexpr Color kColorBlue{0, 0, 255};  // a cell that cannot be chosen
+// A cell chosen in camp: dark enough to be read on the list's light yellow (a contrast of 4.8:1).
+inline constexpr Color kColorGrey{112, 112, 112};
 inline constexpr int kDefaultCellFontSize = 15;
 
 enum class TableKind : int {

@@ -18,7 +18,7 @@ template <typename RecordOf>
 void ShowCandidateList(Game& game, TableView& view, TableKind kind, const std::string& caption,
                        const std::vector<ListColumn>& columns, RecordOf recordOf) {
     LayOutList(view, kind, 2, caption, static_cast<int>(game.trade.candidatePlayer.size()), columns,
-               150);
+               kNameColumnWidth);
     const auto candidate = [&game](int row) {
         const auto entry = static_cast<std::size_t>(row) - 1;
         return std::pair{game.trade.candidateTeam[entry], game.trade.candidatePlayer[entry]};
@@ -34,7 +34,7 @@ void ShowCandidateList(Game& game, TableView& view, TableKind kind, const std::s
     game.screen.ShowTable(view);
 
     TableView& offered = game.trade.offeredView;
-    LayOutList(offered, TableKind::InfoList, 0, "トレードに出す選手", 1, columns, 150);
+    LayOutList(offered, TableKind::InfoList, 0, "トレードに出す選手", 1, columns, kNameColumnWidth);
     FillPlayerRows(
         offered, [&](int) -> const auto& {
             return recordOf(game.teams[game.userTeam], game.trade.offered.slot);

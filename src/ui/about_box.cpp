@@ -84,13 +84,16 @@ AboutBox::AboutBox(IconClickCounter& iconClicks, QWidget* parent, const AboutLin
     const int shift = kFirstLinkTop + 2 * kLinkPitch - linkTop;
     setFixedSize(TwipsSize(5190, 3930 - shift));
 
-    informationLabel_ =
-        MakeWrappedLabel(this,
-                         QStringLiteral(" ゲームデザイン・音楽: %1 プロジェクト\n"
-                                        "  プログラム: %1 開発チーム\n\n"
-                                        "  ご意見、ご感想、バグ報告等、お待ちしております。")
-                             .arg(title),
-                         135, 2280 - shift, 4965, 1065);
+    // The credits, each line indented alike; the invitation only where there is an address to
+    // send to.
+    QString information = QStringLiteral(
+                              "  ゲームデザイン・音楽: %1 プロジェクト\n"
+                              "  プログラム: %1 開発チーム")
+                              .arg(title);
+    if (!links.web.isEmpty() || !links.mail.isEmpty()) {
+        information += QStringLiteral("\n\n  ご意見、ご感想、バグ報告等、お待ちしております。");
+    }
+    informationLabel_ = MakeWrappedLabel(this, information, 135, 2280 - shift, 4965, 1065);
     MakeBoxed(informationLabel_, palette().color(QPalette::Base));
     QFont informationFont(QStringLiteral("ＭＳ Ｐゴシック"));
     informationFont.setPointSizeF(9.75);

@@ -69,8 +69,8 @@ class AccessibleListCell : public QAccessibleInterface,
         const TableCell& shown = list_->ShownView().Cell(row_, column_);
         state.disabled = shown.Locked;
         state.focusable = true;
-        state.focused =
-            list_->hasFocus() && list_->Cursor().row == row_ && list_->Cursor().column == column_;
+        state.focused = list_->CursorHasFocus() && list_->Cursor().row == row_ &&
+                        list_->Cursor().column == column_;
         state.selectable = true;
         state.selected = shown.Selected;
         return state;
@@ -173,7 +173,7 @@ class AccessibleList : public QAccessibleWidget, public QAccessibleTableInterfac
     }
     QAccessibleInterface* focusChild() const override {
         const CellAt cursor = List()->Cursor();
-        if (List()->hasFocus() && List()->CellsShown() && cursor.row != 0) {
+        if (List()->CursorHasFocus() && List()->CellsShown() && cursor.row != 0) {
             return Cell(cursor.row, cursor.column);
         }
         return QAccessibleWidget::focusChild();
@@ -281,7 +281,7 @@ void NotifyGridBuilt(ListWindow* list) {
 
 void NotifyCursorMoved(ListWindow* list) {
     const CellAt cursor = list->Cursor();
-    if (ListenedTable(list) != nullptr && list->hasFocus() && cursor.row != 0) {
+    if (ListenedTable(list) != nullptr && list->CursorHasFocus() && cursor.row != 0) {
         Notify(list, QAccessible::Focus, ChildOf(cursor.row, cursor.column, list->ColumnCount()));
     }
 }

@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 #include "table/list_columns.h"
 #include "ui/layout/twips.h"
@@ -24,8 +25,8 @@ constexpr int kScrollBarWidthTwips = 255;
 constexpr int kBlindHeightTwips = 120;
 const QColor kGradientLeft{16, 8, 44};
 const QColor kGradientRight{152, 123, 226};
-// A cell chosen in the camp is framed as well as greyed, since light grey on light yellow is
-// easily missed.
+// A cell chosen in the camp is framed as well as greyed, so that its mark is not one of shade
+// alone.
 const QColor kChosenFrame{192, 0, 0};
 constexpr int kChosenFrameWidth = 2;
 // The room a cell's text keeps from the rules on either side.
@@ -48,7 +49,7 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
     setWindowTitle(kDesignCaption);
     setFocusPolicy(Qt::StrongFocus);
     scrollBar_ = new QScrollBar(Qt::Vertical, this);
-    scrollBar_->setEnabled(false);
+    scrollBar_->hide();
     scrollBar_->setTracking(false);  // the grid moves when a dragged thumb is released
     scrollBar_->setGeometry(0, 0, ScrollBarWidth(), 1);
     connect(scrollBar_, &QScrollBar::valueChanged, this, [this] { update(); });
@@ -84,7 +85,8 @@ void ListWindow::ShowTable(const TableView& view) {
 
     const int scrollBarHeight = geometry_.visibleHeight;
     scrollBar_->setGeometry(geometry_.gridWidth, 0, ScrollBarWidth(), scrollBarHeight);
-    scrollBar_->setEnabled(geometry_.scrolls);
+    // A list that fits has no scroll bar, and the window ends at the grid's last rule.
+    scrollBar_->setHidden(!geometry_.scrolls);
     if (geometry_.scrolls) {
         scrollBar_->setRange(0, geometry_.scrollMax);
         scrollBar_->setSingleStep(geometry_.scrollStep);
@@ -92,8 +94,8 @@ void ListWindow::ShowTable(const TableView& view) {
     } else {
         scrollBar_->setRange(0, 0);
     }
-    setFixedSize(ScrollBarWidth() + geometry_.gridWidth + 1,
-                 geometry_.visibleHeight + BlindHeight());
+    const int scrollBarRoom = geometry_.scrolls ? ScrollBarWidth() + 1 : 0;
+    setFixedSize(geometry_.gridWidth + scrollBarRoom, geometry_.visibleHeight + BlindHeight());
     // The cursor starts on the first row's name, the cell most lists are clicked in.
     const int nameColumn = ColumnOf(view_, ColumnRole::Name);
     cursor_ = {1, nameColumn != 0 ? nameColumn : 1};
@@ -295,8 +297,12 @@ void ListWindow::mousePressEvent(QMouseEvent* event) {
 void ListWindow::mouseReleaseEvent(QMouseEvent* event) {
     const int cell = pressedCell_;
     pressedCell_ = 0;
+    const bool focusUntold = std::exchange(focusUntold_, false);
     if (event->button() != Qt::LeftButton || cell == 0 ||
         CellUnder(event->position().toPoint()) != cell) {
+        if (focusUntold) {
+            NotifyCursorMoved(this);
+        }
         return;
     }
     // The cursor goes where the click went; the grid stays where the player sees it.
@@ -384,7 +390,12 @@ void ListWindow::keyPressEvent(QKeyEvent* event) {
 void ListWindow::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
-    NotifyCursorMoved(this);
+    // A press of the mouse gives the focus before the list sees the press: the cell it clicks is
+    // told once the click is done, not the cursor it leaves.
+    focusUntold_ = event->reason() == Qt::MouseFocusReason;
+    if (!focusUntold_) {
+        NotifyCursorMoved(this);
+    }
 }
 
 void ListWindow::focusOutEvent(QFocusEvent* event) {

@@ -40,6 +40,9 @@ class ListWindow : public QWidget {
     CellAt Cursor() const { return cursor_; }
     // Puts the cursor on a cell, scrolling its row into view.
     void MoveCursor(int row, int column);
+    // Whether the focus is on the cursor's cell: the list has the focus, and no click that gave
+    // it is still under way.
+    bool CursorHasFocus() const { return hasFocus() && !focusUntold_; }
     // What pointing at a point of the window shows: a column's legend or a cell's tip.
     QString TipAt(const QPoint& point) const;
     QScrollBar* ScrollBar() const { return scrollBar_; }
@@ -81,6 +84,7 @@ class ListWindow : public QWidget {
     bool cellsShown_ = false;
     std::vector<int> cellPointSize_;  // by CellIndex, fixed when the grid is built
     int pressedCell_ = 0;
+    bool focusUntold_ = false;  // the mouse gave the focus; its click tells where it is
     CellAt cursor_;
     std::map<std::pair<int, bool>, QFont> cellFonts_;  // by point size and boldness
 

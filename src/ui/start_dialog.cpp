@@ -79,7 +79,7 @@ std::string StartDialog::FileName() const {
 
 void StartDialog::DesignateFile() {
     const QString path = AskForFile(this, {.mode = QFileDialog::AcceptOpen,
-                                           .title = QString(),
+                                           .title = QStringLiteral("読み込むファイルの指定"),
                                            .folder = QDir::currentPath(),
                                            .filters = kOpenFilters,
                                            .defaultSuffix = QString()});

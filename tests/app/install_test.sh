@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks that a player gets a working game there: the
-# program with Data, Bgm and Help beside it, the menu entry and icon, the file checker, and the
-# program starting up to its start dialog from an unrelated current directory.
+# program with Data, Bgm and Help beside it, the menu entry and icon, the file checker and the
+# autoplay, and the program starting up to its start dialog from an unrelated current directory.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR SMOKE_RUN_SCRIPT
 set -euo pipefail
 # Nothing of the caller's environment (DESTDIR, CMAKE_INSTALL_MODE, QT_QPA_PLATFORM...) may change
@@ -24,7 +24,8 @@ expect_file() {
         failed=1
     fi
 }
-for file in bin/kelvoro bin/kelvoro-check lib/kelvoro2/kelvoro lib/kelvoro2/Data/Rookie.dat \
+for file in bin/kelvoro bin/kelvoro-check bin/kelvoro-autoplay lib/kelvoro2/kelvoro \
+    lib/kelvoro2/kelvoro-autoplay lib/kelvoro2/Data/Rookie.dat \
     lib/kelvoro2/Bgm/Game29_2.mid lib/kelvoro2/Bgm/tn_midi01.mid lib/kelvoro2/Help/Orvex2.html \
     share/applications/kelvoro2.desktop share/icons/hicolor/64x64/apps/kelvoro2.png; do
     expect_file "$file"
@@ -49,7 +50,11 @@ fi
 
 cd /
 checked=$("$prefix/bin/kelvoro-check" "$source/samples/league_layout2.txt")
-[ "$checked" = "layout 2" ] || { echo "installed kelvoro-check says: $checked"; failed=1; }
+[ "$checked" = "$source/samples/league_layout2.txt: ゲームが読み込めます（レイアウト2）" ] ||
+    { echo "installed kelvoro-check says: $checked"; failed=1; }
+# The installed autoplay finds the rookie file beside the program.
+"$prefix/bin/kelvoro-autoplay" "$source/samples/league_layout1.txt" "$prefix/autoplayed.txt" \
+    --team 3 --seed 1 >/dev/null || { echo "the installed kelvoro-autoplay fails"; failed=1; }
 [ "$failed" = 0 ] || exit 1
 
 # Starting needs a virtual display; without one the checks above are the test.

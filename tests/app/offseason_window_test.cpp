@@ -197,9 +197,10 @@ void OffSeasonWindowTest::wholeOffSeasonInTheWindows() {
     QVERIFY2(updating || shown == stored, FirstDifference(shown, stored).c_str());
 
     // kelvoro-check accepts the saved file in the layout read.
-    const ToolRun check = RunTool(KELVORO_CHECK_TOOL, {(folder / "saved.txt").string()});
+    const std::string savedFile = (folder / "saved.txt").string();
+    const ToolRun check = RunTool(KELVORO_CHECK_TOOL, {savedFile});
     QCOMPARE(check.exitCode, 0);
-    QCOMPARE(Q(check.out), QStringLiteral("layout 1\n"));
+    QCOMPARE(check.out, savedFile + ": ゲームが読み込めます（レイアウト1）\n");
 
     // The file holds both trades and the three camp points.
     League loaded;

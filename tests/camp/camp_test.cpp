@@ -123,7 +123,7 @@ TEST_F(CampTest, StartOpensTheUserRostersWithTheExecuteButton) {
               "ポイントを加算したい項目をクリックしてください。");
     EXPECT_EQ(screen.gameExplanation,
               "選手一覧ウィンドウから、選手の強化したい項目をクリックして、選択してください。\r"
-              "キャンプを終了する場合は、終了ボタンを押してください。\r"
+              "キャンプを終了する場合は、実行ボタンを押してください。\r"
               "クリックして選択した項目に、1ポイント、チーム合計で3ポイントまで加算できます。"
               "青色で表示されている選手、\"S\"、\"A\"、\"-\"の項目には、加算できません。");
     EXPECT_TRUE(screen.executionEnabled);

@@ -78,8 +78,8 @@ TEST_F(FileReplace, KeepsOneBackupUnderJapaneseNames) {
     EXPECT_EQ(Reason(file, "third"), "");
     EXPECT_EQ(Entries(folder),
               (std::set<std::string>{"白砂リーグ 2024.txt", "白砂リーグ 2024.txt.bak"}));
-    EXPECT_EQ(ReadWholeFile(Utf8FromPath(file)), "third");
-    EXPECT_EQ(ReadWholeFile(Utf8FromPath(file) + ".bak"), "second");
+    EXPECT_EQ(ReadWholeFile(Utf8FromPath(file)).bytes, "third");
+    EXPECT_EQ(ReadWholeFile(Utf8FromPath(file) + ".bak").bytes, "second");
 }
 
 // What a save killed half-way leaves under the hidden names is cleared by the next save.

@@ -176,6 +176,30 @@ TEST(TeamDataReader, ReadsFromFilesAndRejectsWhatIsNoTeamFile) {
     EXPECT_FALSE(fs::exists(dir.path() / "missing.txt"));  // reading never creates the file
 }
 
+// Reading a file whole tells a file without a byte from one that could not be read or is too
+// large, so that the player is told which.
+TEST(TeamDataReader, ReadingAWholeFileSaysWhatItFound) {
+    TempDir dir;
+    std::string huge(kMaxFileBytes + 1, ' ');
+    const struct {
+        std::string file;
+        WholeFile::Status status;
+        std::string bytes;
+    } cases[] = {
+        {dir.File("good.txt", "; line\r\n"), WholeFile::Status::read, "; line\r\n"},
+        {dir.File("empty.txt", ""), WholeFile::Status::empty, ""},
+        {(dir.path() / "missing.txt").string(), WholeFile::Status::unreadable, ""},
+        {dir.path().string(), WholeFile::Status::unreadable, ""},
+        {"/dev/zero", WholeFile::Status::unreadable, ""},
+        {dir.File("huge.txt", huge), WholeFile::Status::tooLarge, ""},
+    };
+    for (const auto& c : cases) {
+        const WholeFile read = ReadWholeFile(c.file);
+        EXPECT_EQ(read.status, c.status) << c.file;
+        EXPECT_EQ(read.bytes, c.bytes) << c.file;
+    }
+}
+
 TEST(TeamDataReader, FirstHeaderLookSearchesFiveHundredLines) {
     const std::string league = LeagueText(MakeLeague(1), 1);
     const auto withJunk = [&](int lines) {

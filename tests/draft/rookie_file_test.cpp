@@ -169,7 +169,8 @@ TEST(RookieFileTest, LinesEndAtCrLfLfOrCr) {
         EXPECT_EQ(text(c.lines.size()), "x");
         EXPECT_EQ(text(kRookieFileLines - 1), "x");
         std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() - 1);
-        EXPECT_FALSE(LoadRookieFile(path)) << "the last line emptied away";
+        EXPECT_EQ(LoadRookieFile(path)->unusablePlace, "629行しかありません（630行が必要です）")
+            << "the last line emptied away";
     }
 }
 
@@ -264,7 +265,8 @@ void ExpectBadGameFileExit(const std::string& programFolder, const std::string& 
 TEST(RookieFileTest, AFileOf629LinesEndsTheProgram) {
     std::vector<std::string> lines = DesignedRookieLines();
     lines.pop_back();
-    ExpectBadGameFileExit(ProgramFolderWithRookies(lines));
+    ExpectBadGameFileExit(ProgramFolderWithRookies(lines),
+                          "629行しかありません（630行が必要です）");
 }
 
 TEST(RookieFileTest, AMissingFileOrFolderEndsTheProgram) {
@@ -395,7 +397,8 @@ std::string Damaged(std::string line, std::mt19937& random) {
 }
 
 std::vector<std::string> ShippedRookieLines() {
-    const std::string bytes = ReadWholeFile(std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat");
+    const std::string bytes =
+        ReadWholeFile(std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat").bytes;
     std::vector<std::string> lines;
     for (std::size_t begin = 0; begin < bytes.size();) {
         const std::size_t end = bytes.find("\r\n", begin);
@@ -461,8 +464,9 @@ bool PlayedToTheSave(const std::string& programFolder, std::uint64_t seed, const
                      ScriptedScreen& screen) {
     static const League league = [] {
         League read;
-        LoadLeague(read,
-                   ReadWholeFile(std::string(KELVORO_SOURCE_DIR) + "/samples/league_layout1.txt"));
+        LoadLeague(
+            read,
+            ReadWholeFile(std::string(KELVORO_SOURCE_DIR) + "/samples/league_layout1.txt").bytes);
         return read;
     }();
     Game game(screen, SeededRandom(seed), programFolder);

@@ -114,7 +114,7 @@ TEST(NewGameTest, CancelledTeamChoiceReturnsToNoGameWithoutAMessage) {
 
 struct ReadErrorCase {
     const char* name;
-    std::string (*bytes)();
+    std::string (*bytes)();  // nullptr: no file at all
     const char* text;
     const char* title;
     const char* place;  // the first failing place, as kelvoro-check names it; {file} for the path
@@ -149,7 +149,7 @@ std::string ReadMe() {
     return "The Kelvoro 2\r\n\r\nこのフォルダにはゲームが入っています。\r\n";
 }
 
-std::string NoFile() {
+std::string EmptyFile() {
     return "";
 }
 
@@ -160,9 +160,9 @@ class ReadErrorTest : public ::testing::TestWithParam<ReadErrorCase> {};
 TEST_P(ReadErrorTest, RefusedFileShowsItsErrorAndLeavesNoGame) {
     const ReadErrorCase& c = GetParam();
     FlowTable table;
-    const std::string bytes = c.bytes();
-    const std::string path = bytes.empty() ? table.folder + "/missing.txt"
-                                           : table.WriteFile(std::string(c.name) + ".txt", bytes);
+    const std::string path = c.bytes == nullptr
+                                 ? table.folder + "/missing.txt"
+                                 : table.WriteFile(std::string(c.name) + ".txt", c.bytes());
     table.screen.teamDataFiles.push_back(path);
     table.screen.teamChoices.push_back(1);
     NewGame(table.game);
@@ -193,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "読み込みエラー3",
                       "最初の500行に区切り行(\";\" のあとに \"-\" が68個の行)がないか、"
                       "その次の行が空です"},
-        ReadErrorCase{"NoFile", NoFile, "ファイルが存在しないか、不正なデータファイルです。",
+        ReadErrorCase{"EmptyFile", EmptyFile, "ファイルが存在しないか、不正なデータファイルです。",
+                      "読み込みエラー3", "ファイルが空です"},
+        ReadErrorCase{"NoFile", nullptr, "ファイルが存在しないか、不正なデータファイルです。",
                       "読み込みエラー3", "ファイルを開けません: {file}"}),
     [](const ::testing::TestParamInfo<ReadErrorCase>& param) { return param.param.name; });
 

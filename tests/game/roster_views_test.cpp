@@ -68,7 +68,7 @@ TEST_F(RosterViewsTest, FielderRosterCopiesColumnsTwoToTwentyOfAnyTeam) {
     EXPECT_EQ(view.Caption, "Aの野手一覧");
     EXPECT_EQ(view.SelectedCount, 2);
     ExpectCommonLayout(view, 16);
-    ExpectColumnsOf(view, FielderColumns(), 150);
+    ExpectColumnsOf(view, FielderColumns(), kNameColumnWidth);
     for (int row = 1; row <= 16; ++row) {
         for (int column = 1; column <= 19; ++column) {
             EXPECT_EQ(view.Cell(row, column).Text,
@@ -90,7 +90,7 @@ TEST_F(RosterViewsTest, PitcherRosterCopiesEveryColumn) {
     EXPECT_EQ(view.ColumnCount, 12);
     EXPECT_EQ(view.Caption, "Team 7の投手一覧");
     ExpectCommonLayout(view, 12);
-    ExpectColumnsOf(view, PitcherColumns(), 150);
+    ExpectColumnsOf(view, PitcherColumns(), kNameColumnWidth);
     for (int row = 1; row <= 12; ++row) {
         for (int column = 1; column <= 12; ++column) {
             EXPECT_EQ(view.Cell(row, column).Text,

@@ -1,4 +1,5 @@
 #include "retirement/retirement.h"
+#include "table/list_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -252,7 +253,7 @@ TEST_F(RetirementPhaseTest, RetiredListShowsTheLeaversInTeamOrder) {
     EXPECT_EQ(view.RowTitleWidth, 0);
     EXPECT_EQ(view.TitleRowHeight, 20);
     const std::vector<std::pair<std::string, int>> columns = {
-        {"チーム", 250}, {"野手", 150}, {"投手", 150}};
+        {"チーム", 250}, {"野手", kNameColumnWidth}, {"投手", kNameColumnWidth}};
     for (int c = 1; c <= 3; ++c) {
         EXPECT_EQ(view.ColumnTitle[c], columns[static_cast<std::size_t>(c) - 1].first);
         EXPECT_EQ(view.ColumnWidth[c], columns[static_cast<std::size_t>(c) - 1].second);

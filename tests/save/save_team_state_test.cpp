@@ -63,7 +63,7 @@ TEST_F(SaveTest, SavesTheArrangedLeague) {
     EXPECT_EQ(screen.messages[1].text,
               "チームデータのテキストファイルの保存を完了しました。\rファイル名は、\r" + path +
                   " です。\rこのファイルをベストプレープロ野球で読み込んで下さい。"
-                  "\rシーズンオフの記録: league.txt.report.html　リーグの歴史: "
+                  "\rシーズンオフの記録:\rleague.txt.report.html\rリーグの歴史:\r"
                   "league.txt.history.html");
     EXPECT_EQ(screen.messages[1].title, "チームの状態の保存完了");
     EXPECT_EQ(screen.messages[1].buttons, MessageButtons::Ok);

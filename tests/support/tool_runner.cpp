@@ -12,6 +12,20 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     file << bytes;
 }
 
+int ConsoleColumns(const std::string& line) {
+    return ByteLength(line);
+}
+
+CurrentFolder::CurrentFolder(const std::filesystem::path& folder)
+    : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+}
+
+CurrentFolder::~CurrentFolder() {
+    std::error_code error;
+    std::filesystem::current_path(before_, error);
+}
+
 std::vector<std::string> TextLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;

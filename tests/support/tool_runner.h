@@ -19,6 +19,25 @@ ToolRun RunTool(const std::string& program, const std::vector<std::string>& argu
 
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 
+// The columns a line of UTF-8 takes in a Japanese console: two for a wide character, as many as
+// its bytes in Shift-JIS, the console's code page.
+int ConsoleColumns(const std::string& line);
+// The widest a tool's line may be, so that an 80-column console never breaks it.
+inline constexpr int kToolLineColumns = 78;
+
+// Runs the rest of a scope in another current folder, where a tool is given names as a player
+// types them.
+class CurrentFolder {
+  public:
+    explicit CurrentFolder(const std::filesystem::path& folder);
+    ~CurrentFolder();
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+  private:
+    std::filesystem::path before_;
+};
+
 // The lines of a text, each ended by LF (a program's output, a stored log), without their LF.
 std::vector<std::string> TextLines(const std::string& text);
 

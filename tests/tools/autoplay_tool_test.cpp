@@ -14,6 +14,7 @@
 
 #include "data/sha256.h"
 #include "data/team_data_reader.h"
+#include "data/utf8_path.h"
 #include "kelvoro_version.h"
 #include "report/season_page.h"
 #include "tool_runner.h"
@@ -77,7 +78,7 @@ TEST(Autoplay, PlaysBothSamplesForAnyTeamToFilesTheGameAccepts) {
             // seed, three headings, 12 draft lines, 12 leaving lines, 11 computer camps.
             const std::vector<std::string> report = TextLines(run.out);
             ASSERT_EQ(report.size(), 1u + 3u + 12u + 12u + 11u) << run.out;
-            EXPECT_EQ(report[0], "seed 3");
+            EXPECT_EQ(report[0], "乱数の種 3");
             EXPECT_EQ(report[1], "ドラフト結果");
             EXPECT_EQ(report[14], "退団選手");
             EXPECT_EQ(report[27], "キャンプ");
@@ -227,7 +228,7 @@ TEST(Autoplay, SeasonsFollowOneAnotherAndLeaveTheirHistory) {
         EXPECT_EQ(report.record.userTeam, 5);
         EXPECT_EQ(report.record.read.sha256, Sha256Hex(read));
         EXPECT_EQ(report.record.saved.sha256, Sha256Hex(saved));
-        EXPECT_NE(run.out.find("season " + std::to_string(season) + " " + name + "\nseed " +
+        EXPECT_NE(run.out.find(std::to_string(season) + "年目 " + name + "\n乱数の種 " +
                                std::to_string(29 + season) + "\nドラフト結果\n"),
                   std::string::npos);
         read = saved;
@@ -297,6 +298,7 @@ TEST(Autoplay, SeasonsSavedOverOneNameKeepTheirHistory) {
     EXPECT_EQ(history.find("class=\"break\""), std::string::npos);
 }
 
+// As the game's message: the read error, the first place that failed and where to find them all.
 TEST(Autoplay, ARefusedLeagueIsReportedAsTheLoaderReportsIt) {
     const ScratchFolder folder;
     const std::string out = (folder / "out.txt").string();
@@ -306,10 +308,17 @@ TEST(Autoplay, ARefusedLeagueIsReportedAsTheLoaderReportsIt) {
 
     const ToolRun broken = Autoplay({(folder / "broken.txt").string(), out, "--team", "1"});
     EXPECT_EQ(broken.exitCode, 1);
-    EXPECT_EQ(broken.err, "読み込みエラー1: 不正なデータファイルです。\n");
-    const ToolRun missing = Autoplay({(folder / "none.txt").string(), out, "--team", "1"});
+    EXPECT_EQ(broken.err,
+              "読み込みエラー1: 不正なデータファイルです。\n"
+              "チーム1「北浜シーガルズ」 球場行 1列目(球場): (空)\n"
+              "すべての箇所は kelvoro-check で確かめられます。\n");
+    const std::string none = (folder / "none.txt").string();
+    const ToolRun missing = Autoplay({none, out, "--team", "1"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "読み込みエラー3: ファイルが存在しないか、不正なデータファイルです。\n");
+    EXPECT_EQ(missing.err,
+              "読み込みエラー3: ファイルが存在しないか、不正なデータファイルです。\n"
+              "ファイルを開けません: " +
+                  none + "\nすべての箇所は kelvoro-check で確かめられます。\n");
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
@@ -327,6 +336,37 @@ TEST(Autoplay, AFailedSaveOrAMissingRookieFileEndsWithItsMessage) {
     EXPECT_EQ(noRookies.exitCode, 1);
     EXPECT_EQ(noRookies.err,
               "The Kelvoro 2: ゲームのファイルが、不正または見つかりません。終了します。\n");
+
+    // A rookie file with too few lines: the game's message says how many it has.
+    std::filesystem::create_directory(folder / "Data");
+    const std::string rookies = ReadBytes(std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat");
+    WriteBytes(folder / "Data" / "Rookie.dat",
+               rookies.substr(0, rookies.rfind("\r\n", rookies.size() - 3) + 2));
+    const ToolRun shortRookies = Autoplay(
+        {in, (folder / "out.txt").string(), "--team", "2", "--data", (folder / "").string()});
+    EXPECT_EQ(shortRookies.exitCode, 1);
+    EXPECT_EQ(shortRookies.err,
+              "The Kelvoro 2: ゲームのファイルが、不正または見つかりません。終了します。\n"
+              "Data/Rookie.dat 629行しかありません（630行が必要です）\n"
+              "すべての箇所は kelvoro-check --rookies で確かめられます。\n");
+}
+
+// For a player at a command prompt: the usage and what a whole run prints are Japanese within the
+// columns of a console.
+TEST(Autoplay, SpeaksJapaneseWithinAConsolesWidth) {
+    const ScratchFolder folder;
+    const CurrentFolder here(folder.path());
+    WriteBytes(PathFromUtf8("リーグ.txt"), ReadBytes(kSamples + "league_layout2.txt"));
+    const ToolRun usage = Autoplay({"リーグ.txt"});
+    EXPECT_EQ(usage.exitCode, 2);
+    const ToolRun seasons =
+        Autoplay({"リーグ.txt", "2027年シーズン終了後.txt", "--team", "9", "--seed", "5",
+                  "--seasons", "2", "--data", KELVORO_SOURCE_DIR});
+    ASSERT_EQ(seasons.exitCode, 0) << seasons.err;
+    EXPECT_EQ(TextLines(seasons.out).front(), "1年目 2027年シーズン終了後-1.txt");
+    for (const std::string& line : TextLines(usage.err + seasons.out)) {
+        EXPECT_LE(ConsoleColumns(line), kToolLineColumns) << line;
+    }
 }
 
 TEST(Autoplay, BadArgumentsExitWithTwo) {
@@ -353,7 +393,7 @@ TEST(Autoplay, BadArgumentsExitWithTwo) {
     for (const auto& arguments : cases) {
         const ToolRun run = Autoplay(arguments);
         EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(arguments);
-        EXPECT_NE(run.err.find("usage: kelvoro-autoplay"), std::string::npos);
+        EXPECT_EQ(run.err.rfind("使い方: kelvoro-autoplay ファイル 保存先 --team N", 0), 0u);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/utf8_path.h"
 #include "kelvoro_version.h"
 #include "tool_runner.h"
 
@@ -20,6 +21,17 @@ constexpr char kReadError1[] = "読み込みエラー1: 不正なデータファ
 constexpr char kReadError2[] = "読み込みエラー2: 不正なデータファイルです。";
 constexpr char kReadError3[] =
     "読み込みエラー3: ファイルが存在しないか、不正なデータファイルです。";
+
+// What the tool says first: the file as it was named, and whether the game or the draft takes it.
+std::string Accepted(const std::string& file, int layout) {
+    return file + ": ゲームが読み込めます（レイアウト" + std::to_string(layout) + "）\n";
+}
+std::string Refused(const std::string& file) {
+    return file + ": ゲームは読み込めません";
+}
+std::string RookiesRefused(const std::string& file) {
+    return file + ": ドラフトには使えません";
+}
 
 // Line numbers (from 1) of a team's records in a file the writer made: every block has 42 lines.
 constexpr int kBlockLines = 42;
@@ -44,12 +56,11 @@ int PitcherLine(int team, int slot) {
 
 TEST(CheckTool, AcceptsBothSamplesAndWritesThemBackByteForByte) {
     const ScratchFolder folder;
-    for (const auto& [sample, layout] :
-         {std::pair{kLayout1, "layout 1\n"}, std::pair{kLayout2, "layout 2\n"}}) {
+    for (const auto& [sample, layout] : {std::pair{kLayout1, 1}, std::pair{kLayout2, 2}}) {
         SCOPED_TRACE(sample);
         const ToolRun check = RunTool(kCheck, {sample});
         EXPECT_EQ(check.exitCode, 0);
-        EXPECT_EQ(check.out, layout);
+        EXPECT_EQ(check.out, Accepted(sample, layout));
 
         for (const std::vector<std::string>& options :
              {std::vector<std::string>{}, std::vector<std::string>{"--arrange"}}) {
@@ -58,7 +69,7 @@ TEST(CheckTool, AcceptsBothSamplesAndWritesThemBackByteForByte) {
             arguments.insert(arguments.end(), options.begin(), options.end());
             const ToolRun write = RunTool(kCheck, arguments);
             EXPECT_EQ(write.exitCode, 0) << write.err;
-            EXPECT_EQ(write.out, layout);
+            EXPECT_EQ(write.out, Accepted(sample, layout));
             EXPECT_EQ(ReadBytes(written), ReadBytes(sample));
         }
     }
@@ -74,10 +85,10 @@ TEST(CheckTool, ReadsLineEndsAsTheGameDoes) {
         }
         WriteBytes(folder / "other_ends.txt", bytes);
         const std::string written = (folder / "written.txt").string();
-        const ToolRun run =
-            RunTool(kCheck, {(folder / "other_ends.txt").string(), "--write", written});
+        const std::string file = (folder / "other_ends.txt").string();
+        const ToolRun run = RunTool(kCheck, {file, "--write", written});
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.out, "layout 2\n");
+        EXPECT_EQ(run.out, Accepted(file, 2));
         EXPECT_EQ(ReadBytes(written), crLf);
     }
 }
@@ -106,9 +117,11 @@ TEST_P(RefusedFile, NamesTheTeamLineSlotColumnAndValue) {
     line = WithColumn(line, fault.column, fault.value);
     WriteBytes(folder / "broken.txt", JoinLines(lines));
 
-    const ToolRun run = RunTool(kCheck, {(folder / "broken.txt").string()});
+    const std::string file = (folder / "broken.txt").string();
+    const ToolRun run = RunTool(kCheck, {file});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(TextLines(run.out), (std::vector<std::string>{fault.readError, fault.report}));
+    EXPECT_EQ(TextLines(run.out),
+              (std::vector<std::string>{Refused(file), fault.readError, fault.report}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,23 +157,34 @@ TEST(CheckTool, RefusesWithReadError3AndSaysWhy) {
     lines.at(1) += " ";  // the first team comment must match exactly
     WriteBytes(folder / "trailing_space.txt", JoinLines(lines));
 
-    const ToolRun trailing = RunTool(kCheck, {(folder / "trailing_space.txt").string()});
+    const std::string trailingFile = (folder / "trailing_space.txt").string();
+    const ToolRun trailing = RunTool(kCheck, {trailingFile});
     EXPECT_EQ(trailing.exitCode, 1);
-    ASSERT_EQ(TextLines(trailing.out).size(), 2u);
-    EXPECT_EQ(TextLines(trailing.out)[0], kReadError3);
-    EXPECT_NE(TextLines(trailing.out)[1].find(lines.at(1)), std::string::npos) << trailing.out;
+    ASSERT_EQ(TextLines(trailing.out).size(), 3u);
+    EXPECT_EQ(TextLines(trailing.out)[0], Refused(trailingFile));
+    EXPECT_EQ(TextLines(trailing.out)[1], kReadError3);
+    EXPECT_NE(TextLines(trailing.out)[2].find(lines.at(1)), std::string::npos) << trailing.out;
 
     std::string huge = ReadBytes(kLayout1);
     huge.resize(17u << 20, ' ');  // the reader does not take files of more than 16 MB
-    WriteBytes(folder / "huge.txt", huge);
-    const ToolRun tooLarge = RunTool(kCheck, {(folder / "huge.txt").string()});
+    const std::string hugeFile = (folder / "huge.txt").string();
+    WriteBytes(hugeFile, huge);
+    const ToolRun tooLarge = RunTool(kCheck, {hugeFile});
     EXPECT_EQ(tooLarge.exitCode, 1);
-    EXPECT_EQ(tooLarge.out, std::string(kReadError3) + "\nファイルが大きすぎます(16MBまで)\n");
+    EXPECT_EQ(tooLarge.out,
+              Refused(hugeFile) + "\n" + kReadError3 + "\nファイルが大きすぎます(16MBまで)\n");
+
+    const std::string emptyFile = (folder / "empty.txt").string();
+    WriteBytes(emptyFile, "");
+    const ToolRun empty = RunTool(kCheck, {emptyFile});
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_EQ(empty.out, Refused(emptyFile) + "\n" + kReadError3 + "\nファイルが空です\n");
 
     const std::string missing = (folder / "missing.txt").string();
     const ToolRun absent = RunTool(kCheck, {missing});
     EXPECT_EQ(absent.exitCode, 1);
-    EXPECT_EQ(absent.out, std::string(kReadError3) + "\nファイルを開けません: " + missing + "\n");
+    EXPECT_EQ(absent.out,
+              Refused(missing) + "\n" + kReadError3 + "\nファイルを開けません: " + missing + "\n");
 }
 
 TEST(CheckTool, NamesATeamWhoseBlockIsMissing) {
@@ -169,10 +193,11 @@ TEST(CheckTool, NamesATeamWhoseBlockIsMissing) {
     lines.resize(static_cast<std::size_t>(BlockStart(12) - 1));
     WriteBytes(folder / "eleven_teams.txt", JoinLines(lines));
 
-    const ToolRun run = RunTool(kCheck, {(folder / "eleven_teams.txt").string()});
+    const std::string file = (folder / "eleven_teams.txt").string();
+    const ToolRun run = RunTool(kCheck, {file});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(TextLines(run.out),
-              (std::vector<std::string>{kReadError2,
+              (std::vector<std::string>{Refused(file), kReadError2,
                                         "チーム12「」 チームのブロックがファイルにありません"}));
 }
 
@@ -182,14 +207,15 @@ TEST(CheckTool, SaysOnceForEachRecordThatTheFileEndedBeforeIt) {
     bytes.resize(bytes.size() - 4);  // the last pitcher line loses its line end
     WriteBytes(folder / "no_last_line_end.txt", bytes);
 
-    const ToolRun run = RunTool(kCheck, {(folder / "no_last_line_end.txt").string()});
+    const std::string file = (folder / "no_last_line_end.txt").string();
+    const ToolRun run = RunTool(kCheck, {file});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(
-        TextLines(run.out),
-        (std::vector<std::string>{kReadError1, "チーム12「赤峰ボルケーノズ」 " +
-                                                   std::to_string(PitcherLine(12, 12)) +
-                                                   "行目 投手12: ファイルが終わっています(行末の"
-                                                   "ない最後の行は読まれません)"}));
+    EXPECT_EQ(TextLines(run.out),
+              (std::vector<std::string>{Refused(file), kReadError1,
+                                        "チーム12「赤峰ボルケーノズ」 " +
+                                            std::to_string(PitcherLine(12, 12)) +
+                                            "行目 投手12: ファイルが終わっています(行末の"
+                                            "ない最後の行は読まれません)"}));
 }
 
 TEST(CheckTool, ReportsAWriteFailureWithItsReason) {
@@ -197,7 +223,7 @@ TEST(CheckTool, ReportsAWriteFailureWithItsReason) {
     const std::string target = (folder / "no_such_folder" / "out.txt").string();
     const ToolRun run = RunTool(kCheck, {kLayout1, "--write", target});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "layout 1\n");
+    EXPECT_EQ(run.out, Accepted(kLayout1, 1));
     EXPECT_EQ(run.err.rfind(target + ": ", 0), 0u) << run.err;
     EXPECT_GT(run.err.size(), target.size() + 3);
 }
@@ -209,7 +235,7 @@ TEST(CheckTool, ChecksARookieFileAsTheDraftDoes) {
     const std::string shipped = std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat";
     const ToolRun sound = RunTool(kCheck, {"--rookies", shipped});
     EXPECT_EQ(sound.exitCode, 0);
-    EXPECT_EQ(sound.out, "rookie file: 380 names, 100 fielder lines, 150 pitcher lines\n");
+    EXPECT_EQ(sound.out, shipped + ": ドラフトに使えます（名前380行、野手100行、投手150行）\n");
 
     std::vector<std::string> lines;  // as Shift-JIS bytes, for the byte columns
     const std::string bytes = ReadBytes(shipped);
@@ -233,6 +259,7 @@ TEST(CheckTool, ChecksARookieFileAsTheDraftDoes) {
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_EQ(TextLines(broken.out),
               (std::vector<std::string>{
+                  RookiesRefused((folder / "Rookie.dat").string()),
                   "ゲームのファイルが、不正または見つかりません。終了します。",
                   "7行目 名前: (空)",
                   "400行目 野手 26バイト目(眼): \"X\"",
@@ -244,14 +271,54 @@ TEST(CheckTool, ChecksARookieFileAsTheDraftDoes) {
     WriteBytes(folder / "Rookie.dat", written());
     for (const auto& [file, reason] :
          {std::pair<std::string, std::string>{(folder / "Rookie.dat").string(),
-                                              "629行しかありません(630行が必要です)"},
+                                              "629行しかありません（630行が必要です）"},
           {(folder / "none.dat").string(),
            "ファイルを開けません: " + (folder / "none.dat").string()}}) {
         const ToolRun run = RunTool(kCheck, {"--rookies", file});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(TextLines(run.out),
                   (std::vector<std::string>{
+                      RookiesRefused(file),
                       "ゲームのファイルが、不正または見つかりません。終了します。", reason}));
+    }
+}
+
+// For a player at a command prompt: the usage and every result, for files named as a player
+// names them, are Japanese within the columns of a console, and each result names the file first.
+TEST(CheckTool, SpeaksJapaneseWithinAConsolesWidth) {
+    const ScratchFolder folder;
+    const CurrentFolder here(folder.path());
+    const std::string league = "2027年シーズン終了後のリーグ.txt";
+    WriteBytes(PathFromUtf8(league), ReadBytes(kLayout1));
+    std::vector<std::string> lines = SplitLines(ReadBytes(kLayout1));
+    lines.at(static_cast<std::size_t>(FielderLine(3, 7) - 1)) =
+        WithColumn(lines.at(static_cast<std::size_t>(FielderLine(3, 7) - 1)), 14, "X");
+    const std::string refused = "一箇所違いのリーグ.txt";
+    WriteBytes(PathFromUtf8(refused), JoinLines(lines));
+    const std::string rookies = std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat";
+    WriteBytes("Rookie.dat", ReadBytes(rookies));
+    WriteBytes(PathFromUtf8("短い新人.dat"), ReadBytes(rookies).substr(0, 4000));
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string firstLine;  // of the output, or of the error output for the usage
+    } runs[] = {
+        {{}, "使い方: kelvoro-check ファイル [--write 書き出し先 [--arrange]]"},
+        {{league}, league + ": ゲームが読み込めます（レイアウト1）"},
+        {{refused}, refused + ": ゲームは読み込めません"},
+        {{"空のリーグ.txt"}, "空のリーグ.txt: ゲームは読み込めません"},
+        {{"--rookies", "Rookie.dat"},
+         "Rookie.dat: ドラフトに使えます（名前380行、野手100行、投手150行）"},
+        {{"--rookies", "短い新人.dat"}, "短い新人.dat: ドラフトには使えません"},
+    };
+    for (const auto& run : runs) {
+        const ToolRun ran = RunTool(kCheck, run.arguments);
+        const std::vector<std::string> said = TextLines(ran.out + ran.err);
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.front(), run.firstLine);
+        for (const std::string& line : said) {
+            EXPECT_LE(ConsoleColumns(line), kToolLineColumns) << line;
+        }
     }
 }
 
@@ -271,7 +338,7 @@ TEST(CheckTool, BadArgumentsPrintTheUsageAndExit2) {
         const ToolRun run = RunTool(kCheck, arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err.rfind("usage: kelvoro-check FILE", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.rfind("使い方: kelvoro-check ファイル", 0), 0u) << run.err;
     }
 }
 

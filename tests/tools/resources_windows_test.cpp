@@ -26,7 +26,8 @@ std::vector<Program> Programs() {
         {KELVORO_AUTOPLAY_TOOL, "kelvoro-autoplay.exe", "The Kelvoro 2 オフシーズンの自動進行"},
     };
 #ifdef KELVORO_GAME
-    programs.push_back({KELVORO_GAME, "kelvoro.exe", "The Kelvoro 2"});
+    programs.push_back(
+        {KELVORO_GAME, "kelvoro.exe", "The Kelvoro 2 リーグのオフシーズンを遊ぶゲーム"});
 #endif
     return programs;
 }
@@ -164,10 +165,12 @@ TEST(WindowsResources, EachProgramCarriesAManifestTheSystemAccepts) {
     }
 }
 
-#ifdef KELVORO_GAME
-TEST(WindowsResources, TheGameKeepsItsIcon) {
-    EXPECT_FALSE(Resource(KELVORO_GAME, kGroupIcon, L"IDI_ICON1").empty());
+// Every program, the tools too, shows the game's icon.
+TEST(WindowsResources, EachProgramCarriesTheGamesIcon) {
+    for (const Program& program : Programs()) {
+        SCOPED_TRACE(program.fileName);
+        EXPECT_FALSE(Resource(program.path, kGroupIcon, L"IDI_ICON1").empty());
+    }
 }
-#endif
 
 }  // namespace

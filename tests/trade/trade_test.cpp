@@ -192,7 +192,7 @@ TEST_F(TradeTest, SearchListsExactlyEqualFieldersOfOtherTeamsByTeamThenSlot) {
     EXPECT_EQ(list.Caption, "トレード可能な野手一覧");
     EXPECT_EQ(list.RowTitleWidth, 0);
     EXPECT_EQ(list.TitleRowHeight, 20);
-    ExpectColumnsOf(list, WithTeamMark(FielderColumns()), 150);
+    ExpectColumnsOf(list, WithTeamMark(FielderColumns()), kNameColumnWidth);
     const auto mark = [&list](int row) { return CellOfRole(list, row, ColumnRole::TeamMark); };
     EXPECT_EQ(mark(1).Text, "G2");
     EXPECT_EQ(mark(1).Tip, game.teams[2].name);  // the one-character mark, named in full
@@ -244,7 +244,7 @@ TEST_F(TradeTest, PitcherSearchCountsSpeedPointsAndListsPitcherCodes) {
     EXPECT_EQ(list.Index, 2);
     EXPECT_EQ(list.RowCount, 2);
     EXPECT_EQ(list.Caption, "トレード可能な投手一覧");
-    ExpectColumnsOf(list, WithTeamMark(PitcherColumns()), 150);
+    ExpectColumnsOf(list, WithTeamMark(PitcherColumns()), kNameColumnWidth);
     EXPECT_EQ(CellOfRole(list, 1, ColumnRole::TeamMark).Text, "M4");
     EXPECT_EQ(NameCell(list, 1).Text, "P4-5");
     EXPECT_EQ(CellShowing<&PitcherRecord::speed>(list, 1).Text, "141");

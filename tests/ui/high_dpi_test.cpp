@@ -101,8 +101,8 @@ void HighDpiTest::dialogsKeepTheirSizes() {
     const ListWindow* table = screen.TableWindow(view.Window);
     const TableGeometry& geometry = table->Geometry();
     QCOMPARE(geometry.gridWidth, 1 + 151 + 3 * 23);
-    QCOMPARE(table->size(), QSize(table->ScrollBarWidth() + geometry.gridWidth + 1,
-                                  geometry.visibleHeight + ListWindow::BlindHeight()));
+    QCOMPARE(table->size(),
+             QSize(geometry.gridWidth, geometry.visibleHeight + ListWindow::BlindHeight()));
 }
 
 void HighDpiTest::teamDialogShowsEveryTeam() {

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -55,6 +56,7 @@ struct Event {
     QAccessible::Event type;
     QAccessibleInterface* target;
     QAccessible::State changed;
+    QAccessibleInterface* focusChild;  // of the target, as it was told
 };
 std::vector<Event> events;
 
@@ -63,7 +65,8 @@ void Record(QAccessibleEvent* event) {
     if (event->type() == QAccessible::StateChanged) {
         changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
     }
-    events.push_back({event->type(), event->accessibleInterface(), changed});
+    QAccessibleInterface* target = event->accessibleInterface();
+    events.push_back({event->type(), target, changed, target->focusChild()});
 }
 
 // The texts of an interface and of everything below it.
@@ -87,6 +90,7 @@ class ListAccessibilityTest : public QObject {
     void cellsHaveTheirTextsHeadersAndStates();
     void aCellIsPressedAsItIsClicked();
     void theCursorIsTheFocusedCellAndTellsWhereItGoes();
+    void aListWithoutTheFocusTellsNoFocus();
     void aCellTurningLockedOrChangingIsTold();
     void theStatusWindowAndTheMessageAreRead();
 
@@ -214,6 +218,55 @@ void ListAccessibilityTest::theCursorIsTheFocusedCellAndTellsWhereItGoes() {
     QCOMPARE(focused.size(), 2u);
     QCOMPARE(focused.back(), moved);
     QCOMPARE(moved->text(QAccessible::Name), QStringLiteral("C"));
+}
+
+// A cell pressed while the focus is elsewhere (a screen reader's press, a click that gives the
+// list the focus) is told as the focus only once the list has it, and only the cell pressed.
+void ListAccessibilityTest::aListWithoutTheFocusTellsNoFocus() {
+    QWidget window;
+    auto* elsewhere = new QLineEdit(&window);
+    auto* list = new ListWindow(&window);
+    list->ShowTable(RookieList());
+    list->move(0, 30);
+    window.resize(list->width(), list->height() + 30);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    elsewhere->setFocus();
+    QTRY_VERIFY(elsewhere->hasFocus());
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(list)->tableInterface();
+    // The cells told as the focus (nullptr for none): Qt tells the list's own focus, whose
+    // focused cell is then asked for.
+    const auto focusEvents = [] {
+        std::vector<QAccessibleInterface*> focused;
+        for (const Event& event : events) {
+            if (event.type == QAccessible::Focus) {
+                QAccessibleInterface* cell =
+                    event.target->role() == QAccessible::Cell ? event.target : event.focusChild;
+                const bool isCell = cell != nullptr && cell->role() == QAccessible::Cell;
+                focused.push_back(isCell ? cell : nullptr);
+            }
+        }
+        return focused;
+    };
+
+    QSignalSpy clicked(list, &ListWindow::cellClicked);
+    events.clear();
+    table->cellAt(2, 2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.size(), 1);
+    QVERIFY(!list->hasFocus());
+    QCOMPARE(focusEvents(), std::vector<QAccessibleInterface*>{});
+
+    events.clear();
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->CellRect(1, 3).center());
+    QCOMPARE(clicked.size(), 2);
+    QVERIFY(list->hasFocus());
+    // Qt tells the list as it takes the focus, before the click is done: no cell is focused
+    // yet, then the cell clicked.
+    const std::vector<QAccessibleInterface*> told = focusEvents();
+    QCOMPARE(told, (std::vector<QAccessibleInterface*>{nullptr, table->cellAt(0, 2)}));
+    QCOMPARE(QAccessible::queryAccessibleInterface(list)->focusChild(), table->cellAt(0, 2));
 }
 
 void ListAccessibilityTest::aCellTurningLockedOrChangingIsTold() {

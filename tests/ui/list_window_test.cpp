@@ -8,7 +8,11 @@
 #include <QTest>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
+#include "data/team_data_lines.h"
+#include "data/team_data_reader.h"
 #include "qt_test_support.h"
 #include "table/list_columns.h"
 #include "ui/list_window.h"
@@ -52,6 +56,20 @@ QList<QPair<int, int>> ClicksAt(ListWindow& table, const std::vector<Click>& cli
     return decoded;
 }
 
+// The contrast ratio of two colours by their relative luminance, as WCAG 2 defines them.
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
 QList<QPair<int, int>> Expected(const std::vector<Click>& clicks) {
     QList<QPair<int, int>> expected;
     for (const Click& click : clicks) {
@@ -82,6 +100,7 @@ class ListWindowTest : public QObject {
     void clicksFollowTheScrolledGrid();
     void paintsSurfaceRulesGradientAndCellColours();
     void longNamesKeepClearOfTheRules();
+    void theLongestNameASavedLineHoldsShowsWhole();
     void fontSizesAndCaption();
     void screenShowsAFixedChildWithoutCloseBox();
     void keyboardCursorMovesAndClicks();
@@ -96,10 +115,10 @@ void ListWindowTest::sixteenRowsFitWithoutScrolling() {
     QCOMPARE(geometry.gridHeight, 20 + 2 + 16 * 21);  // 358
     QCOMPARE(geometry.visibleHeight, 358);
     QCOMPARE(table.ScrollBarWidth(), 17);
-    QCOMPARE(table.size(), QSize(17 + geometry.gridWidth + 1, 358 + ListWindow::BlindHeight()));
+    // No scroll bar where none is needed: the window ends at the grid's last rule.
+    QCOMPARE(table.size(), QSize(geometry.gridWidth, 358 + ListWindow::BlindHeight()));
     QCOMPARE(ListWindow::BlindHeight(), 8);
-    QCOMPARE(table.ScrollBar()->geometry(), QRect(geometry.gridWidth, 0, 17, 358));
-    QVERIFY(!table.ScrollBar()->isEnabled());
+    QVERIFY(table.ScrollBar()->isHidden());
 }
 
 void ListWindowTest::twentyRowsScrollByOneRowPitch() {
@@ -108,8 +127,9 @@ void ListWindowTest::twentyRowsScrollByOneRowPitch() {
     const TableGeometry& geometry = table.Geometry();
     QCOMPARE(geometry.gridHeight, 442);
     QCOMPARE(geometry.visibleHeight, 400);
-    QCOMPARE(table.height(), 400 + 8);
-    QVERIFY(table.ScrollBar()->isEnabled());
+    QCOMPARE(table.size(), QSize(geometry.gridWidth + 17 + 1, 400 + 8));
+    QVERIFY(!table.ScrollBar()->isHidden());
+    QCOMPARE(table.ScrollBar()->geometry(), QRect(geometry.gridWidth, 0, 17, 400));
     QCOMPARE(table.ScrollBar()->height(), 400);
     QCOMPARE(table.ScrollBar()->minimum(), 0);
     QCOMPARE(table.ScrollBar()->maximum(), 42);
@@ -200,7 +220,12 @@ void ListWindowTest::paintsSurfaceRulesGradientAndCellColours() {
 
     const auto cell = [](int row) { return QRect(152, 22 + (row - 1) * 21, 22, 20); };
     QVERIFY(PixelsOf(image, cell(1), qRgb(0, 0, 255)) > 20);
-    QVERIFY(PixelsOf(image, cell(2), qRgb(192, 192, 192)) > 20);
+    QVERIFY(PixelsOf(image, cell(2), qRgb(112, 112, 112)) > 20);
+    // The chosen cell's grey text reads on its background as the common guideline for text asks:
+    // a contrast of at least 4.5:1.
+    const QColor chosenBackground = image.pixelColor(cell(2).topLeft() + QPoint(3, 3));
+    QCOMPARE(chosenBackground, QColor(255, 255, 192));
+    QVERIFY(ContrastRatio(QColor(112, 112, 112), chosenBackground) >= 4.5);
     QVERIFY(PixelsOf(image, cell(3), qRgb(0, 0, 0)) > 20);
     // A chosen cell is framed too, two pixels all round inside its rules; no other cell is.
     const QRgb frame = qRgb(192, 0, 0);
@@ -234,6 +259,39 @@ void ListWindowTest::longNamesKeepClearOfTheRules() {
     QVERIFY(inkIn(name) > 100);
     QCOMPARE(inkIn(QRect(name.left(), name.top(), 2, 20)), 0);
     QCOMPARE(inkIn(QRect(name.right() - 1, name.top(), 2, 20)), 0);
+}
+
+// A name as long as a saved line holds, of full-width or of half-width characters, shows at its
+// full width in the name column of the league's players, clear of the rules.
+void ListWindowTest::theLongestNameASavedLineHoldsShowsWhole() {
+    for (const char* longest : {"長谷川長谷川長谷", "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀ"}) {
+        FielderRecord fielder;
+        fielder.name = longest;
+        const int nameColumn = RecordColumnOf(&FielderRecord::name);
+        QVERIFY2(!SavedValueFault(fielder, nameColumn), longest);
+        fielder.name += "ｱ";
+        QCOMPARE(SavedValueFault(fielder, nameColumn).kind, ValueFault::tooLong);
+        fielder.name = longest;
+
+        TableView roster;
+        LayOutList(roster, TableKind::FielderRoster, 1, "", 1, FielderColumns(), kNameColumnWidth);
+        FillPlayerRows(roster, [&fielder](int) -> const FielderRecord& { return fielder; });
+        ListWindow table;
+        table.ShowTable(roster);
+        QFont cellFont = table.font();
+        cellFont.setPointSize(table.CellPointSize(1, 1));
+        QVERIFY2(QFontMetrics(cellFont).horizontalAdvance(QString::fromUtf8(longest)) <=
+                     kNameColumnWidth - 2 * 2,
+                 longest);
+        const QImage image = table.grab().toImage();
+        const QRect name(1, 22, kNameColumnWidth, 20);
+        const auto inkIn = [&](const QRect& area) {
+            return area.width() * area.height() - PixelsOf(image, area, qRgb(255, 255, 192));
+        };
+        QVERIFY(inkIn(name) > 100);
+        QCOMPARE(inkIn(QRect(name.left(), name.top(), 2, 20)), 0);
+        QCOMPARE(inkIn(QRect(name.right() - 1, name.top(), 2, 20)), 0);
+    }
 }
 
 void ListWindowTest::fontSizesAndCaption() {

@@ -198,7 +198,7 @@ void SessionWindowsTest::refusedFileNamesItsFirstPlaceInsideTheBox() {
         {(folder / (std::string(200, 'n') + ".txt")).string(),
          "ファイルが存在しないか、不正なデータファイルです。", "読み込みエラー3", nullptr},
         {(folder / "empty.txt").string(), "ファイルが存在しないか、不正なデータファイルです。",
-         "読み込みエラー3", noLeague},
+         "読み込みエラー3", "ファイルが空です"},
         {(folder / "read_me.txt").string(), "ファイルが存在しないか、不正なデータファイルです。",
          "読み込みエラー3", noLeague},
     };
@@ -221,8 +221,8 @@ void SessionWindowsTest::refusedFileNamesItsFirstPlaceInsideTheBox() {
     }
 }
 
-// A league saved under a name of the usual length: the completion message, with the line of the
-// report and the history added, still fits its box.
+// A league saved under a name of the usual length: the completion message, with the lines of the
+// report and the history added, fits its box, and each file name stands whole on its line.
 void SessionWindowsTest::theSaveMessageNamesTheReportInsideTheBox() {
     const ScratchFolder folder;
     RefusedFile screen;
@@ -233,11 +233,22 @@ void SessionWindowsTest::theSaveMessageNamesTheReportInsideTheBox() {
     RunSteps(game, {SaveTeamState});
     QCOMPARE(QString::fromStdString(screen.title), QStringLiteral("チームの状態の保存完了"));
     const MessageBox box(screen.text, MessageButtons::Ok, screen.title);
-    QVERIFY(box.MessageLabel()->text().endsWith(
-        QStringLiteral("\nシーズンオフの記録: 2027年シーズン終了後.txt.report.html　"
-                       "リーグの歴史: 2027年シーズン終了後.txt.history.html")));
-    QVERIFY2(WrappedTextHeight(box.MessageLabel()) <= WrappedTextRoom(box.MessageLabel()),
-             screen.text.c_str());  // Saved at the moment every test fixes, not at the clock's.
+    const QLabel* label = box.MessageLabel();
+    QVERIFY(
+        label->text().endsWith(QStringLiteral("\nシーズンオフの記録:\n"
+                                              "2027年シーズン終了後.txt.report.html\n"
+                                              "リーグの歴史:\n"
+                                              "2027年シーズン終了後.txt.history.html")));
+    QVERIFY2(WrappedTextHeight(label) <= WrappedTextRoom(label), screen.text.c_str());
+    // A line as wide as the label's text at most is laid out whole.
+    const int textWidth = label->contentsRect().width() - 2 * label->margin();
+    for (const QString& line : label->text().split(QChar('\n'))) {
+        if (line.endsWith(QStringLiteral(".html"))) {
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(line) <= textWidth,
+                     qPrintable(line));
+        }
+    }
+    // Saved at the moment every test fixes, not at the clock's.
     const PageRecord report = RecordOfPage(ReadBytes(PathFromUtf8(screen.file + ".report.html")));
     QCOMPARE(QString::number(report.record.savedAt.unixSeconds),
              qEnvironmentVariable("SOURCE_DATE_EPOCH"));

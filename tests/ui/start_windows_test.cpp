@@ -99,6 +99,18 @@ void StartWindowsTest::startDialogReturnsTheNameOrNothing() {
     QCOMPARE(run([](StartDialog* start) { start->CancelButton()->click(); }), "");
     QCOMPARE(run([](StartDialog* start) { QTest::keyClick(start, Qt::Key_Escape); }), "");
     QCOMPARE(run([](StartDialog* start) { start->close(); }), "");
+    // 参照 opens the open dialog under a title of its own; cancelling it keeps the name typed.
+    QString fileDialogTitle;
+    QCOMPARE(run([&fileDialogTitle](StartDialog* start) {
+                 WhenModalShown([&fileDialogTitle](QDialog* files) {
+                     fileDialogTitle = files->windowTitle();
+                     files->reject();
+                 });
+                 start->DesignateButton()->click();
+                 start->LoadButton()->click();
+             }),
+             "リーグ.txt");
+    QCOMPARE(fileDialogTitle, QStringLiteral("読み込むファイルの指定"));
 }
 
 void StartWindowsTest::teamSelectionNeedsARow() {

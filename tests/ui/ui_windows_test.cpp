@@ -224,7 +224,7 @@ void UiWindowsTest::statusWindowSitsTopRightTwelvePixelsIn() {
     // wraps at any character, so 選手、"S"、"A"、"-" cannot push the end out of sight.
     screen.SetGameExplanation(
         "選手一覧ウィンドウから、選手の強化したい項目をクリックして、選択してください。\r"
-        "キャンプを終了する場合は、終了ボタンを押してください。\r"
+        "キャンプを終了する場合は、実行ボタンを押してください。\r"
         "クリックして選択した項目に、1ポイント、チーム合計で3ポイントまで加算できます。"
         "青色で表示されている選手、\"S\"、\"A\"、\"-\"の項目には、加算できません。");
     const QLabel* explanation = screen.StatusWindow().ExplanationLabel();
@@ -241,7 +241,8 @@ void UiWindowsTest::statusWindowSitsTopRightTwelvePixelsIn() {
 void UiWindowsTest::aboutBoxShowsTitleVersionAndLinks() {
     IconClickCounter clicks;
     // The links the build gives, and those given or not: a link without an address is left out
-    // with its button, and the rest moves up into its place.
+    // with its button, and the rest moves up into its place. The credits invite the player's
+    // words only where there is an address to send them to.
     const struct {
         AboutLinks links;
         int height;          // of the box
@@ -266,6 +267,14 @@ void UiWindowsTest::aboutBoxShowsTitleVersionAndLinks() {
         }
         QCOMPARE(box.InformationLabel()->y(), shown.informationTop);
         QCOMPARE(box.OkButton()->geometry().bottom(), shown.height - 8);
+        const QStringList credits = box.InformationLabel()->text().split(QChar('\n'));
+        QCOMPARE(credits.size(), shown.links.web.isEmpty() && shown.links.mail.isEmpty() ? 2 : 4);
+        QCOMPARE(credits[0], QStringLiteral("  ゲームデザイン・音楽: The Kelvoro 2 プロジェクト"));
+        QCOMPARE(credits[1], QStringLiteral("  プログラム: The Kelvoro 2 開発チーム"));
+        if (credits.size() == 4) {
+            QCOMPARE(credits[3],
+                     QStringLiteral("  ご意見、ご感想、バグ報告等、お待ちしております。"));
+        }
     }
 
     AboutBox about(clicks);
@@ -274,8 +283,8 @@ void UiWindowsTest::aboutBoxShowsTitleVersionAndLinks() {
     QCOMPARE(about.windowTitle(), QStringLiteral("The Kelvoro 2 のバージョン情報"));
     QCOMPARE(about.VersionLabel()->text(), QStringLiteral("Version 1.1.5"));
     QCOMPARE(about.TitleLabel()->text(), QStringLiteral("The Kelvoro 2"));
-    QVERIFY(about.InformationLabel()->text().endsWith(
-        QStringLiteral("\n\n  ご意見、ご感想、バグ報告等、お待ちしております。")));
+    QCOMPARE(about.InformationLabel()->text().contains(QStringLiteral("ご意見")),
+             !BuildLinks().web.isEmpty() || !BuildLinks().mail.isEmpty());
 
     about.show();
     QApplication::setActiveWindow(&about);

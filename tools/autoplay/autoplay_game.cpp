@@ -68,7 +68,7 @@ AutoplayRun PlayOffSeason(Game& game, AutoplayScreen& screen, const League& leag
         }
     }
     if (!screen.programEnded) {
-        run.message = {"ゲームが進まなくなりました（自動の操作がない入力を待っています）。",
+        run.message = {"ゲームが進まなくなりました。\r自動の操作がない入力を待っています。",
                        "kelvoro-autoplay"};
         return run;
     }

@@ -28,26 +28,31 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: kelvoro-autoplay IN OUT --team N [--seed S] [--games K | --seasons K] [--data DIR]\n"
-    "                        [--report FILE]\n"
-    "       kelvoro-autoplay --version\n"
-    "  IN        the team data text to load\n"
-    "  OUT       where the league is saved, in the layout it was read in, with the report of\n"
-    "            the off-season and the history of the league beside it as OUT.report.html\n"
-    "            and OUT.history.html\n"
-    "  --team N  the team 1..12 the rules command for the user\n"
-    "  --seed S  the random seed (default: from the clock)\n"
-    "  --games K play K off-seasons from IN with seeds S, S+1, ... and save only the last\n"
-    "  --seasons K  play K off-seasons one after another with seeds S, S+1, ..., each from the\n"
-    "            league the one before saved: OUT-1.txt ... OUT-K.txt for OUT.txt\n"
-    "  --data DIR  the program folder holding Data/Rookie.dat (default: this tool's folder)\n"
-    "  --report FILE  the report of the (last) off-season written to FILE as well\n";
+    "使い方: kelvoro-autoplay ファイル 保存先 --team N [--seed S]\n"
+    "            [--games K | --seasons K] [--data フォルダ] [--report 写し]\n"
+    "        kelvoro-autoplay --version\n"
+    "  ファイル     オフシーズンを進めるリーグ（チームデータテキスト）\n"
+    "  保存先       リーグを読み込んだときの形式で保存するファイル。そばに\n"
+    "               オフシーズンの記録（保存先.report.html）とリーグの歴史\n"
+    "               （保存先.history.html）も書き出す\n"
+    "  --team N     規則どおりに動かす自分のチーム（1から12）\n"
+    "  --seed S     乱数の種（省略すると時計から）\n"
+    "  --games K    同じファイルから種 S、S+1、... で K 回進め、最後の回だけを\n"
+    "               保存する\n"
+    "  --seasons K  種 S、S+1、... で K 年続けて進める。2年目からは前の年に\n"
+    "               保存したリーグから進める。保存先が 名前.txt なら、\n"
+    "               名前-1.txt から 名前-K.txt に保存する\n"
+    "  --data フォルダ\n"
+    "               Data/Rookie.dat のあるフォルダ（省略するとこのツールの\n"
+    "               フォルダ）\n"
+    "  --report 写し\n"
+    "               （最後の）オフシーズンの記録の写しを書き出すファイル\n";
 
 // What a player who started the tool from Explorer reads first.
 constexpr char kIntroduction[] =
     "kelvoro-autoplay: リーグのオフシーズンを、すべてのチームを規則どおりに\n"
     "動かして最後まで進め、保存します。ゲームの画面は使いません。\n"
-    "コマンドプロンプトでこのフォルダに移って使います。使い方は下の usage と\n"
+    "コマンドプロンプトでこのフォルダに移って使います。使い方は下の表示と\n"
     "README.txt にあります。\n";
 
 struct Options {
@@ -125,13 +130,13 @@ void PrintMessage(const AutoplayScreen::Message& message) {
     std::cerr << message.title << ": " << text << "\n";
 }
 
-// Reads the league as the game's loader does; a refused league is reported as the loader reports
-// it. The stamp names the file and the hash of its bytes.
+// Reads the league as the game's loader does; a refused league is reported as the game's message
+// reports it, with the first place that failed. The stamp names the file and the hash of its
+// bytes.
 std::optional<LeagueFileStamp> LoadLeagueFile(const std::string& path, League& league) {
     const LoadVerdict verdict = LoadAsTheGameDoes(league, path);
     if (verdict.readError != 0) {
-        const ReadErrorMessage error = ReadErrorOf(verdict.readError);
-        PrintMessage({error.text, error.title});
+        PrintMessage({RefusalText(verdict), ReadErrorOf(verdict.readError).title});
         return std::nullopt;
     }
     return verdict.read;
@@ -140,10 +145,11 @@ std::optional<LeagueFileStamp> LoadLeagueFile(const std::string& path, League& l
 // Writes the report the save of the league at `saved` wrote beside it to `file` as well, byte for
 // byte (it carries the seasons the folder proved then); false, said on stderr, when it cannot.
 bool WriteReportCopy(const std::string& saved, const std::string& file) {
-    const std::string report = ReadWholeFile(ReportPathFor(saved));
+    const WholeFile report = ReadWholeFile(ReportPathFor(saved));
     const FileReplaceResult written =
-        report.empty() ? FileReplaceResult{false, "保存したシーズンオフの記録を読めませんでした。"}
-                       : ReplaceFileContents(file, report);
+        report.status != WholeFile::Status::read
+            ? FileReplaceResult{false, "保存したシーズンオフの記録を読めませんでした。"}
+            : ReplaceFileContents(file, report.bytes);
     if (!written.ok) {
         std::cerr << file << ": " << written.reason << "\n";
     }
@@ -183,8 +189,8 @@ int PlaySeasons(const Options& options, const std::string& programFolder, std::u
             PrintMessage(run.message);
             return 1;
         }
-        std::cout << "season " << season << " " << Utf8FromPath(PathFromUtf8(out).filename())
-                  << "\nseed " << seed << "\n"
+        std::cout << season << "年目 " << Utf8FromPath(PathFromUtf8(out).filename())
+                  << "\n乱数の種 " << seed << "\n"
                   << OffSeasonReport(state, league);
         if (SaidPagesNotWritten(screen)) {
             return 1;
@@ -245,7 +251,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (last) {
-            std::cout << "seed " << seed << "\n" << OffSeasonReport(state, league);
+            std::cout << "乱数の種 " << seed << "\n" << OffSeasonReport(state, league);
             if (SaidPagesNotWritten(screen) ||
                 (!options->reportFile.empty() &&
                  !WriteReportCopy(options->out, options->reportFile))) {

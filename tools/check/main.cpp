@@ -2,12 +2,13 @@
 // kelvoro-check --rookies FILE
 // kelvoro-check --version
 //
-// Tells whether the game accepts a team data text, reading it exactly as the game's loader does.
-// Accepted: prints "layout 1" or "layout 2" and exits 0; with --write the league is written to
-// OUT as the game saves it (--arrange orders the pitching staffs first, as saving does).
-// Refused: prints the game's read error and one line for each place that failed; exits 1.
-// With --rookies, FILE is a rookie file (Data/Rookie.dat), checked as the draft checks it.
-// Bad arguments: prints the usage and exits 2.
+// Tells whether the game accepts a team data text, reading it exactly as the game's loader does,
+// in Japanese for the player at a command prompt, the file named first (it may have been dropped
+// on the tool). Accepted: "FILE: ゲームが読み込めます（レイアウト1）" and exit 0; with --write the
+// league is written to OUT as the game saves it (--arrange orders the pitching staffs first, as
+// saving does). Refused: "FILE: ゲームは読み込めません", the game's read error and one line for
+// each place that failed; exits 1. With --rookies, FILE is a rookie file (Data/Rookie.dat),
+// checked as the draft checks it. Bad arguments: prints the usage and exits 2.
 
 #include <iostream>
 #include <optional>
@@ -23,9 +24,15 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: kelvoro-check FILE [--write OUT [--arrange]]\n"
-    "       kelvoro-check --rookies FILE\n"
-    "       kelvoro-check --version";
+    "使い方: kelvoro-check ファイル [--write 書き出し先 [--arrange]]\n"
+    "        kelvoro-check --rookies ファイル\n"
+    "        kelvoro-check --version\n"
+    "  ファイル            確かめるチームデータテキスト\n"
+    "  --write 書き出し先  読み込めたリーグを、ゲームが保存するとおりに書き出す\n"
+    "  --arrange           書き出す前に、保存と同じく各チームの投手を並べ替える\n"
+    "  --rookies           ファイルを新人のファイル（Data/Rookie.dat）として、\n"
+    "                      ドラフトと同じく確かめる\n"
+    "  --version           バージョンを表示する\n";
 
 // What a player who started the tool from Explorer reads first.
 constexpr char kIntroduction[] =
@@ -69,10 +76,11 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args) {
 int CheckRookieFile(const std::string& file) {
     const std::vector<std::string> report = RookieFileReport(file);
     if (report.empty()) {
-        std::cout << "rookie file: " << kRookieNameLines << " names, " << kRookieFielderLines
-                  << " fielder lines, " << kRookiePitcherLines << " pitcher lines\n";
+        std::cout << file << ": ドラフトに使えます（名前" << kRookieNameLines << "行、野手"
+                  << kRookieFielderLines << "行、投手" << kRookiePitcherLines << "行）\n";
         return 0;
     }
+    std::cout << file << ": ドラフトには使えません\n";
     for (const std::string& line : report) {
         std::cout << line << '\n';
     }
@@ -89,7 +97,7 @@ int main(int argc, char** argv) {
     }
     const std::optional<Arguments> arguments = ParseArguments(args);
     if (!arguments) {
-        std::cerr << kUsage << '\n';
+        std::cerr << kUsage;
         return 2;
     }
 
@@ -100,12 +108,14 @@ int main(int argc, char** argv) {
     League teams;
     const LoadVerdict verdict = LoadAsTheGameDoes(teams, arguments->file);
     if (verdict.readError != 0) {
+        std::cout << arguments->file << ": ゲームは読み込めません\n";
         for (const std::string& line : verdict.report) {
             std::cout << line << '\n';
         }
         return 1;
     }
-    std::cout << "layout " << verdict.layout << '\n';
+    std::cout << arguments->file << ": ゲームが読み込めます（レイアウト" << verdict.layout
+              << "）\n";
 
     if (arguments->writeTo) {
         if (arguments->arrange) {
