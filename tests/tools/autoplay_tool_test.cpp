@@ -259,8 +259,8 @@ TEST(Autoplay, SeasonsStopWhereAPageCannotBeWritten) {
                       "4", "--seed", "7", "--seasons", "3"});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.err.find("同じ名前のフォルダーがあります。"), std::string::npos) << run.err;
-        EXPECT_NE(run.out.find("season 2 league-2.txt"), std::string::npos);
-        EXPECT_EQ(run.out.find("season 3"), std::string::npos);
+        EXPECT_NE(run.out.find("2年目 league-2.txt"), std::string::npos);
+        EXPECT_EQ(run.out.find("3年目"), std::string::npos);
         EXPECT_TRUE(std::filesystem::exists(folder / "league-2.txt"));
         EXPECT_FALSE(std::filesystem::exists(folder / "league-3.txt"));
     }
