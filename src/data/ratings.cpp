@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "data/team_data_lines.h"
-
 namespace {
 
 // The leading decimal number of the text after half-width spaces are trimmed, as a 16-bit value;
@@ -31,24 +29,19 @@ struct KindOf;
 
 template <>
 struct KindOf<FielderRecord> {
-    using F = FielderRecord;
-    static constexpr const LineFormat<F>& line = kFielderLine;
-    static constexpr int firstAbility = RecordColumnOf(&F::arm);
-    static constexpr int lastAbility = RecordColumnOf(&F::power);
+    static constexpr const LineFormat<FielderRecord>& line = kFielderLine;
+    static constexpr ColumnRange abilities = kFielderAbilities;
     // The positions, the abilities, trust and vsLeft.
-    static constexpr int firstCounted = RecordColumnOf(&F::posC);
-    static constexpr int lastCounted = RecordColumnOf(&F::vsLeft);
+    static constexpr ColumnRange counted = {kFielderPositions.first,
+                                            RecordColumnOf(&FielderRecord::vsLeft)};
     static constexpr auto roster = &TeamRecord::fielders;
 };
 
 template <>
 struct KindOf<PitcherRecord> {
-    using P = PitcherRecord;
-    static constexpr const LineFormat<P>& line = kPitcherLine;
-    static constexpr int firstAbility = RecordColumnOf(&P::sharpness);
-    static constexpr int lastAbility = RecordColumnOf(&P::stamina);
-    static constexpr int firstCounted = firstAbility;  // the six letters
-    static constexpr int lastCounted = lastAbility;
+    static constexpr const LineFormat<PitcherRecord>& line = kPitcherLine;
+    static constexpr ColumnRange abilities = kPitcherAbilities;
+    static constexpr ColumnRange counted = kPitcherAbilities;  // the six letters
     static constexpr auto roster = &TeamRecord::pitchers;
 };
 
@@ -61,9 +54,9 @@ int ColumnValue(const Player& player, int column) {
 
 template <typename Player>
 int AbilitySum(const Player& player) {
-    using Kind = KindOf<Player>;
     int sum = 0;
-    for (int column = Kind::firstAbility; column <= Kind::lastAbility; ++column) {
+    for (int column = KindOf<Player>::abilities.first; column <= KindOf<Player>::abilities.last;
+         ++column) {
         sum += ColumnValue(player, column);
     }
     return sum;
@@ -72,7 +65,7 @@ int AbilitySum(const Player& player) {
 template <typename Player>
 int KindTotal(const League& teams, int team, int column) {
     using Kind = KindOf<Player>;
-    if (column < Kind::firstAbility || column > Kind::lastAbility) {
+    if (!Kind::abilities.Contains(column)) {
         return 0;
     }
     int sum = 0;
@@ -87,7 +80,7 @@ int CountRatings(const League& teams, int team, int slot, int value) {
     using Kind = KindOf<Player>;
     const Player& player = (teams[team].*Kind::roster)[slot];
     int count = 0;
-    for (int column = Kind::firstCounted; column <= Kind::lastCounted; ++column) {
+    for (int column = Kind::counted.first; column <= Kind::counted.last; ++column) {
         count += ColumnValue(player, column) == value ? 1 : 0;
     }
     return count;

@@ -15,8 +15,8 @@
 #include "data/utf8_path.h"
 #include "report/league_history.h"
 #include "report/off_season_report.h"
+#include "test_league.h"
 #include "tool_runner.h"
-#include "uniform_league.h"
 
 namespace {
 

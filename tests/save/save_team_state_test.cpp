@@ -9,8 +9,8 @@
 #include "report/season_page.h"
 #include "scripted_screen.h"
 #include "steps.h"
+#include "test_league.h"
 #include "tool_runner.h"
-#include "uniform_league.h"
 
 namespace {
 
