@@ -30,19 +30,19 @@ struct KindOf;
 template <>
 struct KindOf<FielderRecord> {
     static constexpr const LineFormat<FielderRecord>& line = kFielderLine;
-    static constexpr ColumnRange abilities = kFielderAbilities;
+    static constexpr ColumnRange kAbilities = kFielderAbilities;
     // The positions, the abilities, trust and vsLeft.
-    static constexpr ColumnRange counted = {kFielderPositions.first,
-                                            RecordColumnOf(&FielderRecord::vsLeft)};
-    static constexpr auto roster = &TeamRecord::fielders;
+    static constexpr ColumnRange kCounted = {kFielderPositions.first,
+                                             RecordColumnOf(&FielderRecord::vsLeft)};
+    static constexpr auto kRoster = &TeamRecord::fielders;
 };
 
 template <>
 struct KindOf<PitcherRecord> {
     static constexpr const LineFormat<PitcherRecord>& line = kPitcherLine;
-    static constexpr ColumnRange abilities = kPitcherAbilities;
-    static constexpr ColumnRange counted = kPitcherAbilities;  // the six letters
-    static constexpr auto roster = &TeamRecord::pitchers;
+    static constexpr ColumnRange kAbilities = kPitcherAbilities;
+    static constexpr ColumnRange kCounted = kPitcherAbilities;  // the six letters
+    static constexpr auto kRoster = &TeamRecord::pitchers;
 };
 
 // The rating value of a column (from 1) of the player's line.
@@ -55,7 +55,7 @@ int ColumnValue(const Player& player, int column) {
 template <typename Player>
 int AbilitySum(const Player& player) {
     int sum = 0;
-    for (int column = KindOf<Player>::abilities.first; column <= KindOf<Player>::abilities.last;
+    for (int column = KindOf<Player>::kAbilities.first; column <= KindOf<Player>::kAbilities.last;
          ++column) {
         sum += ColumnValue(player, column);
     }
@@ -65,11 +65,11 @@ int AbilitySum(const Player& player) {
 template <typename Player>
 int KindTotal(const League& teams, int team, int column) {
     using Kind = KindOf<Player>;
-    if (!Kind::abilities.Contains(column)) {
+    if (!Kind::kAbilities.Contains(column)) {
         return 0;
     }
     int sum = 0;
-    for (const Player& player : teams[team].*Kind::roster) {
+    for (const Player& player : teams[team].*Kind::kRoster) {
         sum += ColumnValue(player, column);
     }
     return sum;
@@ -78,9 +78,9 @@ int KindTotal(const League& teams, int team, int column) {
 template <typename Player>
 int CountRatings(const League& teams, int team, int slot, int value) {
     using Kind = KindOf<Player>;
-    const Player& player = (teams[team].*Kind::roster)[slot];
+    const Player& player = (teams[team].*Kind::kRoster)[slot];
     int count = 0;
-    for (int column = Kind::counted.first; column <= Kind::counted.last; ++column) {
+    for (int column = Kind::kCounted.first; column <= Kind::kCounted.last; ++column) {
         count += ColumnValue(player, column) == value ? 1 : 0;
     }
     return count;
