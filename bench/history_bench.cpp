@@ -19,7 +19,7 @@
 #include "median_reporter.h"
 #include "save/season_files.h"
 #include "scripted_screen.h"
-#include "uniform_league.h"
+#include "test_league.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "median_reporter.h"
 #include "save/season_files.h"
 #include "scripted_screen.h"
+#include "test_league.h"
 #include "tool_runner.h"
-#include "uniform_league.h"
 
 namespace {
 

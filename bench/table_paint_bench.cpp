@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "ui/layout/fonts.h"
+#include "ui/fonts/fonts.h"
 #include "ui/layout/widget_helpers.h"
 #include "ui/list_window.h"
 

@@ -10,7 +10,7 @@ packages=(
     libfluidsynth-dev fluid-soundfont-gm
     fonts-ipafont-gothic
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-dev clang-format
+    clang libclang-rt-dev clang-format clang-tidy
     xvfb xauth x11-utils imagemagick
     chromium poppler-utils python3
     "$@"

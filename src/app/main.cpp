@@ -7,11 +7,11 @@
 
 #include "app/start_up.h"
 #include "game/game.h"
-#include "ui/layout/fonts.h"
-#include "ui/layout/translations.h"
+#include "ui/fonts/fonts.h"
 #include "ui/layout/widget_helpers.h"
 #include "ui/list_accessibility.h"
 #include "ui/qt_screen.h"
+#include "ui/translation/translations.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "data/team_data_lines.h"
-
 namespace {
 
 // The leading decimal number of the text after half-width spaces are trimmed, as a 16-bit value;
@@ -31,25 +29,20 @@ struct KindOf;
 
 template <>
 struct KindOf<FielderRecord> {
-    using F = FielderRecord;
-    static constexpr const LineFormat<F>& line = kFielderLine;
-    static constexpr int firstAbility = RecordColumnOf(&F::arm);
-    static constexpr int lastAbility = RecordColumnOf(&F::power);
+    static constexpr const LineFormat<FielderRecord>& line = kFielderLine;
+    static constexpr ColumnRange kAbilities = kFielderAbilities;
     // The positions, the abilities, trust and vsLeft.
-    static constexpr int firstCounted = RecordColumnOf(&F::posC);
-    static constexpr int lastCounted = RecordColumnOf(&F::vsLeft);
-    static constexpr auto roster = &TeamRecord::fielders;
+    static constexpr ColumnRange kCounted = {kFielderPositions.first,
+                                             RecordColumnOf(&FielderRecord::vsLeft)};
+    static constexpr auto kRoster = &TeamRecord::fielders;
 };
 
 template <>
 struct KindOf<PitcherRecord> {
-    using P = PitcherRecord;
-    static constexpr const LineFormat<P>& line = kPitcherLine;
-    static constexpr int firstAbility = RecordColumnOf(&P::sharpness);
-    static constexpr int lastAbility = RecordColumnOf(&P::stamina);
-    static constexpr int firstCounted = firstAbility;  // the six letters
-    static constexpr int lastCounted = lastAbility;
-    static constexpr auto roster = &TeamRecord::pitchers;
+    static constexpr const LineFormat<PitcherRecord>& line = kPitcherLine;
+    static constexpr ColumnRange kAbilities = kPitcherAbilities;
+    static constexpr ColumnRange kCounted = kPitcherAbilities;  // the six letters
+    static constexpr auto kRoster = &TeamRecord::pitchers;
 };
 
 // The rating value of a column (from 1) of the player's line.
@@ -61,9 +54,9 @@ int ColumnValue(const Player& player, int column) {
 
 template <typename Player>
 int AbilitySum(const Player& player) {
-    using Kind = KindOf<Player>;
     int sum = 0;
-    for (int column = Kind::firstAbility; column <= Kind::lastAbility; ++column) {
+    for (int column = KindOf<Player>::kAbilities.first; column <= KindOf<Player>::kAbilities.last;
+         ++column) {
         sum += ColumnValue(player, column);
     }
     return sum;
@@ -72,11 +65,11 @@ int AbilitySum(const Player& player) {
 template <typename Player>
 int KindTotal(const League& teams, int team, int column) {
     using Kind = KindOf<Player>;
-    if (column < Kind::firstAbility || column > Kind::lastAbility) {
+    if (!Kind::kAbilities.Contains(column)) {
         return 0;
     }
     int sum = 0;
-    for (const Player& player : teams[team].*Kind::roster) {
+    for (const Player& player : teams[team].*Kind::kRoster) {
         sum += ColumnValue(player, column);
     }
     return sum;
@@ -85,9 +78,9 @@ int KindTotal(const League& teams, int team, int column) {
 template <typename Player>
 int CountRatings(const League& teams, int team, int slot, int value) {
     using Kind = KindOf<Player>;
-    const Player& player = (teams[team].*Kind::roster)[slot];
+    const Player& player = (teams[team].*Kind::kRoster)[slot];
     int count = 0;
-    for (int column = Kind::firstCounted; column <= Kind::lastCounted; ++column) {
+    for (int column = Kind::kCounted.first; column <= Kind::kCounted.last; ++column) {
         count += ColumnValue(player, column) == value ? 1 : 0;
     }
     return count;

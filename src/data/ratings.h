@@ -6,6 +6,24 @@
 #include <string>
 
 #include "data/team_data.h"
+#include "data/team_data_lines.h"
+
+// A run of record columns, first to last, as the line's description numbers them.
+struct ColumnRange {
+    int first;
+    int last;
+
+    constexpr bool Contains(int column) const { return column >= first && column <= last; }
+};
+
+// The named runs of a player's columns: a fielder's positions (posC .. posOF) and rated
+// abilities (arm .. power), a pitcher's rated abilities (sharpness .. stamina).
+inline constexpr ColumnRange kFielderPositions{RecordColumnOf(&FielderRecord::posC),
+                                               RecordColumnOf(&FielderRecord::posOF)};
+inline constexpr ColumnRange kFielderAbilities{RecordColumnOf(&FielderRecord::arm),
+                                               RecordColumnOf(&FielderRecord::power)};
+inline constexpr ColumnRange kPitcherAbilities{RecordColumnOf(&PitcherRecord::sharpness),
+                                               RecordColumnOf(&PitcherRecord::stamina)};
 
 // "S" 6, "A" 5, "B" 4, "C" 3, "D" 2, "E" 1, "-" 0; any other text 0.
 inline int RatingValue(const std::string& rating) {

@@ -39,6 +39,7 @@ void BeginGame(Game& game) {
                                                "指揮するチームの選択", teamNames);
         if (game.userTeam != 0) {
             ShowStatusWindow(game);
+            game.gamePhase = GamePhase::NothingWaits;
             QueueSteps(game, OffSeasonSteps());
             return;
         }

@@ -19,12 +19,13 @@
 inline constexpr char kApplicationTitle[] = "The Kelvoro 2";
 
 // What the program waits for: every handler of a click or a button drops what its phase does not
-// expect.
+// expect. Between the steps of the off-season it is NothingWaits; each step sets its own waits.
 enum class GamePhase {
-    NoGame,             // no game running, or a game loaded but no step started yet
+    NoGame,             // no game running (a league may be loaded while the team is chosen)
+    NothingWaits,       // between steps, and through a step that asks the user nothing
     DraftRunning,       // the draft's nominations and lotteries run
     DraftNomination,    // the draft waits for the user's nomination
-    SubstituteRunning,  // the draft's substitutes run; left so through the retirement
+    SubstituteRunning,  // the draft's substitutes run
     DraftSubstitute,    // the draft waits for the user's substitute
     TradeOffer,         // the trade waits for the own player the user offers
     TradePartner,       // the trade waits for the partner the user takes
@@ -74,9 +75,10 @@ struct Game {
     OneBased<TableView, kTeamCount> pitcherRosterViews;
 };
 
-// The last act of a step that is over: the driver starts the next one once the user action or the
-// step before has returned to it.
+// The last act of a step that is over: nothing waits any more, and the driver starts the next step
+// once the user action or the step before has returned to it.
 inline void MarkStepDone(Game& game) {
+    game.gamePhase = GamePhase::NothingWaits;
     game.offSeason.running = false;
 }
 

@@ -1,14 +1,14 @@
 #include "music/fluid_synth_sequencer.h"
 
 #include <algorithm>
-#include <exception>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 #include "music/fluid_synth_library.h"
+#include "music/midi_file_sequencer.h"
 
 namespace {
 
@@ -33,38 +33,13 @@ void SilenceLibraryLog(const FluidSynthLibrary& fluid) {
     });
 }
 
-// The path as given, or, for a path written with backslashes that does not exist as such, the
-// same path with slashes.
-std::filesystem::path PathOnDisk(const std::string& file) {
-    std::error_code error;
-    if (file.find('\\') == std::string::npos || std::filesystem::exists(file, error)) {
-        return file;
-    }
-    std::string slashed = file;
-    std::replace(slashed.begin(), slashed.end(), '\\', '/');
-    return slashed;
-}
+struct FluidSynthFile {
+    std::vector<std::uint8_t> bytes;
+    fluid_player_t* player = nullptr;
+    bool playing = false;
+};
 
-// The file's bytes, or nothing when it cannot be read or is no Standard MIDI File.
-std::vector<char> ReadMidiFile(const std::string& file) {
-    try {
-        const std::filesystem::path path = PathOnDisk(file);
-        if (!std::filesystem::is_regular_file(path)) {
-            return {};
-        }
-        std::vector<char> bytes(std::filesystem::file_size(path));
-        std::ifstream in(path, std::ios::binary);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!in || bytes.size() < 14 || !std::equal(bytes.begin(), bytes.begin() + 4, "MThd")) {
-            return {};
-        }
-        return bytes;
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-class FluidSynthSequencer final : public MidiSequencer {
+class FluidSynthSequencer final : public MidiFileSequencer<FluidSynthFile> {
   public:
     // Takes over the settings and the synthesizer made with them.
     FluidSynthSequencer(const FluidSynthLibrary& fluid, fluid_settings_t* settings,
@@ -77,33 +52,22 @@ class FluidSynthSequencer final : public MidiSequencer {
     bool OpenSoundDevice();
     bool LoadSoundfont(const std::vector<std::string>& soundfonts);
 
-    void OpenMIDI(const std::string& file) override;
-    void PlayMIDI(const std::string& file) override;
-    void StopMIDI(const std::string& file) override;
-    void SeekMIDIToStart(const std::string& file) override;
-    void CloseMIDI(const std::string& file) override;
-    bool IsMIDIPlaying(const std::string& file) override;
     void Render(std::span<float> left, std::span<float> right) override;
 
   private:
-    struct OpenFile {
-        std::vector<char> bytes;
-        fluid_player_t* player = nullptr;
-        bool playing = false;
-    };
-    // The file open under that path, or null; the caller holds the mutex.
-    OpenFile* Opened(const std::string& file);
-    // The same with every note silenced if the file was playing, before it is rewound or closed.
-    OpenFile* OpenedAndHushed(const std::string& file);
-    void Rewind(OpenFile& open);
-    void Silence();
+    std::optional<FluidSynthFile> Load(std::vector<std::uint8_t> bytes) override;
+    void Start(FluidSynthFile& open) override;
+    void Stop(FluidSynthFile& open) override;
+    // A fresh player at the start of the file: the library's player can only be sent back to the
+    // start while it plays, and only on its next step, so rewinding builds a new one.
+    void Rewind(FluidSynthFile& open) override;
+    void Release(FluidSynthFile& open) override;
+    bool StillPlaying(const FluidSynthFile& open) override;
 
     const FluidSynthLibrary& fluid_;
     fluid_settings_t* settings_;
     fluid_synth_t* synth_;
     fluid_audio_driver_t* driver_ = nullptr;
-    std::mutex mutex_;  // between the sound device's thread and the commands
-    std::map<std::string, OpenFile> files_;
 };
 
 FluidSynthSequencer::~FluidSynthSequencer() {
@@ -112,7 +76,7 @@ FluidSynthSequencer::~FluidSynthSequencer() {
         fluid_.delete_fluid_audio_driver(driver_);
     }
     for (auto& [file, open] : files_) {
-        fluid_.delete_fluid_player(open.player);
+        Release(open);
     }
     fluid_.delete_fluid_synth(synth_);
     fluid_.delete_fluid_settings(settings_);
@@ -148,68 +112,6 @@ bool FluidSynthSequencer::LoadSoundfont(const std::vector<std::string>& soundfon
     return false;
 }
 
-void FluidSynthSequencer::OpenMIDI(const std::string& file) {
-    std::vector<char> bytes = ReadMidiFile(file);
-    const std::lock_guard lock(mutex_);
-    if (bytes.empty() || files_.contains(file)) {
-        return;
-    }
-    OpenFile& open = files_[file];
-    open.bytes = std::move(bytes);
-    Rewind(open);
-}
-
-void FluidSynthSequencer::PlayMIDI(const std::string& file) {
-    const std::lock_guard lock(mutex_);
-    OpenFile* open = Opened(file);
-    if (open == nullptr || open->player == nullptr || open->playing) {
-        return;
-    }
-    open->playing = fluid_.fluid_player_play(open->player) == FLUID_OK;
-}
-
-void FluidSynthSequencer::StopMIDI(const std::string& file) {
-    const std::lock_guard lock(mutex_);
-    OpenFile* open = Opened(file);
-    if (open == nullptr || !open->playing) {
-        return;
-    }
-    fluid_.fluid_player_stop(open->player);
-    open->playing = false;
-    Silence();
-}
-
-void FluidSynthSequencer::SeekMIDIToStart(const std::string& file) {
-    const std::lock_guard lock(mutex_);
-    if (OpenFile* open = OpenedAndHushed(file)) {
-        Rewind(*open);
-    }
-}
-
-void FluidSynthSequencer::CloseMIDI(const std::string& file) {
-    const std::lock_guard lock(mutex_);
-    if (OpenFile* open = OpenedAndHushed(file)) {
-        fluid_.delete_fluid_player(open->player);
-        files_.erase(file);
-    }
-}
-
-bool FluidSynthSequencer::IsMIDIPlaying(const std::string& file) {
-    const std::lock_guard lock(mutex_);
-    const OpenFile* open = Opened(file);
-    if (open == nullptr || !open->playing) {
-        return false;
-    }
-    fluid_player_t* player = open->player;
-    if (fluid_.fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) {
-        return false;
-    }
-    // The player stays "playing" for a grace period after the last event; the file is over
-    // when its position reaches its length. The length is known once the player has loaded it.
-    const int length = fluid_.fluid_player_get_total_ticks(player);
-    return length == 0 || fluid_.fluid_player_get_current_tick(player) < length;
-}
-
 void FluidSynthSequencer::Render(std::span<float> left, std::span<float> right) {
     const std::size_t frames = std::min(left.size(), right.size());
     const std::lock_guard lock(mutex_);
@@ -217,36 +119,47 @@ void FluidSynthSequencer::Render(std::span<float> left, std::span<float> right) 
                                    right.data(), 0, 1);
 }
 
-FluidSynthSequencer::OpenFile* FluidSynthSequencer::Opened(const std::string& file) {
-    const auto found = files_.find(file);
-    return found != files_.end() ? &found->second : nullptr;
-}
-
-FluidSynthSequencer::OpenFile* FluidSynthSequencer::OpenedAndHushed(const std::string& file) {
-    OpenFile* open = Opened(file);
-    if (open != nullptr && open->playing) {
-        Silence();
-    }
+std::optional<FluidSynthFile> FluidSynthSequencer::Load(std::vector<std::uint8_t> bytes) {
+    FluidSynthFile open{std::move(bytes)};
+    Rewind(open);
     return open;
 }
 
-// A fresh player at the start of the file: the library's player can only be sent back to the
-// start while it plays, and only on its next step, so rewinding builds a new one.
-void FluidSynthSequencer::Rewind(OpenFile& open) {
-    if (open.player != nullptr) {
-        fluid_.delete_fluid_player(open.player);
-    }
+void FluidSynthSequencer::Start(FluidSynthFile& open) {
+    open.playing = open.player != nullptr && fluid_.fluid_player_play(open.player) == FLUID_OK;
+}
+
+void FluidSynthSequencer::Stop(FluidSynthFile& open) {
+    fluid_.fluid_player_stop(open.player);
     open.playing = false;
+    fluid_.fluid_synth_all_notes_off(synth_, -1);
+}
+
+void FluidSynthSequencer::Rewind(FluidSynthFile& open) {
+    Release(open);
     open.player = fluid_.new_fluid_player(synth_);
     if (open.player != nullptr && fluid_.fluid_player_add_mem(open.player, open.bytes.data(),
                                                               open.bytes.size()) != FLUID_OK) {
+        Release(open);
+    }
+}
+
+void FluidSynthSequencer::Release(FluidSynthFile& open) {
+    if (open.player != nullptr) {
         fluid_.delete_fluid_player(open.player);
         open.player = nullptr;
     }
 }
 
-void FluidSynthSequencer::Silence() {
-    fluid_.fluid_synth_all_notes_off(synth_, -1);
+bool FluidSynthSequencer::StillPlaying(const FluidSynthFile& open) {
+    fluid_player_t* player = open.player;
+    if (fluid_.fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) {
+        return false;
+    }
+    // The player stays "playing" for a grace period after the last event; the file is over
+    // when its position reaches its length. The length is known once the player has loaded it.
+    const int length = fluid_.fluid_player_get_total_ticks(player);
+    return length == 0 || fluid_.fluid_player_get_current_tick(player) < length;
 }
 
 }  // namespace

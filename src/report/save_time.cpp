@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -12,15 +13,25 @@ using namespace std::chrono;
 // The latest moment a four-digit year holds: 9999-12-31T23:59:59Z.
 constexpr std::int64_t kLatestSeconds = 253402300799;
 
+// The local time at `now` by each system's re-entrant call (std::localtime shares one result
+// between threads); false when the system cannot tell it.
+bool LocalTime(std::time_t now, std::tm& local) {
+#ifdef _WIN32
+    return localtime_s(&local, &now) == 0;
+#else
+    return localtime_r(&now, &local) != nullptr;
+#endif
+}
+
 // The local time's offset from UTC at `now`, in minutes.
 int LocalOffsetMinutes(std::time_t now) {
-    const std::tm* local = std::localtime(&now);
-    if (local == nullptr) {
+    std::tm local{};
+    if (!LocalTime(now, local)) {
         return 0;
     }
-    const sys_days day = year{local->tm_year + 1900} / (local->tm_mon + 1) / local->tm_mday;
+    const sys_days day = year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday;
     const sys_seconds asIfUtc =
-        day + hours{local->tm_hour} + minutes{local->tm_min} + seconds{local->tm_sec};
+        day + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
     return static_cast<int>(duration_cast<minutes>(asIfUtc - sys_seconds{seconds{now}}).count());
 }
 

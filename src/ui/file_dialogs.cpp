@@ -5,7 +5,7 @@
 #include <QTreeView>
 #include <algorithm>
 
-#include "ui/layout/qt_settings_kept.h"
+#include "ui/qt_settings/qt_settings_kept.h"
 
 namespace {
 

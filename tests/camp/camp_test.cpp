@@ -11,6 +11,7 @@
 #include "list_cells.h"
 #include "scripted_screen.h"
 #include "steps.h"
+#include "test_league.h"
 
 namespace {
 
@@ -21,37 +22,12 @@ constexpr int kUser = 3;
 
 // Every rated ability "C", every position "D": nobody is strong, every cell can take a point.
 League PlainLeague() {
-    League teams;
-    for (int t = 1; t <= kTeamCount; ++t) {
-        TeamRecord& team = teams[t];
-        team.name = "チーム" + std::to_string(t);
-        for (int s = 1; s <= kFielderCount; ++s) {
-            FielderRecord& f = team.fielders[s];
-            f.slotMark = std::to_string(s);
-            f.name = "野手" + std::to_string(s);
-            f.batSide = "右";
-            f.batType = "普";
-            for (int c = 5; c <= 10; ++c) {
-                FielderColumn(f, c) = "D";
+    League teams = UniformLeague("C", "C");
+    for (TeamRecord& team : teams) {
+        for (FielderRecord& fielder : team.fielders) {
+            for (int column = kFielderPositions.first; column <= kFielderPositions.last; ++column) {
+                FielderColumn(fielder, column) = "D";
             }
-            for (int c = 11; c <= 17; ++c) {
-                FielderColumn(f, c) = "C";
-            }
-            f.trust = "C ";
-            f.vsLeft = "C ";
-            f.index = "300";
-        }
-        for (int s = 1; s <= kPitcherCount; ++s) {
-            PitcherRecord& p = team.pitchers[s];
-            p.name = "投手" + std::to_string(s);
-            p.delivery = "上";
-            p.pitchType = "本";
-            p.speed = "145";
-            for (int c = 5; c <= 10; ++c) {
-                PitcherColumn(p, c) = "C";
-            }
-            p.recovery = "C";
-            p.index = "200";
         }
     }
     return teams;
@@ -310,7 +286,7 @@ TEST_F(CampTest, SelectedCellsRiseOneStep) {
     EXPECT_EQ(CellShowing<&F::arm>(Fielders(), 2).Text, "A");
     EXPECT_TRUE(CellShowing<&F::arm>(Fielders(), 2).Selected);
     EXPECT_EQ(CellShowing<&P::stamina>(Pitchers(), 9).Text, "C");
-    EXPECT_EQ(Pitcher(9).speed, "145");
+    EXPECT_EQ(Pitcher(9).speed, "140");
 }
 
 TEST_F(CampTest, ExecutionWithoutPointsGrowsOnlyTheComputerTeamsAndEndsTheCamp) {

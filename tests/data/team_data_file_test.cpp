@@ -13,7 +13,7 @@
 #include "data/team_data_writer.h"
 #include "data/text_utils.h"
 #include "file_text.h"
-#include "league_builder.h"
+#include "test_league.h"
 #include "tool_runner.h"
 
 namespace {

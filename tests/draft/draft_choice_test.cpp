@@ -5,7 +5,7 @@
 #include "data/ratings.h"
 #include "player_refs.h"
 #include "scripted_screen.h"
-#include "uniform_league.h"
+#include "test_league.h"
 
 namespace {
 

@@ -44,9 +44,9 @@ void ExpectCompleteDraft(const Game& game) {
         EXPECT_NE(game.draft.rookiePitchers[k].joiningTeam, 0) << "pitcher " << k;
     }
     EXPECT_EQ(game.draft.round, 3);
-    // The draft step is over and leaves gamePhase to the phases after it.
+    // The draft step is over and leaves nothing waiting.
     EXPECT_TRUE(StepsDone(game));
-    EXPECT_EQ(game.gamePhase, GamePhase::SubstituteRunning);
+    EXPECT_EQ(game.gamePhase, GamePhase::NothingWaits);
 }
 
 // The user (team 1, last in every pass) loses a lottery in both rounds and takes substitutes;

@@ -29,7 +29,7 @@
 #include "league_notation.h"
 #include "retirement/retirement.h"
 #include "steps.h"
-#include "uniform_league.h"
+#include "test_league.h"
 
 namespace {
 

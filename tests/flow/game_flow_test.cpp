@@ -12,7 +12,7 @@
 #include "flow/user_actions.h"
 #include "game/game_end.h"
 #include "retirement/retirement.h"
-#include "uniform_league.h"
+#include "test_league.h"
 
 namespace {
 

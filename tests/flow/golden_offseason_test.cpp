@@ -16,6 +16,7 @@
 #include "file_text.h"
 #include "golden.h"
 #include "league_notation.h"
+#include "phase_names.h"
 #include "report/save_time.h"
 #include "report/season_page.h"
 #include "retirement/retirement.h"
@@ -265,6 +266,66 @@ TEST_P(GoldenOffSeason, PlaysTheSameWithoutCopiesOfTheLists) {
     EXPECT_TRUE(
         MatchesGolden(ReadBytes(folder / "saved.txt"), kGoldenDir + golden.name + ".saved.txt"));
     EXPECT_TRUE(MatchesGolden(StoredFormOfLog(screen, out), kGoldenDir + golden.name + ".log"));
+}
+
+// The phases seen at the calls of the screen during each step of the off-season, each run of one
+// phase noted once: "step: phase phase ...".
+struct PhaseRecordingScreen : ScriptedScreen {
+    const Game* game = nullptr;
+    std::vector<std::string> steps;
+
+    void Note() {
+        static const char* const kSteps[] = {"draft", "retirement", "trade", "camp", "save", "end"};
+        const std::string step = kSteps[game->offSeason.started - 1] + std::string(":");
+        const std::string phase = " " + PhaseName(game->gamePhase);
+        if (steps.empty() || steps.back().rfind(step, 0) != 0) {
+            steps.push_back(step);
+        }
+        if (!steps.back().ends_with(phase)) {
+            steps.back() += phase;
+        }
+    }
+    MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
+                              const std::string& title) override {
+        Note();
+        return ScriptedScreen::ShowMessage(text, buttons, title);
+    }
+    void Wait(int milliseconds) override {
+        Note();
+        ScriptedScreen::Wait(milliseconds);
+    }
+    void ShowTable(TableView& view) override {
+        Note();
+        ScriptedScreen::ShowTable(view);
+    }
+    std::string SaveFileDialog(const SaveFileRequest& request) override {
+        Note();
+        return ScriptedScreen::SaveFileDialog(request);
+    }
+};
+
+// Each step starts with nothing waiting and sets its own waits; a step that is over leaves none
+// behind, so the retirement, the save and the end run with nothing waiting.
+TEST(GoldenOffSeasonPhases, NothingWaitsBetweenStepsNorInStepsThatAskNothing) {
+    const ScratchFolder folder;
+    PhaseRecordingScreen screen;
+    Game game(screen, SeededRandom(11), KELVORO_SOURCE_DIR);
+    screen.game = &game;
+    PlayScript(game, screen, GoldenScript({"layout1_team3", 1, 11, 2}, (folder / "").string()));
+    ASSERT_TRUE(screen.programEnded);
+    EXPECT_EQ(game.gamePhase, GamePhase::NoGame);
+
+    const std::vector<std::string> expected = {
+        "draft: NothingWaits DraftRunning DraftNomination DraftRunning SubstituteRunning "
+        "DraftRunning DraftNomination DraftRunning SubstituteRunning",
+        "retirement: NothingWaits",
+        "trade: NothingWaits TradeOffer TradePartner TradeOffer TradePartner TradeOffer "
+        "TradePartner",
+        "camp: Camp",
+        "save: NothingWaits",
+        "end: NothingWaits",
+    };
+    EXPECT_EQ(screen.steps, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, GoldenOffSeason,

@@ -10,8 +10,8 @@
 #include "game/roster_views.h"
 #include "phase_names.h"
 #include "scripted_screen.h"
+#include "test_league.h"
 #include "trade/trade.h"
-#include "uniform_league.h"
 
 namespace {
 

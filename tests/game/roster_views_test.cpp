@@ -7,7 +7,7 @@
 
 #include "list_cells.h"
 #include "scripted_screen.h"
-#include "small_league.h"
+#include "test_league.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the layers of a source tree from its #include lines. No two folders may include each other,
 # directly or through others. With a layers file (docs/layers.txt), every folder must be named
-# there, a file may include only the folders its folder builds on, directly or through others, and
-# Qt and FluidSynth headers only where the file allows them. Prints what is wrong and exits with 1;
+# there, a file may include only the folders its folder builds on, directly or through others, Qt
+# and FluidSynth headers only where the file allows them, and no folder's CMakeLists.txt may link
+# another folder's library by hand. Prints what is wrong and exits with 1;
 # exits with 0 when all is well.
 # usage: check_layers.sh TREE [LAYERS_FILE]
 set -euo pipefail
@@ -80,6 +81,21 @@ done)
 if [ -n "$sideways" ]; then
     echo "includes of folders the layers do not build on:"
     echo "$sideways"
+    status=1
+fi
+
+# The libraries each folder links come from its line of the layers file (kelvoro_link_layers in
+# src/CMakeLists.txt): a folder's CMakeLists.txt that links another folder's library by hand
+# makes a second graph. It may link its own library, the warnings and the version to its targets.
+by_hand=$(for file in $(find . -mindepth 2 -maxdepth 2 -name CMakeLists.txt | sort); do
+    folder=$(folder_of "$file")
+    perl -0777 -ne 'while (/target_link_libraries\s*\(\s*\S+([^)]*)\)/g) {
+                        print "$_\n" for $1 =~ /\b(kelvoro_\w+)/g }' "$file" |
+        grep -vxE "kelvoro_($folder|warnings|version)" | sed "s|^|  $file: |" || true
+done)
+if [ -n "$by_hand" ]; then
+    echo "layers linked by hand, not by their line of the layers file:"
+    echo "$by_hand"
     status=1
 fi
 

@@ -18,8 +18,8 @@
 #include "report/off_season_report.h"
 #include "report/roster_match.h"
 #include "report/svg_chart.h"
+#include "test_league.h"
 #include "tool_runner.h"
-#include "uniform_league.h"
 
 namespace {
 

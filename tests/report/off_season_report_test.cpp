@@ -24,8 +24,8 @@
 #include "scripted_game.h"
 #include "scripted_screen.h"
 #include "table/list_columns.h"
+#include "test_league.h"
 #include "tool_runner.h"
-#include "uniform_league.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "report/save_time.h"
 #include "report/season_json.h"
 #include "report/season_page.h"
-#include "uniform_league.h"
+#include "test_league.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "scripted_random.h"
 #include "scripted_screen.h"
-#include "small_league.h"
 #include "steps.h"
+#include "test_league.h"
 
 namespace {
 

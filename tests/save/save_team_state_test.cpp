@@ -18,8 +18,8 @@
 #include "save/season_files.h"
 #include "scripted_screen.h"
 #include "steps.h"
+#include "test_league.h"
 #include "tool_runner.h"
-#include "uniform_league.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "report/season_page.h"
 #include "save/save_team_state.h"
 #include "scripted_screen.h"
+#include "test_league.h"
 #include "tool_runner.h"
-#include "uniform_league.h"
 
 namespace {
 

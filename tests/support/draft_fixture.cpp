@@ -8,7 +8,7 @@
 #include "data/sjis.h"
 #include "draft/draft_lists.h"
 #include "table/list_columns.h"
-#include "uniform_league.h"
+#include "test_league.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "data/sha256.h"
 #include "report/season_page.h"
 #include "report/season_record.h"
-#include "uniform_league.h"
+#include "test_league.h"
 
 namespace {
 

@@ -10,6 +10,8 @@ inline std::string PhaseName(GamePhase phase) {
     switch (phase) {
         case GamePhase::NoGame:
             return "NoGame";
+        case GamePhase::NothingWaits:
+            return "NothingWaits";
         case GamePhase::DraftRunning:
             return "DraftRunning";
         case GamePhase::DraftNomination:

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "music/music.h"
-#include "ui/layout/fonts.h"
+#include "ui/fonts/fonts.h"
 #include "ui/team_dialog.h"
 
 // Music that opens no sound device and loads no soundfont.

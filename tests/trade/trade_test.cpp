@@ -11,8 +11,8 @@
 #include "list_cells.h"
 #include "player_refs.h"
 #include "scripted_screen.h"
-#include "small_league.h"
 #include "steps.h"
+#include "test_league.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "flow/user_actions.h"
 #include "qt_test_support.h"
 #include "steps.h"
+#include "test_league.h"
 #include "ui/draft_pace.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/program_settings.h"
 #include "ui/qt_screen.h"
-#include "uniform_league.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "qt_test_support.h"
 #include "ui/file_dialogs.h"
-#include "ui/layout/qt_settings_store.h"
-#include "ui/layout/translations.h"
+#include "ui/qt_settings/qt_settings_store.h"
+#include "ui/translation/translations.h"
 
 namespace {
 

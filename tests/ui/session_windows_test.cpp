@@ -29,6 +29,7 @@
 #include "save/save_team_state.h"
 #include "steps.h"
 #include "table/list_columns.h"
+#include "test_league.h"
 #include "tool_runner.h"
 #include "trade/trade.h"
 #include "ui/about_box.h"
@@ -41,7 +42,6 @@
 #include "ui/start_dialog.h"
 #include "ui/team_dialog.h"
 #include "ui/team_status_window.h"
-#include "uniform_league.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include "qt_test_support.h"
 #include "retirement/retirement.h"
 #include "steps.h"
+#include "test_league.h"
 #include "trade/trade.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/qt_screen.h"
-#include "uniform_league.h"
 
 namespace {
 

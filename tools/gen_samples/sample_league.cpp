@@ -81,7 +81,7 @@ constexpr std::array<Position, kFielderCount> kSlotPositions = {
 constexpr int kRegularSlots = 9;
 
 std::string& PositionRating(FielderRecord& fielder, Position position) {
-    return FielderColumn(fielder, 5 + position);
+    return FielderColumn(fielder, kFielderPositions.first + position);
 }
 
 std::string DrawFielderIndex(SampleRandom& random, const FielderRecord& fielder, int mainValue) {
@@ -108,8 +108,7 @@ FielderRecord DrawFielder(SampleRandom& random, int slot, std::string name) {
         }
     }
 
-    for (int column = RecordColumnOf(&FielderRecord::arm);
-         column <= RecordColumnOf(&FielderRecord::power); ++column) {
+    for (int column = kFielderAbilities.first; column <= kFielderAbilities.last; ++column) {
         FielderColumn(fielder, column) = DrawLetter(random, AbilityWeights(talent));
     }
     if (RatingValue(fielder.power) >= 4) {
@@ -150,7 +149,8 @@ PitcherRecord DrawPitcher(SampleRandom& random, PitcherRole role, std::string na
     }
     pitcher.speed = std::to_string(std::clamp(speed, 130, 155));
 
-    for (int column = 5; column <= 9; ++column) {
+    // The abilities but stamina, which the role draws.
+    for (int column = kPitcherAbilities.first; column < kPitcherAbilities.last; ++column) {
         PitcherColumn(pitcher, column) = DrawLetter(random, AbilityWeights(talent));
     }
     pitcher.stamina = DrawLetter(

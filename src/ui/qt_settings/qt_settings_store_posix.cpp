@@ -1,6 +1,6 @@
 #include <QFile>
 
-#include "ui/layout/qt_settings_store.h"
+#include "ui/qt_settings/qt_settings_store.h"
 
 QtSettingsStoreState RememberQtSettingsStore() {
     return {true, QFile::exists(UserQtSettings().fileName())};

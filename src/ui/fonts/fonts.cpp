@@ -1,4 +1,4 @@
-#include "ui/layout/fonts.h"
+#include "ui/fonts/fonts.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "ui/layout/qt_settings_store.h"
+#include "ui/qt_settings/qt_settings_store.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/layout/translations.h"
+#include "ui/translation/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

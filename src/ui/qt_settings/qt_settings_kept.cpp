@@ -1,4 +1,4 @@
-#include "ui/layout/qt_settings_kept.h"
+#include "ui/qt_settings/qt_settings_kept.h"
 
 #include <QSettings>
 

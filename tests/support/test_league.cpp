@@ -1,14 +1,20 @@
-#include "league_builder.h"
+#include "test_league.h"
 
 #include <array>
 #include <vector>
 
+#include "data/ratings.h"
 #include "data/sjis.h"
 #include "data/team_data_format.h"
 
 namespace {
 
-constexpr std::array<const char*, 12> kTeamNames = {
+constexpr std::array<const char*, kTeamCount> kUniformTeamNames = {
+    "霧島ペリカンズ", "湊川オッターズ",   "朔港ヘロンズ",   "榎台リンクス",
+    "凪浜バジャーズ", "楓丘アウルズ",     "椿原クレインズ", "柚木ムース",
+    "桐野ビーバーズ", "笹倉フォクシーズ", "葛城ストークス", "蓮池コヨーテズ"};
+
+constexpr std::array<const char*, kTeamCount> kVariedTeamNames = {
     "北浜ペリカンズ",   "緑ヶ丘ファルコンズ", "湊町シーガルズ",   "高原スターズ",
     "東雲ブレイカーズ", "白砂ドルフィンズ",   "霧島ウルフス",     "朝凪マリナーズ",
     "桜台フェニックス", "青葉ライナーズ",     "鳴門タイフーンズ", "星見コメッツ",
@@ -20,6 +26,10 @@ constexpr std::array<const char*, 7> kGivenNames = {
     "一樹", "健太", "翔", "大輔", "拓海", "陽介", "亮",
 };
 constexpr std::array<const char*, 7> kLetters = {"S", "A", "B", "C", "D", "E", "-"};
+
+std::string TwoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 std::string Letter(int n) {
     return kLetters[static_cast<std::size_t>(n % 7)];
@@ -40,11 +50,102 @@ std::string Joined(const std::vector<std::string>& columns) {
 
 }  // namespace
 
+std::string TestTeamName(int team) {
+    return kUniformTeamNames.at(static_cast<std::size_t>(team) - 1);
+}
+
+League UniformLeague(const std::string& fielderRating, const std::string& pitcherRating) {
+    League teams;
+    for (int t = 1; t <= kTeamCount; ++t) {
+        TeamRecord& team = teams[t];
+        team.name = TestTeamName(t);
+        team.abbreviation = team.name.substr(0, 6);  // the first two kanji
+        team.mark = team.name.substr(0, 3);
+        team.uniform[1] = "1";
+        team.uniform[2] = "2";
+        team.bgm = "1";
+        team.stadium = team.name.substr(0, 6) + "球場";
+        team.manager.name = "監督" + TwoDigits(t);
+        for (std::string& rating : team.manager.ratings) {
+            rating = "C";
+        }
+        for (int slot = 1; slot <= kFielderCount; ++slot) {
+            FielderRecord& f = team.fielders[slot];
+            f.slotMark = "*";
+            f.name = "野手" + TwoDigits(t) + TwoDigits(slot);
+            f.batSide = "右";
+            f.batType = "普";
+            for (int column = kFielderPositions.first; column <= kFielderAbilities.last; ++column) {
+                FielderColumn(f, column) = fielderRating;
+            }
+            f.trust = "5 ";
+            f.vsLeft = "5 ";
+            f.index = "300";
+        }
+        for (int slot = 1; slot <= kPitcherCount; ++slot) {
+            PitcherRecord& p = team.pitchers[slot];
+            p.name = "投手" + TwoDigits(t) + TwoDigits(slot);
+            p.delivery = "上";
+            p.pitchType = "本";
+            p.speed = "140";
+            for (int column = kPitcherAbilities.first; column <= kPitcherAbilities.last; ++column) {
+                PitcherColumn(p, column) = pitcherRating;
+            }
+            p.recovery = "C";
+            p.index = "200";
+        }
+    }
+    return teams;
+}
+
+void RateTeamItem(League& teams, int team, Ability ability, const std::string& rating) {
+    if (ability.kind == PlayerKind::Pitcher) {
+        for (PitcherRecord& p : teams[team].pitchers) {
+            PitcherColumn(p, ability.column) = rating;
+        }
+    } else {
+        for (FielderRecord& f : teams[team].fielders) {
+            FielderColumn(f, ability.column) = rating;
+        }
+    }
+}
+
+League SmallLeague() {
+    League teams = UniformLeague("C", "C");
+    for (int t = 1; t <= kTeamCount; ++t) {
+        TeamRecord& team = teams[t];
+        const std::string number = std::to_string(t);
+        team.name = "Team " + number;
+        team.mark = "M" + number;
+        for (int s = 1; s <= kFielderCount; ++s) {
+            FielderRecord& fielder = team.fielders[s];
+            fielder.slotMark = "m" + std::to_string(s);
+            fielder.name = "F" + number + "-" + std::to_string(s);
+            fielder.batType = "1";
+            // Every position but the outfield, the last.
+            for (int column = kFielderPositions.first; column < kFielderPositions.last; ++column) {
+                FielderColumn(fielder, column) = "-";
+            }
+            fielder.trust = "3 ";
+            fielder.vsLeft = "3 ";
+            fielder.index = "250";
+        }
+        for (int s = 1; s <= kPitcherCount; ++s) {
+            PitcherRecord& pitcher = team.pitchers[s];
+            pitcher.name = "P" + number + "-" + std::to_string(s);
+            pitcher.delivery = "上手";
+            pitcher.pitchType = "本格";
+            pitcher.recovery = "3";
+        }
+    }
+    return teams;
+}
+
 League MakeLeague(int layout) {
-    League league;
+    League league = UniformLeague();
     for (int t = 1; t <= kTeamCount; ++t) {
         TeamRecord& team = league[t];
-        team.name = kTeamNames[static_cast<std::size_t>(t - 1)];
+        team.name = kVariedTeamNames[static_cast<std::size_t>(t - 1)];
         team.abbreviation = team.name.substr(0, 6);  // the first two characters
         team.mark = "M" + std::to_string(t);
         team.uniform[1] = "U" + std::to_string(t) + "H";
@@ -62,7 +163,7 @@ League MakeLeague(int layout) {
             f.name = PlayerName(t, s);
             f.batSide.assign(1, s % 3 == 0 ? 'L' : 'R');
             f.batType = std::to_string(s % 4 + 1);
-            for (int column = 5; column <= 17; ++column) {
+            for (int column = kFielderPositions.first; column <= kFielderAbilities.last; ++column) {
                 FielderColumn(f, column) = Letter(t + s + column);
             }
             f.trust = s % 5 == 0 ? "- " : std::to_string(10 + s);
@@ -75,11 +176,10 @@ League MakeLeague(int layout) {
             p.delivery = s % 4 == 0 ? "左" : "右";
             p.pitchType = s <= 6 ? "本" : "技";
             p.speed = std::to_string(135 + (t + s * 3) % 16);
-            for (int column = 5; column <= 10; ++column) {
+            for (int column = kPitcherAbilities.first; column <= kPitcherAbilities.last; ++column) {
                 PitcherColumn(p, column) = Letter(t * 2 + s + column);
             }
             p.recovery = std::to_string(s % 5 + 1);
-            p.index = "200";
         }
     }
     return league;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "ui/layout/qt_settings_store.h"
+#include "ui/qt_settings/qt_settings_store.h"
 
 class QtSettingsKept {
   public:
