@@ -19,16 +19,7 @@
 
 namespace {
 
-// Where a field sits in a rating line: its 1-based start and its length in Shift-JIS bytes, and
-// the record column of the field it fills.
-struct ByteColumn {
-    int start;
-    int count;
-    int column;
-    bool trimmed;  // trust and vsLeft keep their spaces
-};
-
-constexpr std::array<ByteColumn, 18> kFielderColumns = {{
+constexpr std::array<RookieColumn, 18> kFielderColumns = {{
     {1, 2, RecordColumnOf(&FielderRecord::batSide), true},
     {4, 2, RecordColumnOf(&FielderRecord::batType), true},
     {7, 1, RecordColumnOf(&FielderRecord::posC), true},
@@ -49,7 +40,7 @@ constexpr std::array<ByteColumn, 18> kFielderColumns = {{
     {46, 4, RecordColumnOf(&FielderRecord::index), true},
 }};
 
-constexpr std::array<ByteColumn, 11> kPitcherColumns = {{
+constexpr std::array<RookieColumn, 11> kPitcherColumns = {{
     {1, 2, RecordColumnOf(&PitcherRecord::delivery), true},
     {4, 2, RecordColumnOf(&PitcherRecord::pitchType), true},
     {7, 4, RecordColumnOf(&PitcherRecord::speed), true},
@@ -68,9 +59,9 @@ constexpr int kPitcherNameColumn = RecordColumnOf(&PitcherRecord::name);
 
 // Decodes every column of the line straight into its field of the record.
 template <typename Record, std::size_t N>
-Record RecordFromLine(std::string_view line, const std::array<ByteColumn, N>& columns) {
+Record RecordFromLine(std::string_view line, const std::array<RookieColumn, N>& columns) {
     Record record;
-    for (const ByteColumn& column : columns) {
+    for (const RookieColumn& column : columns) {
         const auto start = static_cast<std::size_t>(column.start) - 1;
         std::string_view bytes =
             start < line.size() ? line.substr(start, static_cast<std::size_t>(column.count)) : "";
@@ -84,20 +75,37 @@ Record RecordFromLine(std::string_view line, const std::array<ByteColumn, N>& co
 
 // Entry n (from 1) of the section that starts after `section` lines, trimmed.
 std::string_view EntryOf(const RookieFile& file, int section, int entry) {
-    const RookieFile::Line& at = file.lines[static_cast<std::size_t>(section + entry - 1)];
-    return TrimShiftJisBlanks(std::string_view(file.bytes).substr(at.start, at.length));
+    return TrimShiftJisBlanks(RookieFileLine(file, section + entry));
 }
 
-constexpr int kFielderSection = kRookieNameLines;
-constexpr int kPitcherSection = kRookieNameLines + kRookieFielderLines;
+// How many lines come before the fielder and the pitcher section.
+constexpr int FielderSection(RookieFileShape shape) {
+    return shape.names;
+}
+constexpr int PitcherSection(RookieFileShape shape) {
+    return shape.names + shape.fielders;
+}
+
+// The line of the record's fields at their columns (a field too long for its column is cut by
+// the next one), without the trailing spaces that the draft trims.
+template <typename Record, std::size_t N>
+std::string LineOf(const Record& record, const std::array<RookieColumn, N>& columns) {
+    std::string line;
+    for (const RookieColumn& column : columns) {
+        line.resize(static_cast<std::size_t>(column.start) - 1, ' ');
+        line += EncodeShiftJis(PlayerColumn(record, column.column));
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
 
 // The faults of one rating line, cut as the draft cuts it.
 template <typename Record, std::size_t N>
 void AddLineFaults(std::vector<RookieFault>& faults, const RookieFile& file, int section, int entry,
-                   const std::array<ByteColumn, N>& columns, const char* kind) {
+                   const std::array<RookieColumn, N>& columns, const char* kind) {
     constexpr bool pitcher = std::is_same_v<Record, PitcherRecord>;
     const Record record = RecordFromLine<Record>(EntryOf(file, section, entry), columns);
-    for (const ByteColumn& column : columns) {
+    for (const RookieColumn& column : columns) {
         if (const ValueFault fault = SavedValueFault(record, column.column)) {
             faults.push_back({section + entry, kind, column.start,
                               TitleOfRecordColumn(pitcher, column.column),
@@ -147,16 +155,33 @@ PitcherRecord RookiePitcherFromLine(std::string_view line) {
     return RecordFromLine<PitcherRecord>(line, kPitcherColumns);
 }
 
-std::vector<RookieFault> ListRookieFaults(const RookieFile& file) {
+std::span<const RookieColumn> RookieColumnsOf(PlayerKind kind) {
+    if (kind == PlayerKind::Pitcher) {
+        return kPitcherColumns;
+    }
+    return kFielderColumns;
+}
+
+std::string RookieFielderLine(const FielderRecord& fielder) {
+    return LineOf(fielder, kFielderColumns);
+}
+
+std::string RookiePitcherLine(const PitcherRecord& pitcher) {
+    return LineOf(pitcher, kPitcherColumns);
+}
+
+std::vector<RookieFault> ListRookieFaults(const RookieFile& file, RookieFileShape shape) {
     std::vector<RookieFault> faults;
-    for (int entry = 1; entry <= kRookieNameLines; ++entry) {
+    for (int entry = 1; entry <= shape.names; ++entry) {
         AddNameFault(faults, file, entry);
     }
-    for (int entry = 1; entry <= kRookieFielderLines; ++entry) {
-        AddLineFaults<FielderRecord>(faults, file, kFielderSection, entry, kFielderColumns, "野手");
+    for (int entry = 1; entry <= shape.fielders; ++entry) {
+        AddLineFaults<FielderRecord>(faults, file, FielderSection(shape), entry, kFielderColumns,
+                                     "野手");
     }
-    for (int entry = 1; entry <= kRookiePitcherLines; ++entry) {
-        AddLineFaults<PitcherRecord>(faults, file, kPitcherSection, entry, kPitcherColumns, "投手");
+    for (int entry = 1; entry <= shape.pitchers; ++entry) {
+        AddLineFaults<PitcherRecord>(faults, file, PitcherSection(shape), entry, kPitcherColumns,
+                                     "投手");
     }
     return faults;
 }
@@ -173,13 +198,12 @@ std::string DescribeRookieFault(const RookieFault& fault) {
     return text;
 }
 
-RookieFile SplitRookieFile(std::string bytes) {
+RookieFile SplitRookieFile(std::string bytes, RookieFileShape shape) {
     RookieFile file{std::move(bytes), {}, ""};
     const std::string& text = file.bytes;
-    file.lines.reserve(kRookieFileLines);
-    // A line ends at CR LF, LF or CR; the last one needs none.
-    for (std::size_t begin = 0;
-         begin < text.size() && file.lines.size() < static_cast<std::size_t>(kRookieFileLines);) {
+    const auto lines = static_cast<std::size_t>(shape.Lines());
+    file.lines.reserve(lines);
+    for (std::size_t begin = 0; begin < text.size() && file.lines.size() < lines;) {
         const std::size_t end = FindLineEnd(text, begin);
         file.lines.push_back({begin, end - begin});
         const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
@@ -188,12 +212,45 @@ RookieFile SplitRookieFile(std::string bytes) {
     return file;
 }
 
-std::optional<RookieFile> LoadRookieFile(const std::string& path) {
-    RookieFile file = SplitRookieFile(ReadWholeFile(path));
-    if (file.lines.size() < static_cast<std::size_t>(kRookieFileLines)) {
+RookieFile RookieFileOfLines(const std::vector<std::string>& lines) {
+    RookieFile file;
+    file.lines.reserve(lines.size());
+    for (const std::string& line : lines) {
+        file.lines.push_back({file.bytes.size(), line.size()});
+        file.bytes += line;
+    }
+    return file;
+}
+
+std::string RookieFileBytes(const RookieFile& file) {
+    std::string bytes;
+    bytes.reserve(file.bytes.size() + 2 * file.lines.size());
+    for (std::size_t n = 1; n <= file.lines.size(); ++n) {
+        bytes += RookieFileLine(file, static_cast<int>(n));
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::string_view RookieFileLine(const RookieFile& file, int n) {
+    const RookieFile::Line& at = file.lines[static_cast<std::size_t>(n) - 1];
+    return std::string_view(file.bytes).substr(at.start, at.length);
+}
+
+std::string MissingLinesFault(const RookieFile& file, RookieFileShape shape) {
+    if (file.lines.size() >= static_cast<std::size_t>(shape.Lines())) {
+        return "";
+    }
+    return std::to_string(file.lines.size()) + "行しかありません(" + std::to_string(shape.Lines()) +
+           "行が必要です)";
+}
+
+std::optional<RookieFile> LoadRookieFile(const std::string& path, RookieFileShape shape) {
+    RookieFile file = SplitRookieFile(ReadWholeFile(path), shape);
+    if (!MissingLinesFault(file, shape).empty()) {
         return std::nullopt;
     }
-    if (const std::vector<RookieFault> faults = ListRookieFaults(file); !faults.empty()) {
+    if (const std::vector<RookieFault> faults = ListRookieFaults(file, shape); !faults.empty()) {
         file.unusablePlace = DescribeRookieFault(faults.front());
     }
     return file;
@@ -224,7 +281,7 @@ bool ReadRookieFile(Game& game) {
         const std::string_view name = EntryOf(file, 0, Draw(game.random, namesLeft));
         RookieFielder& rookie = game.draft.rookieFielders[k];
         rookie.player = RookieFielderFromLine(
-            EntryOf(file, kFielderSection, Draw(game.random, fielderLinesLeft)));
+            EntryOf(file, FielderSection(kRookieFileShape), Draw(game.random, fielderLinesLeft)));
         DecodeShiftJisInto(rookie.player.name, name);
         rookie.joiningTeam = 0;
     }
@@ -232,7 +289,7 @@ bool ReadRookieFile(Game& game) {
         const std::string_view name = EntryOf(file, 0, Draw(game.random, namesLeft));
         RookiePitcher& rookie = game.draft.rookiePitchers[k];
         rookie.player = RookiePitcherFromLine(
-            EntryOf(file, kPitcherSection, Draw(game.random, pitcherLinesLeft)));
+            EntryOf(file, PitcherSection(kRookieFileShape), Draw(game.random, pitcherLinesLeft)));
         DecodeShiftJisInto(rookie.player.name, name);
         rookie.joiningTeam = 0;
     }

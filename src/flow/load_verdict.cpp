@@ -149,18 +149,17 @@ LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName) {
     return verdict;
 }
 
-std::vector<std::string> RookieFileReport(const std::string& fileName) {
+std::vector<std::string> RookieFileReport(const std::string& fileName, RookieFileShape shape) {
     std::string fault = UnreadableFault(fileName);
-    const RookieFile file = SplitRookieFile(ReadWholeFile(fileName));
-    if (fault.empty() && file.lines.size() < static_cast<std::size_t>(kRookieFileLines)) {
-        fault = std::to_string(file.lines.size()) + "行しかありません(" +
-                std::to_string(kRookieFileLines) + "行が必要です)";
+    const RookieFile file = SplitRookieFile(ReadWholeFile(fileName), shape);
+    if (fault.empty()) {
+        fault = MissingLinesFault(file, shape);
     }
     if (!fault.empty()) {
         return {kBadGameFileText, fault};
     }
     std::vector<std::string> report;
-    for (const RookieFault& place : ListRookieFaults(file)) {
+    for (const RookieFault& place : ListRookieFaults(file, shape)) {
         report.push_back(DescribeRookieFault(place));
     }
     if (!report.empty()) {
