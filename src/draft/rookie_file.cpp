@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -145,6 +146,62 @@ int Draw(const RandomSource& random, std::vector<int>& undrawn) {
     return entry;
 }
 
+// A name as the saved league holds it: the save drops the blanks inside a name.
+std::string SavedName(const std::string& name) {
+    std::string saved;
+    for (const std::string& part : SplitColumns(name)) {
+        saved += part;
+    }
+    return saved;
+}
+
+// The name lines a class draws from.
+struct NamePool {
+    std::vector<std::string> names;        // of each line, decoded
+    std::vector<std::string> savedNames;   // of each line, as saved
+    std::vector<int> undrawn;              // the lines not drawn yet
+    std::unordered_set<std::string> held;  // by the league's players and the class so far, as saved
+};
+
+NamePool NamePoolOf(const RookieFile& file, const League& teams) {
+    NamePool pool;
+    pool.undrawn = Undrawn(kRookieNameLines);
+    for (const int line : pool.undrawn) {
+        pool.names.push_back(DecodeShiftJis(EntryOf(file, 0, line)));
+        pool.savedNames.push_back(SavedName(pool.names.back()));
+    }
+    for (const TeamRecord& team : teams) {
+        for (const FielderRecord& fielder : team.fielders) {
+            pool.held.insert(SavedName(fielder.name));
+        }
+        for (const PitcherRecord& pitcher : team.pitchers) {
+            pool.held.insert(SavedName(pitcher.name));
+        }
+    }
+    return pool;
+}
+
+// A name line not drawn yet whose name nobody holds, each equally likely; only when there is none
+// left, any line not drawn yet. Its name is then held.
+const std::string& DrawName(const RandomSource& random, NamePool& pool) {
+    std::vector<int> unheld;
+    for (const int line : pool.undrawn) {
+        if (!pool.held.contains(pool.savedNames[static_cast<std::size_t>(line) - 1])) {
+            unheld.push_back(line);
+        }
+    }
+    int line = 0;
+    if (unheld.empty()) {
+        line = Draw(random, pool.undrawn);
+    } else {
+        line = Draw(random, unheld);
+        std::erase(pool.undrawn, line);
+    }
+    const auto at = static_cast<std::size_t>(line) - 1;
+    pool.held.insert(pool.savedNames[at]);
+    return pool.names[at];
+}
+
 }  // namespace
 
 FielderRecord RookieFielderFromLine(std::string_view line) {
@@ -273,24 +330,24 @@ bool ReadRookieFile(Game& game) {
         return false;
     }
 
-    // One list of names for both kinds, so no name line serves twice in a class.
-    std::vector<int> namesLeft = Undrawn(kRookieNameLines);
+    // One pool of names for both kinds, so no name line serves twice in a class.
+    NamePool names = NamePoolOf(file, game.teams);
     std::vector<int> fielderLinesLeft = Undrawn(kRookieFielderLines);
     std::vector<int> pitcherLinesLeft = Undrawn(kRookiePitcherLines);
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        const std::string_view name = EntryOf(file, 0, Draw(game.random, namesLeft));
+        const std::string& name = DrawName(game.random, names);
         RookieFielder& rookie = game.draft.rookieFielders[k];
         rookie.player = RookieFielderFromLine(
             EntryOf(file, FielderSection(kRookieFileShape), Draw(game.random, fielderLinesLeft)));
-        DecodeShiftJisInto(rookie.player.name, name);
+        rookie.player.name = name;
         rookie.joiningTeam = 0;
     }
     for (int k = 1; k <= kRookieClassSize; ++k) {
-        const std::string_view name = EntryOf(file, 0, Draw(game.random, namesLeft));
+        const std::string& name = DrawName(game.random, names);
         RookiePitcher& rookie = game.draft.rookiePitchers[k];
         rookie.player = RookiePitcherFromLine(
             EntryOf(file, PitcherSection(kRookieFileShape), Draw(game.random, pitcherLinesLeft)));
-        DecodeShiftJisInto(rookie.player.name, name);
+        rookie.player.name = name;
         rookie.joiningTeam = 0;
     }
     return true;

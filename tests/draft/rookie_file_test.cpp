@@ -222,6 +222,51 @@ TEST(RookieFileTest, ClassIsDrawnWithoutReplacementFromEachSection) {
     EXPECT_TRUE(fielderLinesSeen.count("1099"));
 }
 
+// A rookie takes a name that no player of the league and no rookie of his class holds, however
+// the name lines repeat, while the file has such a name; only then any line not drawn yet. A
+// name's blanks, which the save drops, do not make it another name.
+TEST(RookieFileTest, NoNameIsDrawnTwiceWhileTheFileHasAnother) {
+    const League league = UniformLeague();
+    std::vector<std::string> held;
+    for (const TeamRecord& team : league) {
+        for (const FielderRecord& fielder : team.fielders) {
+            held.push_back(fielder.name);
+        }
+        for (const PitcherRecord& pitcher : team.pitchers) {
+            held.push_back(pitcher.name);
+        }
+    }
+    // 366 lines name the league's 336 players, some twice; 4 more one free name; 10 are free.
+    std::vector<std::string> lines = DesignedRookieLines();
+    for (std::size_t i = 0; i < 380; ++i) {
+        lines[i] = i < 366   ? held[i % held.size()]
+                   : i < 370 ? "同名 新人"
+                             : "新人" + std::to_string(i);
+    }
+    lines[0].insert(6, " ");  // 野手 0101
+    const std::string folder = ProgramFolderWithRookies(lines);
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        ScriptedScreen screen;
+        Game game(screen, SeededRandom(seed), folder);
+        game.teams = league;
+        ASSERT_TRUE(ReadRookieFile(game));
+        std::set<std::string> free;
+        for (int k = 1; k <= 11; ++k) {
+            const std::string& name = game.draft.rookieFielders[k].player.name;
+            EXPECT_TRUE(name.starts_with("新人") || name == "同名 新人") << name;
+            free.insert(name);
+        }
+        EXPECT_EQ(free.size(), 11u);
+        std::vector<std::string> others = {game.draft.rookieFielders[12].player.name};
+        for (int k = 1; k <= kRookieClassSize; ++k) {
+            others.push_back(game.draft.rookiePitchers[k].player.name);
+        }
+        for (const std::string& name : others) {  // any line not drawn yet
+            EXPECT_FALSE(name.starts_with("新人")) << name;
+        }
+    }
+}
+
 // The file is read anew at every opening: both pools are replaced and nobody's.
 TEST(RookieFileTest, EveryReadReplacesBothPools) {
     RookieTable table(DesignedRookieLines());

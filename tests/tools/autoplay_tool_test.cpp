@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <future>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -244,6 +245,32 @@ TEST(Autoplay, SeasonsFollowOneAnotherAndLeaveTheirHistory) {
         Autoplay({(folder / "league-2.txt").string(), third, "--team", "5", "--seed", "32"});
     ASSERT_EQ(single.exitCode, 0) << single.err;
     EXPECT_EQ(ReadBytes(third), ReadBytes(folder / "league-3.txt"));
+}
+
+// Thirty off-seasons of either sample: every saved league has a name for each of its players,
+// since the rookie file always has names that nobody in the league holds.
+TEST(Autoplay, ThirtySeasonsLeaveNoNameTwice) {
+    for (const Sample& sample : kSampleLeagues) {
+        SCOPED_TRACE(sample.file);
+        const ScratchFolder folder;
+        const ToolRun run = Autoplay({kSamples + sample.file, (folder / "league.txt").string(),
+                                      "--team", "5", "--seed", "1", "--seasons", "30"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        for (int season = 1; season <= 30; ++season) {
+            League league;
+            const std::string name = "league-" + std::to_string(season) + ".txt";
+            ASSERT_EQ(LoadLeague(league, ReadBytes(folder / name)).readError, 0) << name;
+            std::set<std::string> names;
+            for (const TeamRecord& team : league) {
+                for (const FielderRecord& fielder : team.fielders) {
+                    EXPECT_TRUE(names.insert(fielder.name).second) << name << " " << fielder.name;
+                }
+                for (const PitcherRecord& pitcher : team.pitchers) {
+                    EXPECT_TRUE(names.insert(pitcher.name).second) << name << " " << pitcher.name;
+                }
+            }
+        }
+    }
 }
 
 // Ten off-seasons each saved over the league it read, as a player who keeps one file plays: each
