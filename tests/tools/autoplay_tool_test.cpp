@@ -87,6 +87,42 @@ TEST(Autoplay, PlaysBothSamplesForAnyTeamToFilesTheGameAccepts) {
     }
 }
 
+// A class of the player's own in the Data folder of --data is drafted as given, in place of the
+// rookie file's draw: the draft results name exactly its 24 rookies, fielders as fielders.
+TEST(Autoplay, DraftsAClassOfOnesOwn) {
+    const ScratchFolder folder;
+    const std::vector<std::string> shipped =
+        SplitLines(ReadBytes(std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat"));
+    std::vector<std::string> own;
+    for (int k = 1; k <= 24; ++k) {
+        own.push_back("自作選手" + std::to_string(k));
+    }
+    own.insert(own.end(), shipped.begin() + 380, shipped.begin() + 392);
+    own.insert(own.end(), shipped.begin() + 480, shipped.begin() + 492);
+    std::filesystem::create_directory(folder / "Data");
+    WriteBytes(folder / "Data/RookieClass.dat", JoinLines(own));
+    const ToolRun run = Autoplay({kSamples + "league_layout1.txt", (folder / "out.txt").string(),
+                                  "--team", "2", "--seed", "5", "--data", folder.path().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> report = TextLines(run.out);
+    std::set<std::string> fielders;
+    std::set<std::string> pitchers;
+    for (std::size_t line = 2; line < 14; ++line) {
+        std::istringstream picks(report[line].substr(report[line].find(": ") + 2));
+        std::string kind, name, slash;
+        for (int pick = 1; pick <= 2; ++pick) {
+            picks >> kind >> name >> slash;
+            (kind == "野手" ? fielders : pitchers).insert(name);
+        }
+    }
+    ASSERT_EQ(fielders.size(), 12u);
+    ASSERT_EQ(pitchers.size(), 12u);
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_TRUE(fielders.contains(own[static_cast<std::size_t>(k - 1)])) << k;
+        EXPECT_TRUE(pitchers.contains(own[static_cast<std::size_t>(11 + k)])) << k;
+    }
+}
+
 TEST(Autoplay, TheSameSeedGivesTheSameBytes) {
     const ScratchFolder folder;
     const std::string in = kSamples + "league_layout2.txt";
