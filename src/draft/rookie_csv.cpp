@@ -398,9 +398,6 @@ RookieCsvFault CsvPlaceOf(const RookieCsvImport& import, const RookieFault& faul
             ++column;
         }
     }
-    std::string reason = "ゲームで使えない値です: " + QuotedValue(fault.value);
-    if (fault.fault.kind == ValueFault::tooLong) {
-        reason += " (" + std::to_string(fault.fault.room) + "バイトまで)";
-    }
-    return {import.csvLines[static_cast<std::size_t>(fault.line) - 1], column, reason};
+    return {import.csvLines[static_cast<std::size_t>(fault.line) - 1], column,
+            "ゲームで使えない値です: " + RookieFaultValue(fault)};
 }
