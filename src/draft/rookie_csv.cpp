@@ -27,7 +27,7 @@ constexpr int kFielderColumn = 3;
 constexpr int kPitcherColumn = kFielderColumn + 18;
 constexpr int kCsvColumns = kPitcherColumn + 11 - 1;
 
-// The first CSV column of a kind's fields and the fields.
+// The first CSV column of a kind's fields.
 int FirstColumnOf(PlayerKind kind) {
     return kind == PlayerKind::Pitcher ? kPitcherColumn : kFielderColumn;
 }
