@@ -1,10 +1,13 @@
 #include "draft/rookie_file.h"
 
 #include <array>
+#include <filesystem>
 #include <numeric>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -13,22 +16,14 @@
 #include "data/team_data_lines.h"
 #include "data/team_data_reader.h"
 #include "data/text_utils.h"
+#include "data/utf8_path.h"
 #include "game/game_end.h"
 #include "game/random_source.h"
 #include "table/list_columns.h"
 
 namespace {
 
-// Where a field sits in a rating line: its 1-based start and its length in Shift-JIS bytes, and
-// the record column of the field it fills.
-struct ByteColumn {
-    int start;
-    int count;
-    int column;
-    bool trimmed;  // trust and vsLeft keep their spaces
-};
-
-constexpr std::array<ByteColumn, 18> kFielderColumns = {{
+constexpr std::array<RookieColumn, 18> kFielderColumns = {{
     {1, 2, RecordColumnOf(&FielderRecord::batSide), true},
     {4, 2, RecordColumnOf(&FielderRecord::batType), true},
     {7, 1, RecordColumnOf(&FielderRecord::posC), true},
@@ -49,7 +44,7 @@ constexpr std::array<ByteColumn, 18> kFielderColumns = {{
     {46, 4, RecordColumnOf(&FielderRecord::index), true},
 }};
 
-constexpr std::array<ByteColumn, 11> kPitcherColumns = {{
+constexpr std::array<RookieColumn, 11> kPitcherColumns = {{
     {1, 2, RecordColumnOf(&PitcherRecord::delivery), true},
     {4, 2, RecordColumnOf(&PitcherRecord::pitchType), true},
     {7, 4, RecordColumnOf(&PitcherRecord::speed), true},
@@ -68,9 +63,9 @@ constexpr int kPitcherNameColumn = RecordColumnOf(&PitcherRecord::name);
 
 // Decodes every column of the line straight into its field of the record.
 template <typename Record, std::size_t N>
-Record RecordFromLine(std::string_view line, const std::array<ByteColumn, N>& columns) {
+Record RecordFromLine(std::string_view line, const std::array<RookieColumn, N>& columns) {
     Record record;
-    for (const ByteColumn& column : columns) {
+    for (const RookieColumn& column : columns) {
         const auto start = static_cast<std::size_t>(column.start) - 1;
         std::string_view bytes =
             start < line.size() ? line.substr(start, static_cast<std::size_t>(column.count)) : "";
@@ -84,20 +79,37 @@ Record RecordFromLine(std::string_view line, const std::array<ByteColumn, N>& co
 
 // Entry n (from 1) of the section that starts after `section` lines, trimmed.
 std::string_view EntryOf(const RookieFile& file, int section, int entry) {
-    const RookieFile::Line& at = file.lines[static_cast<std::size_t>(section + entry - 1)];
-    return TrimShiftJisBlanks(std::string_view(file.bytes).substr(at.start, at.length));
+    return TrimShiftJisBlanks(RookieFileLine(file, section + entry));
 }
 
-constexpr int kFielderSection = kRookieNameLines;
-constexpr int kPitcherSection = kRookieNameLines + kRookieFielderLines;
+// How many lines come before the fielder and the pitcher section.
+constexpr int FielderSection(RookieFileShape shape) {
+    return shape.names;
+}
+constexpr int PitcherSection(RookieFileShape shape) {
+    return shape.names + shape.fielders;
+}
+
+// The line of the record's fields at their columns (a field too long for its column is cut by
+// the next one), without the trailing spaces that the draft trims.
+template <typename Record, std::size_t N>
+std::string LineOf(const Record& record, const std::array<RookieColumn, N>& columns) {
+    std::string line;
+    for (const RookieColumn& column : columns) {
+        line.resize(static_cast<std::size_t>(column.start) - 1, ' ');
+        line += EncodeShiftJis(PlayerColumn(record, column.column));
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
 
 // The faults of one rating line, cut as the draft cuts it.
 template <typename Record, std::size_t N>
 void AddLineFaults(std::vector<RookieFault>& faults, const RookieFile& file, int section, int entry,
-                   const std::array<ByteColumn, N>& columns, const char* kind) {
+                   const std::array<RookieColumn, N>& columns, const char* kind) {
     constexpr bool pitcher = std::is_same_v<Record, PitcherRecord>;
     const Record record = RecordFromLine<Record>(EntryOf(file, section, entry), columns);
-    for (const ByteColumn& column : columns) {
+    for (const RookieColumn& column : columns) {
         if (const ValueFault fault = SavedValueFault(record, column.column)) {
             faults.push_back({section + entry, kind, column.start,
                               TitleOfRecordColumn(pitcher, column.column),
@@ -137,6 +149,135 @@ int Draw(const RandomSource& random, std::vector<int>& undrawn) {
     return entry;
 }
 
+// A name as the saved league holds it: the save drops the blanks inside a name.
+std::string SavedName(const std::string& name) {
+    std::string saved;
+    for (const std::string& part : SplitColumns(name)) {
+        saved += part;
+    }
+    return saved;
+}
+
+// The name lines a class draws from.
+struct NamePool {
+    std::vector<std::string> names;        // of each line, decoded
+    std::vector<std::string> savedNames;   // of each line, as saved
+    std::vector<int> undrawn;              // the lines not drawn yet
+    std::unordered_set<std::string> held;  // by the league's players and the class so far, as saved
+};
+
+NamePool NamePoolOf(const RookieFile& file, const League& teams) {
+    NamePool pool;
+    pool.undrawn = Undrawn(kRookieNameLines);
+    for (const int line : pool.undrawn) {
+        pool.names.push_back(DecodeShiftJis(EntryOf(file, 0, line)));
+        pool.savedNames.push_back(SavedName(pool.names.back()));
+    }
+    for (const TeamRecord& team : teams) {
+        for (const FielderRecord& fielder : team.fielders) {
+            pool.held.insert(SavedName(fielder.name));
+        }
+        for (const PitcherRecord& pitcher : team.pitchers) {
+            pool.held.insert(SavedName(pitcher.name));
+        }
+    }
+    return pool;
+}
+
+// A name line not drawn yet whose name nobody holds, each equally likely; only when there is none
+// left, any line not drawn yet. Its name is then held.
+const std::string& DrawName(const RandomSource& random, NamePool& pool) {
+    std::vector<int> unheld;
+    for (const int line : pool.undrawn) {
+        if (!pool.held.contains(pool.savedNames[static_cast<std::size_t>(line) - 1])) {
+            unheld.push_back(line);
+        }
+    }
+    int line = 0;
+    if (unheld.empty()) {
+        line = Draw(random, pool.undrawn);
+    } else {
+        line = Draw(random, unheld);
+        std::erase(pool.undrawn, line);
+    }
+    const auto at = static_cast<std::size_t>(line) - 1;
+    pool.held.insert(pool.savedNames[at]);
+    return pool.names[at];
+}
+
+// Draws this year's class from the rookie file: every name line and every rating line serves at
+// most once.
+void DrawClass(Game& game, const RookieFile& file) {
+    // One pool of names for both kinds, so no name line serves twice in a class.
+    NamePool names = NamePoolOf(file, game.teams);
+    std::vector<int> fielderLinesLeft = Undrawn(kRookieFielderLines);
+    std::vector<int> pitcherLinesLeft = Undrawn(kRookiePitcherLines);
+    for (int k = 1; k <= kRookieClassSize; ++k) {
+        const std::string& name = DrawName(game.random, names);
+        RookieFielder& rookie = game.draft.rookieFielders[k];
+        rookie.player = RookieFielderFromLine(
+            EntryOf(file, FielderSection(kRookieFileShape), Draw(game.random, fielderLinesLeft)));
+        rookie.player.name = name;
+        rookie.joiningTeam = 0;
+    }
+    for (int k = 1; k <= kRookieClassSize; ++k) {
+        const std::string& name = DrawName(game.random, names);
+        RookiePitcher& rookie = game.draft.rookiePitchers[k];
+        rookie.player = RookiePitcherFromLine(
+            EntryOf(file, PitcherSection(kRookieFileShape), Draw(game.random, pitcherLinesLeft)));
+        rookie.player.name = name;
+        rookie.joiningTeam = 0;
+    }
+}
+
+// The first place of the file (which has the shape's lines) that the draft cannot use; "" when
+// there is none.
+std::string FirstUnusablePlace(const RookieFile& file, RookieFileShape shape) {
+    const std::vector<RookieFault> faults = ListRookieFaults(file, shape);
+    return faults.empty() ? "" : DescribeRookieFault(faults.front());
+}
+
+// Fills the pools with the player's own class as it stands: fielder k is name k with fielder line
+// k, pitcher k name 12 + k with pitcher line k.
+void FillWithClass(Game& game, const RookieFile& file) {
+    for (int k = 1; k <= kRookieClassSize; ++k) {
+        RookieFielder& fielder = game.draft.rookieFielders[k];
+        fielder.player = RookieFielderFromLine(EntryOf(file, FielderSection(kRookieClassShape), k));
+        DecodeShiftJisInto(fielder.player.name, EntryOf(file, 0, k));
+        fielder.joiningTeam = 0;
+        RookiePitcher& pitcher = game.draft.rookiePitchers[k];
+        pitcher.player = RookiePitcherFromLine(EntryOf(file, PitcherSection(kRookieClassShape), k));
+        DecodeShiftJisInto(pitcher.player.name, EntryOf(file, 0, kRookieClassSize + k));
+        pitcher.joiningTeam = 0;
+    }
+}
+
+// Ends the program at a place of the file that the draft cannot use; false.
+bool RefuseFile(Game& game, const char* path, const std::string& place, const char* checkOption) {
+    BadGameFileExit(game, std::string(path) + " " + Shortened(place, kMessagePlaceBytes) + "\r" +
+                              "すべての箇所は kelvoro-check " + checkOption +
+                              " で確かめられます。");
+    return false;
+}
+
+// This year's class is the player's own, read anew; false when it cannot be used (the program
+// then ends).
+bool TakeRookieClass(Game& game) {
+    const std::optional<RookieFile> file =
+        LoadRookieFile(MakePathFile(game.programFolder, kRookieClassPath), kRookieClassShape);
+    if (!file) {
+        BadGameFileExit(game);
+        return false;
+    }
+    if (!file->unusablePlace.empty()) {
+        return RefuseFile(game, kRookieClassPath, file->unusablePlace, "--rookie-class");
+    }
+    FillWithClass(game, *file);
+    game.screen.SetGameExplanation(std::string("今年の新人選手は、") + kRookieClassPath +
+                                   " の自作のクラスです。");
+    return true;
+}
+
 }  // namespace
 
 FielderRecord RookieFielderFromLine(std::string_view line) {
@@ -147,16 +288,33 @@ PitcherRecord RookiePitcherFromLine(std::string_view line) {
     return RecordFromLine<PitcherRecord>(line, kPitcherColumns);
 }
 
-std::vector<RookieFault> ListRookieFaults(const RookieFile& file) {
+std::span<const RookieColumn> RookieColumnsOf(PlayerKind kind) {
+    if (kind == PlayerKind::Pitcher) {
+        return kPitcherColumns;
+    }
+    return kFielderColumns;
+}
+
+std::string RookieFielderLine(const FielderRecord& fielder) {
+    return LineOf(fielder, kFielderColumns);
+}
+
+std::string RookiePitcherLine(const PitcherRecord& pitcher) {
+    return LineOf(pitcher, kPitcherColumns);
+}
+
+std::vector<RookieFault> ListRookieFaults(const RookieFile& file, RookieFileShape shape) {
     std::vector<RookieFault> faults;
-    for (int entry = 1; entry <= kRookieNameLines; ++entry) {
+    for (int entry = 1; entry <= shape.names; ++entry) {
         AddNameFault(faults, file, entry);
     }
-    for (int entry = 1; entry <= kRookieFielderLines; ++entry) {
-        AddLineFaults<FielderRecord>(faults, file, kFielderSection, entry, kFielderColumns, "野手");
+    for (int entry = 1; entry <= shape.fielders; ++entry) {
+        AddLineFaults<FielderRecord>(faults, file, FielderSection(shape), entry, kFielderColumns,
+                                     "野手");
     }
-    for (int entry = 1; entry <= kRookiePitcherLines; ++entry) {
-        AddLineFaults<PitcherRecord>(faults, file, kPitcherSection, entry, kPitcherColumns, "投手");
+    for (int entry = 1; entry <= shape.pitchers; ++entry) {
+        AddLineFaults<PitcherRecord>(faults, file, PitcherSection(shape), entry, kPitcherColumns,
+                                     "投手");
     }
     return faults;
 }
@@ -166,20 +324,23 @@ std::string DescribeRookieFault(const RookieFault& fault) {
     if (fault.start > 0) {
         text += " " + std::to_string(fault.start) + "バイト目(" + fault.heading + ")";
     }
-    text += ": " + QuotedValue(fault.value);
+    return text + ": " + RookieFaultValue(fault);
+}
+
+std::string RookieFaultValue(const RookieFault& fault) {
+    std::string text = QuotedValue(fault.value);
     if (fault.fault.kind == ValueFault::tooLong) {
         text += " (" + std::to_string(fault.fault.room) + "バイトまで)";
     }
     return text;
 }
 
-RookieFile SplitRookieFile(std::string bytes) {
+RookieFile SplitRookieFile(std::string bytes, RookieFileShape shape) {
     RookieFile file{std::move(bytes), {}, ""};
     const std::string& text = file.bytes;
-    file.lines.reserve(kRookieFileLines);
-    // A line ends at CR LF, LF or CR; the last one needs none.
-    for (std::size_t begin = 0;
-         begin < text.size() && file.lines.size() < static_cast<std::size_t>(kRookieFileLines);) {
+    const auto lines = static_cast<std::size_t>(shape.Lines());
+    file.lines.reserve(lines);
+    for (std::size_t begin = 0; begin < text.size() && file.lines.size() < lines;) {
         const std::size_t end = FindLineEnd(text, begin);
         file.lines.push_back({begin, end - begin});
         const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
@@ -188,35 +349,66 @@ RookieFile SplitRookieFile(std::string bytes) {
     return file;
 }
 
-std::string MissingRookieLines(const RookieFile& file) {
-    if (file.lines.size() >= static_cast<std::size_t>(kRookieFileLines)) {
+RookieFile RookieFileOfLines(const std::vector<std::string>& lines) {
+    RookieFile file;
+    file.lines.reserve(lines.size());
+    for (const std::string& line : lines) {
+        file.lines.push_back({file.bytes.size(), line.size()});
+        file.bytes += line;
+    }
+    return file;
+}
+
+std::string RookieFileBytes(const RookieFile& file) {
+    std::string bytes;
+    bytes.reserve(file.bytes.size() + 2 * file.lines.size());
+    for (std::size_t n = 1; n <= file.lines.size(); ++n) {
+        bytes += RookieFileLine(file, static_cast<int>(n));
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::string_view RookieFileLine(const RookieFile& file, int n) {
+    const RookieFile::Line& at = file.lines[static_cast<std::size_t>(n) - 1];
+    return std::string_view(file.bytes).substr(at.start, at.length);
+}
+
+std::string MissingLinesFault(const RookieFile& file, RookieFileShape shape) {
+    if (file.lines.size() >= static_cast<std::size_t>(shape.Lines())) {
         return "";
     }
     return std::to_string(file.lines.size()) + "行しかありません（" +
-           std::to_string(kRookieFileLines) + "行が必要です）";
+           std::to_string(shape.Lines()) + "行が必要です）";
 }
 
-std::optional<RookieFile> LoadRookieFile(const std::string& path) {
+std::optional<RookieFile> LoadRookieFile(const std::string& path, RookieFileShape shape) {
     WholeFile read = ReadWholeFile(path);
     if (read.status == WholeFile::Status::unreadable ||
         read.status == WholeFile::Status::tooLarge) {
         return std::nullopt;
     }
-    RookieFile file = SplitRookieFile(std::move(read.bytes));
-    file.unusablePlace = MissingRookieLines(file);
-    if (!file.unusablePlace.empty()) {
-        return file;
-    }
-    if (const std::vector<RookieFault> faults = ListRookieFaults(file); !faults.empty()) {
-        file.unusablePlace = DescribeRookieFault(faults.front());
+    RookieFile file = SplitRookieFile(std::move(read.bytes), shape);
+    file.unusablePlace = MissingLinesFault(file, shape);
+    if (file.unusablePlace.empty()) {
+        file.unusablePlace = FirstUnusablePlace(file, shape);
     }
     return file;
 }
 
+bool HasRookieClass(const std::string& programFolder) {
+    std::error_code error;
+    return std::filesystem::exists(PathFromUtf8(MakePathFile(programFolder, kRookieClassPath)),
+                                   error);
+}
+
 bool ReadRookieFile(Game& game) {
+    if (game.rookieFile == nullptr && HasRookieClass(game.programFolder)) {
+        return TakeRookieClass(game);
+    }
     std::optional<RookieFile> read;
     if (game.rookieFile == nullptr) {
-        read = LoadRookieFile(MakePathFile(game.programFolder, "Data/Rookie.dat"));
+        read = LoadRookieFile(MakePathFile(game.programFolder, kRookieFilePath));
         if (!read) {
             BadGameFileExit(game);
             return false;
@@ -224,31 +416,8 @@ bool ReadRookieFile(Game& game) {
     }
     const RookieFile& file = game.rookieFile != nullptr ? *game.rookieFile : *read;
     if (!file.unusablePlace.empty()) {
-        BadGameFileExit(game, "Data/Rookie.dat " +
-                                  Shortened(file.unusablePlace, kMessagePlaceBytes) + "\r" +
-                                  "すべての箇所は kelvoro-check --rookies で確かめられます。");
-        return false;
+        return RefuseFile(game, kRookieFilePath, file.unusablePlace, "--rookies");
     }
-
-    // One list of names for both kinds, so no name line serves twice in a class.
-    std::vector<int> namesLeft = Undrawn(kRookieNameLines);
-    std::vector<int> fielderLinesLeft = Undrawn(kRookieFielderLines);
-    std::vector<int> pitcherLinesLeft = Undrawn(kRookiePitcherLines);
-    for (int k = 1; k <= kRookieClassSize; ++k) {
-        const std::string_view name = EntryOf(file, 0, Draw(game.random, namesLeft));
-        RookieFielder& rookie = game.draft.rookieFielders[k];
-        rookie.player = RookieFielderFromLine(
-            EntryOf(file, kFielderSection, Draw(game.random, fielderLinesLeft)));
-        DecodeShiftJisInto(rookie.player.name, name);
-        rookie.joiningTeam = 0;
-    }
-    for (int k = 1; k <= kRookieClassSize; ++k) {
-        const std::string_view name = EntryOf(file, 0, Draw(game.random, namesLeft));
-        RookiePitcher& rookie = game.draft.rookiePitchers[k];
-        rookie.player = RookiePitcherFromLine(
-            EntryOf(file, kPitcherSection, Draw(game.random, pitcherLinesLeft)));
-        DecodeShiftJisInto(rookie.player.name, name);
-        rookie.joiningTeam = 0;
-    }
+    DrawClass(game, file);
     return true;
 }

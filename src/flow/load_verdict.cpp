@@ -129,18 +129,18 @@ LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName) {
     return verdict;
 }
 
-std::vector<std::string> RookieFileReport(const std::string& fileName) {
+std::vector<std::string> RookieFileReport(const std::string& fileName, RookieFileShape shape) {
     WholeFile read = ReadWholeFile(fileName);
     std::string fault = UnreadReason(read, fileName);
-    const RookieFile file = SplitRookieFile(std::move(read.bytes));
+    const RookieFile file = SplitRookieFile(std::move(read.bytes), shape);
     if (fault.empty()) {
-        fault = MissingRookieLines(file);
+        fault = MissingLinesFault(file, shape);
     }
     if (!fault.empty()) {
         return {kBadGameFileText, fault};
     }
     std::vector<std::string> report;
-    for (const RookieFault& place : ListRookieFaults(file)) {
+    for (const RookieFault& place : ListRookieFaults(file, shape)) {
         report.push_back(DescribeRookieFault(place));
     }
     if (!report.empty()) {

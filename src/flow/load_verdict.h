@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/team_data.h"
+#include "draft/rookie_file.h"
 #include "game/off_season_log.h"
 
 // The loader's verdict: the layout the file was read in, and the read error (1..3) with which the
@@ -24,7 +25,8 @@ struct LoadVerdict {
 // league in full, so that a team it lacks is not left over from a file read before.
 LoadVerdict LoadAsTheGameDoes(League& teams, const std::string& fileName);
 
-// The rookie file Data/Rookie.dat judged as the draft judges it, for the player who edits it:
-// nothing for a file the draft can use; else the game's message, then one line for each place it
-// cannot use, or for why it has no usable lines at all.
-std::vector<std::string> RookieFileReport(const std::string& fileName);
+// A rookie file of the shape (Data/Rookie.dat, or the player's own class) judged as the draft
+// judges it, for the player who edits it: nothing for a file the draft can use; else the game's
+// message, then one line for each place it cannot use, or for why it has no usable lines at all.
+std::vector<std::string> RookieFileReport(const std::string& fileName,
+                                          RookieFileShape shape = kRookieFileShape);
