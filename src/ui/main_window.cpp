@@ -25,6 +25,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     gameMenu_ = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
     startItem_ = gameMenu_->addAction(QStringLiteral("スタート(&S)"));
+    rookieEditorItem_ = gameMenu_->addAction(QStringLiteral("新人ファイルの編集(&R)..."));
     gameMenu_->addSeparator();
     exitItem_ = gameMenu_->addAction(QStringLiteral("終了(&X)"));
 

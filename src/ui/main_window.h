@@ -32,6 +32,8 @@ class MainWindow : public QMainWindow {
     QMdiArea* Area() const { return area_; }
     QMenu* GameMenu() const { return gameMenu_; }
     QAction* StartItem() const { return startItem_; }
+    // Opens the editor of the rookie files; enabled with the start, while no off-season runs.
+    QAction* RookieEditorItem() const { return rookieEditorItem_; }
     QAction* ExitItem() const { return exitItem_; }
     QMenu* HelpMenu() const { return helpMenu_; }
     QAction* HelpItem() const { return helpItem_; }
@@ -53,6 +55,7 @@ class MainWindow : public QMainWindow {
     QMdiArea* area_;
     QMenu* gameMenu_;
     QAction* startItem_;
+    QAction* rookieEditorItem_;
     QAction* exitItem_;
     QMenu* helpMenu_;
     QAction* helpItem_;

@@ -20,6 +20,7 @@
 #include "ui/list_window.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/rookie_editor.h"
 #include "ui/start_dialog.h"
 #include "ui/team_dialog.h"
 #include "ui/team_status_window.h"
@@ -143,6 +144,10 @@ QtScreen::QtScreen(std::string programFolder, MusicSetup musicSetup)
     mainWindow_->unloaded = [this] { EndNow(); };
     QObject::connect(mainWindow_->StartItem(), &QAction::triggered, mainWindow_,
                      [this] { RunRules([this] { StartNewGame(*game_); }); });
+    QObject::connect(mainWindow_->RookieEditorItem(), &QAction::triggered, mainWindow_, [this] {
+        RookieEditor editor(programFolder_, mainWindow_);
+        editor.exec();
+    });
     QObject::connect(mainWindow_->HelpItem(), &QAction::triggered, mainWindow_,
                      [this] { OpenHelp(); });
     QObject::connect(mainWindow_->AboutItem(), &QAction::triggered, mainWindow_,
@@ -436,6 +441,7 @@ void QtScreen::SetPointsLeft(const std::string& text) {
 void QtScreen::SetStartEnabled(bool enabled) {
     ThrowIfEnded();
     mainWindow_->StartItem()->setEnabled(enabled);
+    mainWindow_->RookieEditorItem()->setEnabled(enabled);
     startEnabled_ = enabled;
     ShowHowToStart();
 }

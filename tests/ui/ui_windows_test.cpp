@@ -503,7 +503,7 @@ void UiWindowsTest::aMessageWaitsForTheMenuThePlayerOpened() {
     });
     QCOMPARE(messages, 1);
     QVERIFY(!menuOpenUnderTheMessage);
-    QCOMPARE(chosenInTheMenu, program.screen.MainWindow().ExitItem());
+    QCOMPARE(chosenInTheMenu, program.screen.MainWindow().RookieEditorItem());
 }
 
 void UiWindowsTest::endOfGameEndsWithoutTheQuitQuestion() {
