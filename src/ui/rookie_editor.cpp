@@ -69,7 +69,6 @@ QTableView* MakeTable(QSortFilterProxyModel* sorted, QWidget* parent) {
     table->setItemDelegate(new RookieCellDelegate(table));
     table->setSortingEnabled(true);
     table->sortByColumn(-1, Qt::AscendingOrder);  // file order until a title is clicked
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -242,7 +241,11 @@ void RookieEditor::ShowRows(const RookieFileRows& rows) {
         }
     }
     ListFaults();
-    statusLine_->clear();
+    statusLine_->setText(
+        faultList_->count() == 0
+            ? QString()
+            : QStringLiteral("ドラフトが使えない箇所に色を付けてあります。一覧で"
+                             "選ぶとその欄に移ります。直してから保存してください。"));
     for (QPushButton* button : {saveButton_, exportButton_}) {
         button->setEnabled(!rows[0].empty());
     }
@@ -274,8 +277,9 @@ void RookieEditor::JumpToFault(int row) {
     }
     tabs_->setCurrentIndex(static_cast<int>(at));
     const QModelIndex shown = sorted_[at]->mapFromSource(source);
-    tables_[at]->setCurrentIndex(shown);
-    tables_[at]->scrollTo(shown);
+    // The cursor goes to the cell without selecting it, so that its mark stays in view.
+    tables_[at]->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::Clear);
+    tables_[at]->scrollTo(shown, QAbstractItemView::PositionAtCenter);
     tables_[at]->setFocus();
 }
 
@@ -334,10 +338,10 @@ void RookieEditor::MakeOwnClass() {
         const std::size_t at = Index(section);
         // The selected rows, then every row, each as the table shows it, then the hidden ones.
         std::vector<int> order;
-        QModelIndexList selected = tables_[at]->selectionModel()->selectedRows();
+        QModelIndexList selected = tables_[at]->selectionModel()->selectedIndexes();
         std::sort(selected.begin(), selected.end());
-        for (const QModelIndex& row : selected) {
-            order.push_back(sorted_[at]->mapToSource(row).row());
+        for (const QModelIndex& cell : selected) {
+            order.push_back(sorted_[at]->mapToSource(cell).row());
         }
         for (int row = 0; row < sorted_[at]->rowCount(); ++row) {
             order.push_back(sorted_[at]->mapToSource(sorted_[at]->index(row, 0)).row());
