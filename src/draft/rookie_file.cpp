@@ -1,10 +1,13 @@
 #include "draft/rookie_file.h"
 
 #include <array>
+#include <filesystem>
 #include <numeric>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "data/team_data_lines.h"
 #include "data/team_data_reader.h"
 #include "data/text_utils.h"
+#include "data/utf8_path.h"
 #include "game/game_end.h"
 #include "game/random_source.h"
 #include "table/list_columns.h"
@@ -145,6 +149,110 @@ int Draw(const RandomSource& random, std::vector<int>& undrawn) {
     return entry;
 }
 
+// A name as the saved league holds it: the save drops the blanks inside a name.
+std::string SavedName(const std::string& name) {
+    std::string saved;
+    for (const std::string& part : SplitColumns(name)) {
+        saved += part;
+    }
+    return saved;
+}
+
+// The name lines a class draws from.
+struct NamePool {
+    std::vector<std::string> names;        // of each line, decoded
+    std::vector<std::string> savedNames;   // of each line, as saved
+    std::vector<int> undrawn;              // the lines not drawn yet
+    std::unordered_set<std::string> held;  // by the league's players and the class so far, as saved
+};
+
+NamePool NamePoolOf(const RookieFile& file, const League& teams) {
+    NamePool pool;
+    pool.undrawn = Undrawn(kRookieNameLines);
+    for (const int line : pool.undrawn) {
+        pool.names.push_back(DecodeShiftJis(EntryOf(file, 0, line)));
+        pool.savedNames.push_back(SavedName(pool.names.back()));
+    }
+    for (const TeamRecord& team : teams) {
+        for (const FielderRecord& fielder : team.fielders) {
+            pool.held.insert(SavedName(fielder.name));
+        }
+        for (const PitcherRecord& pitcher : team.pitchers) {
+            pool.held.insert(SavedName(pitcher.name));
+        }
+    }
+    return pool;
+}
+
+// A name line not drawn yet whose name nobody holds, each equally likely; only when there is none
+// left, any line not drawn yet. Its name is then held.
+const std::string& DrawName(const RandomSource& random, NamePool& pool) {
+    std::vector<int> unheld;
+    for (const int line : pool.undrawn) {
+        if (!pool.held.contains(pool.savedNames[static_cast<std::size_t>(line) - 1])) {
+            unheld.push_back(line);
+        }
+    }
+    int line = 0;
+    if (unheld.empty()) {
+        line = Draw(random, pool.undrawn);
+    } else {
+        line = Draw(random, unheld);
+        std::erase(pool.undrawn, line);
+    }
+    const auto at = static_cast<std::size_t>(line) - 1;
+    pool.held.insert(pool.savedNames[at]);
+    return pool.names[at];
+}
+
+// Draws this year's class from the rookie file: every name line and every rating line serves at
+// most once.
+void DrawClass(Game& game, const RookieFile& file) {
+    // One pool of names for both kinds, so no name line serves twice in a class.
+    NamePool names = NamePoolOf(file, game.teams);
+    std::vector<int> fielderLinesLeft = Undrawn(kRookieFielderLines);
+    std::vector<int> pitcherLinesLeft = Undrawn(kRookiePitcherLines);
+    for (int k = 1; k <= kRookieClassSize; ++k) {
+        const std::string& name = DrawName(game.random, names);
+        RookieFielder& rookie = game.draft.rookieFielders[k];
+        rookie.player = RookieFielderFromLine(
+            EntryOf(file, FielderSection(kRookieFileShape), Draw(game.random, fielderLinesLeft)));
+        rookie.player.name = name;
+        rookie.joiningTeam = 0;
+    }
+    for (int k = 1; k <= kRookieClassSize; ++k) {
+        const std::string& name = DrawName(game.random, names);
+        RookiePitcher& rookie = game.draft.rookiePitchers[k];
+        rookie.player = RookiePitcherFromLine(
+            EntryOf(file, PitcherSection(kRookieFileShape), Draw(game.random, pitcherLinesLeft)));
+        rookie.player.name = name;
+        rookie.joiningTeam = 0;
+    }
+}
+
+// Takes the player's own class as it stands: fielder k is name k with fielder line k, pitcher k
+// name 12 + k with pitcher line k.
+void TakeOwnClass(Game& game, const RookieFile& file) {
+    for (int k = 1; k <= kRookieClassSize; ++k) {
+        RookieFielder& fielder = game.draft.rookieFielders[k];
+        fielder.player = RookieFielderFromLine(EntryOf(file, FielderSection(kRookieClassShape), k));
+        DecodeShiftJisInto(fielder.player.name, EntryOf(file, 0, k));
+        fielder.joiningTeam = 0;
+        RookiePitcher& pitcher = game.draft.rookiePitchers[k];
+        pitcher.player = RookiePitcherFromLine(EntryOf(file, PitcherSection(kRookieClassShape), k));
+        DecodeShiftJisInto(pitcher.player.name, EntryOf(file, 0, kRookieClassSize + k));
+        pitcher.joiningTeam = 0;
+    }
+}
+
+// Ends the program at a place of the file that the draft cannot use; false.
+bool RefuseFile(Game& game, const char* path, const std::string& place, const char* checkOption) {
+    BadGameFileExit(game, std::string(path) + " " + Shortened(place, kMessagePlaceBytes) + "\r" +
+                              "すべての箇所は kelvoro-check " + checkOption +
+                              " で確かめられます。");
+    return false;
+}
+
 }  // namespace
 
 FielderRecord RookieFielderFromLine(std::string_view line) {
@@ -256,10 +364,32 @@ std::optional<RookieFile> LoadRookieFile(const std::string& path, RookieFileShap
     return file;
 }
 
+bool HasRookieClass(const std::string& programFolder) {
+    std::error_code error;
+    return std::filesystem::exists(PathFromUtf8(MakePathFile(programFolder, kRookieClassPath)),
+                                   error);
+}
+
 bool ReadRookieFile(Game& game) {
+    if (game.rookieFile == nullptr && HasRookieClass(game.programFolder)) {
+        const RookieFile file = SplitRookieFile(
+            ReadWholeFile(MakePathFile(game.programFolder, kRookieClassPath)), kRookieClassShape);
+        std::string place = MissingLinesFault(file, kRookieClassShape);
+        if (place.empty()) {
+            const std::vector<RookieFault> faults = ListRookieFaults(file, kRookieClassShape);
+            place = faults.empty() ? "" : DescribeRookieFault(faults.front());
+        }
+        if (!place.empty()) {
+            return RefuseFile(game, kRookieClassPath, place, "--rookie-class");
+        }
+        TakeOwnClass(game, file);
+        game.screen.SetGameExplanation(std::string("今年の新人選手は、") + kRookieClassPath +
+                                       " の自作のクラスです。");
+        return true;
+    }
     std::optional<RookieFile> read;
     if (game.rookieFile == nullptr) {
-        read = LoadRookieFile(MakePathFile(game.programFolder, "Data/Rookie.dat"));
+        read = LoadRookieFile(MakePathFile(game.programFolder, kRookieFilePath));
         if (!read) {
             BadGameFileExit(game);
             return false;
@@ -267,31 +397,8 @@ bool ReadRookieFile(Game& game) {
     }
     const RookieFile& file = game.rookieFile != nullptr ? *game.rookieFile : *read;
     if (!file.unusablePlace.empty()) {
-        BadGameFileExit(game, "Data/Rookie.dat " +
-                                  Shortened(file.unusablePlace, kMessagePlaceBytes) + "\r" +
-                                  "すべての箇所は kelvoro-check --rookies で確かめられます。");
-        return false;
+        return RefuseFile(game, kRookieFilePath, file.unusablePlace, "--rookies");
     }
-
-    // One list of names for both kinds, so no name line serves twice in a class.
-    std::vector<int> namesLeft = Undrawn(kRookieNameLines);
-    std::vector<int> fielderLinesLeft = Undrawn(kRookieFielderLines);
-    std::vector<int> pitcherLinesLeft = Undrawn(kRookiePitcherLines);
-    for (int k = 1; k <= kRookieClassSize; ++k) {
-        const std::string_view name = EntryOf(file, 0, Draw(game.random, namesLeft));
-        RookieFielder& rookie = game.draft.rookieFielders[k];
-        rookie.player = RookieFielderFromLine(
-            EntryOf(file, FielderSection(kRookieFileShape), Draw(game.random, fielderLinesLeft)));
-        DecodeShiftJisInto(rookie.player.name, name);
-        rookie.joiningTeam = 0;
-    }
-    for (int k = 1; k <= kRookieClassSize; ++k) {
-        const std::string_view name = EntryOf(file, 0, Draw(game.random, namesLeft));
-        RookiePitcher& rookie = game.draft.rookiePitchers[k];
-        rookie.player = RookiePitcherFromLine(
-            EntryOf(file, PitcherSection(kRookieFileShape), Draw(game.random, pitcherLinesLeft)));
-        DecodeShiftJisInto(rookie.player.name, name);
-        rookie.joiningTeam = 0;
-    }
+    DrawClass(game, file);
     return true;
 }

@@ -83,10 +83,17 @@ std::vector<RookieFault> ListRookieFaults(const RookieFile& file,
 // One place, for the player: 382行目 野手 20バイト目(肩): "X"
 std::string DescribeRookieFault(const RookieFault& fault);
 
-// Refills both rookie pools with a fresh class, nobody's yet: every name line and every rating
-// line serves at most once. The class comes from game.rookieFile when there is one, else from
-// Data/Rookie.dat read anew. When the file is missing, or has a place the draft cannot use, the
-// program ends through BadGameFileExit (naming that place) and the result is false.
+// Whether the program folder holds the player's own class (Data/RookieClass.dat), usable or not.
+bool HasRookieClass(const std::string& programFolder);
+
+// Refills both rookie pools with this year's class, nobody's yet. When the program folder holds
+// the player's own class, the class is that one as it stands, and the team-status window says so;
+// else it is drawn from the rookie file: every name line and every rating line serves at most
+// once, and a name that a player of the league or a rookie drawn before holds only when no other
+// is left. The rookie file is game.rookieFile when there is one (the program folder is then not
+// looked at), else Data/Rookie.dat read anew. When the file to take is missing, or has a place the
+// draft cannot use, the program ends through BadGameFileExit (naming the file and that place) and
+// the result is false.
 bool ReadRookieFile(Game& game);
 
 // Where a field sits in a rating line: its 1-based start and its length in Shift-JIS bytes of the

@@ -63,7 +63,9 @@ struct Game {
     LeagueFileStamp leagueRead;  // the file the league was loaded from
     OffSeasonLog offSeasonLog;   // what the steps did, for the report written with the save
 
-    const RookieFile* rookieFile = nullptr;  // none: each draft opening reads Data/Rookie.dat anew
+    // The rookie file read once for every game of a tool's run; none: each draft opening reads
+    // Data/RookieClass.dat or Data/Rookie.dat anew.
+    const RookieFile* rookieFile = nullptr;
     DraftState draft;
     RetirementState retirement;
     TradeState trade;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -222,6 +223,51 @@ TEST(RookieFileTest, ClassIsDrawnWithoutReplacementFromEachSection) {
     EXPECT_TRUE(fielderLinesSeen.count("1099"));
 }
 
+// A rookie takes a name that no player of the league and no rookie of his class holds, however
+// the name lines repeat, while the file has such a name; only then any line not drawn yet. A
+// name's blanks, which the save drops, do not make it another name.
+TEST(RookieFileTest, NoNameIsDrawnTwiceWhileTheFileHasAnother) {
+    const League league = UniformLeague();
+    std::vector<std::string> held;
+    for (const TeamRecord& team : league) {
+        for (const FielderRecord& fielder : team.fielders) {
+            held.push_back(fielder.name);
+        }
+        for (const PitcherRecord& pitcher : team.pitchers) {
+            held.push_back(pitcher.name);
+        }
+    }
+    // 366 lines name the league's 336 players, some twice; 4 more one free name; 10 are free.
+    std::vector<std::string> lines = DesignedRookieLines();
+    for (std::size_t i = 0; i < 380; ++i) {
+        lines[i] = i < 366   ? held[i % held.size()]
+                   : i < 370 ? "同名 新人"
+                             : "新人" + std::to_string(i);
+    }
+    lines[0].insert(6, " ");  // 野手 0101
+    const std::string folder = ProgramFolderWithRookies(lines);
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        ScriptedScreen screen;
+        Game game(screen, SeededRandom(seed), folder);
+        game.teams = league;
+        ASSERT_TRUE(ReadRookieFile(game));
+        std::set<std::string> free;
+        for (int k = 1; k <= 11; ++k) {
+            const std::string& name = game.draft.rookieFielders[k].player.name;
+            EXPECT_TRUE(name.starts_with("新人") || name == "同名 新人") << name;
+            free.insert(name);
+        }
+        EXPECT_EQ(free.size(), 11u);
+        std::vector<std::string> others = {game.draft.rookieFielders[12].player.name};
+        for (int k = 1; k <= kRookieClassSize; ++k) {
+            others.push_back(game.draft.rookiePitchers[k].player.name);
+        }
+        for (const std::string& name : others) {  // any line not drawn yet
+            EXPECT_FALSE(name.starts_with("新人")) << name;
+        }
+    }
+}
+
 // The file is read anew at every opening: both pools are replaced and nobody's.
 TEST(RookieFileTest, EveryReadReplacesBothPools) {
     RookieTable table(DesignedRookieLines());
@@ -236,7 +282,8 @@ TEST(RookieFileTest, EveryReadReplacesBothPools) {
 // A file the draft cannot use ends the program through the bad-game-file exit before any
 // window opens, and no step after the draft runs. A file with a place the draft cannot use has
 // the first such place under the message.
-void ExpectBadGameFileExit(const std::string& programFolder, const std::string& place = "") {
+void ExpectBadGameFileExit(const std::string& programFolder, const std::string& place = "",
+                           const std::string& file = kRookieFilePath) {
     ScriptedScreen screen;
     Game game(screen, SeededRandom(1), programFolder);
     game.teams = UniformLeague();
@@ -245,8 +292,9 @@ void ExpectBadGameFileExit(const std::string& programFolder, const std::string& 
     RunSteps(game, {StartDraft, StartRetirement});
     std::string message = "ゲームのファイルが、不正または見つかりません。終了します。";
     if (!place.empty()) {
-        message += "\\rData/Rookie.dat " + place +
-                   "\\rすべての箇所は kelvoro-check --rookies で確かめられます。";
+        message += "\\r" + file + " " + place + "\\rすべての箇所は kelvoro-check " +
+                   (file == kRookieFilePath ? "--rookies" : "--rookie-class") +
+                   " で確かめられます。";
     }
     const std::vector<std::string> expected = {
         "state ドラフト会議",
@@ -515,6 +563,86 @@ TEST(RookieFileTest, NoOffSeasonSavesALeagueTheCheckRefuses) {
     }
     EXPECT_GT(refused, 100);
     EXPECT_GT(saved, 40);
+}
+
+// A class of the player's own (the first 24 names and 12 lines of each kind of the designed
+// file), beside a rookie file that is not even there.
+std::vector<std::string> OwnClassLines() {
+    const std::vector<std::string> lines = DesignedRookieLines();
+    std::vector<std::string> own;
+    for (int k = 1; k <= 2 * kRookieClassSize; ++k) {
+        own.push_back("自作" + std::to_string(k));
+    }
+    own.insert(own.end(), lines.begin() + 380, lines.begin() + 392);
+    own.insert(own.end(), lines.begin() + 480, lines.begin() + 492);
+    return own;
+}
+
+std::string FolderWithOwnClass(const std::vector<std::string>& lines) {
+    const std::string folder = ProgramFolderWithRookies({});
+    std::filesystem::remove(std::filesystem::path(folder) / "Data" / "Rookie.dat");
+    std::ofstream file(folder + "/" + kRookieClassPath, std::ios::binary);
+    for (const std::string& line : lines) {
+        file << EncodeShiftJis(line) << "\r\n";
+    }
+    return folder;
+}
+
+// The draft takes the player's own class as given, says so as it opens, and every rookie of it
+// joins the league with his name and ratings.
+TEST(RookieFileTest, AClassOfOnesOwnIsDraftedAsGiven) {
+    const std::vector<std::string> own = OwnClassLines();
+    const std::string folder = FolderWithOwnClass(own);
+    ScriptedScreen screen;
+    ASSERT_TRUE(PlayedToTheSave(folder, 3, folder + "/league.txt", screen));
+    const auto opening = std::find(screen.log.begin(), screen.log.end(), "state ドラフト会議");
+    ASSERT_NE(opening, screen.log.end());
+    EXPECT_EQ(opening[1],
+              "explanation 今年の新人選手は、Data/RookieClass.dat の自作のクラスです。");
+    League saved;
+    ASSERT_EQ(LoadAsTheGameDoes(saved, folder + "/league.txt").readError, 0);
+    for (int k = 1; k <= kRookieClassSize; ++k) {
+        const FielderRecord given =
+            RookieFielderFromLine(EncodeShiftJis(own[static_cast<std::size_t>(23 + k)]));
+        const PitcherRecord pitcher =
+            RookiePitcherFromLine(EncodeShiftJis(own[static_cast<std::size_t>(35 + k)]));
+        int fielders = 0;
+        int pitchers = 0;
+        for (const TeamRecord& team : saved) {
+            for (const FielderRecord& f : team.fielders) {
+                if (f.name == "自作" + std::to_string(k)) {
+                    ++fielders;
+                    EXPECT_EQ(f.arm, given.arm);
+                    EXPECT_EQ(f.index, given.index);
+                }
+            }
+            for (const PitcherRecord& p : team.pitchers) {
+                if (p.name == "自作" + std::to_string(kRookieClassSize + k)) {
+                    ++pitchers;
+                    EXPECT_EQ(p.speed, pitcher.speed);
+                    EXPECT_EQ(p.index, pitcher.index);
+                }
+            }
+        }
+        EXPECT_EQ(fielders, 1) << k;
+        EXPECT_EQ(pitchers, 1) << k;
+    }
+}
+
+// A class of one's own the draft cannot use ends the program before the draft, naming the file
+// and the place, as the rookie file does; it is not drawn around.
+TEST(RookieFileTest, AClassOfOnesOwnThatCannotBeUsedEndsTheProgram) {
+    std::vector<std::string> own = OwnClassLines();
+    own.pop_back();
+    ExpectBadGameFileExit(FolderWithOwnClass(own), "47行しかありません(48行が必要です)",
+                          kRookieClassPath);
+    own = OwnClassLines();
+    own[29] = FielderRatingLine("D-----", {"E", "X", "E", "E", "E", "E", "E"}, " 3", " 1", "300");
+    ExpectBadGameFileExit(FolderWithOwnClass(own), "30行目 野手 23バイト目(走): \"X\"",
+                          kRookieClassPath);
+    own = OwnClassLines();
+    own[0] = "";
+    ExpectBadGameFileExit(FolderWithOwnClass(own), "1行目 名前: (空)", kRookieClassPath);
 }
 
 // The file that ships beside the program: 380 different names of at most 16 bytes and rating

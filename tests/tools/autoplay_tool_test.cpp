@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <future>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -83,6 +84,42 @@ TEST(Autoplay, PlaysBothSamplesForAnyTeamToFilesTheGameAccepts) {
             EXPECT_EQ(report[27], "キャンプ");
             ExpectPicksUnderTheirKind(teams, {report.begin() + 2, report.begin() + 14});
         }
+    }
+}
+
+// A class of the player's own in the Data folder of --data is drafted as given, in place of the
+// rookie file's draw: the draft results name exactly its 24 rookies, fielders as fielders.
+TEST(Autoplay, DraftsAClassOfOnesOwn) {
+    const ScratchFolder folder;
+    const std::vector<std::string> shipped =
+        SplitLines(ReadBytes(std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat"));
+    std::vector<std::string> own;
+    for (int k = 1; k <= 24; ++k) {
+        own.push_back("自作選手" + std::to_string(k));
+    }
+    own.insert(own.end(), shipped.begin() + 380, shipped.begin() + 392);
+    own.insert(own.end(), shipped.begin() + 480, shipped.begin() + 492);
+    std::filesystem::create_directory(folder / "Data");
+    WriteBytes(folder / "Data/RookieClass.dat", JoinLines(own));
+    const ToolRun run = Autoplay({kSamples + "league_layout1.txt", (folder / "out.txt").string(),
+                                  "--team", "2", "--seed", "5", "--data", folder.path().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> report = TextLines(run.out);
+    std::set<std::string> fielders;
+    std::set<std::string> pitchers;
+    for (std::size_t line = 2; line < 14; ++line) {
+        std::istringstream picks(report[line].substr(report[line].find(": ") + 2));
+        std::string kind, name, slash;
+        for (int pick = 1; pick <= 2; ++pick) {
+            picks >> kind >> name >> slash;
+            (kind == "野手" ? fielders : pitchers).insert(name);
+        }
+    }
+    ASSERT_EQ(fielders.size(), 12u);
+    ASSERT_EQ(pitchers.size(), 12u);
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_TRUE(fielders.contains(own[static_cast<std::size_t>(k - 1)])) << k;
+        EXPECT_TRUE(pitchers.contains(own[static_cast<std::size_t>(11 + k)])) << k;
     }
 }
 
@@ -244,6 +281,32 @@ TEST(Autoplay, SeasonsFollowOneAnotherAndLeaveTheirHistory) {
         Autoplay({(folder / "league-2.txt").string(), third, "--team", "5", "--seed", "32"});
     ASSERT_EQ(single.exitCode, 0) << single.err;
     EXPECT_EQ(ReadBytes(third), ReadBytes(folder / "league-3.txt"));
+}
+
+// Thirty off-seasons of either sample: every saved league has a name for each of its players,
+// since the rookie file always has names that nobody in the league holds.
+TEST(Autoplay, ThirtySeasonsLeaveNoNameTwice) {
+    for (const Sample& sample : kSampleLeagues) {
+        SCOPED_TRACE(sample.file);
+        const ScratchFolder folder;
+        const ToolRun run = Autoplay({kSamples + sample.file, (folder / "league.txt").string(),
+                                      "--team", "5", "--seed", "1", "--seasons", "30"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        for (int season = 1; season <= 30; ++season) {
+            League league;
+            const std::string name = "league-" + std::to_string(season) + ".txt";
+            ASSERT_EQ(LoadLeague(league, ReadBytes(folder / name)).readError, 0) << name;
+            std::set<std::string> names;
+            for (const TeamRecord& team : league) {
+                for (const FielderRecord& fielder : team.fielders) {
+                    EXPECT_TRUE(names.insert(fielder.name).second) << name << " " << fielder.name;
+                }
+                for (const PitcherRecord& pitcher : team.pitchers) {
+                    EXPECT_TRUE(names.insert(pitcher.name).second) << name << " " << pitcher.name;
+                }
+            }
+        }
+    }
 }
 
 // Ten off-seasons each saved over the league it read, as a player who keeps one file plays: each

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kelvoro_version.h"
@@ -255,6 +257,75 @@ TEST(CheckTool, ChecksARookieFileAsTheDraftDoes) {
     }
 }
 
+// A rookie file to CSV and back, as a player makes a class in a spreadsheet or a script: the file
+// comes back byte for byte and passes the check; it is saved as the game saves, the old one kept
+// as .bak with the file's mode; a CSV that is refused, or holds a value the draft cannot use,
+// names its line and column and writes nothing.
+TEST(CheckTool, WritesRookieFilesToCsvAndBack) {
+    const ScratchFolder folder;
+    const std::string shipped = ReadBytes(std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat");
+    const std::string dat = (folder / "Rookie.dat").string();
+    const std::string csv = (folder / "rookies.csv").string();
+    WriteBytes(dat, shipped);
+    const ToolRun out = RunTool(kCheck, {"--rookies-to-csv", dat, csv});
+    ASSERT_EQ(out.exitCode, 0) << out.out;
+    EXPECT_EQ(out.out, csv + " を書きました(630行)\n");
+    const std::string exported = ReadBytes(csv);
+    EXPECT_TRUE(exported.starts_with("\xEF\xBB\xBF区分,名前,"));
+
+    WriteBytes(dat, "古い中身");
+#ifndef _WIN32
+    std::filesystem::permissions(dat, std::filesystem::perms(0640));
+#endif
+    const ToolRun in = RunTool(kCheck, {"--rookies-from-csv", csv, dat});
+    ASSERT_EQ(in.exitCode, 0) << in.out;
+    EXPECT_EQ(in.out, dat + " を書きました\n");
+    EXPECT_EQ(ReadBytes(dat), shipped);
+    EXPECT_EQ(ReadBytes(dat + ".bak"), "古い中身");
+#ifndef _WIN32
+    EXPECT_EQ(std::filesystem::status(dat).permissions(), std::filesystem::perms(0640));
+#endif
+    EXPECT_EQ(RunTool(kCheck, {"--rookies", dat}).exitCode, 0);
+
+    const std::size_t firstFielder = exported.find("\r\n野手,,R,ｼ,-,") + 2;
+    for (const auto& [edit, said] : {
+             std::pair<std::string, std::string>{
+                 "野手,,R,ｼ,X", "382行目 5列目(野手 捕): ゲームで使えない値です: \"X\""},
+             {"野手,,\"R\"x,ｼ,-",
+              "382行目 3列目(野手 席): 閉じる \" のあとに , か改行がありません"},
+         }) {
+        std::string bad = exported;
+        bad.replace(firstFielder, std::string("野手,,R,ｼ,-").size(), edit);
+        WriteBytes(csv, bad);
+        const ToolRun refused = RunTool(kCheck, {"--rookies-from-csv", csv, dat});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.out, csv + " " + said + "\n");
+        EXPECT_EQ(ReadBytes(dat), shipped);
+    }
+
+    // A class of one's own: the first 24 names, 12 fielder and 12 pitcher lines.
+    std::vector<std::string> lines = SplitLines(shipped);
+    std::vector<std::string> own(lines.begin(), lines.begin() + 24);
+    own.insert(own.end(), lines.begin() + 380, lines.begin() + 392);
+    own.insert(own.end(), lines.begin() + 480, lines.begin() + 492);
+    const std::string classDat = (folder / "RookieClass.dat").string();
+    WriteBytes(classDat, JoinLines(own));
+    const ToolRun sound = RunTool(kCheck, {"--rookie-class", classDat});
+    EXPECT_EQ(sound.exitCode, 0);
+    EXPECT_EQ(sound.out, "自作の新人クラス: 野手12人、投手12人\n");
+    ASSERT_EQ(RunTool(kCheck, {"--rookie-class-to-csv", classDat, csv}).exitCode, 0);
+    std::filesystem::remove(classDat);
+    ASSERT_EQ(RunTool(kCheck, {"--rookie-class-from-csv", csv, classDat}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(classDat), JoinLines(own));
+    EXPECT_EQ(RunTool(kCheck, {"--rookies-from-csv", csv, dat}).exitCode, 1) << "not 630 lines";
+    own.pop_back();
+    WriteBytes(classDat, JoinLines(own));
+    EXPECT_EQ(
+        TextLines(RunTool(kCheck, {"--rookie-class", classDat}).out),
+        (std::vector<std::string>{"ゲームのファイルが、不正または見つかりません。終了します。",
+                                  "47行しかありません(48行が必要です)"}));
+}
+
 TEST(CheckTool, BadArgumentsPrintTheUsageAndExit2) {
     const std::vector<std::vector<std::string>> badArguments = {
         {},
@@ -265,6 +336,9 @@ TEST(CheckTool, BadArgumentsPrintTheUsageAndExit2) {
         {"--write", "out.txt"},
         {"--rookies"},
         {"--rookies", kLayout1, "--write", "out.txt"},
+        {"--rookie-class"},
+        {"--rookies-to-csv", "Rookie.dat"},
+        {"--rookie-class-from-csv", "a.csv", "b.dat", "c.dat"},
         {kLayout1, "--version"},
     };
     for (const std::vector<std::string>& arguments : badArguments) {

@@ -218,15 +218,18 @@ int main(int argc, char** argv) {
         options->programFolder.empty() ? ExecutableFolder(argv[0]) : options->programFolder;
     const std::uint64_t firstSeed = options->seed ? *options->seed : ClockSeed();
     // Every game starts from one reading of the league and draws its class from one reading of
-    // the rookie file. A refused league is reported as the game's loader reports it; a rookie
-    // file that cannot be read, by the first game's draft as in the game.
+    // the rookie file; a class of the player's own beside it each game reads as the game does. A
+    // refused league is reported as the game's loader reports it; a rookie file or a class that
+    // cannot be used, by the first game's draft as in the game.
     League league;
     const std::optional<LeagueFileStamp> read = LoadLeagueFile(options->in, league);
     if (!read) {
         return 1;
     }
     const std::optional<RookieFile> rookies =
-        LoadRookieFile(MakePathFile(programFolder, "Data/Rookie.dat"));
+        HasRookieClass(programFolder)
+            ? std::nullopt
+            : LoadRookieFile(MakePathFile(programFolder, kRookieFilePath));
     if (options->seasons > 0) {
         return PlaySeasons(*options, programFolder, firstSeed, rookies ? &*rookies : nullptr,
                            league, *read);

@@ -1,12 +1,18 @@
 // kelvoro-check FILE [--write OUT [--arrange]]
 // kelvoro-check --rookies FILE
+// kelvoro-check --rookie-class FILE
+// kelvoro-check --rookies-to-csv FILE CSV | --rookies-from-csv CSV FILE
+// kelvoro-check --rookie-class-to-csv FILE CSV | --rookie-class-from-csv CSV FILE
 // kelvoro-check --version
 //
 // Tells whether the game accepts a team data text, reading it exactly as the game's loader does.
 // Accepted: prints "layout 1" or "layout 2" and exits 0; with --write the league is written to
 // OUT as the game saves it (--arrange orders the pitching staffs first, as saving does).
 // Refused: prints the game's read error and one line for each place that failed; exits 1.
-// With --rookies, FILE is a rookie file (Data/Rookie.dat), checked as the draft checks it.
+// With --rookies, FILE is a rookie file (Data/Rookie.dat), checked as the draft checks it; with
+// --rookie-class, a class of the player's own (Data/RookieClass.dat). The CSV options write such a
+// file as CSV for a spreadsheet, or the file of a CSV, through the game's own safe save; a CSV
+// that is refused, or holds a value the draft cannot use, writes nothing and exits 1.
 // Bad arguments: prints the usage and exits 2.
 
 #include <iostream>
@@ -16,7 +22,10 @@
 #include <vector>
 
 #include "command_line.h"
+#include "data/file_replace.h"
+#include "data/team_data_reader.h"
 #include "data/team_data_writer.h"
+#include "draft/rookie_csv.h"
 #include "draft/rookie_file.h"
 #include "flow/load_verdict.h"
 
@@ -26,6 +35,23 @@ constexpr char kUsage[] =
     "usage: kelvoro-check FILE [--write OUT [--arrange]]\n"
     "       kelvoro-check --rookies FILE\n"
     "       kelvoro-check --version";
+
+// The rookie options, in the players' language.
+constexpr char kRookieUsage[] =
+    "       kelvoro-check --rookie-class FILE\n"
+    "       kelvoro-check --rookies-to-csv FILE CSV\n"
+    "       kelvoro-check --rookies-from-csv CSV FILE\n"
+    "       kelvoro-check --rookie-class-to-csv FILE CSV\n"
+    "       kelvoro-check --rookie-class-from-csv CSV FILE\n"
+    "  --rookie-class FILE  自作の新人クラス(Data/RookieClass.dat)を確かめます\n"
+    "  --rookies-to-csv     新人ファイル FILE を表計算ソフト用の CSV に書きます\n"
+    "                       (UTF-8、BOM 付き。1行に1人、1つのセルに1つの評価)\n"
+    "  --rookies-from-csv   CSV(UTF-8 か Shift-JIS)から新人ファイル FILE を書きます\n"
+    "                       CSV がおかしいか、ゲームで使えない値があるときは、\n"
+    "                       CSV の行と列を示して何も書きません\n"
+    "  --rookie-class-to-csv, --rookie-class-from-csv\n"
+    "                       同じことを自作の新人クラスについて行います\n"
+    "  上書きされるファイルの前の中身は、名前に .bak を足したファイルに残ります。";
 
 // What a player who started the tool from Explorer reads first.
 constexpr char kIntroduction[] =
@@ -39,7 +65,36 @@ struct Arguments {
     std::optional<std::string> writeTo;
     bool arrange = false;
     bool rookies = false;
+    RookieFileShape shape = kRookieFileShape;  // with rookies
 };
+
+// A rookie file to CSV or back: the file's shape, and from where to where.
+struct CsvJob {
+    bool toCsv = false;
+    RookieFileShape shape = kRookieFileShape;
+    std::string from;
+    std::string to;
+};
+
+std::optional<CsvJob> ParseCsvJob(const std::vector<std::string>& args) {
+    const struct {
+        const char* option;
+        bool toCsv;
+        RookieFileShape shape;
+    } jobs[] = {
+        {"--rookies-to-csv", true, kRookieFileShape},
+        {"--rookies-from-csv", false, kRookieFileShape},
+        {"--rookie-class-to-csv", true, kRookieClassShape},
+        {"--rookie-class-from-csv", false, kRookieClassShape},
+    };
+    for (const auto& job : jobs) {
+        if (args.size() == 3 && args[0] == job.option && !args[1].starts_with("--") &&
+            !args[2].starts_with("--")) {
+            return CsvJob{job.toCsv, job.shape, args[1], args[2]};
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& args) {
     Arguments arguments;
@@ -50,8 +105,10 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args) {
             arguments.writeTo = args[++i];
         } else if (argument == "--arrange" && !arguments.arrange) {
             arguments.arrange = true;
-        } else if (argument == "--rookies" && !arguments.rookies) {
+        } else if ((argument == "--rookies" || argument == "--rookie-class") &&
+                   !arguments.rookies) {
             arguments.rookies = true;
+            arguments.shape = argument == "--rookies" ? kRookieFileShape : kRookieClassShape;
         } else if (!argument.starts_with("--") && !haveFile) {
             arguments.file = argument;
             haveFile = true;
@@ -66,17 +123,86 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args) {
     return arguments;
 }
 
-int CheckRookieFile(const std::string& file) {
-    const std::vector<std::string> report = RookieFileReport(file);
+int CheckRookieFile(const std::string& file, RookieFileShape shape) {
+    const std::vector<std::string> report = RookieFileReport(file, shape);
     if (report.empty()) {
-        std::cout << "rookie file: " << kRookieNameLines << " names, " << kRookieFielderLines
-                  << " fielder lines, " << kRookiePitcherLines << " pitcher lines\n";
+        if (shape == kRookieClassShape) {
+            std::cout << "自作の新人クラス: 野手" << shape.fielders << "人、投手" << shape.pitchers
+                      << "人\n";
+        } else {
+            std::cout << "rookie file: " << kRookieNameLines << " names, " << kRookieFielderLines
+                      << " fielder lines, " << kRookiePitcherLines << " pitcher lines\n";
+        }
         return 0;
     }
     for (const std::string& line : report) {
         std::cout << line << '\n';
     }
     return 1;
+}
+
+// Writes the bytes as the game saves, the old file kept as .bak; false, said on stderr, when it
+// cannot.
+bool Written(const std::string& path, const std::string& bytes) {
+    const FileReplaceResult result = ReplaceFileContents(path, bytes);
+    if (!result.ok) {
+        std::cerr << path << ": " << result.reason << '\n';
+    }
+    return result.ok;
+}
+
+// The bytes of the file to read, or "" (said) when there are none.
+std::string BytesToRead(const std::string& path) {
+    std::string bytes = ReadWholeFile(path);
+    if (bytes.empty()) {
+        std::cout << path << ": 読めないか、空のファイルです\n";
+    }
+    return bytes;
+}
+
+int RookieFileToCsv(const CsvJob& job) {
+    const std::string bytes = BytesToRead(job.from);
+    if (bytes.empty()) {
+        return 1;
+    }
+    const RookieFile file = SplitRookieFile(bytes, job.shape);
+    if (const std::string fault = MissingLinesFault(file, job.shape); !fault.empty()) {
+        std::cout << job.from << ": " << fault << '\n';
+        return 1;
+    }
+    if (!Written(job.to, RookieCsvBytes(file, job.shape))) {
+        return 1;
+    }
+    std::cout << job.to << " を書きました(" << job.shape.Lines() << "行)\n";
+    const std::vector<RookieFault> faults = ListRookieFaults(file, job.shape);
+    if (!faults.empty()) {
+        std::cout << job.from << " にはゲームで使えない箇所があります(CSV で直せます):\n";
+        for (const RookieFault& fault : faults) {
+            std::cout << DescribeRookieFault(fault) << '\n';
+        }
+    }
+    return 0;
+}
+
+int RookieFileFromCsvFile(const CsvJob& job) {
+    const std::string bytes = BytesToRead(job.from);
+    if (bytes.empty()) {
+        return 1;
+    }
+    const RookieCsvImport import = RookieFileFromCsv(bytes, job.shape);
+    if (!import.file) {
+        std::cout << job.from << " " << DescribeCsvFault(import.fault) << '\n';
+        return 1;
+    }
+    const std::vector<RookieFault> faults = ListRookieFaults(*import.file, job.shape);
+    for (const RookieFault& fault : faults) {
+        std::cout << job.from << " " << DescribeCsvFault(CsvPlaceOf(import, fault)) << '\n';
+    }
+    if (!faults.empty() || !Written(job.to, RookieFileBytes(*import.file))) {
+        return 1;
+    }
+    std::cout << job.to << " を書きました\n";
+    return 0;
 }
 
 }  // namespace
@@ -87,14 +213,17 @@ int main(int argc, char** argv) {
     if (PrintVersionIfAsked(args, "kelvoro-check")) {
         return 0;
     }
+    if (const std::optional<CsvJob> job = ParseCsvJob(args)) {
+        return job->toCsv ? RookieFileToCsv(*job) : RookieFileFromCsvFile(*job);
+    }
     const std::optional<Arguments> arguments = ParseArguments(args);
     if (!arguments) {
-        std::cerr << kUsage << '\n';
+        std::cerr << kUsage << '\n' << kRookieUsage << '\n';
         return 2;
     }
 
     if (arguments->rookies) {
-        return CheckRookieFile(arguments->file);
+        return CheckRookieFile(arguments->file, arguments->shape);
     }
 
     League teams;
