@@ -1,6 +1,5 @@
 #include "ui/rookie_editor.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -85,11 +84,9 @@ RookieEditor::RookieEditor(const std::string& programFolder, QWidget* parent)
 
     fileChoice_ = new QComboBox(this);
     fileChoice_->addItem(
-        QStringLiteral("Data/Rookie.dat（新人ファイル: 名前 380、野手 100、"
-                       "投手 150 行）"));
+        QStringLiteral("Data/Rookie.dat（新人ファイル: 名前 380、野手 100、投手 150 行）"));
     fileChoice_->addItem(
-        QStringLiteral("Data/RookieClass.dat（自分のクラス: 名前 24、野手 12、"
-                       "投手 12 行）"));
+        QStringLiteral("Data/RookieClass.dat（自分のクラス: 名前 24、野手 12、投手 12 行）"));
     auto* fileLabel = new QLabel(QStringLiteral("ファイル(&F):"), this);
     fileLabel->setBuddy(fileChoice_);
     makeClassButton_ = new QPushButton(QStringLiteral("自分のクラスを作る(&N)"), this);
@@ -214,7 +211,6 @@ void RookieEditor::OpenChosenFile() {
     const EditedFile& chosen = kEditedFiles[static_cast<std::size_t>(shownFile_)];
     path_ = MakePathFile(programFolder_, chosen.path);
     edited_ = false;
-    makeClassButton_->setEnabled(shownFile_ == 0);
     if (!QFileInfo::exists(QString::fromStdString(path_))) {
         ShowRows({});
         statusLine_->setText(QString::fromUtf8(chosen.missing));
@@ -234,11 +230,9 @@ void RookieEditor::ShowRows(const RookieFileRows& rows) {
         models_[Index(section)]->SetRows(rows[Index(section)], firstLine);
         firstLine += static_cast<int>(rows[Index(section)].size());
     }
-    if (!rows[0].empty()) {
-        for (const RookieRowFault& fault : RowFaultsOf(rows)) {
-            models_[Index(fault.section)]->MarkFault(fault.row, fault.column,
-                                                     QString::fromStdString(fault.text));
-        }
+    for (const RookieRowFault& fault : RowFaultsOf(rows)) {
+        models_[Index(fault.section)]->MarkFault(fault.row, fault.column,
+                                                 QString::fromStdString(fault.text));
     }
     ListFaults();
     statusLine_->setText(
@@ -249,6 +243,7 @@ void RookieEditor::ShowRows(const RookieFileRows& rows) {
     for (QPushButton* button : {saveButton_, exportButton_}) {
         button->setEnabled(!rows[0].empty());
     }
+    makeClassButton_->setEnabled(shownFile_ == 0 && !rows[0].empty());
 }
 
 void RookieEditor::ListFaults() {
@@ -284,6 +279,9 @@ void RookieEditor::JumpToFault(int row) {
 }
 
 bool RookieEditor::Save() {
+    if (models_[0]->rowCount() == 0) {
+        return false;  // no file open
+    }
     if (faultList_->count() > 0) {
         statusLine_->setText(
             QStringLiteral("直していない箇所が %1 か所あります。直してから保存してください。")
@@ -317,6 +315,9 @@ bool RookieEditor::ImportCsv(const std::string& path) {
 }
 
 bool RookieEditor::ExportCsv(const std::string& path) {
+    if (models_[0]->rowCount() == 0) {
+        return false;
+    }
     const std::string bytes = RookieCsvBytes(RookieFileOfRows(Rows()), Shape());
     if (const FileReplaceResult result = ReplaceFileContents(path, bytes); !result.ok) {
         ShowMessageBox(path + " に書き出せませんでした。\r" + result.reason, MessageButtons::Ok,
@@ -363,7 +364,6 @@ void RookieEditor::MakeOwnClass() {
     }
     shownFile_ = 1;
     path_ = MakePathFile(programFolder_, kEditedFiles[1].path);
-    makeClassButton_->setEnabled(false);
     ShowRows(rows);
     edited_ = true;
     statusLine_->setText(

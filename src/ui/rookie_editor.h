@@ -53,12 +53,12 @@ class RookieEditor : public QDialog {
     RookieFileRows Rows() const;
 
     // Saves the rows to the open file; false, saying why, when they hold a place the draft cannot
-    // use or the save fails.
+    // use or the save fails, and when no file is open.
     bool Save();
     // Shows the rows of a CSV in place of the open file's (not saved yet); false, saying where,
     // for a CSV refused.
     bool ImportCsv(const std::string& path);
-    // Writes the rows as CSV; false, saying why, when that fails.
+    // Writes the rows as CSV; false, saying why, when that fails, and when no file is open.
     bool ExportCsv(const std::string& path);
     // Opens the own class made of rows of the rookie file (not saved yet): those selected in each
     // table, then those after them as the tables show them.

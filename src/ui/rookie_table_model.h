@@ -37,7 +37,7 @@ class RookieTableModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    RookieTableModel(RookieSection section, QObject* parent = nullptr);
+    explicit RookieTableModel(RookieSection section, QObject* parent = nullptr);
 
     RookieSection Section() const { return section_; }
     const std::vector<RookieSectionColumn>& Columns() const { return columns_; }

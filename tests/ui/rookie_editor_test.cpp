@@ -333,6 +333,8 @@ void RookieEditorTest::theOwnClassIsMadeOfChosenRows() {
     QVERIFY(!editor.SaveButton()->isEnabled());
     QVERIFY(!editor.MakeClassButton()->isEnabled());
     QVERIFY(editor.StatusLine()->text().contains(QStringLiteral("自分のクラスを作る")));
+    QVERIFY(!editor.Save());
+    QVERIFY(!std::filesystem::exists(folder.ClassPath()));
     editor.FileChoice()->setCurrentIndex(0);
     const RookieFileRows file = editor.Rows();
 
