@@ -27,7 +27,7 @@ constexpr int kFielderColumn = 3;
 constexpr int kPitcherColumn = kFielderColumn + 18;
 constexpr int kCsvColumns = kPitcherColumn + 11 - 1;
 
-// The first CSV column of a kind's fields and the fields.
+// The first CSV column of a kind's fields.
 int FirstColumnOf(PlayerKind kind) {
     return kind == PlayerKind::Pitcher ? kPitcherColumn : kFielderColumn;
 }
@@ -398,9 +398,6 @@ RookieCsvFault CsvPlaceOf(const RookieCsvImport& import, const RookieFault& faul
             ++column;
         }
     }
-    std::string reason = "ゲームで使えない値です: " + QuotedValue(fault.value);
-    if (fault.fault.kind == ValueFault::tooLong) {
-        reason += " (" + std::to_string(fault.fault.room) + "バイトまで)";
-    }
-    return {import.csvLines[static_cast<std::size_t>(fault.line) - 1], column, reason};
+    return {import.csvLines[static_cast<std::size_t>(fault.line) - 1], column,
+            "ゲームで使えない値です: " + RookieFaultValue(fault)};
 }

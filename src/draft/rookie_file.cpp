@@ -230,9 +230,16 @@ void DrawClass(Game& game, const RookieFile& file) {
     }
 }
 
-// Takes the player's own class as it stands: fielder k is name k with fielder line k, pitcher k
-// name 12 + k with pitcher line k.
-void TakeOwnClass(Game& game, const RookieFile& file) {
+// The first place of the file (which has the shape's lines) that the draft cannot use; "" when
+// there is none.
+std::string FirstUnusablePlace(const RookieFile& file, RookieFileShape shape) {
+    const std::vector<RookieFault> faults = ListRookieFaults(file, shape);
+    return faults.empty() ? "" : DescribeRookieFault(faults.front());
+}
+
+// Fills the pools with the player's own class as it stands: fielder k is name k with fielder line
+// k, pitcher k name 12 + k with pitcher line k.
+void FillWithClass(Game& game, const RookieFile& file) {
     for (int k = 1; k <= kRookieClassSize; ++k) {
         RookieFielder& fielder = game.draft.rookieFielders[k];
         fielder.player = RookieFielderFromLine(EntryOf(file, FielderSection(kRookieClassShape), k));
@@ -251,6 +258,24 @@ bool RefuseFile(Game& game, const char* path, const std::string& place, const ch
                               "すべての箇所は kelvoro-check " + checkOption +
                               " で確かめられます。");
     return false;
+}
+
+// This year's class is the player's own, read anew; false when it cannot be used (the program
+// then ends).
+bool TakeRookieClass(Game& game) {
+    const RookieFile file = SplitRookieFile(
+        ReadWholeFile(MakePathFile(game.programFolder, kRookieClassPath)), kRookieClassShape);
+    std::string place = MissingLinesFault(file, kRookieClassShape);
+    if (place.empty()) {
+        place = FirstUnusablePlace(file, kRookieClassShape);
+    }
+    if (!place.empty()) {
+        return RefuseFile(game, kRookieClassPath, place, "--rookie-class");
+    }
+    FillWithClass(game, file);
+    game.screen.SetGameExplanation(std::string("今年の新人選手は、") + kRookieClassPath +
+                                   " の自作のクラスです。");
+    return true;
 }
 
 }  // namespace
@@ -299,7 +324,11 @@ std::string DescribeRookieFault(const RookieFault& fault) {
     if (fault.start > 0) {
         text += " " + std::to_string(fault.start) + "バイト目(" + fault.heading + ")";
     }
-    text += ": " + QuotedValue(fault.value);
+    return text + ": " + RookieFaultValue(fault);
+}
+
+std::string RookieFaultValue(const RookieFault& fault) {
+    std::string text = QuotedValue(fault.value);
     if (fault.fault.kind == ValueFault::tooLong) {
         text += " (" + std::to_string(fault.fault.room) + "バイトまで)";
     }
@@ -358,9 +387,7 @@ std::optional<RookieFile> LoadRookieFile(const std::string& path, RookieFileShap
     if (!MissingLinesFault(file, shape).empty()) {
         return std::nullopt;
     }
-    if (const std::vector<RookieFault> faults = ListRookieFaults(file, shape); !faults.empty()) {
-        file.unusablePlace = DescribeRookieFault(faults.front());
-    }
+    file.unusablePlace = FirstUnusablePlace(file, shape);
     return file;
 }
 
@@ -372,20 +399,7 @@ bool HasRookieClass(const std::string& programFolder) {
 
 bool ReadRookieFile(Game& game) {
     if (game.rookieFile == nullptr && HasRookieClass(game.programFolder)) {
-        const RookieFile file = SplitRookieFile(
-            ReadWholeFile(MakePathFile(game.programFolder, kRookieClassPath)), kRookieClassShape);
-        std::string place = MissingLinesFault(file, kRookieClassShape);
-        if (place.empty()) {
-            const std::vector<RookieFault> faults = ListRookieFaults(file, kRookieClassShape);
-            place = faults.empty() ? "" : DescribeRookieFault(faults.front());
-        }
-        if (!place.empty()) {
-            return RefuseFile(game, kRookieClassPath, place, "--rookie-class");
-        }
-        TakeOwnClass(game, file);
-        game.screen.SetGameExplanation(std::string("今年の新人選手は、") + kRookieClassPath +
-                                       " の自作のクラスです。");
-        return true;
+        return TakeRookieClass(game);
     }
     std::optional<RookieFile> read;
     if (game.rookieFile == nullptr) {

@@ -82,6 +82,8 @@ std::vector<RookieFault> ListRookieFaults(const RookieFile& file,
 
 // One place, for the player: 382行目 野手 20バイト目(肩): "X"
 std::string DescribeRookieFault(const RookieFault& fault);
+// Its value, for the player: "X", or "漢字漢字漢字漢字x" (16バイトまで)
+std::string RookieFaultValue(const RookieFault& fault);
 
 // Whether the program folder holds the player's own class (Data/RookieClass.dat), usable or not.
 bool HasRookieClass(const std::string& programFolder);

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "data/sjis.h"
-#include "data/team_data_reader.h"
 #include "draft/rookie_file.h"
 #include "draft_fixture.h"
+#include "file_text.h"
 
 namespace {
 
 std::string ShippedBytes() {
-    return ReadWholeFile(std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat");
+    return ReadBytes(std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat");
 }
 
 // The file of these lines (UTF-8).
