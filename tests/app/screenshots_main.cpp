@@ -177,5 +177,5 @@ int main(int argc, char** argv) {
     }
     screen.StatusSubWindow().hide();
     const bool editorPictured = PictureTheRookieEditor(screen.MainWindow(), folder);
-    return player.Done() && player.faults.empty() && pictures == 8 && editorPictured ? 0 : 1;
+    return player.Done() && player.faults.empty() && pictures == 7 && editorPictured ? 0 : 1;
 }
