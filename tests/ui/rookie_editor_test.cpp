@@ -2,6 +2,7 @@
 // the check judges them, the file saved as the draft reads it, a refused file opened with its
 // places marked, sorting and search, the own class, and CSV.
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +25,9 @@
 #include "file_text.h"
 #include "flow/load_verdict.h"
 #include "qt_test_support.h"
+#include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/qt_screen.h"
 #include "ui/rookie_editor.h"
 
 namespace {
@@ -96,6 +99,7 @@ class RookieEditorTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void theGameMenuOpensTheRookieFile();
     void valuesAreTakenAsTheDraftReadsThemOrRefused();
     void cellsAreEditedWithTheEditorsOfTheirColumns();
     void theSavedFileIsWhatTheDraftReads();
@@ -104,6 +108,23 @@ class RookieEditorTest : public QObject {
     void theOwnClassIsMadeOfChosenRows();
     void csvIsWrittenAndReadBack();
 };
+
+void RookieEditorTest::theGameMenuOpensTheRookieFile() {
+    QtScreen screen(KELVORO_SOURCE_DIR, SilentMusic());
+    screen.MainWindow().show();
+    std::string opened;
+    int rows = 0;
+    WhenModalShown([&](QDialog* dialog) {
+        if (auto* editor = qobject_cast<RookieEditor*>(dialog)) {
+            opened = editor->FilePath();
+            rows = editor->Model(RookieSection::names)->rowCount();
+        }
+        dialog->close();
+    });
+    screen.MainWindow().RookieEditorItem()->trigger();
+    QCOMPARE(opened, std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat");
+    QCOMPARE(rows, 380);
+}
 
 // A value stands in its column as the draft cuts it back, or is refused as the check refuses it.
 void RookieEditorTest::valuesAreTakenAsTheDraftReadsThemOrRefused() {
