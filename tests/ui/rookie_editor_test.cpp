@@ -249,6 +249,22 @@ void RookieEditorTest::theSavedFileIsWhatTheDraftReads() {
 
     const RookieEditor reopened(folder.Folder());
     QVERIFY(reopened.Rows() == edited);
+
+    // A file written by hand, with LF line ends, blanks before a line and trust with its blank,
+    // is saved as the draft reads it.
+    std::string designed;
+    for (const std::string& line : DesignedRookieLines()) {
+        designed += EncodeShiftJis(line) + "\n";
+    }
+    designed.insert(designed.find("\n" + EncodeShiftJis(DesignedRookieLines()[380])) + 1, "   ");
+    WriteBytes(folder.RookiePath(), designed);
+    RookieEditor handMade(folder.Folder());
+    const RookieFileRows read = handMade.Rows();
+    QCOMPARE(read[1][0][static_cast<std::size_t>(ColumnTitled(RookieSection::fielders, "信頼"))],
+             std::string(" 3"));
+    QVERIFY(handMade.Save());
+    QVERIFY(RookieFileReport(folder.RookiePath()).empty());
+    QVERIFY(RowsOfRookieFile(*LoadRookieFile(folder.RookiePath()), kRookieFileShape) == read);
 }
 
 void RookieEditorTest::aRefusedFileOpensWithItsPlacesMarked() {
