@@ -200,6 +200,17 @@ void RookieEditorTest::cellsAreEditedWithTheEditorsOfTheirColumns() {
     Commit(line);
     QCOMPARE(Cell(editor, RookieSection::names, 2, "名前"), name);
     QCOMPARE(editor.StatusLine()->text(), QStringLiteral("長すぎます（16 バイトまで）。"));
+
+    // Closing asks before the edits go: no keeps the window, yes closes it.
+    for (const bool drop : {false, true}) {
+        WhenModalShown([drop](QDialog* dialog) {
+            auto* box = qobject_cast<MessageBox*>(dialog);
+            QVERIFY(box != nullptr);
+            (drop ? box->YesButton() : box->NoButton())->click();
+        });
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        QCOMPARE(editor.isVisible(), !drop);
+    }
 }
 
 // Saved unchanged, the shipped file is written back byte for byte; saved edited, it passes the
