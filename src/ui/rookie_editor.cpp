@@ -135,17 +135,17 @@ RookieEditor::RookieEditor(const std::string& programFolder, QWidget* parent)
 
     statusLine_ = new QLabel(this);
     statusLine_->setWordWrap(true);
-    importButton_ = new QPushButton(QStringLiteral("CSV 読み込み(&I)..."), this);
+    auto* importButton = new QPushButton(QStringLiteral("CSV 読み込み(&I)..."), this);
     exportButton_ = new QPushButton(QStringLiteral("CSV 書き出し(&E)..."), this);
     saveButton_ = new QPushButton(QStringLiteral("保存(&S)"), this);
-    closeButton_ = new QPushButton(QStringLiteral("閉じる(&C)"), this);
+    auto* closeButton = new QPushButton(QStringLiteral("閉じる(&C)"), this);
     for (QPushButton* button :
-         {makeClassButton_, importButton_, exportButton_, saveButton_, closeButton_}) {
+         {makeClassButton_, importButton, exportButton_, saveButton_, closeButton}) {
         button->setAutoDefault(false);
     }
     connect(saveButton_, &QPushButton::clicked, this, [this] { Save(); });
     connect(makeClassButton_, &QPushButton::clicked, this, [this] { MakeOwnClass(); });
-    connect(importButton_, &QPushButton::clicked, this, [this] {
+    connect(importButton, &QPushButton::clicked, this, [this] {
         const QString path = AskForCsv(QFileDialog::AcceptOpen, QStringLiteral("CSV の読み込み"));
         if (!path.isEmpty() && MayDropEdits()) {
             ImportCsv(path.toStdString());
@@ -157,7 +157,7 @@ RookieEditor::RookieEditor(const std::string& programFolder, QWidget* parent)
             ExportCsv(path.toStdString());
         }
     });
-    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(fileChoice_, &QComboBox::currentIndexChanged, this, [this] { OpenChosenFile(); });
 
     auto* fileRow = new QHBoxLayout;
@@ -168,11 +168,11 @@ RookieEditor::RookieEditor(const std::string& programFolder, QWidget* parent)
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(searchLine_, 1);
     auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(importButton_);
+    buttonRow->addWidget(importButton);
     buttonRow->addWidget(exportButton_);
     buttonRow->addStretch(1);
     buttonRow->addWidget(saveButton_);
-    buttonRow->addWidget(closeButton_);
+    buttonRow->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fileRow);
     layout->addLayout(searchRow);

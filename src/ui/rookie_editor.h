@@ -42,9 +42,6 @@ class RookieEditor : public QDialog {
     QLabel* StatusLine() const { return statusLine_; }
     QPushButton* SaveButton() const { return saveButton_; }
     QPushButton* MakeClassButton() const { return makeClassButton_; }
-    QPushButton* ImportButton() const { return importButton_; }
-    QPushButton* ExportButton() const { return exportButton_; }
-    QPushButton* CloseButton() const { return closeButton_; }
     // The path of the open file, and whether its rows differ from what was read or saved.
     const std::string& FilePath() const { return path_; }
     bool Edited() const { return edited_; }
@@ -85,9 +82,7 @@ class RookieEditor : public QDialog {
     QLabel* statusLine_;
     QPushButton* saveButton_;
     QPushButton* makeClassButton_;
-    QPushButton* importButton_;
     QPushButton* exportButton_;
-    QPushButton* closeButton_;
 
     QString AskForCsv(QFileDialog::AcceptMode mode, const QString& title);
     RookieFileShape Shape() const;

@@ -39,20 +39,15 @@ class RookieTableModel : public QAbstractTableModel {
   public:
     explicit RookieTableModel(RookieSection section, QObject* parent = nullptr);
 
-    RookieSection Section() const { return section_; }
-    const std::vector<RookieSectionColumn>& Columns() const { return columns_; }
-
     // The entries, each its fields' values (UTF-8) in column order, and the file line of the
     // first; the marks go.
     void SetRows(std::vector<std::vector<std::string>> rows, int firstLine);
     const std::vector<std::vector<std::string>>& Rows() const { return rows_; }
-    int FirstLine() const { return firstLine_; }
 
     // Marks a cell as a place the draft cannot use, with what the player is told of it.
     void MarkFault(int row, int column, const QString& tip);
     // The marked cells by (row, column), with their tips.
     const std::map<std::pair<int, int>, QString>& Faults() const { return faults_; }
-    int FaultCount() const { return static_cast<int>(faults_.size()); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
