@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the stored off-season in the program's windows on the offscreen platform and saves a
-# picture of each main stage into docs/screenshots/, reduced to 64 colours so they stay small;
+# picture of each main stage and of the rookie editor into docs/screenshots/, reduced to 64 colours
+# so they stay small;
 # then the report that game saved and the history of ten seasons played by kelvoro-autoplay, as
 # headless Chromium shows their beginnings.
 # Usage: scripts/screenshots.sh [BUILD_DIR]

@@ -29,6 +29,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     gameMenu_ = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
     startItem_ = gameMenu_->addAction(QStringLiteral("スタート(&S)"));
+    rookieEditorItem_ = gameMenu_->addAction(QStringLiteral("新人ファイルの編集(&R)..."));
     QMenu* paceMenu = gameMenu_->addMenu(QStringLiteral("ドラフトの速さ(&P)"));
     auto* paces = new QActionGroup(paceMenu);
     const std::pair<DraftPace, QString> paceItems[] = {

@@ -36,6 +36,8 @@ class MainWindow : public QMainWindow {
     QMdiArea* Area() const { return area_; }
     QMenu* GameMenu() const { return gameMenu_; }
     QAction* StartItem() const { return startItem_; }
+    // Opens the editor of the rookie files; enabled with the start, while no off-season runs.
+    QAction* RookieEditorItem() const { return rookieEditorItem_; }
     // The items of the draft's pace, one of them checked.
     QAction* PaceItem(DraftPace pace) const { return paceItems_[static_cast<int>(pace)]; }
     QAction* ExitItem() const { return exitItem_; }
@@ -67,6 +69,7 @@ class MainWindow : public QMainWindow {
     QMdiArea* area_;
     QMenu* gameMenu_;
     QAction* startItem_;
+    QAction* rookieEditorItem_;
     std::array<QAction*, 3> paceItems_;
     QAction* exitItem_;
     QMenu* helpMenu_;

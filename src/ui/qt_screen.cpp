@@ -24,6 +24,7 @@
 #include "ui/list_window.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/rookie_editor.h"
 #include "ui/start_dialog.h"
 #include "ui/team_dialog.h"
 #include "ui/team_status_window.h"
@@ -193,6 +194,10 @@ QtScreen::QtScreen(std::string programFolder, MusicSetup musicSetup)
                              KeepDraftPace(pace);
                          });
     }
+    QObject::connect(mainWindow_->RookieEditorItem(), &QAction::triggered, mainWindow_, [this] {
+        RookieEditor editor(programFolder_, mainWindow_);
+        editor.exec();
+    });
     QObject::connect(mainWindow_->HelpItem(), &QAction::triggered, mainWindow_,
                      [this] { OpenHelp(); });
     new HelpBesideDialogs(
@@ -570,6 +575,7 @@ void QtScreen::SetPointsLeft(const std::string& text) {
 void QtScreen::SetStartEnabled(bool enabled) {
     ThrowIfEnded();
     mainWindow_->StartItem()->setEnabled(enabled);
+    mainWindow_->RookieEditorItem()->setEnabled(enabled);
     startEnabled_ = enabled;
     ShowHowToStart();
 }

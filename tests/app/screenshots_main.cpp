@@ -1,7 +1,7 @@
 // kelvoro-screenshots: plays the stored off-season in the program's windows on the offscreen
-// platform and saves a picture of each main stage into the folder given, for the README. The
-// saved league, its report and history stay there (scripts/screenshots.sh pictures the report
-// in a browser).
+// platform and saves a picture of each main stage into the folder given, for the README, and one
+// of the rookie editor. The saved league, its report and history stay there
+// (scripts/screenshots.sh pictures the report in a browser).
 //
 //     kelvoro-screenshots FOLDER
 
@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +23,7 @@
 #include "qt_test_support.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/rookie_editor.h"
 #include "ui/start_dialog.h"
 #include "ui/team_dialog.h"
 #include "window_player.h"
@@ -101,6 +104,37 @@ QString Stage(std::size_t nextStep, QWidget* dialog) {
     }
 }
 
+// The rookie editor over the main window, on a copy of the shipped rookie file with the place of
+// the README's example to mend, that place shown.
+bool PictureTheRookieEditor(QWidget& mainWindow, const QString& folder) {
+    const std::string programFolder = QDir(folder).filePath(QStringLiteral("editor")).toStdString();
+    QDir().mkpath(QString::fromStdString(programFolder + "/Data"));
+    std::ifstream shipped(std::string(KELVORO_SOURCE_DIR) + "/Data/Rookie.dat", std::ios::binary);
+    std::stringstream bytes;
+    bytes << shipped.rdbuf();
+    std::string file = bytes.str();
+    std::size_t line = 0;
+    for (int n = 1; n < 400; ++n) {
+        line = file.find("\r\n", line) + 2;
+    }
+    file[line + 25] = 'X';  // 400行目 野手 26バイト目(眼)
+    std::ofstream(programFolder + "/Data/Rookie.dat", std::ios::binary) << file;
+
+    mainWindow.show();
+    RookieEditor editor(programFolder, &mainWindow);
+    editor.show();
+    QListWidget* faults = editor.FaultList();
+    QTest::mouseClick(faults->viewport(), Qt::LeftButton, {},
+                      faults->visualItemRect(faults->item(0)).center());
+    QCoreApplication::processEvents();
+    const QString path = QDir(folder).filePath(QStringLiteral("rookie_editor.png"));
+    if (!Picture(mainWindow, &editor).save(path)) {
+        return false;
+    }
+    std::cout << path.toStdString() << "\n";
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,5 +175,7 @@ int main(int argc, char** argv) {
     for (const std::string& fault : player.faults) {
         std::cerr << fault << "\n";
     }
-    return player.Done() && player.faults.empty() && pictures == 8 ? 0 : 1;
+    screen.StatusSubWindow().hide();
+    const bool editorPictured = PictureTheRookieEditor(screen.MainWindow(), folder);
+    return player.Done() && player.faults.empty() && pictures == 7 && editorPictured ? 0 : 1;
 }

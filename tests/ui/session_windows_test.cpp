@@ -325,6 +325,8 @@ void SessionWindowsTest::aStartCancelledOrClosedSaysHowToStartAgain() {
         } else if (auto* teams = qobject_cast<TeamDialog*>(dialog)) {
             teams->TeamList()->setCurrentRow(2);
             QVERIFY(statusLine->text().isEmpty());  // a game is being started
+            // The rookie files are edited only while no off-season runs.
+            QVERIFY(!session.screen.MainWindow().RookieEditorItem()->isEnabled());
             teams->close();
         }
     });
@@ -336,6 +338,7 @@ void SessionWindowsTest::aStartCancelledOrClosedSaysHowToStartAgain() {
     QCOMPARE(session.game.userTeam, 0);
     QVERIFY(!session.game.gameLoaded);
     QVERIFY(session.screen.MainWindow().StartItem()->isEnabled());
+    QVERIFY(session.screen.MainWindow().RookieEditorItem()->isEnabled());
     QCOMPARE(statusLine->text(), howToStart);
     QCOMPARE(lineUnderTheStart, QStringList{QString()});  // the start dialog starts a game
 

@@ -169,14 +169,16 @@ void StartWindowsTest::mainWindowMenusAndBackground() {
     QCOMPARE(window.windowTitle(), QStringLiteral("The Kelvoro 2"));
     QCOMPARE(window.GameMenu()->title(), QStringLiteral("ゲーム(&G)"));
     QCOMPARE(window.StartItem()->text(), QStringLiteral("スタート(&S)"));
+    QCOMPARE(window.RookieEditorItem()->text(), QStringLiteral("新人ファイルの編集(&R)..."));
     QCOMPARE(window.ExitItem()->text(), QStringLiteral("終了(&X)"));
     QCOMPARE(window.HelpMenu()->title(), QStringLiteral("ヘルプ(&H)"));
     QCOMPARE(window.HelpItem()->text(), QStringLiteral("The Kelvoro 2 ヘルプ(&H)..."));
     QCOMPARE(window.AboutItem()->text(), QStringLiteral("バージョン情報(&A)..."));
     const QList<QAction*> gameItems = window.GameMenu()->actions();
-    QCOMPARE(gameItems.size(), 4);
-    QCOMPARE(gameItems[1]->menu()->title(), QStringLiteral("ドラフトの速さ(&P)"));
-    QVERIFY(gameItems[2]->isSeparator());
+    QCOMPARE(gameItems.size(), 5);
+    QCOMPARE(gameItems[1], window.RookieEditorItem());
+    QCOMPARE(gameItems[2]->menu()->title(), QStringLiteral("ドラフトの速さ(&P)"));
+    QVERIFY(gameItems[3]->isSeparator());
     QVERIFY(window.HelpMenu()->actions()[1]->isSeparator());
 
     // The picture repeats over the whole area at any size.

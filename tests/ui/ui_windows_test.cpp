@@ -500,7 +500,7 @@ void UiWindowsTest::aMessageWaitsForTheMenuThePlayerOpened() {
     QAction* chosenInTheMenu = nullptr;
     QTimer::singleShot(0, menu, [menu] { menu->popup(QPoint(20, 20)); });
     QTimer::singleShot(300, menu, [&] {
-        for (int item = 0; item < 3; ++item) {  // past スタート and the draft's pace
+        for (int item = 0; item < 4; ++item) {  // past スタート, the rookie editor and the pace
             QTest::keyClick(menu, Qt::Key_Down);
         }
         chosenInTheMenu = menu->activeAction();
