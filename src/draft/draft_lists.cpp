@@ -8,7 +8,7 @@ namespace {
 template <typename Rookies>
 void ShowRookieList(Game& game, TableView& view, TableKind kind, const std::string& caption,
                     const std::vector<ListColumn>& columns, const Rookies& rookies) {
-    LayOutList(view, kind, 0, caption, kRookieClassSize, columns, 100);
+    LayOutList(view, kind, 0, caption, kRookieClassSize, columns, kNameColumnWidth);
     FillPlayerRows(
         view, [&rookies](int row) -> const auto& { return rookies[row].player; });
     game.screen.ShowTable(view);

@@ -404,11 +404,11 @@ TEST(DraftListsTest, InformationRowsFollowTheTurnOrder) {
 
     const TableView& fielders = table.screen.openTables.at(table.screen.FindTable(kFielders));
     EXPECT_EQ(fielders.Kind, TableKind::RookieFielderList);
-    ExpectColumnsOf(fielders, FielderColumns(), 100);
+    ExpectColumnsOf(fielders, FielderColumns(), kNameColumnWidth);
     EXPECT_EQ(CellShowing<&FielderRecord::trust>(fielders, 1).Text, " 3");  // as read, spaced
     EXPECT_EQ(CellShowing<&FielderRecord::arm>(fielders, 1).Text, "A");
     const TableView& pitchers = table.screen.openTables.at(table.screen.FindTable(kPitchers));
-    ExpectColumnsOf(pitchers, PitcherColumns(), 100);
+    ExpectColumnsOf(pitchers, PitcherColumns(), kNameColumnWidth);
     EXPECT_EQ(CellShowing<&PitcherRecord::speed>(pitchers, 1).Text, "140");
 }
 
