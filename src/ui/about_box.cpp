@@ -14,7 +14,6 @@
 #include "about_settings.h"
 #include "game/game.h"
 #include "kelvoro_version.h"
-#include "ui/layout/twips.h"
 #include "ui/layout/widget_helpers.h"
 #include "ui/message_box.h"
 
@@ -22,8 +21,8 @@ namespace {
 
 constexpr int kThanksClickCount = 33;
 // The rows of the two links: the first one's top and the distance to the next.
-constexpr int kFirstLinkTop = 1320;
-constexpr int kLinkPitch = 480;
+constexpr int kFirstLinkTop = 88;
+constexpr int kLinkPitch = 32;
 
 void OpenWebLink(const QString& target) {
     QDesktopServices::openUrl(QUrl(target));
@@ -50,39 +49,38 @@ AboutBox::AboutBox(IconClickCounter& iconClicks, QWidget* parent, const AboutLin
     setWindowTitle(title + QStringLiteral(" のバージョン情報"));
 
     icon_ = new QLabel(this);
-    icon_->setGeometry(TwipsRect(390, 240, 540, 540));
+    icon_->setGeometry(26, 16, 36, 36);
     icon_->setPixmap(QApplication::windowIcon().pixmap(icon_->size()));
     icon_->installEventFilter(this);
 
-    titleLabel_ = MakeLabel(this, title, 1320, 120, 3675, 240);
+    titleLabel_ = MakeLabel(this, title, 88, 8, 245, 16);
     versionLabel_ =
-        MakeLabel(this, QStringLiteral("Version %1").arg(kKelvoroVersion), 1320, 360, 3285, 225);
-    MakeLabel(this, QString::fromUtf8(kLegalNotice), 1320, 720, 3705, 255);
+        MakeLabel(this, QStringLiteral("Version %1").arg(kKelvoroVersion), 88, 24, 219, 15);
+    MakeLabel(this, QString::fromUtf8(kLegalNotice), 88, 48, 247, 17);
 
     auto* line1 = new QFrame(this);
     line1->setFrameShape(QFrame::HLine);
     line1->setFrameShadow(QFrame::Sunken);
-    line1->setGeometry(TwipsToPixelsX(120), TwipsToPixelsY(1200) - 1, TwipsToPixelsX(5040 - 120),
-                       2);
+    line1->setGeometry(8, 80 - 1, 336 - 8, 2);
 
     // A link the build gives no address for is left out with its button, and what follows moves
     // up into its place.
     int linkTop = kFirstLinkTop;
     const auto addLink = [this, &linkTop](const QString& caption, const QString& address,
                                           int labelWidth) {
-        QPushButton* button = MakeButton(this, caption, 240, linkTop, 2295, 375);
-        QLabel* label = MakeLabel(this, address, 2640, linkTop + 120, labelWidth, 255);
+        QPushButton* button = MakeButton(this, caption, 16, linkTop, 153, 25);
+        QLabel* label = MakeLabel(this, address, 176, linkTop + 8, labelWidth, 17);
         button->setHidden(address.isEmpty());
         label->setHidden(address.isEmpty());
         linkTop += address.isEmpty() ? 0 : kLinkPitch;
         return std::pair{button, label};
     };
     std::tie(webButton_, webAddressLabel_) =
-        addLink(QStringLiteral("WebSiteへ(&W)"), links.web, 2415);
+        addLink(QStringLiteral("WebSiteへ(&W)"), links.web, 161);
     std::tie(mailButton_, mailAddressLabel_) =
-        addLink(QStringLiteral("メールで感想を送る(&S)"), links.mail, 2295);
+        addLink(QStringLiteral("メールで感想を送る(&S)"), links.mail, 153);
     const int shift = kFirstLinkTop + 2 * kLinkPitch - linkTop;
-    setFixedSize(TwipsSize(5190, 3930 - shift));
+    setFixedSize(346, 262 - shift);
 
     // The credits, each line indented alike; the invitation only where there is an address to
     // send to.
@@ -93,13 +91,13 @@ AboutBox::AboutBox(IconClickCounter& iconClicks, QWidget* parent, const AboutLin
     if (!links.web.isEmpty() || !links.mail.isEmpty()) {
         information += QStringLiteral("\n\n  ご意見、ご感想、バグ報告等、お待ちしております。");
     }
-    informationLabel_ = MakeWrappedLabel(this, information, 135, 2280 - shift, 4965, 1065);
+    informationLabel_ = MakeWrappedLabel(this, information, 9, 152 - shift, 331, 71);
     MakeBoxed(informationLabel_, palette().color(QPalette::Base));
     QFont informationFont(QStringLiteral("ＭＳ Ｐゴシック"));
     informationFont.setPointSizeF(9.75);
     informationLabel_->setFont(informationFont);
 
-    okButton_ = MakeButton(this, QStringLiteral("OK"), 3720, 3480 - shift, 1380, 345);
+    okButton_ = MakeButton(this, QStringLiteral("OK"), 248, 232 - shift, 92, 23);
     // OK is both the default and the cancel button.
     okButton_->setAutoDefault(true);
     okButton_->setDefault(true);

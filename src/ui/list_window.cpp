@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "table/list_columns.h"
-#include "ui/layout/twips.h"
 #include "ui/layout/widget_helpers.h"
 #include "ui/list_accessibility.h"
 
@@ -21,8 +20,8 @@ namespace {
 const QString kDesignCaption = QStringLiteral("表ウィンドウ");
 const QString kTitleFontFamily = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr int kTitleDesignPointSize = 9;
-constexpr int kScrollBarWidthTwips = 255;
-constexpr int kBlindHeightTwips = 120;
+constexpr int kScrollBarWidthPixels = 17;
+constexpr int kBlindHeightPixels = 8;
 const QColor kGradientLeft{16, 8, 44};
 const QColor kGradientRight{152, 123, 226};
 // A cell chosen in the camp is framed as well as greyed, so that its mark is not one of shade
@@ -56,7 +55,7 @@ ListWindow::ListWindow(QWidget* parent) : QWidget(parent) {
 }
 
 int ListWindow::ScrollBarWidth() const {
-    return TwipsToPixelsX(kScrollBarWidthTwips);
+    return kScrollBarWidthPixels;
 }
 
 int ListWindow::CellPointSize(int row, int column) const {
@@ -65,7 +64,7 @@ int ListWindow::CellPointSize(int row, int column) const {
 }
 
 int ListWindow::BlindHeight() {
-    return TwipsToPixelsY(kBlindHeightTwips);
+    return kBlindHeightPixels;
 }
 
 void ListWindow::ShowTable(const TableView& view) {

@@ -4,17 +4,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <cmath>
 
 #include "game/screen.h"
-#include "ui/layout/twips.h"
 #include "ui/layout/widget_helpers.h"
 #include "ui/layout/window_places.h"
 
 namespace {
 
-constexpr int kButtonTop = 1515;
-constexpr int kButtonWidth = 1125;
-constexpr int kButtonHeight = 345;
+constexpr int kButtonTop = 101;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
 
 // Where a set puts each button: the fraction of the outer width at which its centre stands, or 0
 // for a hidden button. The design set, and any value outside the sets, keeps every button at its
@@ -48,18 +48,18 @@ MessageBox::MessageBox(const std::string& text, MessageButtons buttons, const st
                        QWidget* parent)
     : QDialog(parent), buttons_(buttons) {
     MakeFixedDialog(this, false);
-    setFixedSize(TwipsSize(5370, 1965));
+    setFixedSize(358, 131);
     setWindowTitle(QString::fromStdString(title));
 
-    messageLabel_ = MakeWrappedLabel(this, DisplayText(text), 135, 105, 5115, 1245);
+    messageLabel_ = MakeWrappedLabel(this, DisplayText(text), 9, 7, 341, 83);
     MakeBoxed(messageLabel_, Qt::white);
     // A screen reader reads the text with the title when the box opens.
     setAccessibleDescription(messageLabel_->text());
 
-    okButton_ = MakeResponseButton(QStringLiteral("OK"), 75, MessageResult::Ok);
-    cancelButton_ = MakeResponseButton(QStringLiteral("キャンセル"), 1245, MessageResult::Cancel);
-    yesButton_ = MakeResponseButton(QStringLiteral("はい(&Y)"), 2415, MessageResult::Yes);
-    noButton_ = MakeResponseButton(QStringLiteral("いいえ(&N)"), 3585, MessageResult::No);
+    okButton_ = MakeResponseButton(QStringLiteral("OK"), 5, MessageResult::Ok);
+    cancelButton_ = MakeResponseButton(QStringLiteral("キャンセル"), 83, MessageResult::Cancel);
+    yesButton_ = MakeResponseButton(QStringLiteral("はい(&Y)"), 161, MessageResult::Yes);
+    noButton_ = MakeResponseButton(QStringLiteral("いいえ(&N)"), 239, MessageResult::No);
     setTabOrder(okButton_, yesButton_);
     setTabOrder(yesButton_, noButton_);
     setTabOrder(noButton_, cancelButton_);
@@ -100,11 +100,10 @@ void MessageBox::LayOutButtons(int outerWidthPixels) {
     if (!PlacesOf(buttons_, places)) {
         return;
     }
-    const double outerWidth = outerWidthPixels * TwipsPerPixelX();
-    const auto place = [outerWidth](QPushButton* button, double fraction) {
+    const auto place = [outerWidthPixels](QPushButton* button, double fraction) {
         if (fraction > 0) {
-            const float left = static_cast<float>(outerWidth * fraction - kButtonWidth / 2.0);
-            button->move(TwipsToPixelsX(left), button->y());
+            const double left = outerWidthPixels * fraction - kButtonWidth / 2.0;
+            button->move(static_cast<int>(std::lround(left)), button->y());
         }
     };
     place(okButton_, places.ok);

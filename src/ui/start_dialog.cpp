@@ -8,7 +8,6 @@
 
 #include "game/game.h"
 #include "ui/file_dialogs.h"
-#include "ui/layout/twips.h"
 #include "ui/layout/widget_helpers.h"
 
 namespace {
@@ -31,7 +30,7 @@ bool IsBlank(const QString& text) {
 StartDialog::StartDialog(QWidget* parent) : QDialog(parent) {
     MakeFixedDialog(this, true);
     setWindowTitle(QStringLiteral("はじめに"));
-    setFixedSize(TwipsSize(5550, 2355));
+    setFixedSize(370, 157);
 
     explanationLabel_ =
         MakeWrappedLabel(this,
@@ -41,20 +40,20 @@ StartDialog::StartDialog(QWidget* parent) : QDialog(parent) {
                                             "を楽しむ為のツールです。\n"
                                             "シーズン終了後のチームデータのテキストファイルを"
                                             "読み込んでください｡ "),
-                         120, 120, 5325, 1155);
+                         8, 8, 355, 77);
     MakeBoxed(explanationLabel_, Qt::white);
 
     fileNameLabel_ = new QLabel(QStringLiteral("名前(&O):"), this);
-    fileNameLabel_->setGeometry(TwipsRect(30, 1470, 735, 225));
+    fileNameLabel_->setGeometry(2, 98, 49, 15);
     fileNameLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fileNameEdit_ = new QLineEdit(this);
-    fileNameEdit_->setGeometry(TwipsRect(810, 1410, 4575, 285));
+    fileNameEdit_->setGeometry(54, 94, 305, 19);
     fileNameLabel_->setBuddy(fileNameEdit_);
 
-    loadButton_ = MakeButton(this, QStringLiteral("読み込み(&L)"), 240, 1860, 1455, 375);
+    loadButton_ = MakeButton(this, QStringLiteral("読み込み(&L)"), 16, 124, 97, 25);
     loadButton_->setEnabled(false);
-    designateButton_ = MakeButton(this, QStringLiteral("参照(&D)..."), 2070, 1860, 1455, 375);
-    cancelButton_ = MakeButton(this, QStringLiteral("キャンセル"), 3870, 1860, 1455, 375);
+    designateButton_ = MakeButton(this, QStringLiteral("参照(&D)..."), 138, 124, 97, 25);
+    cancelButton_ = MakeButton(this, QStringLiteral("キャンセル"), 258, 124, 97, 25);
     setTabOrder(fileNameEdit_, loadButton_);
     setTabOrder(loadButton_, designateButton_);
     setTabOrder(designateButton_, cancelButton_);

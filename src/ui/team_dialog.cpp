@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "ui/layout/twips.h"
 #include "ui/layout/widget_helpers.h"
 
 namespace {
@@ -48,20 +47,20 @@ TeamDialog::TeamDialog(const std::string& message, const std::string& title,
     : QDialog(parent) {
     MakeFixedDialog(this, false);
     setWindowTitle(QString::fromStdString(title));
-    setFixedSize(TwipsSize(3720, 3705));
+    setFixedSize(248, 247);
 
-    messageLabel_ = MakeWrappedLabel(this, DisplayText(message), 120, 120, 3495, 615);
+    messageLabel_ = MakeWrappedLabel(this, DisplayText(message), 8, 8, 233, 41);
     MakeBoxed(messageLabel_, Qt::white);
 
     teamList_ = new TeamListBox(this);
-    teamList_->setGeometry(TwipsRect(120, 840, 3495, 2190));
+    teamList_->setGeometry(8, 56, 233, 146);
     teamList_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const std::string& name : teamNames) {
         teamList_->addItem(QString::fromStdString(name));
     }
 
-    selectButton_ = MakeButton(this, QStringLiteral("選択(&S)"), 480, 3240, 1215, 375);
-    cancelButton_ = MakeButton(this, QStringLiteral("キャンセル"), 2040, 3240, 1215, 375);
+    selectButton_ = MakeButton(this, QStringLiteral("選択(&S)"), 32, 216, 81, 25);
+    cancelButton_ = MakeButton(this, QStringLiteral("キャンセル"), 136, 216, 81, 25);
     setTabOrder(teamList_, selectButton_);
     setTabOrder(selectButton_, cancelButton_);
     GrowToShowEveryTeam();

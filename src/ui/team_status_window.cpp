@@ -3,17 +3,16 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/layout/twips.h"
 #include "ui/layout/widget_helpers.h"
 
 namespace {
 
-constexpr int kWidth = 4200;
-constexpr int kHeight = 4260;
+constexpr int kWidth = 280;
+constexpr int kHeight = 284;
 // The strip of the camp's count below the buttons, and the window's height with it.
-constexpr int kPointsLeftTop = 4290;
-constexpr int kPointsLeftHeight = 300;
-constexpr int kHeightWithPointsLeft = kPointsLeftTop + kPointsLeftHeight + 120;
+constexpr int kPointsLeftTop = 286;
+constexpr int kPointsLeftHeight = 20;
+constexpr int kHeightWithPointsLeft = kPointsLeftTop + kPointsLeftHeight + 8;
 
 QFont StatusFont(double pointSize) {
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -33,37 +32,37 @@ QLabel* MakeStatusLabel(QWidget* parent, const QString& text, int left, int top,
 
 TeamStatusWindow::TeamStatusWindow(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("チームデータ"));
-    setFixedSize(TwipsSize(kWidth, kHeight));
+    setFixedSize(kWidth, kHeight);
 
-    gameStateLabel_ = MakeStatusLabel(this, QString(), 120, 120, 3975, 255, Qt::AlignHCenter);
+    gameStateLabel_ = MakeStatusLabel(this, QString(), 8, 8, 265, 17, Qt::AlignHCenter);
     MakeBoxed(gameStateLabel_, kLightYellow);
 
     auto* userPanel = new QWidget(this);
-    userPanel->setGeometry(TwipsRect(120, 480, 3975, 855));
+    userPanel->setGeometry(8, 32, 265, 57);
     SetSolidBackground(userPanel, kLightYellow);
     QLabel* teamCaption =
-        MakeStatusLabel(userPanel, QStringLiteral("チーム"), 0, 130, 735, 255, Qt::AlignRight);
-    teamLabel_ = MakeStatusLabel(userPanel, QString(), 840, 120, 2895, 255, Qt::AlignHCenter);
+        MakeStatusLabel(userPanel, QStringLiteral("チーム"), 0, 9, 49, 17, Qt::AlignRight);
+    teamLabel_ = MakeStatusLabel(userPanel, QString(), 56, 8, 193, 17, Qt::AlignHCenter);
     MakeBoxed(teamLabel_, palette().color(QPalette::Base));
     QLabel* managerCaption =
-        MakeStatusLabel(userPanel, QStringLiteral("監督"), 120, 490, 615, 255, Qt::AlignRight);
-    managerLabel_ = MakeStatusLabel(userPanel, QString(), 840, 480, 2895, 255, Qt::AlignHCenter);
+        MakeStatusLabel(userPanel, QStringLiteral("監督"), 8, 33, 41, 17, Qt::AlignRight);
+    managerLabel_ = MakeStatusLabel(userPanel, QString(), 56, 32, 193, 17, Qt::AlignHCenter);
     MakeBoxed(managerLabel_, palette().color(QPalette::Base));
     // A screen reader reads each name with its caption.
     teamCaption->setBuddy(teamLabel_);
     managerCaption->setBuddy(managerLabel_);
 
-    explanationLabel_ = MakeWrappedLabel(this, QString(), 120, 1440, 3975, 2175);
+    explanationLabel_ = MakeWrappedLabel(this, QString(), 8, 96, 265, 145);
     MakeBoxed(explanationLabel_, Qt::white);
     explanationLabel_->setFont(StatusFont(11.25));
 
-    executionButton_ = MakeButton(this, QStringLiteral("実行(&E)"), 360, 3720, 1455, 450);
+    executionButton_ = MakeButton(this, QStringLiteral("実行(&E)"), 24, 248, 97, 30);
     executionButton_->setEnabled(false);
-    cancelButton_ = MakeButton(this, QStringLiteral("取消(&C)"), 2400, 3720, 1455, 450);
+    cancelButton_ = MakeButton(this, QStringLiteral("取消(&C)"), 160, 248, 97, 30);
     cancelButton_->setEnabled(false);
 
-    pointsLeftLabel_ = MakeStatusLabel(this, QString(), 120, kPointsLeftTop, 3975,
-                                       kPointsLeftHeight, Qt::AlignHCenter);
+    pointsLeftLabel_ = MakeStatusLabel(this, QString(), 8, kPointsLeftTop, 265, kPointsLeftHeight,
+                                       Qt::AlignHCenter);
     MakeBoxed(pointsLeftLabel_, kLightYellow);
     pointsLeftLabel_->hide();
 }
@@ -73,9 +72,9 @@ void TeamStatusWindow::SetPointsLeft(const QString& text) {
     const int room = pointsLeftLabel_->contentsRect().width() - 2 * pointsLeftLabel_->margin();
     pointsLeftLabel_->setFont(CondensedToFit(StatusFont(9.75), text, room));
     pointsLeftLabel_->setVisible(!text.isEmpty());
-    setFixedSize(text.isEmpty() ? TwipsSize(kWidth, kHeight) : SizeWithPointsLeft());
+    setFixedSize(text.isEmpty() ? QSize(kWidth, kHeight) : SizeWithPointsLeft());
 }
 
 QSize TeamStatusWindow::SizeWithPointsLeft() {
-    return TwipsSize(kWidth, kHeightWithPointsLeft);
+    return {kWidth, kHeightWithPointsLeft};
 }

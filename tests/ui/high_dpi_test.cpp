@@ -83,8 +83,8 @@ void HighDpiTest::runsScaled() {
 }
 
 void HighDpiTest::dialogsKeepTheirSizes() {
-    // The same sizes as at 96 dots per inch: twips convert by the scaled screen's logical
-    // resolution, which the scale factor leaves at 96.
+    // The same sizes as at 96 dots per inch: the windows are laid out in Qt's device-independent
+    // pixels, which the scale factor multiplies.
     MessageBox box("テスト", MessageButtons::YesNo, "題");
     QCOMPARE(box.size(), QSize(358, 131));
     QCOMPARE(box.YesButton()->size(), QSize(75, 23));

@@ -1,5 +1,5 @@
 // The message box, the team-status window, the about box and how the program ends, on the
-// offscreen platform (96 dots per inch: 15 twips a pixel).
+// offscreen platform (96 dots per inch).
 
 #include <QDir>
 #include <QElapsedTimer>

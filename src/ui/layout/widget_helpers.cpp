@@ -12,8 +12,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ui/layout/twips.h"
-
 namespace {
 
 // Presses a button with Enter while it has the focus, as the platform's dialogs of the program's
@@ -130,7 +128,7 @@ QString DisplayText(const std::string& text) {
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(TwipsRect(left, top, width, height));
+    label->setGeometry(left, top, width, height);
     return label;
 }
 
@@ -140,7 +138,7 @@ QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int left, int top
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(TwipsRect(left, top, width, height));
+    label->setGeometry(left, top, width, height);
     return label;
 }
 
@@ -194,7 +192,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int t
     auto* button = new QPushButton(caption, parent);
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setGeometry(TwipsRect(left, top, width, height));
+    button->setGeometry(left, top, width, height);
     button->installEventFilter(new EnterPresses(button));
     return button;
 }

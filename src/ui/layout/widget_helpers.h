@@ -1,6 +1,7 @@
 #pragma once
 
-// Small pieces every window of the program builds its controls from.
+// Small pieces every window of the program builds its controls from. Places and sizes are Qt's
+// device-independent pixels: a pixel at 96 dots per inch, which Qt scales on a scaled screen.
 
 #include <QColor>
 #include <QFont>
@@ -18,7 +19,7 @@ inline constexpr QColor kLightYellow{255, 255, 192};
 // The program's texts are UTF-8; a carriage return (character 13) starts a new line.
 QString DisplayText(const std::string& text);
 
-// A label whose "&" shows literally, placed at a rectangle given in twips.
+// A label whose "&" shows literally, placed at a rectangle given in pixels.
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height);
 // The same for a text that wraps at the label's width, at any character, top left aligned.
 QLabel* MakeWrappedLabel(QWidget* parent, const QString& text, int left, int top, int width,
@@ -34,7 +35,7 @@ void SetSolidBackground(QWidget* widget, const QColor& background);
 // set condensed keeps its height, where a smaller size would not.
 QFont CondensedToFit(const QFont& font, const QString& text, int room);
 
-// A command button at a rectangle given in twips. It is never a default button: Enter and Space
+// A command button at a rectangle given in pixels. It is never a default button: Enter and Space
 // press it only while it has the focus.
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width,
                         int height);
