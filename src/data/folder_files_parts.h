@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/folder_files.h"
+#include "data/text_utils.h"
 
 namespace folder_files {
 
@@ -71,7 +72,8 @@ std::optional<FileStart> ReadUpTo(std::uint64_t size, std::uint64_t most, std::s
         const std::size_t searched = filled > endAt.size() ? filled - endAt.size() : 0;
         filled += static_cast<std::size_t>(n);
         if (!endAt.empty()) {
-            const std::size_t end = std::string_view(bytes.data(), filled).find(endAt, searched);
+            const std::size_t end =
+                FindMark(std::string_view(bytes.data(), filled), endAt, searched);
             if (end != std::string_view::npos) {
                 bytes.resize(end);
                 return FileStart{std::move(bytes), true};

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/sha256.h"
+#include "data/text_utils.h"
 #include "report/season_json.h"
 
 namespace {
@@ -40,12 +41,12 @@ struct RecordSpan {
 };
 
 RecordSpan RecordIn(std::string_view page) {
-    const std::size_t block = page.find(kBlockStart);
+    const std::size_t block = FindMark(page, kBlockStart);
     if (block == std::string_view::npos) {
         return {};
     }
     const std::size_t json = block + sizeof kBlockStart - 1;
-    const std::size_t end = page.find(kBlockEnd, json);
+    const std::size_t end = FindMark(page, kBlockEnd, json);
     return end == std::string_view::npos ? RecordSpan{} : RecordSpan{json, end - json};
 }
 
@@ -65,7 +66,7 @@ RecordSpan CarriedIn(std::string_view page) {
         return {};
     }
     const std::size_t json = head + sizeof kCarriedStart - 1;
-    const std::size_t end = page.find(kBlockEnd, json);
+    const std::size_t end = FindMark(page, kBlockEnd, json);
     return end == std::string_view::npos ? RecordSpan{} : RecordSpan{json, end - json};
 }
 
@@ -91,7 +92,7 @@ std::string_view CarriedSeasonsStart() {
 }
 
 std::string_view HeadOf(std::string_view page) {
-    return page.substr(0, page.find(kCarriedStart));
+    return page.substr(0, FindMark(page, kCarriedStart));
 }
 
 std::string SealPlaceholder() {
@@ -134,7 +135,7 @@ PageRecord RecordOfPageHead(std::string_view page) {
     const std::size_t seal = SealAt(page);
     if (span.at == std::string_view::npos) {
         found.state =
-            seal == std::string_view::npos && page.find(kBlockStart) == std::string_view::npos
+            seal == std::string_view::npos && FindMark(page, kBlockStart) == std::string_view::npos
                 ? PageRecord::State::None
                 : PageRecord::State::Unreadable;
         return found;
