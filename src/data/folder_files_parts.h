@@ -42,7 +42,7 @@ struct FileStart {
 };
 
 // How much of a file is read at once where only its start is wanted.
-inline constexpr std::uint64_t kStartChunk = 64 * 1024;
+inline constexpr std::uint64_t kStartChunk = 16 * 1024;
 
 // Up to `most` + 1 bytes of a file that says it holds `size`, so that one longer than `most`
 // shows it, or its bytes before the first `endAt` where that is given and found; nullopt when it
