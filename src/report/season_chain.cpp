@@ -17,10 +17,6 @@ bool ByName(const FolderReport& a, const FolderReport& b) {
     return a.name < b.name;
 }
 
-}  // namespace
-
-namespace {
-
 bool Usable(const FolderReport& report) {
     return report.page.state == PageRecord::State::Valid ||
            report.page.state == PageRecord::State::PageEdited;
