@@ -51,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (SeasonRecordFromJson(SeasonRecordJson(*record)) != record) {
         std::abort();
     }
-    const SeasonChain chain = ChainOf({{"season.report.html", {PageRecord::State::Valid, *record}}},
-                                      record->saved.sha256);
+    const SeasonChain chain =
+        ChainOf({{"season.report.html", {PageRecord::State::Valid, *record, "", false}}},
+                record->saved.sha256);
     if (!ChainsAsCarried(*record, chain)) {
         std::abort();
     }

@@ -5,10 +5,13 @@
 
 namespace folder_files {
 
-bool NamedWith(std::string_view name, std::span<const std::string_view> suffixes) {
-    return std::any_of(suffixes.begin(), suffixes.end(), [name](std::string_view suffix) {
-        return name.size() > suffix.size() && name.ends_with(suffix);
-    });
+bool NamedWith(std::string_view name, std::span<const std::string_view> suffixes,
+               std::span<const std::string> names) {
+    return std::any_of(suffixes.begin(), suffixes.end(),
+                       [name](std::string_view suffix) {
+                           return name.size() > suffix.size() && name.ends_with(suffix);
+                       }) &&
+           (names.empty() || std::find(names.begin(), names.end(), name) != names.end());
 }
 
 void NewestFirst(std::vector<Entry>& entries) {
@@ -47,14 +50,14 @@ std::optional<std::uint64_t> Reading::Allowance(const std::string& name, std::ui
     return std::min(budget_.bytesPerFile, budget_.bytes - read_);
 }
 
-void Reading::Take(std::string name, std::string bytes, std::uint64_t allowance) {
-    if (bytes.size() > allowance) {
+void Reading::Take(std::string name, FileStart bytes, std::uint64_t allowance) {
+    if (bytes.bytes.size() > allowance) {
         Skip(std::move(name),
-             bytes.size() > budget_.bytesPerFile ? FileSkip::TooLarge : FileSkip::OverBudget);
+             bytes.bytes.size() > budget_.bytesPerFile ? FileSkip::TooLarge : FileSkip::OverBudget);
         return;
     }
-    read_ += bytes.size();
-    found_.files.push_back({std::move(name), std::move(bytes)});
+    read_ += bytes.bytes.size();
+    found_.files.push_back({std::move(name), std::move(bytes.bytes), bytes.cut});
 }
 
 FolderFiles Reading::Done() && {

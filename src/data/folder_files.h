@@ -12,7 +12,8 @@
 
 struct FolderFile {
     std::string name;   // the file's name in the folder (UTF-8)
-    std::string bytes;  // its whole contents
+    std::string bytes;  // its contents, whole or up to FolderPart::endAt
+    bool cut = false;   // whether the reading ended at FolderPart::endAt
 };
 
 // Why a file of the folder was not read.
@@ -46,6 +47,15 @@ struct FolderBudget {
     std::uint64_t bytesPerFile = std::uint64_t{16} << 20;  // as the report's reader takes
 };
 
+// Which of the files a reading takes, and how much of each: a reader that needs only the start of
+// a file then reads no more of it.
+struct FolderPart {
+    // Each file up to the first place it holds this text, which is left out ("" for all of it).
+    std::string_view endAt;
+    // Only the files of these names (none: every file named with a suffix).
+    std::span<const std::string> names;
+};
+
 // The files of `folder` (UTF-8; "" for the current one) whose names end in one of `suffixes` and
 // are longer than it, in name order, each read once. A file is opened without following a link
 // and without waiting on a pipe; the file opened is then checked itself, so that one swapped in
@@ -54,4 +64,4 @@ struct FolderBudget {
 // is not read either. A file of several names is read under the first and named under the
 // others. Files not read are named with the reason; a folder that cannot be listed has none.
 FolderFiles ReadFolderFiles(const std::string& folder, std::span<const std::string_view> suffixes,
-                            const FolderBudget& budget = {});
+                            const FolderBudget& budget = {}, const FolderPart& part = {});

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/folder_files.h"
+#include "data/text_utils.h"
 
 namespace folder_files {
 
@@ -23,8 +24,10 @@ struct Entry {
     std::int64_t modified = 0;
 };
 
-// Whether the name ends in one of the suffixes and is longer than it.
-bool NamedWith(std::string_view name, std::span<const std::string_view> suffixes);
+// Whether the name ends in one of the suffixes and is longer than it, and is one of `names`
+// where any are given.
+bool NamedWith(std::string_view name, std::span<const std::string_view> suffixes,
+               std::span<const std::string> names);
 
 // The newest first, then by name, so that a budget spent leaves out the oldest.
 void NewestFirst(std::vector<Entry>& entries);
@@ -32,17 +35,29 @@ void NewestFirst(std::vector<Entry>& entries);
 // A file, told apart from every other of its file system whatever its name.
 using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;
 
+// What a file read holds: all of it, or its start up to the text it was to end at.
+struct FileStart {
+    std::string bytes;
+    bool cut = false;
+};
+
+// How much of a file is read at once where only its start is wanted.
+inline constexpr std::uint64_t kStartChunk = 16 * 1024;
+
 // Up to `most` + 1 bytes of a file that says it holds `size`, so that one longer than `most`
-// shows it; nullopt when it cannot be read. `readSome(data, count)` reads up to `count` bytes to
-// `data` and returns how many (0 at the end of the file), or a negative number on an error.
+// shows it, or its bytes before the first `endAt` where that is given and found; nullopt when it
+// cannot be read. `readSome(data, count)` reads up to `count` bytes to `data` and returns how
+// many (0 at the end of the file), or a negative number on an error.
 template <typename ReadSome>
-std::optional<std::string> ReadUpTo(std::uint64_t size, std::uint64_t most, ReadSome readSome) {
-    std::string bytes(static_cast<std::size_t>(std::min(size, most) + 1), '\0');
+std::optional<FileStart> ReadUpTo(std::uint64_t size, std::uint64_t most, std::string_view endAt,
+                                  ReadSome readSome) {
+    const std::uint64_t first = endAt.empty() ? size : std::min(size, kStartChunk);
+    std::string bytes(static_cast<std::size_t>(std::min(first, most) + 1), '\0');
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
             if (filled > most) {
-                return bytes;
+                return FileStart{std::move(bytes), false};
             }
             bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(2 * filled, most + 1)));
         }
@@ -52,16 +67,25 @@ std::optional<std::string> ReadUpTo(std::uint64_t size, std::uint64_t most, Read
         }
         if (n == 0) {
             bytes.resize(filled);
-            return bytes;
+            return FileStart{std::move(bytes), false};
         }
+        const std::size_t searched = filled > endAt.size() ? filled - endAt.size() : 0;
         filled += static_cast<std::size_t>(n);
+        if (!endAt.empty()) {
+            const std::size_t end =
+                FindMark(std::string_view(bytes.data(), filled), endAt, searched);
+            if (end != std::string_view::npos) {
+                bytes.resize(end);
+                return FileStart{std::move(bytes), true};
+            }
+        }
     }
 }
 
 // One reading of a folder: what it found and what its budget still allows.
 class Reading {
   public:
-    explicit Reading(const FolderBudget& budget) : budget_(budget) {}
+    Reading(const FolderBudget& budget, std::string_view endAt) : budget_(budget), endAt_(endAt) {}
 
     // Whether another file may be opened; else it is named as over the budget.
     bool MayOpen(const std::string& name);
@@ -80,7 +104,7 @@ class Reading {
         if (!allowance) {
             return;
         }
-        std::optional<std::string> bytes = ReadUpTo(size, *allowance, readSome);
+        std::optional<FileStart> bytes = ReadUpTo(size, *allowance, endAt_, readSome);
         if (!bytes) {
             Skip(name, FileSkip::Unreadable);
             return;
@@ -99,9 +123,10 @@ class Reading {
     // it is already too large, which it then names.
     std::optional<std::uint64_t> Allowance(const std::string& name, std::uint64_t size);
     // Takes what was read under `name` with the allowance given, or names it as too large.
-    void Take(std::string name, std::string bytes, std::uint64_t allowance);
+    void Take(std::string name, FileStart bytes, std::uint64_t allowance);
 
     FolderBudget budget_;
+    std::string_view endAt_;
     std::size_t opened_ = 0;
     std::uint64_t read_ = 0;
     std::map<FileIdentity, std::string> names_;  // the name each file was read under

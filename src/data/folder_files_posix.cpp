@@ -69,8 +69,8 @@ void ReadEntry(int folder, const struct stat& folderStatus, const std::string& n
 }  // namespace
 
 FolderFiles ReadFolderFiles(const std::string& folder, std::span<const std::string_view> suffixes,
-                            const FolderBudget& budget) {
-    Reading reading(budget);
+                            const FolderBudget& budget, const FolderPart& part) {
+    Reading reading(budget, part.endAt);
     DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
     if (listing == nullptr) {
         return std::move(reading).Done();
@@ -81,7 +81,7 @@ FolderFiles ReadFolderFiles(const std::string& folder, std::span<const std::stri
     if (fstat(fd, &folderStatus) == 0) {
         while (const dirent* entry = readdir(listing)) {
             struct stat status {};
-            if (NamedWith(entry->d_name, suffixes) &&
+            if (NamedWith(entry->d_name, suffixes, part.names) &&
                 fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
                 entries.push_back({entry->d_name, status.st_mtim.tv_sec * 1'000'000'000LL +
                                                       status.st_mtim.tv_nsec});

@@ -66,8 +66,8 @@ void ReadEntry(const fs::path& folder, const std::string& name, Reading& reading
 }  // namespace
 
 FolderFiles ReadFolderFiles(const std::string& folder, std::span<const std::string_view> suffixes,
-                            const FolderBudget& budget) {
-    Reading reading(budget);
+                            const FolderBudget& budget, const FolderPart& part) {
+    Reading reading(budget, part.endAt);
     const fs::path path = PathFromUtf8(folder.empty() ? "." : folder);
     std::vector<Entry> entries;
     WIN32_FIND_DATAW found;
@@ -77,7 +77,7 @@ FolderFiles ReadFolderFiles(const std::string& folder, std::span<const std::stri
     }
     do {
         const std::string name = Utf8FromPath(fs::path(found.cFileName));
-        if (NamedWith(name, suffixes)) {
+        if (NamedWith(name, suffixes, part.names)) {
             entries.push_back(
                 {name, static_cast<std::int64_t>(
                            (std::uint64_t{found.ftLastWriteTime.dwHighDateTime} << 32) |

@@ -1,7 +1,14 @@
 #include "data/sha256.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KELVORO_SHA_EXTENSIONS 1
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -58,16 +65,89 @@ void Compress(State& state, const unsigned char* block) {
     }
 }
 
-}  // namespace
+#ifdef KELVORO_SHA_EXTENSIONS
 
-std::string Sha256Hex(std::string_view bytes) {
+// Whether the processor has the SHA extensions, and SSSE3 and SSE4.1 that go with them.
+bool HasShaExtensions() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid(1, &a, &b, &c, &d) == 0 || (c & (1u << 9)) == 0 || (c & (1u << 19)) == 0) {
+        return false;
+    }
+    return __get_cpuid_count(7, 0, &a, &b, &c, &d) != 0 && (b & (1u << 29)) != 0;
+}
+
+// The blocks compressed by the processor's SHA extensions, several times faster: the history
+// hashes each report's page as it reads the folder. The state is kept as ABEF and CDGH, as the
+// instructions take it; each group of four rounds takes the next four words of the schedule.
+__attribute__((target("sha,ssse3,sse4.1"))) void CompressBlocks(State& state,
+                                                                const unsigned char* data,
+                                                                std::size_t blocks) {
+    const __m128i byteOrder = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+    const __m128i dcba = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<__m128i*>(&state[0])),
+                                           0xB1);  // CDAB
+    const __m128i efgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<__m128i*>(&state[4])),
+                                           0x1B);  // EFGH
+    __m128i abef = _mm_alignr_epi8(dcba, efgh, 8);
+    __m128i cdgh = _mm_blend_epi16(efgh, dcba, 0xF0);
+    for (std::size_t block = 0; block < blocks; ++block, data += 64) {
+        const __m128i abefBefore = abef;
+        const __m128i cdghBefore = cdgh;
+        __m128i words[4];
+#pragma GCC unroll 16
+        for (int group = 0; group < 16; ++group) {
+            __m128i& current = words[group % 4];
+            if (group < 4) {
+                current = _mm_shuffle_epi8(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * group)),
+                    byteOrder);
+            }
+            __m128i message = _mm_add_epi32(
+                current,
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(&kRoundConstants[4 * group])));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, message);
+            if (group >= 3 && group < 15) {
+                __m128i& next = words[(group + 1) % 4];
+                next = _mm_add_epi32(next, _mm_alignr_epi8(current, words[(group + 3) % 4], 4));
+                next = _mm_sha256msg2_epu32(next, current);
+            }
+            message = _mm_shuffle_epi32(message, 0x0E);
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, message);
+            if (group >= 1 && group <= 12) {
+                __m128i& before = words[(group + 3) % 4];
+                before = _mm_sha256msg1_epu32(before, current);
+            }
+        }
+        abef = _mm_add_epi32(abef, abefBefore);
+        cdgh = _mm_add_epi32(cdgh, cdghBefore);
+    }
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[0]), _mm_blend_epi16(feba, dchg, 0xF0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[4]), _mm_alignr_epi8(dchg, feba, 8));
+}
+
+#endif
+
+void CompressBlocks(State& state, const unsigned char* data, std::size_t blocks,
+                    [[maybe_unused]] bool fast) {
+#ifdef KELVORO_SHA_EXTENSIONS
+    if (fast) {
+        CompressBlocks(state, data, blocks);
+        return;
+    }
+#endif
+    for (std::size_t block = 0; block < blocks; ++block) {
+        Compress(state, data + 64 * block);
+    }
+}
+
+// The hash of the bytes, by the processor's SHA extensions where `fast` is true.
+std::string Sha256Of(std::string_view bytes, bool fast) {
     State state = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                    0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t whole = bytes.size() / 64 * 64;
-    for (std::size_t at = 0; at < whole; at += 64) {
-        Compress(state, data + at);
-    }
+    CompressBlocks(state, data, whole / 64, fast);
     // The rest, the bit 1, zeros and the length in bits fill one or two last blocks.
     std::array<unsigned char, 128> tail{};
     const std::size_t rest = bytes.size() - whole;
@@ -80,9 +160,7 @@ std::string Sha256Hex(std::string_view bytes) {
     for (std::size_t i = 0; i < 8; ++i) {
         tail[tailSize - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
     }
-    for (std::size_t at = 0; at < tailSize; at += 64) {
-        Compress(state, tail.data() + at);
-    }
+    CompressBlocks(state, tail.data(), tailSize / 64, fast);
 
     static constexpr char kHexDigits[] = "0123456789abcdef";
     std::string hex;
@@ -93,4 +171,19 @@ std::string Sha256Hex(std::string_view bytes) {
         }
     }
     return hex;
+}
+
+}  // namespace
+
+std::string Sha256Hex(std::string_view bytes) {
+#ifdef KELVORO_SHA_EXTENSIONS
+    static const bool fast = HasShaExtensions();
+#else
+    constexpr bool fast = false;
+#endif
+    return Sha256Of(bytes, fast);
+}
+
+std::string Sha256HexPortable(std::string_view bytes) {
+    return Sha256Of(bytes, false);
 }

@@ -1,6 +1,7 @@
 #include "data/text_utils.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "data/sjis.h"
 #include "data/utf8.h"
@@ -175,4 +176,14 @@ std::string MakePathFile(const std::string& folder, const std::string& relativeP
         return folder + relativePath;
     }
     return folder + '/' + relativePath;
+}
+
+std::size_t FindMark(std::string_view text, std::string_view what, std::size_t from) {
+    if (from > text.size()) {
+        return std::string_view::npos;
+    }
+    const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                   std::boyer_moore_horspool_searcher(what.begin(), what.end()));
+    return found == text.end() && !what.empty() ? std::string_view::npos
+                                                : static_cast<std::size_t>(found - text.begin());
 }

@@ -26,6 +26,9 @@ int ByteLength(const std::string& text);
 // The leading hexadecimal digits as a number; up to four digits are a signed 16-bit value
 // ("8140" gives -32448); no leading digit gives 0.
 double HexValue(const std::string& digits);
+// Where `what` first stands in the text from `from` on, npos where it does not: skipping ahead by
+// the mark's length, so that finding a long mark in a page of markup costs a fraction of a scan.
+std::size_t FindMark(std::string_view text, std::string_view what, std::size_t from = 0);
 // folder + '/' + relativePath; a folder that already ends with a separator, or is a drive root
 // such as "C:\", gets none added.
 std::string MakePathFile(const std::string& folder, const std::string& relativePath);

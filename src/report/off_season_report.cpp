@@ -105,7 +105,7 @@ class ReportWriter {
         Trades();
         Camp();
         Legend();
-        page_ += SeasonRecordBlock(record_);
+        page_ += SeasonRecordBlocks(record_);
         EndPage(page_);
         SealPage(page_);
         return std::move(page_);

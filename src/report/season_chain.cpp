@@ -17,14 +17,56 @@ bool ByName(const FolderReport& a, const FolderReport& b) {
     return a.name < b.name;
 }
 
+bool Usable(const FolderReport& report) {
+    return report.page.state == PageRecord::State::Valid ||
+           report.page.state == PageRecord::State::PageEdited;
+}
+
+// The usable reports whose carried seasons are still to be read and that the chain may need them
+// from: the newest of each history (no other report continued its season), which carry every
+// season before them, and those after a gap (no report saved the season they continued), which
+// carry the seasons of the gap. The others' carried seasons are those of reports in the folder.
+std::vector<std::string> CarryingReports(const std::vector<FolderReport>& reports) {
+    std::set<std::string_view> continued;
+    std::set<std::string_view> saved;
+    for (const FolderReport& report : reports) {
+        if (Usable(report)) {
+            continued.insert(report.page.record.continues);
+            saved.insert(report.page.record.saved.sha256);
+        }
+    }
+    std::vector<std::string> carrying;
+    for (const FolderReport& report : reports) {
+        const SeasonRecord& record = report.page.record;
+        if (Usable(report) && !report.page.carriedSeal.empty() && !report.page.carriedRead &&
+            (!continued.contains(record.saved.sha256) ||
+             (!record.continues.empty() && !saved.contains(record.continues)))) {
+            carrying.push_back(report.name);
+        }
+    }
+    return carrying;
+}
+
 }  // namespace
 
 FolderReports ReportsIn(const std::string& folder) {
     const std::string_view suffixes[] = {kReportSuffix, kReportBackupSuffix};
-    FolderFiles files = ReadFolderFiles(folder, suffixes);
+    // Every report up to the seasons it carries: its own season is told and checked before them.
+    FolderFiles files = ReadFolderFiles(folder, suffixes, {}, {CarriedSeasonsStart(), {}});
     FolderReports found{{}, std::move(files.skipped)};
     for (const FolderFile& file : files.files) {
-        found.reports.push_back({file.name, RecordOfPage(file.bytes)});
+        found.reports.push_back(
+            {file.name, file.cut ? RecordOfPageHead(file.bytes) : RecordOfPage(file.bytes)});
+    }
+    // The carried seasons only of the reports the chain may need them from.
+    const std::vector<std::string> carrying = CarryingReports(found.reports);
+    if (!carrying.empty()) {
+        for (const FolderFile& file : ReadFolderFiles(folder, suffixes, {}, {{}, carrying}).files) {
+            const auto report =
+                std::find_if(found.reports.begin(), found.reports.end(),
+                             [&file](const FolderReport& read) { return read.name == file.name; });
+            ReadCarriedSeasons(report->page, file.bytes);
+        }
     }
     return found;
 }
@@ -39,11 +81,6 @@ void PutReport(std::vector<FolderReport>& reports, FolderReport report) {
 }
 
 namespace {
-
-bool Usable(const FolderReport& report) {
-    return report.page.state == PageRecord::State::Valid ||
-           report.page.state == PageRecord::State::PageEdited;
-}
 
 // The same season, whichever file tells it.
 bool SameSeason(const SeasonRecord& a, const SeasonRecord& b) {

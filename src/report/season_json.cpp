@@ -389,18 +389,47 @@ bool ReadRoster(const std::vector<JsonValue>* teams, LeagueRoster& roster) {
     return true;
 }
 
+// As the chain proved them: each season continued the league the one before saved, and was
+// numbered after it, up to `record`.
+bool ChainUpTo(const std::vector<SeasonRecord>& earlier, const SeasonRecord& record) {
+    for (std::size_t i = 0; i < earlier.size(); ++i) {
+        const SeasonRecord& next = i + 1 < earlier.size() ? earlier[i + 1] : record;
+        if (earlier[i].season + 1 != next.season || earlier[i].saved.sha256 != next.continues) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The carried seasons of the version from the array, which must chain up to `record`.
+bool ReadEarlier(const JsonValue& array, int version, SeasonRecord& record) {
+    if (array.kind != JsonValue::Kind::Array || array.items.size() > kMostEarlierSeasons) {
+        return false;
+    }
+    for (const JsonValue& item : array.items) {
+        if (!ReadSeason(item, version, record.earlier.emplace_back(), {})) {
+            return false;
+        }
+    }
+    return ChainUpTo(record.earlier, record);
+}
+
 }  // namespace
 
-std::string SeasonRecordJson(const SeasonRecord& record) {
-    std::string json = "{\n\"kelvoro2Season\": " + std::to_string(kVersion) + ",\n";
-    json += SeasonFieldsJson(record) + ",\n\"roster\": " + RosterJson(record.roster) +
-            ",\n\"earlier\": [";
+std::string EarlierSeasonsJson(const std::vector<SeasonRecord>& earlier) {
+    std::string json = "[";
     const char* separator = "\n{\n";
-    for (const SeasonRecord& earlier : record.earlier) {
-        json += separator + SeasonFieldsJson(earlier);
+    for (const SeasonRecord& season : earlier) {
+        json += separator + SeasonFieldsJson(season);
         separator = "\n},\n{\n";
     }
-    return json + (record.earlier.empty() ? "]" : "\n}\n]") + "\n}";
+    return json + (earlier.empty() ? "]" : "\n}\n]");
+}
+
+std::string SeasonRecordJson(const SeasonRecord& record) {
+    return "{\n\"kelvoro2Season\": " + std::to_string(kVersion) + ",\n" + SeasonFieldsJson(record) +
+           ",\n\"roster\": " + RosterJson(record.roster) +
+           ",\n\"earlier\": " + EarlierSeasonsJson(record.earlier) + "\n}";
 }
 
 std::optional<SeasonRecord> SeasonRecordFromJson(std::string_view json) {
@@ -419,10 +448,8 @@ std::optional<SeasonRecord> SeasonRecordFromJson(std::string_view json) {
     std::initializer_list<std::string_view> more = {"kelvoro2Season", "earlier"};
     std::initializer_list<std::string_view> moreWithRoster = {"kelvoro2Season", "earlier",
                                                               "roster"};
-    const JsonValue* earlier = document->Member("earlier");
     if (!ReadSeason(*document, version, record,
-                    version == kCarryingVersion ? more : moreWithRoster) ||
-        earlier->kind != JsonValue::Kind::Array || earlier->items.size() > kMostEarlierSeasons) {
+                    version == kCarryingVersion ? more : moreWithRoster)) {
         return std::nullopt;
     }
     const JsonValue* roster = document->Member("roster");
@@ -430,19 +457,11 @@ std::optional<SeasonRecord> SeasonRecordFromJson(std::string_view json) {
         (roster->kind != JsonValue::Kind::Array || !ReadRoster(&roster->items, record.roster))) {
         return std::nullopt;
     }
-    for (const JsonValue& item : earlier->items) {
-        if (!ReadSeason(item, version, record.earlier.emplace_back(), {})) {
-            return std::nullopt;
-        }
-    }
-    // As the chain proved them: each season continued the league the one before saved, and was
-    // numbered after it, up to this one.
-    for (std::size_t i = 0; i < record.earlier.size(); ++i) {
-        const SeasonRecord& next = i + 1 < record.earlier.size() ? record.earlier[i + 1] : record;
-        if (record.earlier[i].season + 1 != next.season ||
-            record.earlier[i].saved.sha256 != next.continues) {
-            return std::nullopt;
-        }
-    }
-    return record;
+    return ReadEarlier(*document->Member("earlier"), version, record) ? std::optional(record)
+                                                                      : std::nullopt;
+}
+
+bool ReadEarlierSeasons(std::string_view json, SeasonRecord& record) {
+    const std::optional<JsonValue> array = ParseJson(json);
+    return record.earlier.empty() && array && ReadEarlier(*array, kVersion, record);
 }

@@ -3,14 +3,19 @@
 #include <optional>
 
 #include "data/sha256.h"
+#include "data/text_utils.h"
 #include "report/season_json.h"
 
 namespace {
 
 constexpr char kSealStart[] = "<meta name=\"kelvoro-seal\" content=\"";
 constexpr char kRecordSealStart[] = "<meta name=\"kelvoro-record-seal\" content=\"";
+constexpr char kCarriedSealStart[] = "<meta name=\"kelvoro-earlier-seal\" content=\"";
 constexpr char kBlockStart[] = "<script type=\"application/json\" id=\"kelvoro-season\">\n";
+constexpr char kCarriedStart[] = "<script type=\"application/json\" id=\"kelvoro-earlier\">";
 constexpr char kBlockEnd[] = "\n</script>";
+// What follows the carried seasons, the end of the page.
+constexpr char kPageEnd[] = "\n</script>\n</body>\n</html>\n";
 constexpr std::size_t kDigits = 64;
 
 const std::string kZeros(kDigits, '0');
@@ -36,12 +41,32 @@ struct RecordSpan {
 };
 
 RecordSpan RecordIn(std::string_view page) {
-    const std::size_t block = page.find(kBlockStart);
+    const std::size_t block = FindMark(page, kBlockStart);
     if (block == std::string_view::npos) {
         return {};
     }
     const std::size_t json = block + sizeof kBlockStart - 1;
-    const std::size_t end = page.find(kBlockEnd, json);
+    const std::size_t end = FindMark(page, kBlockEnd, json);
+    return end == std::string_view::npos ? RecordSpan{} : RecordSpan{json, end - json};
+}
+
+// The seal's 64 digits, or "" where the page has no such seal.
+template <std::size_t N>
+std::string_view SealIn(std::string_view page, const char (&sealStart)[N]) {
+    const std::size_t at = SealAt(page, sealStart);
+    return at == std::string_view::npos || page.substr(at + kDigits, 2) != "\">"
+               ? std::string_view{}
+               : page.substr(at, kDigits);
+}
+
+// The carried seasons' JSON text of a page, after its head; npos where there is none.
+RecordSpan CarriedIn(std::string_view page) {
+    const std::size_t head = HeadOf(page).size();
+    if (head == page.size()) {
+        return {};
+    }
+    const std::size_t json = head + sizeof kCarriedStart - 1;
+    const std::size_t end = FindMark(page, kBlockEnd, json);
     return end == std::string_view::npos ? RecordSpan{} : RecordSpan{json, end - json};
 }
 
@@ -62,15 +87,33 @@ std::string SealOf(std::string_view page, std::size_t at, RecordSpan record) {
 
 }  // namespace
 
-std::string SealPlaceholder() {
-    return kRecordSealStart + kZeros + "\">\n" + kSealStart + kZeros + "\">\n";
+std::string_view CarriedSeasonsStart() {
+    return kCarriedStart;
 }
 
-std::string SeasonRecordBlock(const SeasonRecord& record) {
-    return kBlockStart + SeasonRecordJson(record) + kBlockEnd + "\n";
+std::string_view HeadOf(std::string_view page) {
+    return page.substr(0, FindMark(page, kCarriedStart));
+}
+
+std::string SealPlaceholder() {
+    return kRecordSealStart + kZeros + "\">\n" + kCarriedSealStart + kZeros + "\">\n" + kSealStart +
+           kZeros + "\">\n";
+}
+
+std::string SeasonRecordBlocks(const SeasonRecord& record) {
+    SeasonRecord own = record;
+    own.earlier.clear();
+    return kBlockStart + SeasonRecordJson(own) + kBlockEnd + "\n" + kCarriedStart +
+           EarlierSeasonsJson(record.earlier) + kBlockEnd + "\n";
 }
 
 void SealPage(std::string& page) {
+    const std::size_t carriedSeal = SealAt(page, kCarriedSealStart);
+    if (carriedSeal != std::string::npos) {
+        const RecordSpan carried = CarriedIn(page);
+        page.replace(carriedSeal, kDigits,
+                     Sha256Hex(std::string_view(page).substr(carried.at, carried.size)));
+    }
     const std::size_t recordSeal = SealAt(page, kRecordSealStart);
     const RecordSpan record = RecordIn(page);
     if (recordSeal != std::string::npos && record.at != std::string::npos) {
@@ -79,18 +122,20 @@ void SealPage(std::string& page) {
     }
     const std::size_t at = SealAt(page);
     if (at != std::string::npos) {
-        page.replace(at, kDigits,
-                     SealOf(page, at, recordSeal != std::string::npos ? record : RecordSpan{}));
+        page.replace(
+            at, kDigits,
+            SealOf(HeadOf(page), at, recordSeal != std::string::npos ? record : RecordSpan{}));
     }
 }
 
-PageRecord RecordOfPage(std::string_view page) {
+PageRecord RecordOfPageHead(std::string_view page) {
+    page = HeadOf(page);
     PageRecord found;
     const RecordSpan span = RecordIn(page);
     const std::size_t seal = SealAt(page);
     if (span.at == std::string_view::npos) {
         found.state =
-            seal == std::string_view::npos && page.find(kBlockStart) == std::string_view::npos
+            seal == std::string_view::npos && FindMark(page, kBlockStart) == std::string_view::npos
                 ? PageRecord::State::None
                 : PageRecord::State::Unreadable;
         return found;
@@ -118,5 +163,39 @@ PageRecord RecordOfPage(std::string_view page) {
     found.state = !recordSealed ? PageRecord::State::Altered
                   : pageSealed  ? PageRecord::State::Valid
                                 : PageRecord::State::PageEdited;
+    found.carriedSeal = SealIn(page, kCarriedSealStart);
+    if (!found.carriedSeal.empty() && !found.record.earlier.empty()) {
+        found.state = PageRecord::State::Unreadable;  // seasons carried twice
+    }
+    return found;
+}
+
+void ReadCarriedSeasons(PageRecord& found, std::string_view page) {
+    if (found.carriedSeal.empty() || found.carriedRead) {
+        return;
+    }
+    found.carriedRead = true;
+    const RecordSpan carried = CarriedIn(page);
+    const std::string_view json = carried.at == std::string_view::npos
+                                      ? std::string_view{}
+                                      : page.substr(carried.at, carried.size);
+    const bool intact = carried.at != std::string_view::npos &&
+                        Sha256Hex(json) == found.carriedSeal &&
+                        ReadEarlierSeasons(json, found.record);
+    if (!intact) {
+        found.record.earlier.clear();  // its own season still counts
+    }
+    // Whatever follows the carried seasons is the page's end as written.
+    const bool ends = intact && page.substr(carried.at + carried.size) == kPageEnd;
+    if (!ends && found.state == PageRecord::State::Valid) {
+        found.state = PageRecord::State::PageEdited;
+    }
+}
+
+PageRecord RecordOfPage(std::string_view page) {
+    PageRecord found = RecordOfPageHead(page);
+    if (found.state == PageRecord::State::Valid || found.state == PageRecord::State::PageEdited) {
+        ReadCarriedSeasons(found, page);
+    }
     return found;
 }

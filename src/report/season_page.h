@@ -12,11 +12,19 @@
 
 // The <meta>s that the seals fill in; they go into the page's head.
 std::string SealPlaceholder();
-// The block that carries the record.
-std::string SeasonRecordBlock(const SeasonRecord& record);
-// Fills in the seals: the SHA-256 of the record's JSON text, then the SHA-256 of the page as it
-// stands with the page seal's digits all zero.
+// The blocks that carry the record: its own season first, then the seasons it carries, which
+// end the page (the rest of the page is its end, EndPage).
+std::string SeasonRecordBlocks(const SeasonRecord& record);
+// Fills in the seals: the SHA-256 of the carried seasons' JSON text, the SHA-256 of the record's,
+// then the SHA-256 of the page's head (all before the carried seasons) without the record, with
+// the page seal's digits all zero. A reader of the record's own season so reads and hashes only
+// the head, however many seasons the page carries.
 void SealPage(std::string& page);
+
+// What starts the carried seasons of a page, and the page before it: the whole page for one
+// that carries them in its record, as reports did before.
+std::string_view CarriedSeasonsStart();
+std::string_view HeadOf(std::string_view page);
 
 struct PageRecord {
     enum class State {
@@ -29,7 +37,17 @@ struct PageRecord {
     };
     State state = State::None;
     SeasonRecord record;
+    // The seal of the seasons the page carries apart from its record; "" for a page that
+    // carries them in its record.
+    std::string carriedSeal;
+    bool carriedRead = false;  // whether those seasons were read (into record.earlier)
 };
 
-// The record of a page and whether the page is as it was written.
+// The record of a page and whether the page is as it was written, with the seasons it carries.
 PageRecord RecordOfPage(std::string_view page);
+// The same from the page's head alone (HeadOf), without the seasons carried apart.
+PageRecord RecordOfPageHead(std::string_view page);
+// Reads the seasons the page carries apart into its record, read from its head. Carried seasons
+// not as sealed are left out (the record's own season still counts), and the page then counts as
+// edited, as it does when anything follows them but the page's end.
+void ReadCarriedSeasons(PageRecord& found, std::string_view page);

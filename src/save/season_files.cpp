@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "data/file_replace.h"
 #include "data/utf8_path.h"
@@ -38,8 +40,8 @@ SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
 
     SeasonFilesWritten written;
     const std::string reportPath = ReportPathFor(savedPath);
-    const std::string report =
-        OffSeasonReportHtml(game.teams, game.userTeam, log, EarlierSeasonsOf(before.chain));
+    const std::vector<SeasonRecord> earlier = EarlierSeasonsOf(before.chain);
+    const std::string report = OffSeasonReportHtml(game.teams, game.userTeam, log, earlier);
     written.report = ReplaceFileContents(reportPath, report);
     if (written.report.ok) {
         // The folder's reports with this season's as it was written, in place of the one it
@@ -55,7 +57,11 @@ SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
             backup.name += ".bak";
             PutReport(reports, std::move(backup));
         }
-        PutReport(reports, {reportName, RecordOfPage(report)});
+        // Its carried seasons are those just given it, as read from the folder's reports.
+        PageRecord page = RecordOfPageHead(report);
+        page.record.earlier = earlier;
+        page.carriedRead = true;
+        PutReport(reports, {reportName, std::move(page)});
         SeasonChain chain = ChainOf(reports, savedSha256);
         std::copy_if(folder.skipped.begin(), folder.skipped.end(), std::back_inserter(chain.unread),
                      [&reportName](const SkippedFile& file) { return file.name != reportName; });

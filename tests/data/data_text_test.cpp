@@ -363,6 +363,7 @@ TEST(Sha256, GivesTheStandardsHashes) {
     };
     for (const auto& example : cases) {
         EXPECT_EQ(Sha256Hex(example.bytes), example.hash) << example.bytes.size() << " bytes";
+        EXPECT_EQ(Sha256HexPortable(example.bytes), example.hash) << example.bytes.size();
     }
     const std::pair<int, const char*> counting[] = {
         {55, "463eb28e72f82e0a96c0a4cc53690c571281131f672aa229e0d45ae59b598b59"},
@@ -379,6 +380,7 @@ TEST(Sha256, GivesTheStandardsHashes) {
             bytes += static_cast<char>(i);
         }
         EXPECT_EQ(Sha256Hex(bytes), hash) << length << " bytes 0, 1, 2 ...";
+        EXPECT_EQ(Sha256HexPortable(bytes), hash) << length << " bytes 0, 1, 2 ...";
     }
 }
 

@@ -83,6 +83,39 @@ TEST_F(FolderFilesTest, ReadsTheFilesNamedWithASuffixInNameOrder) {
     EXPECT_TRUE(ReadFolderFiles(Utf8FromPath(scratch / "none"), kReports).files.empty());
 }
 
+// A reading of the files' starts ends each at the text given, wherever a read of the file ends;
+// a reading of some names reads only those.
+TEST_F(FolderFilesTest, ReadsTheStartOfEachFileOrTheFilesNamed) {
+    const std::string mark = "<!-- the end -->";
+    const std::string longStart(100000, 's');  // beyond the first read of a start
+    Write("short.report.html", "before" + mark + "after");
+    Write("long.report.html", longStart + mark + std::string(100000, 'a'));
+    Write("none.report.html", "no mark at all");
+    Write("cut.report.html", "<!-- the en");
+    const FolderFiles starts =
+        ReadFolderFiles(Utf8FromPath(scratch.path()), kReports, {}, {mark, {}});
+    std::map<std::string, std::pair<bool, bool>> read;  // the start as written, and cut there
+    for (const FolderFile& file : starts.files) {
+        const std::map<std::string, std::string> written = {{"cut.report.html", "<!-- the en"},
+                                                            {"long.report.html", longStart},
+                                                            {"none.report.html", "no mark at all"},
+                                                            {"short.report.html", "before"}};
+        read[file.name] = {file.bytes == written.at(file.name), file.cut};
+    }
+    EXPECT_EQ(read, (std::map<std::string, std::pair<bool, bool>>{
+                        {"cut.report.html", {true, false}},
+                        {"long.report.html", {true, true}},
+                        {"none.report.html", {true, false}},
+                        {"short.report.html", {true, true}},
+                    }));
+    EXPECT_TRUE(starts.skipped.empty());
+
+    const std::string names[] = {"short.report.html", "missing.report.html"};
+    EXPECT_EQ(
+        Found(ReadFolderFiles(Utf8FromPath(scratch.path()), kReports, {}, {{}, names})),
+        (std::map<std::string, std::string>{{"short.report.html", "=before" + mark + "after"}}));
+}
+
 // The budget is spent on the newest files first: what it leaves out is the oldest, named.
 TEST_F(FolderFilesTest, KeepsToItsBudget) {
     Write("old.report.html", "12345");

@@ -148,9 +148,13 @@ TEST(OffSeasonReportTest, NamesEveryRookieEveryLeaverAndEveryChangedRating) {
     for (const char* outside : {"http:", "https:", "src=", "url("}) {
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
     }
-    // Its one script is the season record, a block of data no browser runs.
-    EXPECT_EQ(page.find("<script"), page.find("<script type=\"application/json\""));
-    EXPECT_EQ(page.find("<script", page.find("<script") + 1), std::string::npos);
+    // Its two scripts are the season record and the seasons it carries, blocks of data no
+    // browser runs.
+    const std::size_t record = page.find("<script");
+    const std::size_t carried = page.find("<script", record + 1);
+    EXPECT_EQ(record, page.find("<script type=\"application/json\" id=\"kelvoro-season\""));
+    EXPECT_EQ(carried, page.find("<script type=\"application/json\" id=\"kelvoro-earlier\""));
+    EXPECT_EQ(page.find("<script", carried + 1), std::string::npos);
 
     const std::map<std::string, PlayerRatings> before = PlayersOf(loaded);
     const std::map<std::string, PlayerRatings> after = PlayersOf(saved);
@@ -269,7 +273,9 @@ TEST(OffSeasonReportTest, EscapesTheLeaguesTexts) {
                           "C", "B", RaiseCause::UsersCamp});
     const std::string page = OffSeasonReportHtml(teams, 2, log);
     EXPECT_EQ(page.find("<script>"), std::string::npos);
-    EXPECT_EQ(page.find("</script>"), page.rfind("</script>"));  // the record's own end
+    // The ends of the record and of the seasons it carries, and no other.
+    const std::size_t recordEnd = page.find("</script>");
+    EXPECT_EQ(page.find("</script>", recordEnd + 1), page.rfind("</script>"));
     EXPECT_NE(page.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"), std::string::npos);
     EXPECT_NE(page.find("\\u003cscript\\u003ealert('x')\\u003c/script\\u003e"),
               std::string::npos);  // in the record

@@ -245,6 +245,44 @@ TEST(SeasonPage, KnowsAPageAsItWasWritten) {
               PageRecord::State::Unreadable);  // cut before its record
 }
 
+// The record's own season is read and checked from the page before the seasons it carries; those
+// are sealed apart, so one edited costs only them, and anything after them marks the page edited.
+TEST(SeasonPage, CarriesTheSeasonsBeforeItsOwnApartAtTheEnd) {
+    const League teams = UniformLeague();
+    OffSeasonLog log = StartOffSeasonLog(teams, {"read.txt", Sha256Hex("read")});
+    log.saved = {"saved.txt", Sha256Hex("saved")};
+    log.season = 2;
+    log.continues = log.read.sha256;
+    SeasonRecord first = SeasonRecordOf(teams, 4, log);
+    first.season = 1;
+    first.saved = log.read;
+    first.continues = "";
+    first.roster.clear();
+    const std::string page = OffSeasonReportHtml(teams, 4, log, {first});
+
+    const std::string_view head = HeadOf(page);
+    ASSERT_LT(head.size(), page.size());
+    EXPECT_TRUE(page.substr(head.size()).starts_with(CarriedSeasonsStart()));
+    PageRecord found = RecordOfPageHead(head);
+    ASSERT_EQ(found.state, PageRecord::State::Valid);
+    EXPECT_TRUE(found.record.earlier.empty());
+    ReadCarriedSeasons(found, page);
+    EXPECT_EQ(found.state, PageRecord::State::Valid);
+    EXPECT_EQ(found.record.earlier, std::vector<SeasonRecord>{first});
+    EXPECT_EQ(RecordOfPage(page).record, found.record);
+
+    std::string carriedEdited = page;
+    carriedEdited.replace(carriedEdited.rfind("\"season\": 1"), 12, "\"season\": 7");
+    const PageRecord edited = RecordOfPage(carriedEdited);
+    EXPECT_EQ(edited.state, PageRecord::State::PageEdited);
+    EXPECT_EQ(edited.record.season, 2);
+    EXPECT_TRUE(edited.record.earlier.empty());
+    const PageRecord appended = RecordOfPage(page + "\n");
+    EXPECT_EQ(appended.state, PageRecord::State::PageEdited);
+    EXPECT_EQ(appended.record.earlier.size(), 1u);
+    EXPECT_EQ(RecordOfPage(page.substr(0, page.size() - 30)).record.earlier.size(), 0u);
+}
+
 TEST(SaveTime, TakesSourceDateEpochWhereItIsSet) {
     constexpr std::time_t kNow = 1700000000;
     EXPECT_EQ(SaveTimeFrom("1740000000", kNow), (SaveTime{1740000000, 0}));

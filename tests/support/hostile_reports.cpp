@@ -21,9 +21,9 @@ std::string PageWith(const std::string& block) {
 
 // A record block with `json` in place of a record.
 std::string PageWithJson(const std::string& json) {
-    std::string block = SeasonRecordBlock(SeasonRecord{});
+    std::string block = SeasonRecordBlocks(SeasonRecord{});
     const std::size_t start = block.find('\n') + 1;
-    block.replace(start, block.rfind("\n</script>") - start, json);
+    block.replace(start, block.find("\n</script>") - start, json);
     return PageWith(block);
 }
 
@@ -75,7 +75,7 @@ std::string ReportOfLargestRecord() {
     for (int season = 1; season <= kSeasons; ++season) {
         record.earlier.push_back(SeasonOf(season, season > kSeasons - 100 ? 8 : 2));
     }
-    return PageWith(SeasonRecordBlock(record));
+    return PageWith(SeasonRecordBlocks(record));
 }
 
 std::string PaddedReport(const std::string& page, std::size_t bytes) {
