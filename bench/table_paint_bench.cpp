@@ -15,17 +15,17 @@ namespace {
 
 TableView LargestList() {
     TableView view;
-    view.Redimension(kMaxTableRows, kMaxTableColumns);
-    view.TitleRowHeight = 20;
+    view.Resize(kMaxTableRows, kMaxTableColumns);
+    view.titleRowHeight = 20;
     for (int row = 1; row <= kMaxTableRows; ++row) {
-        view.RowHeight[row] = 20;
+        view.rowHeight[row] = 20;
     }
     for (int column = 1; column <= kMaxTableColumns; ++column) {
-        view.ColumnWidth[column] = column == 1 ? 150 : 30;
-        view.ColumnTitleFontSize[column] = 9;
-        view.ColumnTitle[column] = "能力";
+        view.columnWidth[column] = column == 1 ? 150 : 30;
+        view.columnTitleFontSize[column] = 9;
+        view.columnTitle[column] = "能力";
         for (int row = 1; row <= kMaxTableRows; ++row) {
-            view.Cell(row, column).Text = column == 1 ? "山田 太郎" : "B";
+            view.Cell(row, column).text = column == 1 ? "山田 太郎" : "B";
         }
     }
     return view;
@@ -56,17 +56,17 @@ void LabelPerCell(benchmark::State& state) {
         auto* surface = new QWidget(&window);
         surface->setGeometry(0, 0, geometry.gridWidth + 18, geometry.gridHeight);
         SetSolidBackground(surface, kLightYellow);
-        for (int column = 1; column <= view.ColumnCount; ++column) {
-            for (int row = 1; row <= view.RowCount; ++row) {
+        for (int column = 1; column <= view.columnCount; ++column) {
+            for (int row = 1; row <= view.rowCount; ++row) {
                 auto* cell =
-                    new QLabel(QString::fromStdString(view.Cell(row, column).Text), surface);
+                    new QLabel(QString::fromStdString(view.Cell(row, column).text), surface);
                 cell->setAlignment(Qt::AlignCenter);
                 QFont font = cell->font();
                 font.setPointSize(kDefaultCellFontSize);
                 cell->setFont(font);
                 cell->setGeometry(geometry.columnLeft[static_cast<std::size_t>(column)],
                                   geometry.rowTop[static_cast<std::size_t>(row)],
-                                  view.ColumnWidth[column], view.RowHeight[row]);
+                                  view.columnWidth[column], view.rowHeight[row]);
             }
         }
         PaintOnce(window);

@@ -46,20 +46,20 @@ bool HasThreeStrongRatings(const Record& player,
 // cannot rise on its own.
 template <typename Players>
 void MarkCampLocked(Game& game, TableView& view, const Players& players) {
-    for (int slot = 1; slot <= view.RowCount; ++slot) {
+    for (int slot = 1; slot <= view.rowCount; ++slot) {
         if (players[slot].isRookie || IsStrongPlayer(players[slot])) {
             LockRow(view, slot);
         }
     }
-    for (int row = 1; row <= view.RowCount; ++row) {
-        for (int column = 1; column <= view.ColumnCount; ++column) {
-            if (view.Role[column] != ColumnRole::CampRating) {
+    for (int row = 1; row <= view.rowCount; ++row) {
+        for (int column = 1; column <= view.columnCount; ++column) {
+            if (view.role[column] != ColumnRole::CampRating) {
                 continue;
             }
             TableCell& cell = view.Cell(row, column);
-            if (TakesNoPoint(cell.Text)) {
-                cell.Locked = true;
-                cell.ForeColor = kColorBlue;
+            if (TakesNoPoint(cell.text)) {
+                cell.locked = true;
+                cell.textColor = kColorBlue;
             }
         }
     }
@@ -118,25 +118,25 @@ void CampCellClick(Game& game, int row, int column, TableKind kind, int index) {
         return;
     }
     TableView& view = *ViewOfList(game, kind, index);
-    if (row < 1 || row > view.RowCount || column < 1 || column > view.ColumnCount ||
-        view.Role[column] != ColumnRole::CampRating) {
+    if (row < 1 || row > view.rowCount || column < 1 || column > view.columnCount ||
+        view.role[column] != ColumnRole::CampRating) {
         return;
     }
     TableCell& cell = view.Cell(row, column);
-    if (cell.Locked) {
+    if (cell.locked) {
         return;
     }
     const int total =
-        game.fielderRosterViews[index].SelectedCount + game.pitcherRosterViews[index].SelectedCount;
-    if (total < kCampPointLimit && !cell.Selected) {
-        ++view.SelectedCount;
-        cell.Selected = true;
-        cell.ForeColor = kColorGrey;
+        game.fielderRosterViews[index].selectedCount + game.pitcherRosterViews[index].selectedCount;
+    if (total < kCampPointLimit && !cell.selected) {
+        ++view.selectedCount;
+        cell.selected = true;
+        cell.textColor = kColorGrey;
         game.screen.SetPointsLeft(PointsLeft(kCampPointLimit - total - 1));
-    } else if (cell.Selected) {
-        --view.SelectedCount;
-        cell.Selected = false;
-        cell.ForeColor = kColorBlack;
+    } else if (cell.selected) {
+        --view.selectedCount;
+        cell.selected = false;
+        cell.textColor = kColorBlack;
         game.screen.SetPointsLeft(PointsLeft(kCampPointLimit - total + 1));
     } else {
         game.screen.SetPointsLeft(PointsLeft(0) + kLimitHint);

@@ -79,16 +79,16 @@ void GivePoints(Game& game, int team, Players& players, int column, int points) 
 // the cell shows the new letter and stays chosen.
 template <typename Players>
 void RaiseSelected(Game& game, TableView& view, Players& players) {
-    for (int row = 1; row <= view.RowCount; ++row) {
-        for (int column = 1; column <= view.ColumnCount; ++column) {
-            if (view.Role[column] != ColumnRole::CampRating) {
+    for (int row = 1; row <= view.rowCount; ++row) {
+        for (int column = 1; column <= view.columnCount; ++column) {
+            if (view.role[column] != ColumnRole::CampRating) {
                 continue;
             }
             TableCell& cell = view.Cell(row, column);
-            if (cell.Selected) {
-                const int recordColumn = view.RecordColumn[column];
+            if (cell.selected) {
+                const int recordColumn = view.recordColumn[column];
                 RaiseRating(game, game.userTeam, players[row], recordColumn, RaiseCause::UsersCamp);
-                cell.Text = PlayerColumn(players[row], recordColumn);
+                cell.text = PlayerColumn(players[row], recordColumn);
             }
         }
     }

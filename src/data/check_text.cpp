@@ -49,13 +49,13 @@ std::string Shortened(const std::string& text, int bytes) {
 
 std::string UnreadReason(const WholeFile& file, const std::string& fileName) {
     switch (file.status) {
-        case WholeFile::Status::read:
+        case WholeFile::Status::Read:
             return "";
-        case WholeFile::Status::empty:
+        case WholeFile::Status::Empty:
             return "ファイルが空です";
-        case WholeFile::Status::unreadable:
+        case WholeFile::Status::Unreadable:
             return "ファイルを開けません: " + fileName;
-        case WholeFile::Status::tooLarge:
+        case WholeFile::Status::TooLarge:
             return "ファイルが大きすぎます(" + std::to_string(kMaxFileBytes >> 20) + "MBまで)";
     }
     return "";

@@ -53,6 +53,6 @@ std::string UnexpectedFailure(const std::string& systemDetail) {
 FileReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes,
                                       FileReplaceOptions options) {
     const SaveLock lock(path);
-    return lock.held() ? ReplaceFileContents(lock, path, bytes, options)
-                       : file_replace::Failed(lock.reason());
+    return lock.Held() ? ReplaceFileContents(lock, path, bytes, options)
+                       : file_replace::Failed(lock.Reason());
 }

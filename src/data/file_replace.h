@@ -58,8 +58,8 @@ class SaveLock {
     SaveLock& operator=(const SaveLock&) = delete;
 
     // "" while the turn is held, else why it was not had, in plain words.
-    const std::string& reason() const;
-    bool held() const { return reason().empty(); }
+    const std::string& Reason() const;
+    bool Held() const { return Reason().empty(); }
 
     struct State;  // the system's own: the lock and what it was taken for
 

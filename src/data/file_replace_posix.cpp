@@ -33,7 +33,7 @@ using namespace file_replace;
 constexpr int kMaxLinks = 40;
 
 // Where a failure happened decides what a refused permission means.
-enum class Step { find, open, write, backup };
+enum class Step { Find, Open, Write, Backup };
 
 std::string Reason(Step step, int error) {
     switch (error) {
@@ -54,13 +54,13 @@ std::string Reason(Step step, int error) {
             return kNoFolder;
         case EISDIR:
         case ENOTEMPTY:
-            return step == Step::backup ? kBackupIsFolder : kIsFolder;
+            return step == Step::Backup ? kBackupIsFolder : kIsFolder;
         case EEXIST:  // renaming over a folder on some systems; else every new name was taken
-            return step == Step::backup ? kBackupIsFolder : kHiddenNameTaken;
+            return step == Step::Backup ? kBackupIsFolder : kHiddenNameTaken;
         case EACCES:
         case EPERM:
-            return step == Step::find   ? kNoFolderAccess
-                   : step == Step::open ? kNoFilePermission
+            return step == Step::Find   ? kNoFolderAccess
+                   : step == Step::Open ? kNoFilePermission
                                         : kNoFolderPermission;
         case EIO:
             return kDiskError;
@@ -118,7 +118,7 @@ struct Folder {
 std::string FindFolder(const std::string& path, Folder& folder) {
     folder.path = path;
     if (stat(path.c_str(), &folder.status) != 0) {
-        return Reason(Step::find, errno);
+        return Reason(Step::Find, errno);
     }
     return S_ISDIR(folder.status.st_mode) ? "" : kNoFolder;
 }
@@ -138,7 +138,7 @@ std::string FindTarget(const std::string& chosen, Target& target) {
         if (lstat(target.path.c_str(), &target.status) != 0) {
             // A missing file, or a folder on the way that is not one: a new file, which the
             // folder then refuses.
-            return errno == ENOENT || errno == ENOTDIR ? "" : Reason(Step::find, errno);
+            return errno == ENOENT || errno == ENOTDIR ? "" : Reason(Step::Find, errno);
         }
         if (!S_ISLNK(target.status.st_mode)) {
             target.exists = true;
@@ -154,7 +154,7 @@ std::string FindTarget(const std::string& chosen, Target& target) {
         std::string leadsTo(PATH_MAX, '\0');
         const ssize_t length = readlink(target.path.c_str(), leadsTo.data(), leadsTo.size());
         if (length < 0) {
-            return Reason(Step::find, errno);
+            return Reason(Step::Find, errno);
         }
         if (static_cast<std::size_t>(length) == leadsTo.size()) {
             return kNameTooLong;
@@ -212,14 +212,14 @@ class LockFile {
                 return reason;
             }
             // Waits on the file opened: its holder may remove it meanwhile.
-            while (flock(file_.get(), LOCK_EX | LOCK_NB) != 0) {
+            while (flock(file_.Get(), LOCK_EX | LOCK_NB) != 0) {
                 const int error = errno;
                 if (error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS) {
                     return TakeWithoutLocks(folder, fileName, path, made, deadline);
                 }
                 if (error != EWOULDBLOCK && error != EINTR) {
                     file_.Reset();
-                    return Reason(Step::write, error);
+                    return Reason(Step::Write, error);
                 }
                 if (std::chrono::steady_clock::now() >= deadline) {
                     file_.Reset();
@@ -253,35 +253,35 @@ class LockFile {
         // A lock file removed by its holder between the two opens is made again.
         for (int tries = 0; tries < kUniqueNameTries; ++tries) {
             file_.Reset(open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | flags, 0666));
-            made = file_.valid();
+            made = file_.Valid();
             if (made || errno != EEXIST) {
                 error = errno;
                 break;
             }
             file_.Reset(open(path.c_str(), O_RDWR | flags));
             // Another user's file may still be opened for reading, to be told apart.
-            if (!file_.valid() && (errno == EACCES || errno == EPERM)) {
+            if (!file_.Valid() && (errno == EACCES || errno == EPERM)) {
                 file_.Reset(open(path.c_str(), O_RDONLY | flags));
             }
             error = errno;
-            if (file_.valid() || error != ENOENT) {
+            if (file_.Valid() || error != ENOENT) {
                 break;
             }
         }
         struct stat status {};
-        if (!file_.valid()) {
+        if (!file_.Valid()) {
             if (lstat(path.c_str(), &status) != 0) {
-                return Reason(Step::write, error);
+                return Reason(Step::Write, error);
             }
             // Another user's file of any mode is in the way, whether or not it may be opened.
             if (folder.BelongsToAnother(status) ||
                 ((error == EACCES || error == EPERM) && status.st_uid != geteuid())) {
                 return kOthersHiddenFile;
             }
-            return S_ISLNK(status.st_mode) ? kHiddenNameTaken : Reason(Step::write, error);
+            return S_ISLNK(status.st_mode) ? kHiddenNameTaken : Reason(Step::Write, error);
         }
-        if (fstat(file_.get(), &status) != 0) {
-            return Reason(Step::write, errno);
+        if (fstat(file_.Get(), &status) != 0) {
+            return Reason(Step::Write, errno);
         }
         if (folder.BelongsToAnother(status)) {
             return kOthersHiddenFile;
@@ -293,7 +293,7 @@ class LockFile {
     bool StillNamed(const std::string& path) const {
         struct stat held {};
         struct stat named {};
-        return fstat(file_.get(), &held) == 0 && lstat(path.c_str(), &named) == 0 &&
+        return fstat(file_.Get(), &held) == 0 && lstat(path.c_str(), &named) == 0 &&
                held.st_dev == named.st_dev && held.st_ino == named.st_ino;
     }
 
@@ -306,10 +306,10 @@ class LockFile {
         for (;;) {
             if (made) {
                 const std::string holder = Holder(getpid());
-                if (const int error = WriteAll(file_.get(), holder.data(), holder.size())) {
+                if (const int error = WriteAll(file_.Get(), holder.data(), holder.size())) {
                     file_.Reset();
                     unlink(path.c_str());
-                    return Reason(Step::write, error);
+                    return Reason(Step::Write, error);
                 }
                 path_ = path;
                 withoutLocks_ = true;
@@ -341,7 +341,7 @@ class LockFile {
     }
     std::string Contents() const {
         std::array<char, 300> bytes{};
-        const ssize_t n = pread(file_.get(), bytes.data(), bytes.size() - 1, 0);
+        const ssize_t n = pread(file_.Get(), bytes.data(), bytes.size() - 1, 0);
         return n > 0 ? std::string(bytes.data(), static_cast<std::size_t>(n)) : "";
     }
     // The computer named in the lock file, with only the letters a computer's name is made of,
@@ -364,7 +364,7 @@ class LockFile {
         const std::string holder = Contents();
         struct stat status {};
         if (holder.empty()) {
-            return fstat(file_.get(), &status) == 0 &&
+            return fstat(file_.Get(), &status) == 0 &&
                    std::time(nullptr) - status.st_mtime > 2 * kLockPatienceMilliseconds / 1000;
         }
         const long process = std::atol(holder.c_str());
@@ -457,7 +457,7 @@ int WriteNewFile(const Folder& folder, const std::string& fileName, const char* 
     const int error = MakeUnder(folder, fileName, suffix, made, [&](const std::string& path) {
         fd.Reset(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                       like != nullptr ? 0600 : 0666));
-        return fd.valid() ? 0 : -1;
+        return fd.Valid() ? 0 : -1;
     });
     if (error != 0) {
         return error;
@@ -467,14 +467,14 @@ int WriteNewFile(const Folder& folder, const std::string& fileName, const char* 
         // the file stays the process's own. The mode comes after: a change of owner clears the
         // set-id bits.
         [[maybe_unused]] const bool owned =
-            fchown(fd.get(), like->st_uid, like->st_gid) == 0 ||
-            fchown(fd.get(), static_cast<uid_t>(-1), like->st_gid) == 0;
-        fchmod(fd.get(), like->st_mode & 07777);
+            fchown(fd.Get(), like->st_uid, like->st_gid) == 0 ||
+            fchown(fd.Get(), static_cast<uid_t>(-1), like->st_gid) == 0;
+        fchmod(fd.Get(), like->st_mode & 07777);
     }
-    if (const int failed = fill(fd.get())) {
+    if (const int failed = fill(fd.Get())) {
         return failed;
     }
-    if (fsync(fd.get()) != 0) {
+    if (fsync(fd.Get()) != 0) {
         return errno;
     }
     return fd.Close();
@@ -501,8 +501,8 @@ std::string BackupReplaceable(const Folder& folder, const std::string& backup) {
 
 void SyncFolder(const std::string& folder) {
     const Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valid()) {
-        fsync(fd.get());
+    if (fd.Valid()) {
+        fsync(fd.Get());
     }
 }
 
@@ -561,14 +561,14 @@ SaveLock::SaveLock(const std::string& path) : state_(std::make_unique<State>()) 
 
 SaveLock::~SaveLock() = default;
 
-const std::string& SaveLock::reason() const {
+const std::string& SaveLock::Reason() const {
     return state_->reason;
 }
 
 FileReplaceResult ReplaceFileContents(const SaveLock& lock, const std::string& path,
                                       std::string_view bytes, FileReplaceOptions options) {
-    if (!lock.held()) {
-        return Failed(lock.reason());
+    if (!lock.Held()) {
+        return Failed(lock.Reason());
     }
     Target target;
     if (const std::string reason = FindTarget(path, target); !reason.empty()) {
@@ -588,16 +588,16 @@ FileReplaceResult ReplaceFileContents(const SaveLock& lock, const std::string& p
                                                                        O_NONBLOCK | O_CLOEXEC)
                                        : -1);
     if (target.exists) {
-        if (!old.valid()) {
+        if (!old.Valid()) {
             const int error = errno;
             if (error == EACCES &&
-                Descriptor(open(target.path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC)).valid()) {
+                Descriptor(open(target.path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC)).Valid()) {
                 return Failed(kNoReadPermission);
             }
-            return Failed(Reason(Step::open, error));
+            return Failed(Reason(Step::Open, error));
         }
-        if (fstat(old.get(), &target.status) != 0) {
-            return Failed(Reason(Step::open, errno));
+        if (fstat(old.Get(), &target.status) != 0) {
+            return Failed(Reason(Step::Open, errno));
         }
     }
 
@@ -626,7 +626,7 @@ FileReplaceResult ReplaceFileContents(const SaveLock& lock, const std::string& p
     if (const int error = WriteNewFile(folder, name, ".new", like, fresh, [bytes](int fd) {
             return WriteAll(fd, bytes.data(), bytes.size());
         })) {
-        return fail(Reason(Step::write, error));
+        return fail(Reason(Step::Write, error));
     }
     if (keepBackup) {
         // The old file itself becomes the backup, under a second name; a copy only where the
@@ -636,15 +636,15 @@ FileReplaceResult ReplaceFileContents(const SaveLock& lock, const std::string& p
         });
         if (linked != 0) {
             if (const int error = WriteNewFile(folder, name, ".old", like, kept,
-                                               [&old](int fd) { return CopyAll(old.get(), fd); })) {
-                return fail(Reason(Step::write, error));
+                                               [&old](int fd) { return CopyAll(old.Get(), fd); })) {
+                return fail(Reason(Step::Write, error));
             }
         }
         if (std::rename(kept.c_str(), backup.c_str()) != 0) {
             const int error = errno;
             // Another user's file may have taken the name since it was looked at.
             return fail(folder.RefusedForAnother(error) ? kOthersBackup
-                                                        : Reason(Step::backup, error));
+                                                        : Reason(Step::Backup, error));
         }
         // A rename between two names of one file does nothing: so it is when a killed save left
         // the backup a second name of the file.
@@ -653,7 +653,7 @@ FileReplaceResult ReplaceFileContents(const SaveLock& lock, const std::string& p
     }
     if (std::rename(fresh.c_str(), target.path.c_str()) != 0) {
         const int error = errno;
-        return fail(folder.RefusedForAnother(error) ? kOthersFile : Reason(Step::write, error));
+        return fail(folder.RefusedForAnother(error) ? kOthersFile : Reason(Step::Write, error));
     }
     SyncFolder(folder.path);  // makes the renames themselves durable
     return {true, ""};

@@ -26,7 +26,7 @@ constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM 
                                   FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 // Where a failure happened decides what a refused access means.
-enum class Step { find, open, write, backup };
+enum class Step { Find, Open, Write, Backup };
 
 std::string Utf8(const std::wstring& text) {
     const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
@@ -68,7 +68,7 @@ std::string Reason(Step step, DWORD error) {
             return kLinkLoop;
         case ERROR_FILE_NOT_FOUND:
             // The name was there a moment before: a link that leads to no file.
-            return step == Step::open ? kLinkToNothing : kNoFolder;
+            return step == Step::Open ? kLinkToNothing : kNoFolder;
         case ERROR_PATH_NOT_FOUND:
         case ERROR_INVALID_DRIVE:
             return kNoFolder;
@@ -102,8 +102,8 @@ std::string Reason(Step step, DWORD error) {
         case ERROR_NETWORK_UNREACHABLE:
             return kNetworkLost;
         case ERROR_ACCESS_DENIED:
-            return step == Step::find   ? kNoFolderAccess
-                   : step == Step::open ? kNoFilePermission
+            return step == Step::Find   ? kNoFolderAccess
+                   : step == Step::Open ? kNoFilePermission
                                         : kNoFolderPermission;
         default:
             return UnexpectedFailure(SystemMessage(error));
@@ -117,10 +117,10 @@ class Handle {
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
 
-    HANDLE get() const { return handle_; }
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return handle_; }
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
     void Reset(HANDLE handle = INVALID_HANDLE_VALUE) {
-        if (valid()) {
+        if (Valid()) {
             CloseHandle(handle_);
         }
         handle_ = handle;
@@ -177,21 +177,21 @@ template <typename Fill>
 DWORD WriteNewFile(const fs::path& folder, const std::string& fileName, const char* suffix,
                    DWORD attributes, fs::path& made, Fill fill) {
     Handle file;
-    for (int tries = 1; !file.valid(); ++tries) {
+    for (int tries = 1; !file.Valid(); ++tries) {
         const fs::path path = folder / PathFromUtf8(UniqueName(fileName, suffix));
         file.Reset(
             CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr));
         const DWORD error = GetLastError();
-        if (file.valid()) {
+        if (file.Valid()) {
             made = path;
         } else if (error != ERROR_FILE_EXISTS || tries == kUniqueNameTries) {
             return error;
         }
     }
-    if (const DWORD error = fill(file.get())) {
+    if (const DWORD error = fill(file.Get())) {
         return error;
     }
-    if (!FlushFileBuffers(file.get())) {
+    if (!FlushFileBuffers(file.Get())) {
         return GetLastError();
     }
     return file.Close();
@@ -209,7 +209,7 @@ std::string TakeLock(Handle& file, const fs::path& folder, const std::string& fi
         file.Reset(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
                                OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
                                nullptr));
-        if (file.valid()) {
+        if (file.Valid()) {
             return "";
         }
         const DWORD error = GetLastError();
@@ -218,7 +218,7 @@ std::string TakeLock(Handle& file, const fs::path& folder, const std::string& fi
                            (error == ERROR_ACCESS_DENIED &&
                             GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES);
         if (!taken) {
-            return Reason(Step::write, error);
+            return Reason(Step::Write, error);
         }
         if (GetTickCount64() >= deadline) {
             return error == ERROR_SHARING_VIOLATION ? kBusy : kHiddenNameTaken;
@@ -332,8 +332,8 @@ const std::string& SaveLock::reason() const {
 
 FileReplaceResult ReplaceFileContents(const SaveLock& lock, const std::string& path,
                                       std::string_view bytes, FileReplaceOptions options) {
-    if (!lock.held()) {
-        return Failed(lock.reason());
+    if (!lock.Held()) {
+        return Failed(lock.Reason());
     }
     const fs::path target = PathFromUtf8(path);
     // Another file's turn.
@@ -349,7 +349,7 @@ FileReplaceResult ReplaceFileContents(const SaveLock& lock, const std::string& p
         // refuses.
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
-            return Failed(Reason(Step::find, error));
+            return Failed(Reason(Step::Find, error));
         }
     }
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -364,14 +364,14 @@ FileReplaceResult ReplaceFileContents(const SaveLock& lock, const std::string& p
     // not change, or one another program holds open without letting it be replaced (longer than a
     // reader's moment), is refused here; the old contents are read for the backup.
     Handle old(exists ? OpenToReplace(target) : INVALID_HANDLE_VALUE);
-    if (exists && !old.valid()) {
+    if (exists && !old.Valid()) {
         const DWORD error = GetLastError();
-        if (error == ERROR_ACCESS_DENIED && Handle(OpenExisting(target, GENERIC_WRITE)).valid()) {
+        if (error == ERROR_ACCESS_DENIED && Handle(OpenExisting(target, GENERIC_WRITE)).Valid()) {
             return Failed(kNoReadPermission);
         }
-        return Failed(Reason(Step::open, error));
+        return Failed(Reason(Step::Open, error));
     }
-    if (exists && GetFileType(old.get()) != FILE_TYPE_DISK) {
+    if (exists && GetFileType(old.Get()) != FILE_TYPE_DISK) {
         return Failed(kNotAFile);
     }
 
@@ -394,28 +394,28 @@ FileReplaceResult ReplaceFileContents(const SaveLock& lock, const std::string& p
     if (const DWORD error = WriteNewFile(
             folder, name, ".new", newAttributes, fresh,
             [bytes](HANDLE file) { return WriteAll(file, bytes.data(), bytes.size()); })) {
-        return fail(Reason(Step::write, error));
+        return fail(Reason(Step::Write, error));
     }
     if (keepBackup) {
         if (const DWORD error =
                 WriteNewFile(folder, name, ".old", newAttributes, kept,
-                             [&old](HANDLE file) { return CopyAll(old.get(), file); })) {
-            return fail(Reason(Step::write, error));
+                             [&old](HANDLE file) { return CopyAll(old.Get(), file); })) {
+            return fail(Reason(Step::Write, error));
         }
     }
     // The file is let go before it is replaced: Windows renames nothing over an open file.
-    if (old.valid()) {
+    if (old.Valid()) {
         old.Close();
     }
     if (keepBackup) {
         if (!MoveOver(kept, backup)) {
             const DWORD error = GetLastError();
-            return fail(IsFolder(backup) ? kBackupIsFolder : Reason(Step::backup, error));
+            return fail(IsFolder(backup) ? kBackupIsFolder : Reason(Step::Backup, error));
         }
         kept.clear();
     }
     if (!MoveOver(fresh, target)) {
-        return fail(Reason(Step::write, GetLastError()));
+        return fail(Reason(Step::Write, GetLastError()));
     }
     return {true, ""};
 }

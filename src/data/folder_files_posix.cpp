@@ -43,7 +43,7 @@ void ReadEntry(int folder, const struct stat& folderStatus, const std::string& n
     FileSkip why = FileSkip::Unreadable;
     const Descriptor file(OpenEntry(folder, folderStatus, name, why));
     struct stat status {};
-    if (!file.valid() || fstat(file.get(), &status) != 0) {
+    if (!file.Valid() || fstat(file.Get(), &status) != 0) {
         reading.Skip(name, why);
         return;
     }
@@ -58,7 +58,7 @@ void ReadEntry(int folder, const struct stat& folderStatus, const std::string& n
     reading.Read(name, {status.st_dev, status.st_ino}, static_cast<std::uint64_t>(status.st_size),
                  [&file](char* data, std::size_t count) -> std::int64_t {
                      for (;;) {
-                         const ssize_t n = read(file.get(), data, count);
+                         const ssize_t n = read(file.Get(), data, count);
                          if (n >= 0 || errno != EINTR) {
                              return n;
                          }

@@ -19,14 +19,14 @@ class Handle {
   public:
     explicit Handle(HANDLE handle) : handle_(handle) {}
     ~Handle() {
-        if (valid()) {
+        if (Valid()) {
             CloseHandle(handle_);
         }
     }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
-    HANDLE get() const { return handle_; }
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return handle_; }
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
 
   private:
     HANDLE handle_;
@@ -38,7 +38,7 @@ void ReadEntry(const fs::path& folder, const std::string& name, Reading& reading
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     BY_HANDLE_FILE_INFORMATION information{};
-    if (!file.valid() || !GetFileInformationByHandle(file.get(), &information)) {
+    if (!file.Valid() || !GetFileInformationByHandle(file.Get(), &information)) {
         // A folder is not opened as a file at all.
         const DWORD attributes = GetFileAttributesW((folder / PathFromUtf8(name)).c_str());
         const bool isFolder =
@@ -46,7 +46,7 @@ void ReadEntry(const fs::path& folder, const std::string& name, Reading& reading
         reading.Skip(name, isFolder ? FileSkip::NotAFile : FileSkip::Unreadable);
         return;
     }
-    if (GetFileType(file.get()) != FILE_TYPE_DISK ||
+    if (GetFileType(file.Get()) != FILE_TYPE_DISK ||
         (information.dwFileAttributes &
          (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
         reading.Skip(name, FileSkip::NotAFile);
@@ -59,7 +59,7 @@ void ReadEntry(const fs::path& folder, const std::string& name, Reading& reading
                  [&file](char* data, std::size_t count) -> std::int64_t {
                      DWORD read = 0;
                      const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
-                     return ReadFile(file.get(), data, chunk, &read, nullptr) ? read : -1;
+                     return ReadFile(file.Get(), data, chunk, &read, nullptr) ? read : -1;
                  });
 }
 

@@ -26,14 +26,14 @@ inline bool IsFileValue(const std::string& value) {
 }
 
 bool Passes(Wanted wanted, const std::string& value) {
-    return wanted == Wanted::letter ? IsRatingLetter(value)
-                                    : wanted == Wanted::symbol || IsFileValue(value);
+    return wanted == Wanted::Letter ? IsRatingLetter(value)
+                                    : wanted == Wanted::Symbol || IsFileValue(value);
 }
 
 // Where the uniform line holds the symbol.
 constexpr std::size_t SymbolIndex() {
     std::size_t n = 0;
-    while (kUniformLine.columns[n].wanted != Wanted::symbol) {
+    while (kUniformLine.columns[n].wanted != Wanted::Symbol) {
         ++n;
     }
     return n;
@@ -80,7 +80,7 @@ struct TeamChecker {
     void CheckSymbol() {
         const bool wanted = layout == 2;
         if (IsFileValue(team.symbol) != wanted) {
-            Fail(CheckSection::symbol, 0, wanted ? kSymbolColumn : 0, kSymbol.label.Of(2),
+            Fail(CheckSection::Symbol, 0, wanted ? kSymbolColumn : 0, kSymbol.label.Of(2),
                  team.symbol, LineOf(&TeamReadTrace::secondLine));
         }
     }
@@ -107,11 +107,11 @@ ValueFault ValueFaultOf(const LineFormat<Record>& format, const Record& record, 
     const ColumnFormat<Record>& rule = format.columns[static_cast<std::size_t>(column) - 1];
     const std::string& value = rule.field(record);
     if (!Passes(rule.wanted, value)) {
-        return {ValueFault::refused};
+        return {ValueFault::Refused};
     }
     const int room = rule.spacing.spaces - 1;
-    if (rule.spacing.kind == Spacing::width && WrittenByteLength(value) > room) {
-        return {ValueFault::tooLong, room};
+    if (rule.spacing.kind == Spacing::Width && WrittenByteLength(value) > room) {
+        return {ValueFault::TooLong, room};
     }
     return {};
 }
@@ -153,7 +153,7 @@ std::vector<CheckFailure> ListCheckFailures(const League& teams, int layout,
         checker.CheckSymbol();
         // A team whose block the file lacks fails every check: say so once instead.
         if (!teamFailures.empty() && teamTrace != nullptr && teamTrace->blockLine == 0) {
-            failures.push_back({team, teams[team].name, CheckSection::block, 0, 0, "", "", 0});
+            failures.push_back({team, teams[team].name, CheckSection::Block, 0, 0, "", "", 0});
             continue;
         }
         failures.insert(failures.end(), teamFailures.begin(), teamFailures.end());

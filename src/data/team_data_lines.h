@@ -64,24 +64,24 @@ struct ManagerRating {
 // bytes after this one, with at least one space between), a gap of a fixed number of spaces, or
 // nothing for the last column of the line.
 struct Spacing {
-    enum Kind { width, gap, last } kind;
+    enum Kind { Width, Gap, Last } kind;
     int spaces;
 };
 constexpr Spacing Width(int width) {
-    return {Spacing::width, width};
+    return {Spacing::Width, width};
 }
 constexpr Spacing Gap(int spaces) {
-    return {Spacing::gap, spaces};
+    return {Spacing::Gap, spaces};
 }
-inline constexpr Spacing kLast = {Spacing::last, 0};
+inline constexpr Spacing kLast = {Spacing::Last, 0};
 
 // What the check wants of a column: filled, a rating letter, or, for the symbol, filled in a file
 // of layout 2 and absent from one of layout 1 (checked for the whole league).
-enum class Wanted { filled, letter, symbol };
+enum class Wanted { Filled, Letter, Symbol };
 
 // How the reader stores a value: as read; a one-byte value with a space added; the fielder index
 // rounded (RoundFielderIndex); or "200", whatever the file says.
-enum class Stored { asRead, twoBytes, roundedIndex, always200 };
+enum class Stored { AsRead, TwoBytes, RoundedIndex, Always200 };
 
 template <typename Record>
 struct ColumnFormat {
@@ -89,7 +89,7 @@ struct ColumnFormat {
     Spacing spacing;
     Wanted wanted;
     ByLayout label;
-    Stored stored = Stored::asRead;
+    Stored stored = Stored::AsRead;
 };
 
 template <typename Record>
@@ -116,103 +116,103 @@ using enum Stored;
 // One row a column, in file order: field, spacing, what the check wants, label, how it is stored.
 // clang-format off
 inline constexpr ColumnFormat<T> kLayout1Team[] = {
-    {&T::name,         Width(26), filled, "チーム名"},
-    {&T::abbreviation, Width(13), filled, "略称"},
-    {&T::mark,         Width(6),  filled, "記"},
-    {Uniform<1>{},     Width(4),  filled, "UNIFORM"},
-    {Uniform<2>{},     Width(7),  filled, "UNIFORM"},
-    {&T::bgm,          kLast,     filled, "BGM"},
+    {&T::name,         Width(26), Filled, "チーム名"},
+    {&T::abbreviation, Width(13), Filled, "略称"},
+    {&T::mark,         Width(6),  Filled, "記"},
+    {Uniform<1>{},     Width(4),  Filled, "UNIFORM"},
+    {Uniform<2>{},     Width(7),  Filled, "UNIFORM"},
+    {&T::bgm,          kLast,     Filled, "BGM"},
 };
 inline constexpr ColumnFormat<T> kStadium[] = {
-    {&T::stadium,      kLast,     filled, "球場"},
+    {&T::stadium,      kLast,     Filled, "球場"},
 };
 inline constexpr ColumnFormat<T> kLayout2Team[] = {
-    {&T::name,         Width(26), filled, "チーム名"},
-    {&T::abbreviation, Width(13), filled, "略称"},
-    {&T::mark,         Width(6),  filled, "記"},
-    {&T::stadium,      kLast,     filled, "球場"},
+    {&T::name,         Width(26), Filled, "チーム名"},
+    {&T::abbreviation, Width(13), Filled, "略称"},
+    {&T::mark,         Width(6),  Filled, "記"},
+    {&T::stadium,      kLast,     Filled, "球場"},
 };
 inline constexpr ColumnFormat<T> kUniform[] = {
-    {Uniform<1>{},     Width(13), filled, "UNIFORM"},
-    {Uniform<2>{},     Width(13), filled, "UNIFORM"},
-    {&T::symbol,       Width(13), symbol, "SYMBOL"},
-    {&T::bgm,          kLast,     filled, "BGM"},
+    {Uniform<1>{},     Width(13), Filled, "UNIFORM"},
+    {Uniform<2>{},     Width(13), Filled, "UNIFORM"},
+    {&T::symbol,       Width(13), Symbol, "SYMBOL"},
+    {&T::bgm,          kLast,     Filled, "BGM"},
 };
 inline constexpr ColumnFormat<M> kManager[] = {
-    {&M::name,           Width(17), filled, "監督"},
-    {ManagerRating<1>{}, Width(3),  filled, "タ"},
-    {ManagerRating<2>{}, Width(3),  filled, "投"},
-    {ManagerRating<3>{}, Width(3),  filled, "選"},
-    {ManagerRating<4>{}, Width(3),  filled, "打"},
-    {ManagerRating<5>{}, Width(3),  filled, "バ"},
-    {ManagerRating<6>{}, Width(3),  filled, "エ"},
-    {ManagerRating<7>{}, Width(3),  filled, "盗"},
-    {ManagerRating<8>{}, Width(3),  filled, "Ａ"},
-    {ManagerRating<9>{}, kLast,     filled, "抑"},
+    {&M::name,           Width(17), Filled, "監督"},
+    {ManagerRating<1>{}, Width(3),  Filled, "タ"},
+    {ManagerRating<2>{}, Width(3),  Filled, "投"},
+    {ManagerRating<3>{}, Width(3),  Filled, "選"},
+    {ManagerRating<4>{}, Width(3),  Filled, "打"},
+    {ManagerRating<5>{}, Width(3),  Filled, "バ"},
+    {ManagerRating<6>{}, Width(3),  Filled, "エ"},
+    {ManagerRating<7>{}, Width(3),  Filled, "盗"},
+    {ManagerRating<8>{}, Width(3),  Filled, "Ａ"},
+    {ManagerRating<9>{}, kLast,     Filled, "抑"},
 };
 // With one-byte letters and two-byte trust and vsLeft, a fielder line puts batSide at byte 19,
 // batType at 22, the positions at 25..35, the abilities at 38..56, trust at 58, vsLeft at 61 and
 // index at 65, under the labels of its comment line.
 inline constexpr ColumnFormat<F> kFielder[] = {
-    {&F::slotMark, Gap(1),    filled, ""},
-    {&F::name,     Width(17), filled, "野手"},
-    {&F::batSide,  Gap(2),    filled, "席"},
-    {&F::batType,  Gap(2),    filled, "タ"},
-    {&F::posC,     Gap(1),    letter, "C"},
-    {&F::pos1B,    Gap(1),    letter, "1"},
-    {&F::pos2B,    Gap(1),    letter, "2"},
-    {&F::pos3B,    Gap(1),    letter, "3"},
-    {&F::posSS,    Gap(1),    letter, "S"},
-    {&F::posOF,    Gap(2),    letter, "O"},
-    {&F::arm,      Gap(2),    letter, "肩"},
-    {&F::run,      Gap(2),    letter, {"足", "走"}},
-    {&F::eye,      Gap(2),    letter, "眼"},
-    {&F::jitsu,    Gap(2),    letter, "実"},
-    {&F::su,       Gap(2),    letter, "ス"},
-    {&F::skill,    Gap(2),    letter, "巧"},
-    {&F::power,    Gap(1),    letter, "長"},
-    {&F::trust,    Gap(1),    filled, "信", twoBytes},
-    {&F::vsLeft,   Gap(2),    filled, {"対", "左"}, twoBytes},
-    {&F::index,    kLast,     filled, "指数", roundedIndex},
+    {&F::slotMark, Gap(1),    Filled, ""},
+    {&F::name,     Width(17), Filled, "野手"},
+    {&F::batSide,  Gap(2),    Filled, "席"},
+    {&F::batType,  Gap(2),    Filled, "タ"},
+    {&F::posC,     Gap(1),    Letter, "C"},
+    {&F::pos1B,    Gap(1),    Letter, "1"},
+    {&F::pos2B,    Gap(1),    Letter, "2"},
+    {&F::pos3B,    Gap(1),    Letter, "3"},
+    {&F::posSS,    Gap(1),    Letter, "S"},
+    {&F::posOF,    Gap(2),    Letter, "O"},
+    {&F::arm,      Gap(2),    Letter, "肩"},
+    {&F::run,      Gap(2),    Letter, {"足", "走"}},
+    {&F::eye,      Gap(2),    Letter, "眼"},
+    {&F::jitsu,    Gap(2),    Letter, "実"},
+    {&F::su,       Gap(2),    Letter, "ス"},
+    {&F::skill,    Gap(2),    Letter, "巧"},
+    {&F::power,    Gap(1),    Letter, "長"},
+    {&F::trust,    Gap(1),    Filled, "信", TwoBytes},
+    {&F::vsLeft,   Gap(2),    Filled, {"対", "左"}, TwoBytes},
+    {&F::index,    kLast,     Filled, "指数", RoundedIndex},
 };
 // With the usual values a pitcher line puts its letters at 31..46, recovery at 49 and index at 52.
 inline constexpr ColumnFormat<P> kPitcher[] = {
-    {&P::name,      Width(17), filled, "投手"},
-    {&P::delivery,  Width(3),  filled, "投"},
-    {&P::pitchType, Width(4),  filled, "タ"},
-    {&P::speed,     Width(5),  filled, "球速"},
-    {&P::sharpness, Gap(2),    letter, "切"},
-    {&P::control,   Gap(2),    letter, "制"},
-    {&P::stability, Gap(2),    letter, "安"},
-    {&P::quality,   Gap(2),    letter, {"球", "質"}},
-    {&P::technique, Gap(2),    letter, {"技", "術"}},
-    {&P::stamina,   Gap(2),    letter, "ス"},
-    {&P::recovery,  Gap(2),    filled, "回"},
-    {&P::index,     kLast,     filled, "指数", always200},
+    {&P::name,      Width(17), Filled, "投手"},
+    {&P::delivery,  Width(3),  Filled, "投"},
+    {&P::pitchType, Width(4),  Filled, "タ"},
+    {&P::speed,     Width(5),  Filled, "球速"},
+    {&P::sharpness, Gap(2),    Letter, "切"},
+    {&P::control,   Gap(2),    Letter, "制"},
+    {&P::stability, Gap(2),    Letter, "安"},
+    {&P::quality,   Gap(2),    Letter, {"球", "質"}},
+    {&P::technique, Gap(2),    Letter, {"技", "術"}},
+    {&P::stamina,   Gap(2),    Letter, "ス"},
+    {&P::recovery,  Gap(2),    Filled, "回"},
+    {&P::index,     kLast,     Filled, "指数", Always200},
 };
 // clang-format on
 
 }  // namespace team_data_lines
 
 inline constexpr LineFormat<TeamRecord> kLayout1TeamLine = {
-    kLayout1TeamComment, "  ", CheckSection::teamLine, team_data_lines::kLayout1Team};
+    kLayout1TeamComment, "  ", CheckSection::TeamLine, team_data_lines::kLayout1Team};
 inline constexpr LineFormat<TeamRecord> kStadiumLine = {
-    kStadiumComment, "  ", CheckSection::stadiumLine, team_data_lines::kStadium};
+    kStadiumComment, "  ", CheckSection::StadiumLine, team_data_lines::kStadium};
 inline constexpr LineFormat<TeamRecord> kLayout2TeamLine = {
-    kLayout2TeamComment, "  ", CheckSection::teamLine, team_data_lines::kLayout2Team};
+    kLayout2TeamComment, "  ", CheckSection::TeamLine, team_data_lines::kLayout2Team};
 inline constexpr LineFormat<TeamRecord> kUniformLine = {
-    kUniformComment, "  ", CheckSection::uniformLine, team_data_lines::kUniform};
+    kUniformComment, "  ", CheckSection::UniformLine, team_data_lines::kUniform};
 inline constexpr LineFormat<ManagerRecord> kManagerLine = {
-    kManagerComment, "  ", CheckSection::manager, team_data_lines::kManager};
+    kManagerComment, "  ", CheckSection::Manager, team_data_lines::kManager};
 inline constexpr LineFormat<FielderRecord> kFielderLine = {
     {kLayout1FielderComment, kLayout2FielderComment},
     "",
-    CheckSection::fielder,
+    CheckSection::Fielder,
     team_data_lines::kFielder};
 inline constexpr LineFormat<PitcherRecord> kPitcherLine = {
     {kLayout1PitcherComment, kLayout2PitcherComment},
     "P ",
-    CheckSection::pitcher,
+    CheckSection::Pitcher,
     team_data_lines::kPitcher};
 
 // The two team-level lines of a block: the team line, then the stadium line (layout 1) or the

@@ -74,7 +74,7 @@ void StoreLine(const LineFormat<Record>& format, std::string_view line, Record& 
     for (const ColumnFormat<Record>& column : format.columns) {
         const Column value = columns.Next();
         std::string& field = column.field(record);
-        if (column.stored == Stored::always200) {
+        if (column.stored == Stored::Always200) {
             field = "200";
             continue;
         }
@@ -84,15 +84,15 @@ void StoreLine(const LineFormat<Record>& format, std::string_view line, Record& 
             DecodeShiftJisInto(field, value.bytes);
         }
         // A value's length in the file is its ByteLength.
-        if (column.stored == Stored::twoBytes && value.bytes.size() == 1) {
+        if (column.stored == Stored::TwoBytes && value.bytes.size() == 1) {
             field += ' ';
-        } else if (column.stored == Stored::roundedIndex) {
+        } else if (column.stored == Stored::RoundedIndex) {
             field = RoundFielderIndex(field);
         }
     }
 }
 
-enum class Section { teamLine, secondLine, manager, fielders, pitchers };
+enum class Section { TeamLine, SecondLine, Manager, Fielders, Pitchers };
 
 // The comment lines that open a section in a block of each layout, in Shift-JIS as the file holds
 // them. Either layout takes both variants of the fielder and the pitcher comment.
@@ -108,13 +108,13 @@ SectionComments CommentsOf(int layout) {
         return SectionComment{EncodeShiftJis(text), section};
     };
     return {{
-        comment(lines.teamLine.comment.Of(layout), Section::teamLine),
-        comment(lines.secondLine.comment.Of(layout), Section::secondLine),
-        comment(kManagerLine.comment.Of(layout), Section::manager),
-        comment(kFielderLine.comment.layout1, Section::fielders),
-        comment(kFielderLine.comment.layout2, Section::fielders),
-        comment(kPitcherLine.comment.layout1, Section::pitchers),
-        comment(kPitcherLine.comment.layout2, Section::pitchers),
+        comment(lines.teamLine.comment.Of(layout), Section::TeamLine),
+        comment(lines.secondLine.comment.Of(layout), Section::SecondLine),
+        comment(kManagerLine.comment.Of(layout), Section::Manager),
+        comment(kFielderLine.comment.layout1, Section::Fielders),
+        comment(kFielderLine.comment.layout2, Section::Fielders),
+        comment(kPitcherLine.comment.layout1, Section::Pitchers),
+        comment(kPitcherLine.comment.layout2, Section::Pitchers),
     }};
 }
 
@@ -155,23 +155,23 @@ class BlockReader {
     void ReadSection(Section section) {
         const TeamLines& lines = TeamLinesOf(layout_);
         switch (section) {
-            case Section::teamLine:
+            case Section::TeamLine:
                 ReadDataLine(lines.teamLine, team_, &TeamReadTrace::teamLine);
                 if (layout_ == 1) {
                     team_.symbol.clear();  // a layout-1 file has no symbols
                 }
                 return;
-            case Section::secondLine:
+            case Section::SecondLine:
                 ReadDataLine(lines.secondLine, team_, &TeamReadTrace::secondLine);
                 return;
-            case Section::manager:
+            case Section::Manager:
                 ReadDataLine(kManagerLine, team_.manager, &TeamReadTrace::managerLine);
                 return;
-            case Section::fielders:
+            case Section::Fielders:
                 ReadPlayerLines(kFielderLine, team_.fielders,
                                 trace_ != nullptr ? &trace_->fielderLines : nullptr);
                 return;
-            case Section::pitchers:
+            case Section::Pitchers:
                 ReadPlayerLines(kPitcherLine, team_.pitchers,
                                 trace_ != nullptr ? &trace_->pitcherLines : nullptr);
                 return;
@@ -230,7 +230,7 @@ WholeFile ReadWholeFile(const std::string& fileName) {
         return read;
     }
     if (size > kMaxFileBytes) {
-        read.status = WholeFile::Status::tooLarge;
+        read.status = WholeFile::Status::TooLarge;
         return read;
     }
     std::ifstream file(path, std::ios::binary);
@@ -240,7 +240,7 @@ WholeFile ReadWholeFile(const std::string& fileName) {
     read.bytes.resize(static_cast<std::size_t>(size));
     file.read(read.bytes.data(), static_cast<std::streamsize>(size));
     read.bytes.resize(static_cast<std::size_t>(file.gcount()));
-    read.status = read.bytes.empty() ? WholeFile::Status::empty : WholeFile::Status::read;
+    read.status = read.bytes.empty() ? WholeFile::Status::Empty : WholeFile::Status::Read;
     return read;
 }
 

@@ -24,12 +24,12 @@ inline constexpr std::size_t kMaxFileBytes = 16u << 20;
 // A file read whole: what was found, and its bytes, which are empty unless it was read.
 struct WholeFile {
     enum class Status {
-        read,        // the bytes are the file's
-        empty,       // a regular file without a byte
-        unreadable,  // missing, no regular file, or it cannot be opened
-        tooLarge,    // larger than kMaxFileBytes
+        Read,        // the bytes are the file's
+        Empty,       // a regular file without a byte
+        Unreadable,  // missing, no regular file, or it cannot be opened
+        TooLarge,    // larger than kMaxFileBytes
     };
-    Status status = Status::unreadable;
+    Status status = Status::Unreadable;
     std::string bytes;
 };
 WholeFile ReadWholeFile(const std::string& fileName);
@@ -92,20 +92,20 @@ std::string RoundFielderIndex(const std::string& text);
 // One failed check, for players whose file is refused: which team, which line of its block,
 // which slot and column, and the value found there.
 enum class CheckSection {
-    block,        // the team's block is missing from the file (needs a trace)
-    teamLine,     // チーム名 ... line
-    stadiumLine,  // layout 1 球場 line
-    uniformLine,  // layout 2 UNIFORM line
-    manager,
-    fielder,
-    pitcher,
-    symbol,  // a symbol where the layout has none, or none where it needs one
+    Block,        // the team's block is missing from the file (needs a trace)
+    TeamLine,     // チーム名 ... line
+    StadiumLine,  // layout 1 球場 line
+    UniformLine,  // layout 2 UNIFORM line
+    Manager,
+    Fielder,
+    Pitcher,
+    Symbol,  // a symbol where the layout has none, or none where it needs one
 };
 
 struct CheckFailure {
     int team = 0;  // 1..12
     std::string teamName;
-    CheckSection section = CheckSection::block;
+    CheckSection section = CheckSection::Block;
     int slot = 0;       // fielder 1..16 or pitcher 1..12; 0 for the other sections
     int column = 0;     // column of the file line, from 1 (a pitcher line's "P" is column 1)
     std::string label;  // the comment line's label of that column; "" for the slot mark
@@ -121,10 +121,10 @@ std::vector<CheckFailure> ListCheckFailures(const League& teams, int layout,
 // Why a value of a player's line could not be saved with the player in a team: the check above
 // refuses it, or the written line has no room for it, so that the columns after it would move.
 struct ValueFault {
-    enum Kind { none, refused, tooLong } kind = none;
+    enum Kind { None, Refused, TooLong } kind = None;
     int room = 0;  // for tooLong: the most bytes the line has room for
 
-    explicit operator bool() const { return kind != none; }
+    explicit operator bool() const { return kind != None; }
 };
 // Column n (from 1) of the record, numbered as FielderColumn and PitcherColumn number it.
 ValueFault SavedValueFault(const FielderRecord& fielder, int column);

@@ -69,7 +69,7 @@ void AppendDataLine(std::string& out, const LineFormat<Record>& format, const Re
         const int length = static_cast<int>(at - value);
         const Spacing spacing = column.spacing;
         const int spaces =
-            spacing.kind == Spacing::width ? std::max(spacing.spaces - length, 1) : spacing.spaces;
+            spacing.kind == Spacing::Width ? std::max(spacing.spaces - length, 1) : spacing.spaces;
         at = std::fill_n(at, spaces, ' ');
     }
     at = std::copy(kLineEnd.begin(), kLineEnd.end(), at);
@@ -160,8 +160,8 @@ std::string TeamDataText(const League& teams, int layout) {
 
 WriteResult WriteTeamData(const League& teams, int userTeam, const std::string& fileName) {
     const SaveLock lock(fileName);
-    return lock.held() ? WriteTeamData(lock, teams, userTeam, fileName)
-                       : WriteResult{false, lock.reason(), {}};
+    return lock.Held() ? WriteTeamData(lock, teams, userTeam, fileName)
+                       : WriteResult{false, lock.Reason(), {}};
 }
 
 WriteResult WriteTeamData(const SaveLock& lock, const League& teams, int userTeam,

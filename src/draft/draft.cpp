@@ -188,7 +188,7 @@ void RunNominations(Game& game) {
             continue;
         }
         Nominate(game, team, rookie);
-        NameCell(game.draft.infoView, game.draft.turn).Text = RookieName(game, rookie);
+        NameCell(game.draft.infoView, game.draft.turn).text = RookieName(game, rookie);
         game.screen.SetGameExplanation(game.teams[team].name + "は、" + "\r" +
                                        RookieName(game, rookie) + "を指名しました。");
         game.screen.RefreshTable(game.draft.infoView);
@@ -253,8 +253,8 @@ void NextDraftRound(Game& game) {
     const std::string round = RoundText(game);
     game.screen.ShowMessage("続いて、ドラフト会議　" + round + "位指名に移ります。",
                             MessageButtons::Ok, "ドラフト会議　" + round + "位指名の開始");
-    for (int row = 1; row <= game.draft.infoView.RowCount; ++row) {
-        NameCell(game.draft.infoView, row).Text = "";
+    for (int row = 1; row <= game.draft.infoView.rowCount; ++row) {
+        NameCell(game.draft.infoView, row).text = "";
     }
     game.screen.RefreshTable(game.draft.infoView);
     RunNominations(game);
@@ -287,7 +287,7 @@ void DraftTableClick(Game& game, int row, int column, TableKind kind) {
     }
     TableView& list = pitcherList ? game.draft.rookiePitcherView : game.draft.rookieFielderView;
     const PlayerRef rookie{pitcherList ? PlayerKind::Pitcher : PlayerKind::Fielder, row};
-    const std::string name = list.Cell(row, column).Text;
+    const std::string name = list.Cell(row, column).text;
     const std::string question =
         substitute ? name + "選手でよろしいですか?"
                    : RoundText(game) + "位指名選手は、" + name + "選手でよろしいですか?";
@@ -303,7 +303,7 @@ void DraftTableClick(Game& game, int row, int column, TableKind kind) {
         RunSubstituteNominations(game);
     } else {
         Nominate(game, game.userTeam, rookie);
-        NameCell(game.draft.infoView, DraftTurnOfTeam(game.userTeam)).Text = name;
+        NameCell(game.draft.infoView, DraftTurnOfTeam(game.userTeam)).text = name;
         game.screen.FocusTable(game.draft.infoView);
         game.gamePhase = GamePhase::DraftRunning;
         game.screen.RefreshTable(game.draft.infoView);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::array<const char*, 3> kSections = {"名前", "野手", "投手"};
-enum Section { kName, kFielder, kPitcher };
+enum Section { Name, Fielder, Pitcher };
 
 constexpr int kSectionColumn = 1;
 constexpr int kNameColumn = 2;
@@ -268,12 +268,12 @@ std::optional<RookieCsvFault> AddRow(const CsvRow& row, std::array<SectionLines,
     if (section == 3) {
         return RookieCsvFault{row.line, kSectionColumn, "区分は 名前、野手、投手 のどれかです"};
     }
-    const int first = section == kName      ? kNameColumn
-                      : section == kFielder ? kFielderColumn
-                                            : kPitcherColumn;
-    const int last = section == kName      ? kNameColumn
-                     : section == kFielder ? kPitcherColumn - 1
-                                           : kCsvColumns;
+    const int first = section == Name      ? kNameColumn
+                      : section == Fielder ? kFielderColumn
+                                           : kPitcherColumn;
+    const int last = section == Name      ? kNameColumn
+                     : section == Fielder ? kPitcherColumn - 1
+                                          : kCsvColumns;
     for (int c = 2; c <= static_cast<int>(row.cells.size()); ++c) {
         if ((c < first || c > last) && !row.cells[static_cast<std::size_t>(c) - 1].empty()) {
             return RookieCsvFault{
@@ -284,13 +284,13 @@ std::optional<RookieCsvFault> AddRow(const CsvRow& row, std::array<SectionLines,
         }
     }
     std::string line;
-    if (section == kName) {
+    if (section == Name) {
         const std::string value = row.cells.size() > 1 ? TrimBlanks(row.cells[1]) : "";
         if (const std::optional<std::string> fault = CellFault(value)) {
             return RookieCsvFault{row.line, kNameColumn, *fault};
         }
         line = EncodeShiftJis(value);
-    } else if (std::optional<RookieCsvFault> fault = section == kFielder
+    } else if (std::optional<RookieCsvFault> fault = section == Fielder
                                                          ? RatingLine<FielderRecord>(row, line)
                                                          : RatingLine<PitcherRecord>(row, line)) {
         return fault;
@@ -310,13 +310,13 @@ std::string RookieCsvBytes(const RookieFile& file, RookieFileShape shape) {
         const std::string_view line = TrimShiftJisBlanks(RookieFileLine(file, n));
         if (n <= shape.names) {
             std::vector<std::string> cells(kCsvColumns);
-            cells[0] = kSections[kName];
+            cells[0] = kSections[Name];
             cells[1] = DecodeShiftJis(line);
             PutRow(csv, cells);
         } else if (n <= shape.names + shape.fielders) {
-            PutRatingRow(csv, RookieFielderFromLine(line), PlayerKind::Fielder, kFielder);
+            PutRatingRow(csv, RookieFielderFromLine(line), PlayerKind::Fielder, Fielder);
         } else {
-            PutRatingRow(csv, RookiePitcherFromLine(line), PlayerKind::Pitcher, kPitcher);
+            PutRatingRow(csv, RookiePitcherFromLine(line), PlayerKind::Pitcher, Pitcher);
         }
     }
     return csv;
@@ -389,7 +389,7 @@ RookieCsvFault CsvPlaceOf(const RookieCsvImport& import, const RookieFault& faul
     int column = kNameColumn;
     if (fault.start > 0) {
         const PlayerKind kind =
-            fault.section == kSections[kPitcher] ? PlayerKind::Pitcher : PlayerKind::Fielder;
+            fault.section == kSections[Pitcher] ? PlayerKind::Pitcher : PlayerKind::Fielder;
         column = FirstColumnOf(kind);
         for (const RookieColumn& field : RookieColumnsOf(kind)) {
             if (field.start == fault.start) {

@@ -329,7 +329,7 @@ std::string DescribeRookieFault(const RookieFault& fault) {
 
 std::string RookieFaultValue(const RookieFault& fault) {
     std::string text = QuotedValue(fault.value);
-    if (fault.fault.kind == ValueFault::tooLong) {
+    if (fault.fault.kind == ValueFault::TooLong) {
         text += " (" + std::to_string(fault.fault.room) + "バイトまで)";
     }
     return text;
@@ -384,8 +384,8 @@ std::string MissingLinesFault(const RookieFile& file, RookieFileShape shape) {
 
 std::optional<RookieFile> LoadRookieFile(const std::string& path, RookieFileShape shape) {
     WholeFile read = ReadWholeFile(path);
-    if (read.status == WholeFile::Status::unreadable ||
-        read.status == WholeFile::Status::tooLarge) {
+    if (read.status == WholeFile::Status::Unreadable ||
+        read.status == WholeFile::Status::TooLarge) {
         return std::nullopt;
     }
     RookieFile file = SplitRookieFile(std::move(read.bytes), shape);

@@ -35,21 +35,21 @@ std::string HeaderFault(const WholeFile& file, const std::string& fileName) {
 
 std::string SectionName(const CheckFailure& failure) {
     switch (failure.section) {
-        case CheckSection::block:
+        case CheckSection::Block:
             return "チームのブロック";
-        case CheckSection::teamLine:
+        case CheckSection::TeamLine:
             return "チーム行";
-        case CheckSection::stadiumLine:
+        case CheckSection::StadiumLine:
             return "球場行";
-        case CheckSection::uniformLine:
+        case CheckSection::UniformLine:
             return "UNIFORM行";
-        case CheckSection::manager:
+        case CheckSection::Manager:
             return "監督";
-        case CheckSection::fielder:
+        case CheckSection::Fielder:
             return "野手" + std::to_string(failure.slot);
-        case CheckSection::pitcher:
+        case CheckSection::Pitcher:
             return "投手" + std::to_string(failure.slot);
-        case CheckSection::symbol:
+        case CheckSection::Symbol:
             return "SYMBOL";
     }
     return "";
@@ -81,7 +81,7 @@ std::string RecordPlace(const CheckFailure& failure) {
 // One failed check: チーム3「白砂タートルズ」 57行目 野手7 14列目(実): "X"
 std::string DescribeFailure(const CheckFailure& failure) {
     std::string text = RecordPlace(failure);
-    if (failure.section == CheckSection::block) {
+    if (failure.section == CheckSection::Block) {
         return text + "がファイルにありません";
     }
     if (failure.column > 0) {

@@ -8,12 +8,12 @@
 ClickBranch RouteOfClick(const Game& game, int row, int column, TableKind kind, int index) {
     const TableView* view = ViewOfList(game, kind, index);
     // A window only reports its own cells; anything else is no click on this view.
-    if (view == nullptr || row < 1 || row > view->RowCount || column < 1 ||
-        column > view->ColumnCount) {
+    if (view == nullptr || row < 1 || row > view->rowCount || column < 1 ||
+        column > view->columnCount) {
         return ClickBranch::None;
     }
-    const bool locked = view->Cell(row, column).Locked;
-    const ColumnRole role = view->Role[column];
+    const bool locked = view->Cell(row, column).locked;
+    const ColumnRole role = view->role[column];
     const GamePhase phase = game.gamePhase;
     switch (kind) {
         case TableKind::FielderRoster:
@@ -64,9 +64,9 @@ void TableClick(Game& game, int row, int column, TableKind kind, int index) {
 }
 
 AwaitedCell FirstAwaitedCell(const Game& game, const TableView& list) {
-    for (int row = 1; row <= list.RowCount; ++row) {
-        for (int column = 1; column <= list.ColumnCount; ++column) {
-            if (RouteOfClick(game, row, column, list.Kind, list.Index) != ClickBranch::None) {
+    for (int row = 1; row <= list.rowCount; ++row) {
+        for (int column = 1; column <= list.columnCount; ++column) {
+            if (RouteOfClick(game, row, column, list.kind, list.index) != ClickBranch::None) {
                 return {&list, row, column};
             }
         }
@@ -87,7 +87,7 @@ AwaitedCell FirstAwaitedCell(const Game& game) {
          {TableKind::FielderRoster, TableKind::PitcherRoster, rookies[0], rookies[1],
           TableKind::TradeableFielderList, TableKind::TradeablePitcherList}) {
         const TableView* list = ViewOfList(game, kind, game.userTeam);
-        if (list != nullptr && list->Window != 0) {
+        if (list != nullptr && list->window != 0) {
             if (const AwaitedCell cell = FirstAwaitedCell(game, *list); cell.list != nullptr) {
                 return cell;
             }

@@ -14,11 +14,11 @@ class NullScreen : public Screen {
     void SetGameState(const std::string&) override {}
     void SetGameExplanation(const std::string&) override {}
     void Wait(int) override {}
-    void ShowTable(TableView& view) override { view.Window = nextWindow_++; }
+    void ShowTable(TableView& view) override { view.window = nextWindow_++; }
     void RefreshTable(const TableView&) override {}
     void SetTableTitles(const TableView&) override {}
     void FocusTable(const TableView&) override {}
-    void CloseTable(TableView& view) override { view.Window = 0; }
+    void CloseTable(TableView& view) override { view.window = 0; }
     std::string AskTeamDataFile() override { return {}; }
     int SelectTeam(const std::string&, const std::string&,
                    const std::vector<std::string>&) override {

@@ -84,7 +84,7 @@ class Fields {
               std::all_of(more.begin(), more.end(), present);
     }
 
-    bool ok() const { return ok_; }
+    bool Ok() const { return ok_; }
 
     Fields& Integer(std::string_view key, int& out, int least, int most) {
         const JsonValue* value = Get(key, JsonValue::Kind::Integer);
@@ -180,7 +180,7 @@ bool ReadFile(const JsonValue* object, LeagueFileStamp& file, bool mayBeNone) {
     return Fields(object, {"file", "sha256"})
                .Text("file", file.name)
                .Text("sha256", file.sha256)
-               .ok() &&
+               .Ok() &&
            (IsSha256(file.sha256) || (mayBeNone && file.name.empty() && file.sha256.empty()));
 }
 
@@ -263,7 +263,7 @@ bool ReadJoin(const JsonValue* object, int version, SeasonRecord& record) {
             .Choice("how", std::vector(std::begin(kJoinNames), std::end(kJoinNames)), how)
             .Integer("shared", record.joined.shared, 0, most)
             .Integer("players", record.joined.players, 0, most)
-            .ok();
+            .Ok();
     record.joined.how = static_cast<SeasonJoin::How>(how);
     return ok;
 }
@@ -286,7 +286,7 @@ bool ReadSeason(const JsonValue& object, int version, SeasonRecord& record,
         fields.Text("continues", record.continues);
     }
     const std::optional<SaveTime> time = SaveTimeFromIso(savedAt);
-    if (!fields.ok() || !time || !ReadFile(fields.Object("read"), record.read, true) ||
+    if (!fields.Ok() || !time || !ReadFile(fields.Object("read"), record.read, true) ||
         !ReadFile(fields.Object("saved"), record.saved, false) ||
         !ReadJoin(version == kVersion ? fields.Object("joined") : nullptr, version, record) ||
         !(record.continues.empty() || IsSha256(record.continues))) {
@@ -303,7 +303,7 @@ bool ReadSeason(const JsonValue& object, int version, SeasonRecord& record,
                  .Text("name", team.name)
                  .Pair("fielders", team.fielderBefore, team.fielderAfter, kMostStrength)
                  .Pair("pitchers", team.pitcherBefore, team.pitcherAfter, kMostStrength)
-                 .ok()) {
+                 .Ok()) {
             return false;
         }
     }
@@ -318,7 +318,7 @@ bool ReadSeason(const JsonValue& object, int version, SeasonRecord& record,
                              .Integer("round", rookie.round, 1, 2)
                              .Choice("way", {"nomination", "lottery", "substitute"}, way)
                              .Integer("strength", rookie.strength, 0, kMostStrength)
-                             .ok();
+                             .Ok();
                      rookie.way = static_cast<RookieWay>(way);
                      return ok;
                  }) &&
@@ -328,7 +328,7 @@ bool ReadSeason(const JsonValue& object, int version, SeasonRecord& record,
                          .Text("name", leaver.name)
                          .Kind("kind", leaver.pitcher)
                          .Integer("strength", leaver.strength, 0, kMostStrength)
-                         .ok();
+                         .Ok();
                  }) &&
         ReadEach(fields, "trades", record.trades,
                  [](const JsonValue& item, SeasonTrade& trade) {
@@ -339,7 +339,7 @@ bool ReadSeason(const JsonValue& object, int version, SeasonRecord& record,
                          .Text("incoming", trade.incoming)
                          .Integer("partnerTeam", trade.partnerTeam, 1, kTeamCount)
                          .Integer("strength", trade.strength, 0, kMostStrength)
-                         .ok();
+                         .Ok();
                  }) &&
         ReadEach(fields, "raises", record.raises, [](const JsonValue& item, SeasonRaise& raise) {
             return Fields(&item, {"kind", "player", "item", "before", "after"})
@@ -348,9 +348,9 @@ bool ReadSeason(const JsonValue& object, int version, SeasonRecord& record,
                 .Text("item", raise.item)
                 .Text("before", raise.before)
                 .Text("after", raise.after)
-                .ok();
+                .Ok();
         });
-    return events && fields.ok();
+    return events && fields.Ok();
 }
 
 // The players of the league saved, a team a line.
@@ -376,7 +376,7 @@ bool ReadRoster(const std::vector<JsonValue>* teams, LeagueRoster& roster) {
         Fields fields(&item, {"team", "players"});
         const std::vector<JsonValue>* players =
             fields.Text("team", team.name).Items("players", kPlayersOfATeam);
-        if (!fields.ok() || players->size() != kPlayersOfATeam) {
+        if (!fields.Ok() || players->size() != kPlayersOfATeam) {
             return false;
         }
         for (const JsonValue& player : *players) {

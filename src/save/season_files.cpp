@@ -77,8 +77,8 @@ SavedLeague SaveLeagueWithPages(Game& game, const std::string& path,
                                 const std::function<void()>& betweenLeagueAndPages) {
     const SaveLock turn(path);
     SavedLeague saved;
-    saved.league = turn.held() ? WriteTeamData(turn, game.teams, game.userTeam, path)
-                               : WriteResult{false, turn.reason(), {}};
+    saved.league = turn.Held() ? WriteTeamData(turn, game.teams, game.userTeam, path)
+                               : WriteResult{false, turn.Reason(), {}};
     if (saved.league.ok) {
         if (betweenLeagueAndPages) {
             betweenLeagueAndPages();

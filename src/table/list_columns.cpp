@@ -102,23 +102,23 @@ std::string TrainedItemTitle(bool pitcher, int recordColumn) {
 
 void LayOutList(TableView& view, TableKind kind, int index, const std::string& caption,
                 int rowCount, const std::vector<ListColumn>& columns, int nameWidth) {
-    view.Kind = kind;
-    view.Index = index;
-    view.Caption = caption;
-    view.Redimension(rowCount, static_cast<int>(columns.size()));
-    view.RowTitleWidth = 0;
+    view.kind = kind;
+    view.index = index;
+    view.caption = caption;
+    view.Resize(rowCount, static_cast<int>(columns.size()));
+    view.rowTitleWidth = 0;
     for (int row = 1; row <= rowCount; ++row) {
-        view.RowHeight[row] = 20;
+        view.rowHeight[row] = 20;
     }
-    view.TitleRowHeight = 20;
-    for (int c = 1; c <= view.ColumnCount; ++c) {
+    view.titleRowHeight = 20;
+    for (int c = 1; c <= view.columnCount; ++c) {
         const ListColumn& column = columns[static_cast<std::size_t>(c) - 1];
-        view.ColumnTitle[c] = column.title;
-        view.ColumnWidth[c] = column.width != 0 ? column.width : nameWidth;
-        view.ColumnTitleFontSize[c] = 15;
-        view.Role[c] = column.role;
-        view.RecordColumn[c] = column.recordColumn;
-        view.ColumnLegend[c] = column.legend;
+        view.columnTitle[c] = column.title;
+        view.columnWidth[c] = column.width != 0 ? column.width : nameWidth;
+        view.columnTitleFontSize[c] = 15;
+        view.role[c] = column.role;
+        view.recordColumn[c] = column.recordColumn;
+        view.columnLegend[c] = column.legend;
     }
 }
 
@@ -130,15 +130,15 @@ void LayOutTeamList(TableView& view, const std::string& caption,
     }
     LayOutList(view, TableKind::InfoList, 0, caption, kTeamCount, layout);
     for (int team = 1; team <= kTeamCount; ++team) {
-        for (int c = 1; c <= view.ColumnCount; ++c) {
-            view.Cell(rowOf(team), c).Text = columns[static_cast<std::size_t>(c) - 1].text(team);
+        for (int c = 1; c <= view.columnCount; ++c) {
+            view.Cell(rowOf(team), c).text = columns[static_cast<std::size_t>(c) - 1].text(team);
         }
     }
 }
 
 int ColumnOf(const TableView& view, ColumnRole role) {
-    for (int c = 1; c <= view.ColumnCount; ++c) {
-        if (view.Role[c] == role) {
+    for (int c = 1; c <= view.columnCount; ++c) {
+        if (view.role[c] == role) {
             return c;
         }
     }

@@ -65,19 +65,19 @@ std::string StrengthTip(const PitcherRecord& pitcher);
 // column gets its text, the name his strength as its tip, and every cell 15 points.
 template <typename RecordOf>
 void FillPlayerRows(TableView& view, RecordOf recordOf) {
-    for (int row = 1; row <= view.RowCount; ++row) {
+    for (int row = 1; row <= view.rowCount; ++row) {
         const auto& record = recordOf(row);
         // A row's cells lie side by side in the view's block, columns 1.. after column 0.
         TableCell* cells = &view.Cell(row, 0);
-        for (int c = 1; c <= view.ColumnCount; ++c) {
+        for (int c = 1; c <= view.columnCount; ++c) {
             TableCell& cell = cells[c];
-            if (view.RecordColumn[c] != 0) {
-                cell.Text = PlayerColumn(record, view.RecordColumn[c]);
+            if (view.recordColumn[c] != 0) {
+                cell.text = PlayerColumn(record, view.recordColumn[c]);
             }
-            if (view.Role[c] == ColumnRole::Name) {
-                cell.Tip = StrengthTip(record);
+            if (view.role[c] == ColumnRole::Name) {
+                cell.tip = StrengthTip(record);
             }
-            cell.FontSize = 15;
+            cell.fontSize = 15;
         }
     }
 }

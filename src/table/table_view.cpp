@@ -2,47 +2,45 @@
 
 #include <stdexcept>
 
-void TableView::Redimension(int rowCount, int columnCount) {
-    if (rowCount < 1 || rowCount > kMaxTableRows || columnCount < 1 ||
-        columnCount > kMaxTableColumns) {
+void TableView::Resize(int rows, int columns) {
+    if (rows < 1 || rows > kMaxTableRows || columns < 1 || columns > kMaxTableColumns) {
         throw std::out_of_range("table size");
     }
-    RowCount = rowCount;
-    ColumnCount = columnCount;
-    RowTitle.assign(rowCount);
-    RowHeight.assign(rowCount);
-    RowTitleFontSize.assign(rowCount);
-    ColumnTitle.assign(columnCount);
-    ColumnWidth.assign(columnCount);
-    ColumnTitleFontSize.assign(columnCount);
-    ColumnLegend.assign(columnCount);
-    Role.assign(columnCount);
-    RecordColumn.assign(columnCount);
+    rowCount = rows;
+    columnCount = columns;
+    rowTitle.assign(rows);
+    rowHeight.assign(rows);
+    rowTitleFontSize.assign(rows);
+    columnTitle.assign(columns);
+    columnWidth.assign(columns);
+    columnTitleFontSize.assign(columns);
+    columnLegend.assign(columns);
+    role.assign(columns);
+    recordColumn.assign(columns);
     // Made anew rather than overwritten with a blank cell each: fewer copies for the same cells.
-    Cells.clear();
-    Cells.resize(static_cast<std::size_t>(rowCount + 1) *
-                 static_cast<std::size_t>(columnCount + 1));
+    cells.clear();
+    cells.resize(static_cast<std::size_t>(rows + 1) * static_cast<std::size_t>(columns + 1));
 }
 
 namespace {
 
 // Where cell (row, column) of a view lies in its block of cells.
 std::size_t CellAt(const TableView& view, int row, int column) {
-    if (row < 0 || row > view.RowCount || column < 0 || column > view.ColumnCount) {
+    if (row < 0 || row > view.rowCount || column < 0 || column > view.columnCount) {
         throw std::out_of_range("table cell");
     }
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(view.ColumnCount + 1) +
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(view.columnCount + 1) +
            static_cast<std::size_t>(column);
 }
 
 }  // namespace
 
 TableCell& TableView::Cell(int row, int column) {
-    return Cells.at(CellAt(*this, row, column));
+    return cells.at(CellAt(*this, row, column));
 }
 
 const TableCell& TableView::Cell(int row, int column) const {
-    return Cells.at(CellAt(*this, row, column));
+    return cells.at(CellAt(*this, row, column));
 }
 
 int CellIndex(int row, int column, int rowCount) {
@@ -58,9 +56,9 @@ int CellRow(int index, int rowCount) {
 }
 
 void LockRow(TableView& view, int row) {
-    for (int column = 1; column <= view.ColumnCount; ++column) {
+    for (int column = 1; column <= view.columnCount; ++column) {
         TableCell& cell = view.Cell(row, column);
-        cell.Locked = true;
-        cell.ForeColor = kColorBlue;
+        cell.locked = true;
+        cell.textColor = kColorBlue;
     }
 }

@@ -47,12 +47,12 @@ enum class ColumnRole : int {
 };
 
 struct TableCell {
-    std::string Text;
-    bool Locked = false;
-    bool Selected = false;
-    Color ForeColor = kColorBlack;
-    int FontSize = 0;  // 0 shows the default 15 points
-    std::string Tip;   // shown while the pointer rests on the cell; "" for none
+    std::string text;
+    bool locked = false;
+    bool selected = false;
+    Color textColor = kColorBlack;
+    int fontSize = 0;  // 0 shows the default 15 points
+    std::string tip;   // shown while the pointer rests on the cell; "" for none
 
     bool operator==(const TableCell&) const = default;
 };
@@ -61,31 +61,31 @@ struct TableCell {
 using WindowId = int;
 
 struct TableView {
-    WindowId Window = 0;
-    int RowCount = 0;
-    int ColumnCount = 0;
-    std::string Caption;  // empty: the window keeps "表ウィンドウ"
-    // Per row and per column, as many as the rows and columns (Redimension sizes them).
-    OneBasedVector<std::string> RowTitle;
-    int RowTitleWidth = 0;
-    OneBasedVector<int> RowHeight;
-    OneBasedVector<int> RowTitleFontSize;
-    OneBasedVector<std::string> ColumnTitle;
-    OneBasedVector<int> ColumnWidth;
-    int TitleRowHeight = 0;
-    OneBasedVector<int> ColumnTitleFontSize;
-    OneBasedVector<std::string> ColumnLegend;  // what each column means
-    OneBasedVector<ColumnRole> Role;
-    OneBasedVector<int> RecordColumn;  // the player's record column it shows; 0: none
-    // (0..RowCount, 0..ColumnCount) row by row in one block; row 0 and column 0 unused.
-    std::vector<TableCell> Cells;
-    TableKind Kind = TableKind::InfoList;
-    int Index = 0;
-    int SelectedCount = 0;
+    WindowId window = 0;
+    int rowCount = 0;
+    int columnCount = 0;
+    std::string caption;  // empty: the window keeps "表ウィンドウ"
+    // Per row and per column, as many as the rows and columns (Resize sizes them).
+    OneBasedVector<std::string> rowTitle;
+    int rowTitleWidth = 0;
+    OneBasedVector<int> rowHeight;
+    OneBasedVector<int> rowTitleFontSize;
+    OneBasedVector<std::string> columnTitle;
+    OneBasedVector<int> columnWidth;
+    int titleRowHeight = 0;
+    OneBasedVector<int> columnTitleFontSize;
+    OneBasedVector<std::string> columnLegend;  // what each column means
+    OneBasedVector<ColumnRole> role;
+    OneBasedVector<int> recordColumn;  // the player's record column it shows; 0: none
+    // (0..rowCount, 0..columnCount) row by row in one block; row 0 and column 0 unused.
+    std::vector<TableCell> cells;
+    TableKind kind = TableKind::InfoList;
+    int index = 0;
+    int selectedCount = 0;
 
     // Sets the sizes and clears every cell, row and column, as the builders do before filling a
     // list.
-    void Redimension(int rowCount, int columnCount);
+    void Resize(int rows, int columns);
     TableCell& Cell(int row, int column);
     const TableCell& Cell(int row, int column) const;
 };

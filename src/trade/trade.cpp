@@ -71,7 +71,7 @@ void OfferPlayerClick(Game& game, int row, TableKind kind) {
     const bool pitcher = kind == TableKind::PitcherRoster;
     const TableView& view =
         pitcher ? game.pitcherRosterViews[game.userTeam] : game.fielderRosterViews[game.userTeam];
-    if (game.screen.ShowMessage(NameCell(view, row).Text + kConfirmSuffix, MessageButtons::YesNo,
+    if (game.screen.ShowMessage(NameCell(view, row).text + kConfirmSuffix, MessageButtons::YesNo,
                                 "放出する選手の選択") != MessageResult::Yes) {
         return;
     }
@@ -82,7 +82,7 @@ void OfferPlayerClick(Game& game, int row, TableKind kind) {
 void TradePartnerClick(Game& game, int row, TableKind kind) {
     const bool pitcher = kind == TableKind::TradeablePitcherList;
     TableView& view = pitcher ? game.trade.pitcherView : game.trade.fielderView;
-    if (game.screen.ShowMessage(NameCell(view, row).Text + kConfirmSuffix, MessageButtons::YesNo,
+    if (game.screen.ShowMessage(NameCell(view, row).text + kConfirmSuffix, MessageButtons::YesNo,
                                 pitcher ? "トレードする投手の選択" : "トレードする野手の選択") !=
         MessageResult::Yes) {
         return;

@@ -7,8 +7,8 @@ namespace {
 // The team mark cell of a row: the mark as the list shows it, the team's name on pointing at it.
 void SetTeamMark(Game& game, TableView& view, int row, int team) {
     TableCell& cell = view.Cell(row, ColumnOf(view, ColumnRole::TeamMark));
-    cell.Text = NarrowFullWidthAscii(game.teams[team].mark);
-    cell.Tip = game.teams[team].name;
+    cell.text = NarrowFullWidthAscii(game.teams[team].mark);
+    cell.tip = game.teams[team].name;
 }
 
 // Lays out the list for the current candidates in columns led by the team mark: each row shows
@@ -28,7 +28,7 @@ void ShowCandidateList(Game& game, TableView& view, TableKind kind, const std::s
             const auto [team, player] = candidate(row);
             return recordOf(game.teams[team], player.slot);
         });
-    for (int row = 1; row <= view.RowCount; ++row) {
+    for (int row = 1; row <= view.rowCount; ++row) {
         SetTeamMark(game, view, row, candidate(row).first);
     }
     game.screen.ShowTable(view);

@@ -5,7 +5,7 @@ namespace {
 // Rookies and players already traded cannot be offered: their rows turn blue and locked.
 template <typename Players>
 void MarkUntradeable(Game& game, TableView& view, const Players& players) {
-    for (int row = 1; row <= view.RowCount; ++row) {
+    for (int row = 1; row <= view.rowCount; ++row) {
         if (players[row].isRookie || players[row].isTraded) {
             LockRow(view, row);
         }

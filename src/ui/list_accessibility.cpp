@@ -41,12 +41,12 @@ class AccessibleListCell : public QAccessibleInterface,
         if (t == QAccessible::Name) {
             const bool shown = title ? list_->TitlesShown() : list_->CellsShown();
             return !shown  ? QString()
-                   : title ? QString::fromStdString(view.ColumnTitle[column_])
-                           : QString::fromStdString(view.Cell(row_, column_).Text);
+                   : title ? QString::fromStdString(view.columnTitle[column_])
+                           : QString::fromStdString(view.Cell(row_, column_).text);
         }
         if (t == QAccessible::Description) {
-            return QString::fromStdString(title ? view.ColumnLegend[column_]
-                                                : view.Cell(row_, column_).Tip);
+            return QString::fromStdString(title ? view.columnLegend[column_]
+                                                : view.Cell(row_, column_).tip);
         }
         return {};
     }
@@ -67,12 +67,12 @@ class AccessibleListCell : public QAccessibleInterface,
             return state;
         }
         const TableCell& shown = list_->ShownView().Cell(row_, column_);
-        state.disabled = shown.Locked;
+        state.disabled = shown.locked;
         state.focusable = true;
         state.focused = list_->CursorHasFocus() && list_->Cursor().row == row_ &&
                         list_->Cursor().column == column_;
         state.selectable = true;
-        state.selected = shown.Selected;
+        state.selected = shown.selected;
         return state;
     }
 
@@ -87,7 +87,7 @@ class AccessibleListCell : public QAccessibleInterface,
     }
 
     // QAccessibleTableCellInterface, counting from 0.
-    bool isSelected() const override { return list_->ShownView().Cell(row_, column_).Selected; }
+    bool isSelected() const override { return list_->ShownView().Cell(row_, column_).selected; }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
         return {table()->child(ChildOf(0, column_, list_->ColumnCount()))};
     }
@@ -100,7 +100,7 @@ class AccessibleListCell : public QAccessibleInterface,
 
     // QAccessibleActionInterface: a cell is pressed as it is clicked, unless it is locked.
     QStringList actionNames() const override {
-        if (list_->ShownView().Cell(row_, column_).Locked) {
+        if (list_->ShownView().Cell(row_, column_).locked) {
             return {};
         }
         return {pressAction()};
@@ -193,7 +193,7 @@ class AccessibleList : public QAccessibleWidget, public QAccessibleTableInterfac
         QList<QAccessibleInterface*> chosen;
         for (int row = 1; row <= rowCount(); ++row) {
             for (int column = 1; column <= columnCount(); ++column) {
-                if (List()->ShownView().Cell(row, column).Selected) {
+                if (List()->ShownView().Cell(row, column).selected) {
                     chosen.append(Cell(row, column));
                 }
             }
@@ -201,7 +201,7 @@ class AccessibleList : public QAccessibleWidget, public QAccessibleTableInterfac
         return chosen;
     }
     QString columnDescription(int column) const override {
-        return QString::fromStdString(List()->ShownView().ColumnLegend[column + 1]);
+        return QString::fromStdString(List()->ShownView().columnLegend[column + 1]);
     }
     QString rowDescription(int) const override { return {}; }
     int selectedColumnCount() const override { return 0; }

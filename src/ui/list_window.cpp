@@ -76,7 +76,7 @@ void ListWindow::ShowTable(const TableView& view) {
     cellPointSize_.assign(static_cast<std::size_t>(rows * columns) + 1, kDefaultCellFontSize);
     for (int column = 1; column <= columns; ++column) {
         for (int row = 1; row <= rows; ++row) {
-            const int size = view_.Cell(row, column).FontSize;
+            const int size = view_.Cell(row, column).fontSize;
             cellPointSize_[static_cast<std::size_t>(CellIndex(row, column, rows))] =
                 size != 0 ? size : kDefaultCellFontSize;
         }
@@ -110,17 +110,17 @@ void ListWindow::RefreshTable(const TableView& view) {
             TableCell& shown = view_.Cell(row, column);
             const TableCell& given = view.Cell(row, column);
             if (told) {
-                const CellChange change{shown.Text != given.Text, shown.Locked != given.Locked,
-                                        shown.Selected != given.Selected};
+                const CellChange change{shown.text != given.text, shown.locked != given.locked,
+                                        shown.selected != given.selected};
                 if (change.text || change.locked || change.chosen) {
                     NotifyCellChanged(this, row, column, change);
                 }
             }
-            shown.Text = given.Text;
-            shown.ForeColor = given.ForeColor;
-            shown.Tip = given.Tip;
-            shown.Locked = given.Locked;
-            shown.Selected = given.Selected;
+            shown.text = given.text;
+            shown.textColor = given.textColor;
+            shown.tip = given.tip;
+            shown.locked = given.locked;
+            shown.selected = given.selected;
         }
     }
     cellsShown_ = true;
@@ -128,11 +128,11 @@ void ListWindow::RefreshTable(const TableView& view) {
 }
 
 void ListWindow::SetTableTitles(const TableView& view) {
-    if (!view.Caption.empty()) {
-        setWindowTitle(QString::fromStdString(view.Caption));
+    if (!view.caption.empty()) {
+        setWindowTitle(QString::fromStdString(view.caption));
     }
-    view_.RowTitle = view.RowTitle;
-    view_.ColumnTitle = view.ColumnTitle;
+    view_.rowTitle = view.rowTitle;
+    view_.columnTitle = view.columnTitle;
     titlesShown_ = true;
     update();
     NotifyTitlesChanged(this);
@@ -157,11 +157,11 @@ void ListWindow::paintEvent(QPaintEvent*) {
     painter.save();
     painter.setClipRect(0, 0, width(), visible);
     painter.fillRect(0, top, width(), geometry_.gridHeight, kLightYellow);
-    if (view_.TitleRowHeight > 0) {
+    if (view_.titleRowHeight > 0) {
         QLinearGradient gradient(1, 0, geometry_.gridWidth - 1, 0);
         gradient.setColorAt(0, kGradientLeft);
         gradient.setColorAt(1, kGradientRight);
-        painter.fillRect(1, top + 1, geometry_.gridWidth - 2, view_.TitleRowHeight, gradient);
+        painter.fillRect(1, top + 1, geometry_.gridWidth - 2, view_.titleRowHeight, gradient);
     }
     PaintRules(painter, top);
     if (titlesShown_) {
@@ -190,24 +190,24 @@ void ListWindow::PaintRules(QPainter& painter, int top) {
     painter.drawLine(width - 1, top, width - 1, top + height - 1);
 
     int y = 1;
-    if (view_.TitleRowHeight > 0) {
-        y = 1 + view_.TitleRowHeight;
+    if (view_.titleRowHeight > 0) {
+        y = 1 + view_.titleRowHeight;
         painter.drawLine(1, top + y, gridWidth, top + y);
         ++y;
     }
     for (int row = 1; row <= RowCount(); ++row) {
-        y += view_.RowHeight[row];
+        y += view_.rowHeight[row];
         painter.drawLine(1, top + y, gridWidth, top + y);
         ++y;
     }
     int x = 1;
-    if (view_.RowTitleWidth > 0) {
-        x = 1 + view_.RowTitleWidth;
+    if (view_.rowTitleWidth > 0) {
+        x = 1 + view_.rowTitleWidth;
         painter.drawLine(x, top + 1, x, top + height);
         ++x;
     }
     for (int column = 1; column <= ColumnCount(); ++column) {
-        x += view_.ColumnWidth[column];
+        x += view_.columnWidth[column];
         painter.drawLine(x, top + 1, x, top + height);
         ++x;
     }
@@ -215,60 +215,60 @@ void ListWindow::PaintRules(QPainter& painter, int top) {
 
 void ListWindow::PaintTitles(QPainter& painter, int top) {
     painter.setPen(Qt::white);
-    const int titleHeight = view_.TitleRowHeight;
+    const int titleHeight = view_.titleRowHeight;
     for (int column = 1; column <= ColumnCount(); ++column) {
-        const int columnWidth = view_.ColumnWidth[column];
+        const int columnWidth = view_.columnWidth[column];
         if (titleHeight < 1 || columnWidth < 1) {
             continue;
         }
-        painter.setFont(TitleFont(view_.ColumnTitleFontSize[column]));
+        painter.setFont(TitleFont(view_.columnTitleFontSize[column]));
         const QRect box(geometry_.columnLeft[static_cast<std::size_t>(column)], top + 1,
                         columnWidth, titleHeight);
         painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
-                         QString::fromStdString(view_.ColumnTitle[column]));
+                         QString::fromStdString(view_.columnTitle[column]));
     }
-    if (view_.RowTitleWidth < 1) {
+    if (view_.rowTitleWidth < 1) {
         return;
     }
     for (int row = 1; row <= RowCount(); ++row) {
-        painter.setFont(TitleFont(view_.RowTitleFontSize[row]));
+        painter.setFont(TitleFont(view_.rowTitleFontSize[row]));
         const QRect box(1, top + geometry_.rowTop[static_cast<std::size_t>(row)],
-                        view_.RowTitleWidth, view_.RowHeight[row]);
+                        view_.rowTitleWidth, view_.rowHeight[row]);
         painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine,
-                         QString::fromStdString(view_.RowTitle[row]));
+                         QString::fromStdString(view_.rowTitle[row]));
     }
 }
 
 void ListWindow::PaintCells(QPainter& painter, int top, int visibleBottom) {
     const int rows = RowCount();
     for (int column = 1; column <= ColumnCount(); ++column) {
-        const int columnWidth = view_.ColumnWidth[column];
+        const int columnWidth = view_.columnWidth[column];
         if (columnWidth < 1) {
             continue;
         }
         const int left = geometry_.columnLeft[static_cast<std::size_t>(column)];
         for (int row = 1; row <= rows; ++row) {
             const int y = top + geometry_.rowTop[static_cast<std::size_t>(row)];
-            const int rowHeight = view_.RowHeight[row];
+            const int rowHeight = view_.rowHeight[row];
             if (y + rowHeight <= 0 || y >= visibleBottom) {
                 continue;
             }
             const TableCell& cell = view_.Cell(row, column);
-            if (cell.Text.empty()) {
+            if (cell.text.empty()) {
                 continue;
             }
             const QRect box(left, y, columnWidth, rowHeight);
             painter.setClipRect(box.intersected(QRect(0, 0, width(), visibleBottom)));
-            const QString text = QString::fromStdString(cell.Text);
+            const QString text = QString::fromStdString(cell.text);
             // A long name, such as one of five characters in a rookie list, is set condensed
             // rather than touching the rules.
             painter.setFont(CondensedToFit(
                 CellFont(cellPointSize_[static_cast<std::size_t>(CellIndex(row, column, rows))],
-                         cell.Selected),
+                         cell.selected),
                 text, columnWidth - 2 * kCellTextMargin));
-            painter.setPen(QtColor(cell.ForeColor));
+            painter.setPen(QtColor(cell.textColor));
             painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
-            if (cell.Selected) {
+            if (cell.selected) {
                 painter.setPen(QPen(kChosenFrame, kChosenFrameWidth, Qt::SolidLine, Qt::SquareCap,
                                     Qt::MiterJoin));
                 painter.setBrush(Qt::NoBrush);
@@ -312,18 +312,18 @@ void ListWindow::PressCell(int row, int column) {
     cursor_ = {row, column};
     update();
     NotifyCursorMoved(this);
-    emit cellClicked(row, column);
+    emit CellClicked(row, column);
 }
 
 QRect ListWindow::CellRect(int row, int column) const {
     return {geometry_.columnLeft[static_cast<std::size_t>(column)],
             geometry_.rowTop[static_cast<std::size_t>(row)] - scrollBar_->value(),
-            view_.ColumnWidth[column], view_.RowHeight[row]};
+            view_.columnWidth[column], view_.rowHeight[row]};
 }
 
 QRect ListWindow::TitleRect(int column) const {
     return {geometry_.columnLeft[static_cast<std::size_t>(column)], 1 - scrollBar_->value(),
-            view_.ColumnWidth[column], view_.TitleRowHeight};
+            view_.columnWidth[column], view_.titleRowHeight};
 }
 
 QRect ListWindow::VisibleGrid() const {
@@ -343,8 +343,8 @@ void ListWindow::MoveCursor(int row, int column) {
     // The grid scrolls to keep the cursor's row in view, from above with the height of the title
     // row to spare, so that the first row brings the titles back.
     const int top = geometry_.rowTop[static_cast<std::size_t>(cursor_.row)];
-    const int bottom = top + view_.RowHeight[cursor_.row] + 1;
-    const int above = top - view_.TitleRowHeight - 2;
+    const int bottom = top + view_.rowHeight[cursor_.row] + 1;
+    const int above = top - view_.titleRowHeight - 2;
     if (above < scrollBar_->value()) {
         scrollBar_->setValue(above);
     } else if (bottom > scrollBar_->value() + geometry_.visibleHeight) {
@@ -409,14 +409,14 @@ QString ListWindow::TipAt(const QPoint& point) const {
     const int y = point.y() + scrollBar_->value();
     if (titlesShown_) {
         if (const int column = TitleColumnAtPoint(view_, geometry_, point.x(), y)) {
-            return QString::fromStdString(view_.ColumnLegend[column]);
+            return QString::fromStdString(view_.columnLegend[column]);
         }
     }
     const CellAt at = CellAtPoint(view_, geometry_, point.x(), y);
     if (!cellsShown_ || at.row == 0) {
         return {};
     }
-    return QString::fromStdString(view_.Cell(at.row, at.column).Tip);
+    return QString::fromStdString(view_.Cell(at.row, at.column).tip);
 }
 
 bool ListWindow::event(QEvent* event) {

@@ -28,8 +28,8 @@ class ListWindow : public QWidget {
     // Sets the caption and the title texts and shows the titles.
     void SetTableTitles(const TableView& view);
 
-    TableKind Kind() const { return view_.Kind; }
-    int Index() const { return view_.Index; }
+    TableKind Kind() const { return view_.kind; }
+    int Index() const { return view_.index; }
     const TableGeometry& Geometry() const { return geometry_; }
     int ScrollBarWidth() const;
     // The point size a cell is drawn in, fixed when the grid was built.
@@ -64,7 +64,7 @@ class ListWindow : public QWidget {
     void PressCell(int row, int column);
 
   signals:
-    void cellClicked(int row, int column);
+    void CellClicked(int row, int column);
 
   protected:
     bool event(QEvent* event) override;

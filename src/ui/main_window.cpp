@@ -158,7 +158,7 @@ void MainWindow::SetUpMainWindow() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (queryUnload && !queryUnload()) {
+    if (mayClose && !mayClose()) {
         event->ignore();
         return;
     }

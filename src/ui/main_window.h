@@ -57,7 +57,7 @@ class MainWindow : public QMainWindow {
     void ActivateNeighbour(int step);
 
     // Asked before the window closes (menu, close box or session end alike): true lets it close.
-    std::function<bool()> queryUnload;
+    std::function<bool()> mayClose;
     // Runs once the window has closed: the program ends.
     std::function<void()> unloaded;
 

@@ -181,7 +181,7 @@ QtScreen::QtScreen(std::string programFolder, MusicSetup musicSetup)
     // the window has been drawn.
     new AfterFirstPaint(mainWindow_->Area()->viewport(), [this] { music_.Start(); });
 
-    mainWindow_->queryUnload = [this] { return QueryUnload(); };
+    mainWindow_->mayClose = [this] { return MayClose(); };
     mainWindow_->unloaded = [this] { EndNow(); };
     QObject::connect(mainWindow_->StartItem(), &QAction::triggered, mainWindow_,
                      [this] { RunRules([this] { StartNewGame(*game_); }); });
@@ -245,11 +245,11 @@ void QtScreen::LeadToAwaitedCell() {
             continue;
         }
         const TableView* view = ViewOfList(*game_, open.table->Kind(), open.table->Index());
-        if (view == nullptr || view->Window != id) {
+        if (view == nullptr || view->window != id) {
             break;
         }
         const CellAt cursor = open.table->Cursor();
-        if (RouteOfClick(*game_, cursor.row, cursor.column, view->Kind, view->Index) !=
+        if (RouteOfClick(*game_, cursor.row, cursor.column, view->kind, view->index) !=
             ClickBranch::None) {
             return;
         }
@@ -259,7 +259,7 @@ void QtScreen::LeadToAwaitedCell() {
         }
     }
     const AwaitedCell cell = FirstAwaitedCell(*game_);
-    if (const auto open = cell.list != nullptr ? tables_.find(cell.list->Window) : tables_.end();
+    if (const auto open = cell.list != nullptr ? tables_.find(cell.list->window) : tables_.end();
         open != tables_.end()) {
         mainWindow_->ActivateChild(open->second.subWindow);
         open->second.table->MoveCursor(cell.row, cell.column);
@@ -301,7 +301,7 @@ void QtScreen::WaitUntilNoMenuIsOpen() {
     }
 }
 
-bool QtScreen::QueryUnload() {
+bool QtScreen::MayClose() {
     if (ended_) {
         return true;
     }
@@ -432,12 +432,12 @@ void QtScreen::ShowTable(TableView& view) {
     table->ShowTable(view);
     QMdiSubWindow* child = AddFixedChild(mainWindow_->Area(), table);
     child->move(FreePlace(child->size(), TakenPlaces(), mainWindow_->Area()->viewport()->size()));
-    view.Window = nextWindow_++;
-    tables_[view.Window] = {child, table};
-    listSinceMessage_ = view.Window;
-    const TableKind kind = view.Kind;
-    const int index = view.Index;
-    QObject::connect(table, &ListWindow::cellClicked, table,
+    view.window = nextWindow_++;
+    tables_[view.window] = {child, table};
+    listSinceMessage_ = view.window;
+    const TableKind kind = view.kind;
+    const int index = view.index;
+    QObject::connect(table, &ListWindow::CellClicked, table,
                      [this, kind, index](int row, int column) {
                          RunRules([&] { ClickTableCell(*game_, row, column, kind, index); });
                      });
@@ -461,28 +461,28 @@ std::vector<QRect> QtScreen::TakenPlaces() const {
 
 void QtScreen::RefreshTable(const TableView& view) {
     ThrowIfEnded();
-    if (ListWindow* table = TableWindow(view.Window)) {
+    if (ListWindow* table = TableWindow(view.window)) {
         table->RefreshTable(view);
     }
 }
 
 void QtScreen::SetTableTitles(const TableView& view) {
     ThrowIfEnded();
-    if (ListWindow* table = TableWindow(view.Window)) {
+    if (ListWindow* table = TableWindow(view.window)) {
         table->SetTableTitles(view);
     }
 }
 
 void QtScreen::FocusTable(const TableView& view) {
     ThrowIfEnded();
-    if (QMdiSubWindow* child = TableSubWindow(view.Window)) {
+    if (QMdiSubWindow* child = TableSubWindow(view.window)) {
         mainWindow_->Area()->setActiveSubWindow(child);
     }
 }
 
 void QtScreen::CloseTable(TableView& view) {
     ThrowIfEnded();
-    const auto open = tables_.find(view.Window);
+    const auto open = tables_.find(view.window);
     if (open != tables_.end()) {
         // The click that closes a list may still be running inside this very window.
         QMdiSubWindow* child = open->second.subWindow;
@@ -491,7 +491,7 @@ void QtScreen::CloseTable(TableView& view) {
         child->deleteLater();
         tables_.erase(open);
     }
-    view.Window = 0;
+    view.window = 0;
 }
 
 std::string QtScreen::AskTeamDataFile() {

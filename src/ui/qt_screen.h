@@ -111,7 +111,7 @@ class QtScreen : public Screen {
     std::vector<QRect> TakenPlaces() const;
     void LeadToAwaitedCell();
     std::vector<QRect> WindowsToKeepInView() const;
-    bool QueryUnload();
+    bool MayClose();
     void OpenHelp();
     void ShowAbout();
 };

@@ -19,21 +19,21 @@ RookieCellEditor EditorOf(const QModelIndex& index) {
 QWidget* RookieCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                           const QModelIndex& index) const {
     switch (EditorOf(index)) {
-        case RookieCellEditor::letter: {
+        case RookieCellEditor::Letter: {
             auto* letters = new QComboBox(parent);
             for (const char* letter : {"S", "A", "B", "C", "D", "E", "-"}) {
                 letters->addItem(QString::fromLatin1(letter));
             }
             return letters;
         }
-        case RookieCellEditor::number: {
+        case RookieCellEditor::Number: {
             auto* number = new QSpinBox(parent);
             number->setRange(
                 0,
                 index.model()->headerData(index.column(), Qt::Horizontal, kNumberMaxRole).toInt());
             return number;
         }
-        case RookieCellEditor::text:
+        case RookieCellEditor::Text:
             break;
     }
     return new QLineEdit(parent);

@@ -43,16 +43,16 @@ constexpr EditedFile kEditedFiles[] = {
 const QStringList kCsvFilters = {QStringLiteral("CSV ファイル(*.csv)"),
                                  QStringLiteral("全てのファイル(*.*)")};
 
-constexpr RookieSection kSections[] = {RookieSection::names, RookieSection::fielders,
-                                       RookieSection::pitchers};
+constexpr RookieSection kSections[] = {RookieSection::Names, RookieSection::Fielders,
+                                       RookieSection::Pitchers};
 
 const char* TabTitle(RookieSection section) {
     switch (section) {
-        case RookieSection::names:
+        case RookieSection::Names:
             return "名前(&1)";
-        case RookieSection::fielders:
+        case RookieSection::Fielders:
             return "野手(&2)";
-        case RookieSection::pitchers:
+        case RookieSection::Pitchers:
             break;
     }
     return "投手(&3)";
@@ -111,9 +111,9 @@ RookieEditor::RookieEditor(const std::string& programFolder, QWidget* parent)
         sorted_[at]->setFilterCaseSensitivity(Qt::CaseInsensitive);
         tables_[at] = MakeTable(sorted_[at], tabs_);
         tabs_->addTab(tables_[at], QString::fromUtf8(TabTitle(section)));
-        connect(models_[at], &RookieTableModel::valueRefused, this,
+        connect(models_[at], &RookieTableModel::ValueRefused, this,
                 [this](const QModelIndex&, const QString& why) { statusLine_->setText(why); });
-        connect(models_[at], &RookieTableModel::edited, this, [this] {
+        connect(models_[at], &RookieTableModel::Edited, this, [this] {
             edited_ = true;
             statusLine_->clear();
             ListFaults();
@@ -218,8 +218,8 @@ void RookieEditor::OpenChosenFile() {
         return;
     }
     WholeFile read = ReadWholeFile(path_);
-    if (read.status == WholeFile::Status::unreadable ||
-        read.status == WholeFile::Status::tooLarge) {
+    if (read.status == WholeFile::Status::Unreadable ||
+        read.status == WholeFile::Status::TooLarge) {
         ShowRows({});
         statusLine_->setText(QString::fromStdString(UnreadReason(read, chosen.path)));
         return;
@@ -310,7 +310,7 @@ bool RookieEditor::Save() {
 
 bool RookieEditor::ImportCsv(const std::string& path) {
     const WholeFile read = ReadWholeFile(path);
-    if (read.status != WholeFile::Status::read) {
+    if (read.status != WholeFile::Status::Read) {
         ShowMessageBox(path + " を読み込めませんでした。\r" + UnreadReason(read, path),
                        MessageButtons::Ok, "CSV の読み込み", this);
         return false;

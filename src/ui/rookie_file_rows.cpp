@@ -37,9 +37,9 @@ RookieFileRows RowsOfRookieFile(const RookieFile& file, RookieFileShape shape) {
         if (line <= shape.names) {
             rows[0].push_back({DecodeShiftJis(text)});
         } else if (line <= shape.names + shape.fielders) {
-            rows[1].push_back(ValuesOf(RookieFielderFromLine(text), RookieSection::fielders));
+            rows[1].push_back(ValuesOf(RookieFielderFromLine(text), RookieSection::Fielders));
         } else {
-            rows[2].push_back(ValuesOf(RookiePitcherFromLine(text), RookieSection::pitchers));
+            rows[2].push_back(ValuesOf(RookiePitcherFromLine(text), RookieSection::Pitchers));
         }
     }
     return rows;
@@ -52,11 +52,11 @@ RookieFile RookieFileOfRows(const RookieFileRows& rows) {
     }
     for (const std::vector<std::string>& fielder : rows[1]) {
         lines.push_back(
-            RookieFielderLine(RecordOf<FielderRecord>(fielder, RookieSection::fielders)));
+            RookieFielderLine(RecordOf<FielderRecord>(fielder, RookieSection::Fielders)));
     }
     for (const std::vector<std::string>& pitcher : rows[2]) {
         lines.push_back(
-            RookiePitcherLine(RecordOf<PitcherRecord>(pitcher, RookieSection::pitchers)));
+            RookiePitcherLine(RecordOf<PitcherRecord>(pitcher, RookieSection::Pitchers)));
     }
     return RookieFileOfLines(lines);
 }
@@ -67,19 +67,19 @@ std::vector<RookieRowFault> RowFaultsOf(const RookieFileRows& rows) {
                                    static_cast<int>(rows[2].size())};
     std::vector<RookieRowFault> faults;
     for (const RookieFault& fault : ListRookieFaults(RookieFileOfRows(rows), shape)) {
-        RookieSection section = RookieSection::names;
+        RookieSection section = RookieSection::Names;
         int row = fault.line - 1;
         if (row >= shape.names + shape.fielders) {
-            section = RookieSection::pitchers;
+            section = RookieSection::Pitchers;
             row -= shape.names + shape.fielders;
         } else if (row >= shape.names) {
-            section = RookieSection::fielders;
+            section = RookieSection::Fielders;
             row -= shape.names;
         }
         const std::vector<RookieSectionColumn>& columns = RookieColumns(section);
         const auto column =
             std::find_if(columns.begin(), columns.end(), [&](const RookieSectionColumn& c) {
-                return section == RookieSection::names || c.cut.start == fault.start;
+                return section == RookieSection::Names || c.cut.start == fault.start;
             });
         faults.push_back(
             {section, row, static_cast<int>(column - columns.begin()), DescribeRookieFault(fault)});

@@ -14,7 +14,7 @@ namespace {
 const QColor kFaultColour{255, 200, 200};
 
 bool IsNumberColumn(RookieSection section, int recordColumn) {
-    if (section == RookieSection::pitchers) {
+    if (section == RookieSection::Pitchers) {
         return recordColumn == RecordColumnOf(&PitcherRecord::speed) ||
                recordColumn == RecordColumnOf(&PitcherRecord::index);
     }
@@ -23,7 +23,7 @@ bool IsNumberColumn(RookieSection section, int recordColumn) {
 
 // The value's fault once it stands in the field of a player of the section.
 ValueFault SavedFault(RookieSection section, int recordColumn, const std::string& value) {
-    if (section == RookieSection::pitchers) {
+    if (section == RookieSection::Pitchers) {
         PitcherRecord pitcher;
         PlayerColumn(pitcher, recordColumn) = value;
         return SavedValueFault(pitcher, recordColumn);
@@ -31,7 +31,7 @@ ValueFault SavedFault(RookieSection section, int recordColumn, const std::string
     FielderRecord fielder;
     PlayerColumn(fielder, recordColumn) = value;
     const ValueFault fault = SavedValueFault(fielder, recordColumn);
-    if (fault || section != RookieSection::names) {
+    if (fault || section != RookieSection::Names) {
         return fault;
     }
     // A name serves a fielder or a pitcher: it must do for both.
@@ -60,11 +60,11 @@ const std::vector<RookieSectionColumn>& RookieColumns(RookieSection section) {
     static const std::vector<RookieSectionColumn> fielders = columnsOf(PlayerKind::Fielder);
     static const std::vector<RookieSectionColumn> pitchers = columnsOf(PlayerKind::Pitcher);
     switch (section) {
-        case RookieSection::names:
+        case RookieSection::Names:
             return names;
-        case RookieSection::fielders:
+        case RookieSection::Fielders:
             return fielders;
-        case RookieSection::pitchers:
+        case RookieSection::Pitchers:
             break;
     }
     return pitchers;
@@ -136,11 +136,11 @@ QVariant RookieTableModel::headerData(int section, Qt::Orientation orientation, 
             return QString::fromStdString(column.shown->legend);
         case kCellEditorRole:
             if (column.shown->role == ColumnRole::CampRating) {
-                return static_cast<int>(RookieCellEditor::letter);
+                return static_cast<int>(RookieCellEditor::Letter);
             }
             return static_cast<int>(IsNumberColumn(section_, column.cut.column)
-                                        ? RookieCellEditor::number
-                                        : RookieCellEditor::text);
+                                        ? RookieCellEditor::Number
+                                        : RookieCellEditor::Text);
         case kNumberMaxRole: {
             int largest = 0;
             for (int digit = 0; digit < column.cut.count; ++digit) {
@@ -174,7 +174,7 @@ QString RookieTableModel::Refusal(int column, std::string& value) const {
     }
     value = DecodeShiftJis(bytes);
     const ValueFault fault = SavedFault(section_, at.cut.column, value);
-    if (fault.kind == ValueFault::tooLong) {
+    if (fault.kind == ValueFault::TooLong) {
         return QStringLiteral("長すぎます（%1 バイトまで）。").arg(fault.room);
     }
     if (fault) {
@@ -191,12 +191,12 @@ bool RookieTableModel::setData(const QModelIndex& index, const QVariant& value, 
     }
     std::string text = value.toString().toStdString();
     if (const QString why = Refusal(index.column(), text); !why.isEmpty()) {
-        emit valueRefused(index, why);
+        emit ValueRefused(index, why);
         return false;
     }
     rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())] = text;
     faults_.erase({index.row(), index.column()});
     emit dataChanged(index, index);
-    emit edited();
+    emit Edited();
     return true;
 }

@@ -15,7 +15,7 @@
 #include "draft/rookie_file.h"
 #include "table/list_columns.h"
 
-enum class RookieSection { names, fielders, pitchers };
+enum class RookieSection { Names, Fielders, Pitchers };
 
 // A column of a section: its title and legend as the rookie lists show them, and where the
 // draft cuts its field from a rating line (count 0 for a name, which is a whole line).
@@ -27,7 +27,7 @@ struct RookieSectionColumn {
 const std::vector<RookieSectionColumn>& RookieColumns(RookieSection section);
 
 // How a column's cells are edited, as the model's horizontal header gives it in kCellEditorRole.
-enum class RookieCellEditor { letter, number, text };
+enum class RookieCellEditor { Letter, Number, Text };
 inline constexpr int kCellEditorRole = Qt::UserRole + 1;
 inline constexpr int kNumberMaxRole = Qt::UserRole + 2;  // the largest number a column holds
 // What the sorting compares: a rating letter by its value, a number as one, a text as it is.
@@ -58,9 +58,9 @@ class RookieTableModel : public QAbstractTableModel {
 
   signals:
     // A value setData did not take, and why, for the player.
-    void valueRefused(const QModelIndex& index, const QString& why);
+    void ValueRefused(const QModelIndex& index, const QString& why);
     // A value was taken: the rows differ from the file's.
-    void edited();
+    void Edited();
 
   private:
     RookieSection section_;

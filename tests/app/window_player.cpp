@@ -147,7 +147,7 @@ bool WindowPlayer::Awaited(const ScriptStep& step) const {
                                  phase == GamePhase::TradeOffer ||
                                  phase == GamePhase::TradePartner || phase == GamePhase::Camp;
             const TableView* view = ViewOf(step.table);
-            return waiting && view != nullptr && screen_.TableWindow(view->Window) != nullptr;
+            return waiting && view != nullptr && screen_.TableWindow(view->window) != nullptr;
         }
         case ScriptStep::Action::Cancel:
             return screen_.StatusWindow().CancelButton()->isEnabled();
@@ -195,7 +195,7 @@ int WindowPlayer::ColumnOf(const TableView& view, const ScriptStep& step) {
 // another one covers it, as a player would.
 void WindowPlayer::ClickCell(const ScriptStep& step) {
     const TableView& view = *ViewOf(step.table);
-    const WindowId window = view.Window;
+    const WindowId window = view.window;
     ListWindow* table = screen_.TableWindow(window);
     const TableGeometry& geometry = table->Geometry();
     const int column = ColumnOf(view, step);
@@ -243,7 +243,7 @@ void WindowPlayer::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 // Ctrl+Tab until the list has the focus, the arrow keys to the cell and Enter.
 void WindowPlayer::PressCellByKeys(const ScriptStep& step) {
     const TableView& view = *ViewOf(step.table);
-    ListWindow* table = screen_.TableWindow(view.Window);
+    ListWindow* table = screen_.TableWindow(view.window);
     const int column = ColumnOf(view, step);
     if (column == 0) {
         return;
@@ -254,8 +254,8 @@ void WindowPlayer::PressCellByKeys(const ScriptStep& step) {
         const TableView* awaited =
             focused != nullptr ? ViewOfList(game_, focused->Kind(), focused->Index()) : nullptr;
         if (awaited == nullptr ||
-            RouteOfClick(game_, focused->Cursor().row, focused->Cursor().column, awaited->Kind,
-                         awaited->Index) == ClickBranch::None) {
+            RouteOfClick(game_, focused->Cursor().row, focused->Cursor().column, awaited->kind,
+                         awaited->index) == ClickBranch::None) {
             Fault("the game waits for a pick, but the focus is on no cell it takes");
             return;
         }
@@ -264,7 +264,7 @@ void WindowPlayer::PressCellByKeys(const ScriptStep& step) {
         PressKey(Qt::Key_Tab, Qt::ControlModifier);
     }
     if (!table->hasFocus()) {
-        Fault("Ctrl+Tab does not reach " + view.Caption);
+        Fault("Ctrl+Tab does not reach " + view.caption);
         return;
     }
     while (table->Cursor().row != step.row || table->Cursor().column != column) {

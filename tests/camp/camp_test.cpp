@@ -70,18 +70,18 @@ struct CampTest : ::testing::Test {
     void ClickPitcher(int row) {
         CampCellClick(game, row, ColumnShowing<field>(Pitchers()), TableKind::PitcherRoster, kUser);
     }
-    int SelectedTotal() { return Fielders().SelectedCount + Pitchers().SelectedCount; }
+    int SelectedTotal() { return Fielders().selectedCount + Pitchers().selectedCount; }
 
     // The shown window must always equal the view after a change.
     void ExpectWindowsShowViews() {
-        EXPECT_EQ(screen.openTables.at(Fielders().Window).Cells, Fielders().Cells);
-        EXPECT_EQ(screen.openTables.at(Pitchers().Window).Cells, Pitchers().Cells);
+        EXPECT_EQ(screen.openTables.at(Fielders().window).cells, Fielders().cells);
+        EXPECT_EQ(screen.openTables.at(Pitchers().window).cells, Pitchers().cells);
     }
 };
 
 bool RowLocked(const TableView& view, int row) {
-    for (int c = 1; c <= view.ColumnCount; ++c) {
-        if (!view.Cell(row, c).Locked || view.Cell(row, c).ForeColor != kColorBlue) {
+    for (int c = 1; c <= view.columnCount; ++c) {
+        if (!view.Cell(row, c).locked || view.Cell(row, c).textColor != kColorBlue) {
             return false;
         }
     }
@@ -103,8 +103,8 @@ TEST_F(CampTest, StartOpensTheUserRostersWithTheExecuteButton) {
               "クリックして選択した項目に、1ポイント、チーム合計で3ポイントまで加算できます。"
               "青色で表示されている選手、\"S\"、\"A\"、\"-\"の項目には、加算できません。");
     EXPECT_TRUE(screen.executionEnabled);
-    EXPECT_EQ(Fielders().Kind, TableKind::FielderRoster);
-    EXPECT_EQ(Pitchers().Index, kUser);
+    EXPECT_EQ(Fielders().kind, TableKind::FielderRoster);
+    EXPECT_EQ(Pitchers().index, kUser);
     EXPECT_EQ(screen.openTables.size(), 2u);
     ExpectWindowsShowViews();
 }
@@ -131,29 +131,29 @@ TEST_F(CampTest, FielderLocks) {
     StartCamp(game);
 
     EXPECT_TRUE(RowLocked(Fielders(), 1));
-    EXPECT_TRUE(CellShowing<&F::eye>(Fielders(), 1).Locked);  // "E"
+    EXPECT_TRUE(CellShowing<&F::eye>(Fielders(), 1).locked);  // "E"
     EXPECT_TRUE(RowLocked(Fielders(), 2));
     EXPECT_FALSE(RowLocked(Fielders(), 3));
-    EXPECT_TRUE(CellShowing<&F::posC>(Fielders(), 3).Locked);   // "A"
-    EXPECT_TRUE(CellShowing<&F::skill>(Fielders(), 3).Locked);  // "S"
-    EXPECT_FALSE(CellShowing<&F::pos1B>(Fielders(), 3).Locked);
-    EXPECT_FALSE(CellShowing<&F::name>(Fielders(), 3).Locked);
-    EXPECT_TRUE(CellShowing<&F::pos2B>(Fielders(), 4).Locked);  // "-"
-    EXPECT_EQ(CellShowing<&F::pos2B>(Fielders(), 4).ForeColor, kColorBlue);
-    EXPECT_FALSE(CellShowing<&F::pos3B>(Fielders(), 4).Locked);
+    EXPECT_TRUE(CellShowing<&F::posC>(Fielders(), 3).locked);   // "A"
+    EXPECT_TRUE(CellShowing<&F::skill>(Fielders(), 3).locked);  // "S"
+    EXPECT_FALSE(CellShowing<&F::pos1B>(Fielders(), 3).locked);
+    EXPECT_FALSE(CellShowing<&F::name>(Fielders(), 3).locked);
+    EXPECT_TRUE(CellShowing<&F::pos2B>(Fielders(), 4).locked);  // "-"
+    EXPECT_EQ(CellShowing<&F::pos2B>(Fielders(), 4).textColor, kColorBlue);
+    EXPECT_FALSE(CellShowing<&F::pos3B>(Fielders(), 4).locked);
     EXPECT_TRUE(RowLocked(Fielders(), 5));
     EXPECT_FALSE(RowLocked(Fielders(), 6));
-    EXPECT_FALSE(CellShowing<&F::pos1B>(Fielders(), 6).Locked);
-    EXPECT_TRUE(CellShowing<&F::posC>(Fielders(), 6).Locked);
+    EXPECT_FALSE(CellShowing<&F::pos1B>(Fielders(), 6).locked);
+    EXPECT_TRUE(CellShowing<&F::posC>(Fielders(), 6).locked);
     ExpectWindowsShowViews();
 
     ClickFielder<&F::pos1B>(3);
     ClickFielder<&F::eye>(6);
-    EXPECT_EQ(Fielders().SelectedCount, 2);
+    EXPECT_EQ(Fielders().selectedCount, 2);
     ClickFielder<&F::eye>(1);
     ClickFielder<&F::skill>(3);
     ClickFielder<&F::posSS>(5);
-    EXPECT_EQ(Fielders().SelectedCount, 2);
+    EXPECT_EQ(Fielders().selectedCount, 2);
 }
 
 TEST_F(CampTest, PitcherLocks) {
@@ -166,10 +166,10 @@ TEST_F(CampTest, PitcherLocks) {
     StartCamp(game);
 
     EXPECT_TRUE(RowLocked(Pitchers(), 1));
-    EXPECT_TRUE(CellShowing<&P::quality>(Pitchers(), 2).Locked);
-    EXPECT_FALSE(CellShowing<&P::technique>(Pitchers(), 2).Locked);
+    EXPECT_TRUE(CellShowing<&P::quality>(Pitchers(), 2).locked);
+    EXPECT_FALSE(CellShowing<&P::technique>(Pitchers(), 2).locked);
     EXPECT_TRUE(RowLocked(Pitchers(), 3));
-    EXPECT_FALSE(CellShowing<&P::sharpness>(Pitchers(), 4).Locked);
+    EXPECT_FALSE(CellShowing<&P::sharpness>(Pitchers(), 4).locked);
 }
 
 TEST_F(CampTest, OnlyTheRatingColumnsTakePoints) {
@@ -211,9 +211,9 @@ TEST_F(CampTest, ClicksOutsideTheCampAreIgnored) {
                   kUser + 1);
     CampCellClick(game, 1, ColumnShowing<&P::sharpness>(otherPitchers), TableKind::PitcherRoster,
                   kUser + 1);
-    EXPECT_EQ(game.fielderRosterViews[kUser + 1].SelectedCount, 0);
-    EXPECT_EQ(game.pitcherRosterViews[kUser + 1].SelectedCount, 0);
-    EXPECT_FALSE(CellShowing<&F::pos1B>(otherFielders, 1).Selected);
+    EXPECT_EQ(game.fielderRosterViews[kUser + 1].selectedCount, 0);
+    EXPECT_EQ(game.pitcherRosterViews[kUser + 1].selectedCount, 0);
+    EXPECT_FALSE(CellShowing<&F::pos1B>(otherFielders, 1).selected);
     EXPECT_EQ(SelectedTotal(), 0);
 }
 
@@ -227,28 +227,28 @@ TEST_F(CampTest, TheTeamTakesAtMostThreePoints) {
     ClickPitcher<&P::control>(4);
     ClickPitcher<&P::stamina>(5);
     EXPECT_EQ(screen.pointsLeft, "残り 0 ポイント");
-    EXPECT_EQ(Fielders().SelectedCount, 1);
-    EXPECT_EQ(Pitchers().SelectedCount, 2);
-    EXPECT_EQ(CellShowing<&P::control>(Pitchers(), 4).ForeColor, kColorGrey);
+    EXPECT_EQ(Fielders().selectedCount, 1);
+    EXPECT_EQ(Pitchers().selectedCount, 2);
+    EXPECT_EQ(CellShowing<&P::control>(Pitchers(), 4).textColor, kColorGrey);
     ExpectWindowsShowViews();
 
     // A fourth point changes nothing, in either view.
     ClickFielder<&F::run>(2);
     ClickPitcher<&P::control>(6);
     EXPECT_EQ(SelectedTotal(), 3);
-    EXPECT_FALSE(CellShowing<&F::run>(Fielders(), 2).Selected);
-    EXPECT_EQ(CellShowing<&F::run>(Fielders(), 2).ForeColor, kColorBlack);
+    EXPECT_FALSE(CellShowing<&F::run>(Fielders(), 2).selected);
+    EXPECT_EQ(CellShowing<&F::run>(Fielders(), 2).textColor, kColorBlack);
     EXPECT_EQ(screen.pointsLeft, "残り 0 ポイント（選んだ項目はクリックで外せます）");
     EXPECT_EQ(screen.messages.size(), 1u);  // the camp's opening only
 
     // Clicking a chosen cell frees its point, which may go to the other view.
     ClickPitcher<&P::control>(4);
-    EXPECT_FALSE(CellShowing<&P::control>(Pitchers(), 4).Selected);
-    EXPECT_EQ(CellShowing<&P::control>(Pitchers(), 4).ForeColor, kColorBlack);
+    EXPECT_FALSE(CellShowing<&P::control>(Pitchers(), 4).selected);
+    EXPECT_EQ(CellShowing<&P::control>(Pitchers(), 4).textColor, kColorBlack);
     EXPECT_EQ(screen.pointsLeft, "残り 1 ポイント");
     ClickFielder<&F::run>(2);
-    EXPECT_EQ(Fielders().SelectedCount, 2);
-    EXPECT_EQ(Pitchers().SelectedCount, 1);
+    EXPECT_EQ(Fielders().selectedCount, 2);
+    EXPECT_EQ(Pitchers().selectedCount, 1);
     ExpectWindowsShowViews();
 }
 
@@ -260,7 +260,7 @@ TEST_F(CampTest, AnsweringNoKeepsTheSelection) {
     EXPECT_EQ(screen.messages.back().text, "キャンプを実行してよろしいですか？");
     EXPECT_EQ(screen.messages.back().title, "キャンプの実行");
     EXPECT_EQ(screen.messages.back().buttons, MessageButtons::YesNo);
-    EXPECT_TRUE(CellShowing<&F::arm>(Fielders(), 2).Selected);
+    EXPECT_TRUE(CellShowing<&F::arm>(Fielders(), 2).selected);
     EXPECT_TRUE(screen.executionEnabled);
     EXPECT_EQ(Fielder(2).arm, "C");
 }
@@ -283,9 +283,9 @@ TEST_F(CampTest, SelectedCellsRiseOneStep) {
     EXPECT_EQ(Fielder(2).arm, "A");
     EXPECT_EQ(Fielder(7).posOF, "D");
     EXPECT_EQ(Pitcher(9).stamina, "C");
-    EXPECT_EQ(CellShowing<&F::arm>(Fielders(), 2).Text, "A");
-    EXPECT_TRUE(CellShowing<&F::arm>(Fielders(), 2).Selected);
-    EXPECT_EQ(CellShowing<&P::stamina>(Pitchers(), 9).Text, "C");
+    EXPECT_EQ(CellShowing<&F::arm>(Fielders(), 2).text, "A");
+    EXPECT_TRUE(CellShowing<&F::arm>(Fielders(), 2).selected);
+    EXPECT_EQ(CellShowing<&P::stamina>(Pitchers(), 9).text, "C");
     EXPECT_EQ(Pitcher(9).speed, "140");
 }
 
@@ -308,7 +308,7 @@ TEST_F(CampTest, ExecutionWithoutPointsGrowsOnlyTheComputerTeamsAndEndsTheCamp) 
     EXPECT_NE(game.teams[kUser + 1], before[kUser + 1]);
     EXPECT_FALSE(screen.executionEnabled);
     EXPECT_TRUE(screen.openTables.empty());
-    EXPECT_EQ(Fielders().Window, 0);
+    EXPECT_EQ(Fielders().window, 0);
     EXPECT_EQ(screen.gameState, "");
     EXPECT_EQ(screen.gameExplanation, "");
     EXPECT_EQ(screen.pointsLeft, "");

@@ -381,8 +381,8 @@ TEST_F(FileReplace, AnyNameTheSystemTakesSaves) {
 // Holds the turn at the file for a moment, saying "two at once" when another holder is in it.
 std::string HoldTurn(const fs::path& file, const fs::path& marker) {
     const SaveLock turn(Utf8FromPath(file));
-    if (!turn.held()) {
-        return turn.reason();
+    if (!turn.Held()) {
+        return turn.Reason();
     }
     const int fd = open(marker.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0) {
@@ -411,7 +411,7 @@ TEST_F(FileReplace, ASaveThatWaitedOnARemovedLockTakesTurnsWithALaterOne) {
             close(release[1]);
             {
                 const SaveLock turn(Utf8FromPath(file));
-                const char said = turn.held() ? 'y' : 'n';
+                const char said = turn.Held() ? 'y' : 'n';
                 char go = 0;
                 if (write(held[1], &said, 1) != 1 || read(release[0], &go, 1) != 1) {
                     _exit(1);

@@ -186,12 +186,12 @@ TEST(TeamDataReader, ReadingAWholeFileSaysWhatItFound) {
         WholeFile::Status status;
         std::string bytes;
     } cases[] = {
-        {dir.File("good.txt", "; line\r\n"), WholeFile::Status::read, "; line\r\n"},
-        {dir.File("empty.txt", ""), WholeFile::Status::empty, ""},
-        {(dir.path() / "missing.txt").string(), WholeFile::Status::unreadable, ""},
-        {dir.path().string(), WholeFile::Status::unreadable, ""},
-        {"/dev/zero", WholeFile::Status::unreadable, ""},
-        {dir.File("huge.txt", huge), WholeFile::Status::tooLarge, ""},
+        {dir.File("good.txt", "; line\r\n"), WholeFile::Status::Read, "; line\r\n"},
+        {dir.File("empty.txt", ""), WholeFile::Status::Empty, ""},
+        {(dir.path() / "missing.txt").string(), WholeFile::Status::Unreadable, ""},
+        {dir.path().string(), WholeFile::Status::Unreadable, ""},
+        {"/dev/zero", WholeFile::Status::Unreadable, ""},
+        {dir.File("huge.txt", huge), WholeFile::Status::TooLarge, ""},
     };
     for (const auto& c : cases) {
         const WholeFile read = ReadWholeFile(c.file);
@@ -423,7 +423,7 @@ TEST(TeamDataCheck, NamesTeamSectionSlotColumnLabelValueAndLine) {
     const int team3 = 2 * kBlockLines;
     EXPECT_EQ(failures[0].team, 3);
     EXPECT_EQ(failures[0].teamName, league[3].name);
-    EXPECT_EQ(failures[0].section, CheckSection::fielder);
+    EXPECT_EQ(failures[0].section, CheckSection::Fielder);
     EXPECT_EQ(failures[0].slot, 5);
     EXPECT_EQ(failures[0].column, 12);
     EXPECT_EQ(failures[0].label, "走");
@@ -432,7 +432,7 @@ TEST(TeamDataCheck, NamesTeamSectionSlotColumnLabelValueAndLine) {
 
     // The missing quality letter shifts the line: the letters move up and the recovery value
     // lands in the stamina column.
-    EXPECT_EQ(failures[1].section, CheckSection::pitcher);
+    EXPECT_EQ(failures[1].section, CheckSection::Pitcher);
     EXPECT_EQ(failures[1].slot, 2);
     EXPECT_EQ(failures[1].column, 11);
     EXPECT_EQ(failures[1].label, "ス");
@@ -440,13 +440,13 @@ TEST(TeamDataCheck, NamesTeamSectionSlotColumnLabelValueAndLine) {
     EXPECT_EQ(failures[1].line, team3 + 29 + 2);
 
     EXPECT_EQ(failures[2].team, 7);
-    EXPECT_EQ(failures[2].section, CheckSection::manager);
+    EXPECT_EQ(failures[2].section, CheckSection::Manager);
     EXPECT_EQ(failures[2].column, 10);
     EXPECT_EQ(failures[2].label, "抑");
     EXPECT_EQ(failures[2].line, 6 * kBlockLines + 9);
 
     EXPECT_EQ(failures[3].team, 9);
-    EXPECT_EQ(failures[3].section, CheckSection::uniformLine);
+    EXPECT_EQ(failures[3].section, CheckSection::UniformLine);
     EXPECT_EQ(failures[3].label, "BGM");  // the BGM moved into the symbol column
     EXPECT_EQ(failures[3].line, 8 * kBlockLines + 6);
 }
@@ -460,14 +460,14 @@ TEST(TeamDataCheck, ReportsAMissingBlockOnceAndSymbolsAgainstTheLayout) {
     auto failures = ListCheckFailures(read, 1, &trace);
     ASSERT_FALSE(failures.empty());
     EXPECT_EQ(failures.back().team, 12);
-    EXPECT_EQ(failures.back().section, CheckSection::block);
+    EXPECT_EQ(failures.back().section, CheckSection::Block);
 
     League league = MakeLeague(1);
     league[4].symbol = "X";
     failures = ListCheckFailures(league, 1);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].team, 4);
-    EXPECT_EQ(failures[0].section, CheckSection::symbol);
+    EXPECT_EQ(failures[0].section, CheckSection::Symbol);
     EXPECT_EQ(ListCheckFailures(MakeLeague(1), 2).size(), 12u);
 }
 

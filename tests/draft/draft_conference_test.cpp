@@ -394,22 +394,22 @@ TEST(DraftListsTest, InformationRowsFollowTheTurnOrder) {
     Game& game = *table.game;
     RunSteps(game, {StartDraft});
     const TableView& info = table.screen.openTables.at(table.screen.FindTable("ドラフト情報"));
-    EXPECT_EQ(info.Cell(1, 1).Text, game.teams[12].name);
-    EXPECT_EQ(info.Cell(2, 1).Text, game.teams[6].name);
-    EXPECT_EQ(info.Cell(12, 1).Text, game.teams[1].name);
-    EXPECT_EQ(NameCell(info, 1).Text, "新人野手01");  // team 12's nominee on the row of its turn
-    EXPECT_EQ(NameCell(info, 12).Text, "");           // the user has not named anyone yet
-    EXPECT_EQ(info.ColumnWidth[1], 250);
-    EXPECT_EQ(info.ColumnTitle[2], "指名選手");
+    EXPECT_EQ(info.Cell(1, 1).text, game.teams[12].name);
+    EXPECT_EQ(info.Cell(2, 1).text, game.teams[6].name);
+    EXPECT_EQ(info.Cell(12, 1).text, game.teams[1].name);
+    EXPECT_EQ(NameCell(info, 1).text, "新人野手01");  // team 12's nominee on the row of its turn
+    EXPECT_EQ(NameCell(info, 12).text, "");           // the user has not named anyone yet
+    EXPECT_EQ(info.columnWidth[1], 250);
+    EXPECT_EQ(info.columnTitle[2], "指名選手");
 
     const TableView& fielders = table.screen.openTables.at(table.screen.FindTable(kFielders));
-    EXPECT_EQ(fielders.Kind, TableKind::RookieFielderList);
+    EXPECT_EQ(fielders.kind, TableKind::RookieFielderList);
     ExpectColumnsOf(fielders, FielderColumns(), kNameColumnWidth);
-    EXPECT_EQ(CellShowing<&FielderRecord::trust>(fielders, 1).Text, " 3");  // as read, spaced
-    EXPECT_EQ(CellShowing<&FielderRecord::arm>(fielders, 1).Text, "A");
+    EXPECT_EQ(CellShowing<&FielderRecord::trust>(fielders, 1).text, " 3");  // as read, spaced
+    EXPECT_EQ(CellShowing<&FielderRecord::arm>(fielders, 1).text, "A");
     const TableView& pitchers = table.screen.openTables.at(table.screen.FindTable(kPitchers));
     ExpectColumnsOf(pitchers, PitcherColumns(), kNameColumnWidth);
-    EXPECT_EQ(CellShowing<&PitcherRecord::speed>(pitchers, 1).Text, "140");
+    EXPECT_EQ(CellShowing<&PitcherRecord::speed>(pitchers, 1).text, "140");
 }
 
 TEST(DraftListsTest, ResultsNameBothPicksOnTheRowOfTheTurn) {
@@ -420,13 +420,13 @@ TEST(DraftListsTest, ResultsNameBothPicksOnTheRowOfTheTurn) {
     game.teams[3].draftPick[2] = PlayerRef::Fielder(2);
     ShowDraftResults(game);
     const TableView& results = game.draft.infoView;
-    EXPECT_EQ(results.Caption, "ドラフト会議の結果");
-    EXPECT_EQ(results.ColumnCount, 3);
+    EXPECT_EQ(results.caption, "ドラフト会議の結果");
+    EXPECT_EQ(results.columnCount, 3);
     const int row = DraftTurnOfTeam(3);
     EXPECT_EQ(row, 8);
-    EXPECT_EQ(results.Cell(row, 1).Text, game.teams[3].name);
-    EXPECT_EQ(results.Cell(row, 2).Text, "新人投手07");
-    EXPECT_EQ(results.Cell(row, 3).Text, "新人野手02");
+    EXPECT_EQ(results.Cell(row, 1).text, game.teams[3].name);
+    EXPECT_EQ(results.Cell(row, 2).text, "新人投手07");
+    EXPECT_EQ(results.Cell(row, 3).text, "新人野手02");
 }
 
 }  // namespace

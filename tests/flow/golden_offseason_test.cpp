@@ -223,8 +223,8 @@ TEST_P(GoldenOffSeason, PlaysToTheStoredFileAndLog) {
             EXPECT_EQ(pitchers.size(), 2u);
             EXPECT_EQ(pitcherColumns.size(), 1u);
         } else {
-            EXPECT_EQ(raisedCells, game.fielderRosterViews[t].SelectedCount +
-                                       game.pitcherRosterViews[t].SelectedCount);
+            EXPECT_EQ(raisedCells, game.fielderRosterViews[t].selectedCount +
+                                       game.pitcherRosterViews[t].selectedCount);
         }
     }
 

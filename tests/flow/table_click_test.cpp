@@ -109,7 +109,7 @@ TEST_P(RouteTest, ClickGoesToTheWaitingBranchOrNowhere) {
     const Route& r = GetParam();
     RouterTable table;
     table.game.gamePhase = r.phase;
-    table.ViewOf(r.kind).Cell(2, r.column).Locked = r.locked;
+    table.ViewOf(r.kind).Cell(2, r.column).locked = r.locked;
     EXPECT_EQ(RouteOfClick(table.game, 2, r.column, r.kind, r.index), r.branch);
 }
 
@@ -165,7 +165,7 @@ TEST(TableClickTest, RosterClicksLookAtTheRosterOfTheirTeam) {
     RouterTable table;
     table.game.gamePhase = GamePhase::TradeOffer;
     ShowFielderRoster(table.game, 4);
-    table.game.fielderRosterViews[3].Cell(2, 1).Locked = true;
+    table.game.fielderRosterViews[3].Cell(2, 1).locked = true;
     EXPECT_EQ(RouteOfClick(table.game, 2, 1, K::FielderRoster, 3), B::None);
     EXPECT_EQ(RouteOfClick(table.game, 2, 1, K::FielderRoster, 4), B::OfferPlayer);
     EXPECT_EQ(RouteOfClick(table.game, 2, 1, K::FielderRoster, 0), B::None);

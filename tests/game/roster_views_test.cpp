@@ -20,19 +20,19 @@ class RosterViewsTest : public ::testing::Test {
 };
 
 void ExpectCommonLayout(const TableView& view, int rows) {
-    EXPECT_EQ(view.RowTitleWidth, 0);
-    EXPECT_EQ(view.TitleRowHeight, 20);
+    EXPECT_EQ(view.rowTitleWidth, 0);
+    EXPECT_EQ(view.titleRowHeight, 20);
     for (int row = 1; row <= rows; ++row) {
-        EXPECT_EQ(view.RowHeight[row], 20);
+        EXPECT_EQ(view.rowHeight[row], 20);
     }
-    for (int column = 1; column <= view.ColumnCount; ++column) {
-        EXPECT_EQ(view.ColumnTitleFontSize[column], 15);
+    for (int column = 1; column <= view.columnCount; ++column) {
+        EXPECT_EQ(view.columnTitleFontSize[column], 15);
         for (int row = 1; row <= rows; ++row) {
             const TableCell& cell = view.Cell(row, column);
-            EXPECT_EQ(cell.FontSize, 15);
-            EXPECT_EQ(cell.ForeColor, kColorBlack);
-            EXPECT_FALSE(cell.Locked);
-            EXPECT_FALSE(cell.Selected);
+            EXPECT_EQ(cell.fontSize, 15);
+            EXPECT_EQ(cell.textColor, kColorBlack);
+            EXPECT_FALSE(cell.locked);
+            EXPECT_FALSE(cell.selected);
         }
     }
 }
@@ -55,28 +55,28 @@ TEST_F(RosterViewsTest, FielderRosterCopiesColumnsTwoToTwentyOfAnyTeam) {
     RateEveryColumnApart(game.teams[3]);
     game.teams[3].name = "A";
     game.teams[3].fielders[5].posC = "";  // an empty column stays an empty cell
-    game.fielderRosterViews[3].SelectedCount = 2;
-    game.fielderRosterViews[3].Redimension(16, 19);
+    game.fielderRosterViews[3].selectedCount = 2;
+    game.fielderRosterViews[3].Resize(16, 19);
     LockRow(game.fielderRosterViews[3], 1);
     ShowFielderRoster(game, 3);
 
     const TableView& view = game.fielderRosterViews[3];
-    EXPECT_EQ(view.Kind, TableKind::FielderRoster);
-    EXPECT_EQ(view.Index, 3);
-    EXPECT_EQ(view.RowCount, 16);
-    EXPECT_EQ(view.ColumnCount, 19);
-    EXPECT_EQ(view.Caption, "Aの野手一覧");
-    EXPECT_EQ(view.SelectedCount, 2);
+    EXPECT_EQ(view.kind, TableKind::FielderRoster);
+    EXPECT_EQ(view.index, 3);
+    EXPECT_EQ(view.rowCount, 16);
+    EXPECT_EQ(view.columnCount, 19);
+    EXPECT_EQ(view.caption, "Aの野手一覧");
+    EXPECT_EQ(view.selectedCount, 2);
     ExpectCommonLayout(view, 16);
     ExpectColumnsOf(view, FielderColumns(), kNameColumnWidth);
     for (int row = 1; row <= 16; ++row) {
         for (int column = 1; column <= 19; ++column) {
-            EXPECT_EQ(view.Cell(row, column).Text,
+            EXPECT_EQ(view.Cell(row, column).text,
                       FielderColumn(game.teams[3].fielders[row], column + 1));
         }
     }
-    EXPECT_EQ(CellShowing<&FielderRecord::posC>(view, 5).Text, "");
-    EXPECT_EQ(screen.openTables.count(view.Window), 1u);
+    EXPECT_EQ(CellShowing<&FielderRecord::posC>(view, 5).text, "");
+    EXPECT_EQ(screen.openTables.count(view.window), 1u);
 }
 
 TEST_F(RosterViewsTest, PitcherRosterCopiesEveryColumn) {
@@ -84,20 +84,20 @@ TEST_F(RosterViewsTest, PitcherRosterCopiesEveryColumn) {
     ShowPitcherRoster(game, 7);
 
     const TableView& view = game.pitcherRosterViews[7];
-    EXPECT_EQ(view.Kind, TableKind::PitcherRoster);
-    EXPECT_EQ(view.Index, 7);
-    EXPECT_EQ(view.RowCount, 12);
-    EXPECT_EQ(view.ColumnCount, 12);
-    EXPECT_EQ(view.Caption, "Team 7の投手一覧");
+    EXPECT_EQ(view.kind, TableKind::PitcherRoster);
+    EXPECT_EQ(view.index, 7);
+    EXPECT_EQ(view.rowCount, 12);
+    EXPECT_EQ(view.columnCount, 12);
+    EXPECT_EQ(view.caption, "Team 7の投手一覧");
     ExpectCommonLayout(view, 12);
     ExpectColumnsOf(view, PitcherColumns(), kNameColumnWidth);
     for (int row = 1; row <= 12; ++row) {
         for (int column = 1; column <= 12; ++column) {
-            EXPECT_EQ(view.Cell(row, column).Text,
+            EXPECT_EQ(view.Cell(row, column).text,
                       PitcherColumn(game.teams[7].pitchers[row], column));
         }
     }
-    EXPECT_EQ(CellShowing<&PitcherRecord::speed>(view, 12).Text, "151");
+    EXPECT_EQ(CellShowing<&PitcherRecord::speed>(view, 12).text, "151");
 }
 
 }  // namespace

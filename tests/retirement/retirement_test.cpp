@@ -240,31 +240,31 @@ TEST_F(RetirementPhaseTest, AnnouncesTheUserTeamsLeaversThenListsEveryTeam) {
     EXPECT_EQ(closed + 1, static_cast<long>(screen.log.size()));
     EXPECT_TRUE(StepsDone(game));
     EXPECT_TRUE(screen.openTables.empty());
-    EXPECT_EQ(game.retirement.retiredView.Window, 0);
+    EXPECT_EQ(game.retirement.retiredView.window, 0);
 }
 
 TEST_F(RetirementPhaseTest, RetiredListShowsTheLeaversInTeamOrder) {
     const TableView& view = game.retirement.retiredView;
-    EXPECT_EQ(view.Kind, TableKind::InfoList);
-    EXPECT_EQ(view.Index, 0);
-    EXPECT_EQ(view.RowCount, 12);
-    EXPECT_EQ(view.ColumnCount, 3);
-    EXPECT_EQ(view.Caption, "退団選手一覧");
-    EXPECT_EQ(view.RowTitleWidth, 0);
-    EXPECT_EQ(view.TitleRowHeight, 20);
+    EXPECT_EQ(view.kind, TableKind::InfoList);
+    EXPECT_EQ(view.index, 0);
+    EXPECT_EQ(view.rowCount, 12);
+    EXPECT_EQ(view.columnCount, 3);
+    EXPECT_EQ(view.caption, "退団選手一覧");
+    EXPECT_EQ(view.rowTitleWidth, 0);
+    EXPECT_EQ(view.titleRowHeight, 20);
     const std::vector<std::pair<std::string, int>> columns = {
         {"チーム", 250}, {"野手", kNameColumnWidth}, {"投手", kNameColumnWidth}};
     for (int c = 1; c <= 3; ++c) {
-        EXPECT_EQ(view.ColumnTitle[c], columns[static_cast<std::size_t>(c) - 1].first);
-        EXPECT_EQ(view.ColumnWidth[c], columns[static_cast<std::size_t>(c) - 1].second);
-        EXPECT_EQ(view.ColumnTitleFontSize[c], 15);
+        EXPECT_EQ(view.columnTitle[c], columns[static_cast<std::size_t>(c) - 1].first);
+        EXPECT_EQ(view.columnWidth[c], columns[static_cast<std::size_t>(c) - 1].second);
+        EXPECT_EQ(view.columnTitleFontSize[c], 15);
     }
     for (int t = 1; t <= kTeamCount; ++t) {
         const std::string number = std::to_string(t);
-        EXPECT_EQ(view.RowHeight[t], 20);
-        EXPECT_EQ(view.Cell(t, 1).Text, "Team " + number);
-        EXPECT_EQ(view.Cell(t, 2).Text, "F" + number + "-" + number);
-        EXPECT_EQ(view.Cell(t, 3).Text, "P" + number + "-" + std::to_string(kTeamCount + 1 - t));
+        EXPECT_EQ(view.rowHeight[t], 20);
+        EXPECT_EQ(view.Cell(t, 1).text, "Team " + number);
+        EXPECT_EQ(view.Cell(t, 2).text, "F" + number + "-" + number);
+        EXPECT_EQ(view.Cell(t, 3).text, "P" + number + "-" + std::to_string(kTeamCount + 1 - t));
     }
 }
 

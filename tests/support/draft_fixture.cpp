@@ -196,10 +196,10 @@ std::string DraftSummary(const Game& game) {
     }
     // The results window, as the conference left its descriptor.
     const TableView& results = game.draft.infoView;
-    for (int row = 1; row <= results.RowCount; ++row) {
+    for (int row = 1; row <= results.rowCount; ++row) {
         text += "result row " + std::to_string(row) + ":";
-        for (int column = 1; column <= results.ColumnCount; ++column) {
-            text += " " + results.Cell(row, column).Text;
+        for (int column = 1; column <= results.columnCount; ++column) {
+            text += " " + results.Cell(row, column).text;
         }
         text += "\n";
     }

@@ -16,10 +16,10 @@ void PlayFirstFreeRookies(Game& game, ScriptedScreen& screen) {
             const bool allowed =
                 view == &game.draft.rookieFielderView ? fieldersAllowed : pitchersAllowed;
             const int name = ColumnOf(*view, ColumnRole::Name);
-            for (int row = 1; allowed && clicks == 0 && row <= view->RowCount; ++row) {
-                if (!view->Cell(row, name).Locked) {
+            for (int row = 1; allowed && clicks == 0 && row <= view->rowCount; ++row) {
+                if (!view->Cell(row, name).locked) {
                     screen.answers.push_back(MessageResult::Yes);
-                    screen.ClickCell(game, view->Window, row, name);
+                    screen.ClickCell(game, view->window, row, name);
                     ++clicks;
                 }
             }

@@ -16,12 +16,12 @@
 template <auto field>
 int ColumnShowing(const TableView& view) {
     constexpr int recordColumn = RecordColumnOf(field);
-    for (int c = 1; c <= view.ColumnCount; ++c) {
-        if (view.RecordColumn[c] == recordColumn) {
+    for (int c = 1; c <= view.columnCount; ++c) {
+        if (view.recordColumn[c] == recordColumn) {
             return c;
         }
     }
-    ADD_FAILURE() << "no column of " << view.Caption << " shows record column " << recordColumn;
+    ADD_FAILURE() << "no column of " << view.caption << " shows record column " << recordColumn;
     return 0;
 }
 
@@ -37,15 +37,15 @@ inline const TableCell& CellOfRole(const TableView& view, int row, ColumnRole ro
 // The view's columns are the description's, the name column nameWidth wide.
 inline void ExpectColumnsOf(const TableView& view, const std::vector<ListColumn>& columns,
                             int nameWidth) {
-    ASSERT_EQ(view.ColumnCount, static_cast<int>(columns.size())) << view.Caption;
-    for (int c = 1; c <= view.ColumnCount; ++c) {
+    ASSERT_EQ(view.columnCount, static_cast<int>(columns.size())) << view.caption;
+    for (int c = 1; c <= view.columnCount; ++c) {
         const ListColumn& column = columns[static_cast<std::size_t>(c) - 1];
-        SCOPED_TRACE(view.Caption + " column " + std::to_string(c));
-        EXPECT_EQ(view.ColumnTitle[c], column.title);
-        EXPECT_EQ(view.ColumnWidth[c], column.width != 0 ? column.width : nameWidth);
-        EXPECT_EQ(view.ColumnTitleFontSize[c], 15);
-        EXPECT_EQ(view.Role[c], column.role);
-        EXPECT_EQ(view.RecordColumn[c], column.recordColumn);
-        EXPECT_EQ(view.ColumnLegend[c], column.legend);
+        SCOPED_TRACE(view.caption + " column " + std::to_string(c));
+        EXPECT_EQ(view.columnTitle[c], column.title);
+        EXPECT_EQ(view.columnWidth[c], column.width != 0 ? column.width : nameWidth);
+        EXPECT_EQ(view.columnTitleFontSize[c], 15);
+        EXPECT_EQ(view.role[c], column.role);
+        EXPECT_EQ(view.recordColumn[c], column.recordColumn);
+        EXPECT_EQ(view.columnLegend[c], column.legend);
     }
 }

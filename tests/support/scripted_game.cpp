@@ -28,10 +28,10 @@ bool IsAction(const ScriptStep& step) {
 void ClickCell(Game& game, ScriptedScreen& screen, const ScriptStep& step) {
     // The rosters a script clicks are the user's.
     const TableView* view = ViewOfList(game, step.table, game.userTeam);
-    if (view == nullptr || view->Window == 0) {
+    if (view == nullptr || view->window == 0) {
         throw std::logic_error("click on a table window that is not open");
     }
-    screen.ClickCell(game, view->Window, step.row, ColumnTitled(*view, step.column));
+    screen.ClickCell(game, view->window, step.row, ColumnTitled(*view, step.column));
 }
 
 void Perform(Game& game, ScriptedScreen& screen, const ScriptStep& step) {
@@ -192,10 +192,10 @@ void PlayScript(Game& game, ScriptedScreen& screen, const std::vector<ScriptStep
 }
 
 int ColumnTitled(const TableView& view, const std::string& title) {
-    for (int c = 1; c <= view.ColumnCount; ++c) {
-        if (view.ColumnTitle[c] == title) {
+    for (int c = 1; c <= view.columnCount; ++c) {
+        if (view.columnTitle[c] == title) {
             return c;
         }
     }
-    throw std::logic_error("no column " + title + " in " + view.Caption);
+    throw std::logic_error("no column " + title + " in " + view.caption);
 }

@@ -64,41 +64,41 @@ const TableView& ScriptedScreen::Shown(WindowId window) const {
 }
 
 void ScriptedScreen::ShowTable(TableView& view) {
-    view.Window = nextWindow_++;
-    shown_.emplace(view.Window, &view);
+    view.window = nextWindow_++;
+    shown_.emplace(view.window, &view);
     if (copyTables) {
-        openTables.emplace(view.Window, view);
+        openTables.emplace(view.window, view);
     }
-    log.push_back("open table " + std::to_string(view.Window) + " " + Visible(view.Caption));
+    log.push_back("open table " + std::to_string(view.window) + " " + Visible(view.caption));
 }
 
 void ScriptedScreen::RefreshTable(const TableView& view) {
-    if (shown_.count(view.Window) == 0) {
+    if (shown_.count(view.window) == 0) {
         throw std::logic_error("refresh of a closed table window");
     }
     if (copyTables) {
-        openTables.at(view.Window) = view;
+        openTables.at(view.window) = view;
     }
 }
 
 void ScriptedScreen::SetTableTitles(const TableView& view) {
-    if (shown_.count(view.Window) == 0) {
+    if (shown_.count(view.window) == 0) {
         throw std::logic_error("titles of a closed table window");
     }
-    log.push_back("titles " + std::to_string(view.Window) + " " + Visible(view.Caption));
+    log.push_back("titles " + std::to_string(view.window) + " " + Visible(view.caption));
 }
 
 void ScriptedScreen::FocusTable(const TableView& view) {
-    focusedTable = view.Window;
+    focusedTable = view.window;
 }
 
 void ScriptedScreen::CloseTable(TableView& view) {
-    if (shown_.erase(view.Window) == 0) {
+    if (shown_.erase(view.window) == 0) {
         throw std::logic_error("close of a table window that is not open");
     }
-    openTables.erase(view.Window);
-    log.push_back("close table " + std::to_string(view.Window) + " " + Visible(view.Caption));
-    view.Window = 0;
+    openTables.erase(view.window);
+    log.push_back("close table " + std::to_string(view.window) + " " + Visible(view.caption));
+    view.window = 0;
 }
 
 std::string ScriptedScreen::AskTeamDataFile() {
@@ -178,7 +178,7 @@ void ScriptedScreen::EndProgram() {
 WindowId ScriptedScreen::FindTable(const std::string& caption) const {
     WindowId found = 0;
     for (const auto& open : shown_) {
-        if (Shown(open.first).Caption == caption) {
+        if (Shown(open.first).caption == caption) {
             found = open.first;
         }
     }
@@ -190,15 +190,15 @@ void ScriptedScreen::ClickCell(Game& game, WindowId window, int row, int column)
         throw std::logic_error("click on a table window that is not open");
     }
     const TableView& view = Shown(window);
-    if (row < 1 || row > view.RowCount || column < 1 || column > view.ColumnCount) {
+    if (row < 1 || row > view.rowCount || column < 1 || column > view.columnCount) {
         throw std::logic_error("click outside the cells of a table window");
     }
     // The click may close this very window, so take what it carries first.
-    const TableKind kind = view.Kind;
-    const int index = view.Index;
-    log.push_back("click " + std::to_string(window) + " " + Visible(view.Caption) + " (" +
+    const TableKind kind = view.kind;
+    const int index = view.index;
+    log.push_back("click " + std::to_string(window) + " " + Visible(view.caption) + " (" +
                   std::to_string(row) + ", " + std::to_string(column) + ") " +
-                  Visible(view.Cell(row, column).Text));
+                  Visible(view.Cell(row, column).text));
     ClickTableCell(game, row, column, kind, index);
 }
 

@@ -15,12 +15,12 @@ TEST(CellIndexTest, CellsAreNumberedColumnByColumn) {
 
 TEST(TableViewTest, RedimensionClearsEveryCell) {
     TableView view;
-    view.Redimension(2, 3);
-    view.Cell(2, 3).Text = "x";
+    view.Resize(2, 3);
+    view.Cell(2, 3).text = "x";
     LockRow(view, 1);
-    EXPECT_TRUE(view.Cell(1, 2).Locked);
-    EXPECT_EQ(view.Cell(1, 2).ForeColor, kColorBlue);
-    view.Redimension(2, 3);
+    EXPECT_TRUE(view.Cell(1, 2).locked);
+    EXPECT_EQ(view.Cell(1, 2).textColor, kColorBlue);
+    view.Resize(2, 3);
     EXPECT_EQ(view.Cell(2, 3), TableCell{});
     EXPECT_EQ(view.Cell(1, 2), TableCell{});
     EXPECT_THROW(view.Cell(3, 1), std::out_of_range);

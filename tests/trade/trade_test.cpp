@@ -58,10 +58,10 @@ class TradeTest : public ::testing::Test {
     // The trade step is over and has closed every window it opened.
     bool TradesEnded() const { return StepsDone(game) && screen.openTables.empty(); }
     bool IsOpen(const TableView& view) const {
-        return view.Window != 0 && screen.openTables.count(view.Window) == 1;
+        return view.window != 0 && screen.openTables.count(view.window) == 1;
     }
     const TableView& Shown(const TableView& view) const {
-        return screen.openTables.at(view.Window);
+        return screen.openTables.at(view.window);
     }
 
     ScriptedScreen screen;
@@ -111,15 +111,15 @@ TEST_F(TradeTest, OfferOpensTheRostersWithRookiesAndTradedPlayersLocked) {
     const TableView& pitchers = Shown(game.pitcherRosterViews[kUser]);
     for (int row = 1; row <= kFielderCount; ++row) {
         const bool untradeable = row == 2 || row == 7;
-        for (int column = 1; column <= fielders.ColumnCount; ++column) {
-            EXPECT_EQ(fielders.Cell(row, column).Locked, untradeable) << row << "," << column;
-            EXPECT_EQ(fielders.Cell(row, column).ForeColor, untradeable ? kColorBlue : kColorBlack);
+        for (int column = 1; column <= fielders.columnCount; ++column) {
+            EXPECT_EQ(fielders.Cell(row, column).locked, untradeable) << row << "," << column;
+            EXPECT_EQ(fielders.Cell(row, column).textColor, untradeable ? kColorBlue : kColorBlack);
         }
     }
     for (int row = 1; row <= kPitcherCount; ++row) {
         const bool untradeable = row == 5 || row == 9;
-        for (int column = 1; column <= pitchers.ColumnCount; ++column) {
-            EXPECT_EQ(pitchers.Cell(row, column).Locked, untradeable) << row << "," << column;
+        for (int column = 1; column <= pitchers.columnCount; ++column) {
+            EXPECT_EQ(pitchers.Cell(row, column).locked, untradeable) << row << "," << column;
         }
     }
 }
@@ -173,48 +173,48 @@ TEST_F(TradeTest, SearchListsExactlyEqualFieldersOfOtherTeamsByTeamThenSlot) {
     // Beside the list the offered player's own line, in the same columns, which no click reaches.
     ASSERT_TRUE(IsOpen(game.trade.offeredView));
     const TableView& offered = Shown(game.trade.offeredView);
-    EXPECT_EQ(offered.Caption, "トレードに出す選手");
-    EXPECT_EQ(offered.Kind, TableKind::InfoList);
-    EXPECT_EQ(offered.RowCount, 1);
-    EXPECT_EQ(offered.ColumnTitle, Shown(game.trade.fielderView).ColumnTitle);
-    EXPECT_EQ(offered.ColumnWidth, Shown(game.trade.fielderView).ColumnWidth);
-    EXPECT_EQ(NameCell(offered, 1).Text, "F1-4");
-    EXPECT_EQ(CellShowing<&FielderRecord::arm>(offered, 1).Text, "B");
-    EXPECT_EQ(CellOfRole(offered, 1, ColumnRole::TeamMark).Text,
+    EXPECT_EQ(offered.caption, "トレードに出す選手");
+    EXPECT_EQ(offered.kind, TableKind::InfoList);
+    EXPECT_EQ(offered.rowCount, 1);
+    EXPECT_EQ(offered.columnTitle, Shown(game.trade.fielderView).columnTitle);
+    EXPECT_EQ(offered.columnWidth, Shown(game.trade.fielderView).columnWidth);
+    EXPECT_EQ(NameCell(offered, 1).text, "F1-4");
+    EXPECT_EQ(CellShowing<&FielderRecord::arm>(offered, 1).text, "B");
+    EXPECT_EQ(CellOfRole(offered, 1, ColumnRole::TeamMark).text,
               NarrowFullWidthAscii(game.teams[kUser].mark));
-    EXPECT_EQ(CellOfRole(offered, 1, ColumnRole::TeamMark).Tip, game.teams[kUser].name);
-    EXPECT_EQ(NameCell(offered, 1).Tip, "野手力 22");
+    EXPECT_EQ(CellOfRole(offered, 1, ColumnRole::TeamMark).tip, game.teams[kUser].name);
+    EXPECT_EQ(NameCell(offered, 1).tip, "野手力 22");
 
     const TableView& list = Shown(game.trade.fielderView);
-    EXPECT_EQ(list.Kind, TableKind::TradeableFielderList);
-    EXPECT_EQ(list.Index, 2);
-    EXPECT_EQ(list.RowCount, 3);
-    EXPECT_EQ(list.Caption, "トレード可能な野手一覧");
-    EXPECT_EQ(list.RowTitleWidth, 0);
-    EXPECT_EQ(list.TitleRowHeight, 20);
+    EXPECT_EQ(list.kind, TableKind::TradeableFielderList);
+    EXPECT_EQ(list.index, 2);
+    EXPECT_EQ(list.rowCount, 3);
+    EXPECT_EQ(list.caption, "トレード可能な野手一覧");
+    EXPECT_EQ(list.rowTitleWidth, 0);
+    EXPECT_EQ(list.titleRowHeight, 20);
     ExpectColumnsOf(list, WithTeamMark(FielderColumns()), kNameColumnWidth);
     const auto mark = [&list](int row) { return CellOfRole(list, row, ColumnRole::TeamMark); };
-    EXPECT_EQ(mark(1).Text, "G2");
-    EXPECT_EQ(mark(1).Tip, game.teams[2].name);  // the one-character mark, named in full
-    EXPECT_EQ(NameCell(list, 1).Tip, "野手力 22");
-    EXPECT_EQ(NameCell(list, 1).Text, "F2-1");
-    EXPECT_EQ(CellShowing<&FielderRecord::power>(list, 1).Text, "B");
-    EXPECT_EQ(CellShowing<&FielderRecord::arm>(list, 2).Text, "B");
-    EXPECT_EQ(mark(3).Text, "M3");
-    EXPECT_EQ(NameCell(list, 3).Text, "F3-7");
-    EXPECT_EQ(CellShowing<&FielderRecord::run>(list, 3).Text, "B");
+    EXPECT_EQ(mark(1).text, "G2");
+    EXPECT_EQ(mark(1).tip, game.teams[2].name);  // the one-character mark, named in full
+    EXPECT_EQ(NameCell(list, 1).tip, "野手力 22");
+    EXPECT_EQ(NameCell(list, 1).text, "F2-1");
+    EXPECT_EQ(CellShowing<&FielderRecord::power>(list, 1).text, "B");
+    EXPECT_EQ(CellShowing<&FielderRecord::arm>(list, 2).text, "B");
+    EXPECT_EQ(mark(3).text, "M3");
+    EXPECT_EQ(NameCell(list, 3).text, "F3-7");
+    EXPECT_EQ(CellShowing<&FielderRecord::run>(list, 3).text, "B");
     for (int row = 1; row <= 3; ++row) {
-        EXPECT_EQ(list.RowHeight[row], 20);
+        EXPECT_EQ(list.rowHeight[row], 20);
         const FielderRecord& candidate =
             game.teams[game.trade.candidateTeam[static_cast<std::size_t>(row) - 1]]
                 .fielders[game.trade.candidatePlayer[static_cast<std::size_t>(row) - 1].slot];
-        for (int column = 1; column <= list.ColumnCount; ++column) {
-            if (list.RecordColumn[column] != 0) {
-                EXPECT_EQ(list.Cell(row, column).Text,
-                          FielderColumn(candidate, list.RecordColumn[column]));
+        for (int column = 1; column <= list.columnCount; ++column) {
+            if (list.recordColumn[column] != 0) {
+                EXPECT_EQ(list.Cell(row, column).text,
+                          FielderColumn(candidate, list.recordColumn[column]));
             }
-            EXPECT_EQ(list.Cell(row, column).FontSize, 15);
-            EXPECT_FALSE(list.Cell(row, column).Locked);
+            EXPECT_EQ(list.Cell(row, column).fontSize, 15);
+            EXPECT_FALSE(list.Cell(row, column).locked);
         }
     }
 }
@@ -240,18 +240,18 @@ TEST_F(TradeTest, PitcherSearchCountsSpeedPointsAndListsPitcherCodes) {
               "トレードを取り消したい場合は、取消ボタンを押してください。");
     ASSERT_TRUE(IsOpen(game.trade.pitcherView));
     const TableView& list = Shown(game.trade.pitcherView);
-    EXPECT_EQ(list.Kind, TableKind::TradeablePitcherList);
-    EXPECT_EQ(list.Index, 2);
-    EXPECT_EQ(list.RowCount, 2);
-    EXPECT_EQ(list.Caption, "トレード可能な投手一覧");
+    EXPECT_EQ(list.kind, TableKind::TradeablePitcherList);
+    EXPECT_EQ(list.index, 2);
+    EXPECT_EQ(list.rowCount, 2);
+    EXPECT_EQ(list.caption, "トレード可能な投手一覧");
     ExpectColumnsOf(list, WithTeamMark(PitcherColumns()), kNameColumnWidth);
-    EXPECT_EQ(CellOfRole(list, 1, ColumnRole::TeamMark).Text, "M4");
-    EXPECT_EQ(NameCell(list, 1).Text, "P4-5");
-    EXPECT_EQ(CellShowing<&PitcherRecord::speed>(list, 1).Text, "141");
-    EXPECT_EQ(CellShowing<&PitcherRecord::control>(list, 1).Text, "B");
-    EXPECT_EQ(NameCell(list, 2).Text, "P6-12");
-    EXPECT_EQ(CellShowing<&PitcherRecord::stamina>(list, 2).Text, "B");
-    EXPECT_EQ(CellShowing<&PitcherRecord::index>(list, 2).Text, "200");
+    EXPECT_EQ(CellOfRole(list, 1, ColumnRole::TeamMark).text, "M4");
+    EXPECT_EQ(NameCell(list, 1).text, "P4-5");
+    EXPECT_EQ(CellShowing<&PitcherRecord::speed>(list, 1).text, "141");
+    EXPECT_EQ(CellShowing<&PitcherRecord::control>(list, 1).text, "B");
+    EXPECT_EQ(NameCell(list, 2).text, "P6-12");
+    EXPECT_EQ(CellShowing<&PitcherRecord::stamina>(list, 2).text, "B");
+    EXPECT_EQ(CellShowing<&PitcherRecord::index>(list, 2).text, "200");
 
     screen.answers.push_back(MessageResult::No);
     TradePartnerClick(game, 2, TableKind::TradeablePitcherList);
@@ -284,8 +284,8 @@ TEST_F(TradeTest, TwoCompletedTradesEndThePhaseAndFailedOffersDoNotCount) {
     EXPECT_EQ(game.trade.candidateTeam, (std::vector<int>{2, 5}));
     TakePartner(1, TableKind::TradeableFielderList, {MessageResult::Yes});
     EXPECT_EQ(game.trade.done, 1);
-    EXPECT_TRUE(NameCell(Shown(game.fielderRosterViews[kUser]), 4).Locked);
-    EXPECT_EQ(NameCell(Shown(game.fielderRosterViews[kUser]), 4).Text, "F2-16");
+    EXPECT_TRUE(NameCell(Shown(game.fielderRosterViews[kUser]), 4).locked);
+    EXPECT_EQ(NameCell(Shown(game.fielderRosterViews[kUser]), 4).text, "F2-16");
     FielderRecord arrived = partner;
     arrived.slotMark = "m4";
     arrived.isTraded = true;

@@ -44,8 +44,8 @@ class NotingScreen : public QtScreen {
     }
     void RefreshTable(const TableView& view) override {
         std::string cells;
-        for (const TableCell& cell : view.Cells) {
-            cells += cell.Text + "|";
+        for (const TableCell& cell : view.cells) {
+            cells += cell.text + "|";
         }
         calls.push_back("refresh " + cells);
         QtScreen::RefreshTable(view);
@@ -83,7 +83,7 @@ PlayedDraft PlayDraft(DraftPace pace) {
     for (AwaitedCell pick = FirstAwaitedCell(game); pick.list != nullptr;
          pick = FirstAwaitedCell(game)) {
         screen.RunRules([&] {
-            ClickTableCell(game, pick.row, pick.column, pick.list->Kind, pick.list->Index);
+            ClickTableCell(game, pick.row, pick.column, pick.list->kind, pick.list->index);
         });
     }
     return {screen.calls, screen.asked, screen.paused};

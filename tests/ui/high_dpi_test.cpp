@@ -28,18 +28,18 @@ namespace {
 // rating columns of 22.
 TableView RookieList() {
     TableView view;
-    view.Redimension(12, 4);
-    view.Kind = TableKind::RookieFielderList;
-    view.Caption = "新人野手一覧";
-    view.TitleRowHeight = 20;
+    view.Resize(12, 4);
+    view.kind = TableKind::RookieFielderList;
+    view.caption = "新人野手一覧";
+    view.titleRowHeight = 20;
     for (int row = 1; row <= 12; ++row) {
-        view.RowHeight[row] = 20;
-        view.Cell(row, 1).Text = "選手" + std::to_string(row);
+        view.rowHeight[row] = 20;
+        view.Cell(row, 1).text = "選手" + std::to_string(row);
     }
     for (int column = 1; column <= 4; ++column) {
-        view.ColumnWidth[column] = column == 1 ? 150 : 22;
-        view.ColumnTitleFontSize[column] = 15;
-        view.ColumnTitle[column] = column == 1 ? "名前" : "肩";
+        view.columnWidth[column] = column == 1 ? 150 : 22;
+        view.columnTitleFontSize[column] = 15;
+        view.columnTitle[column] = column == 1 ? "名前" : "肩";
     }
     return view;
 }
@@ -98,7 +98,7 @@ void HighDpiTest::dialogsKeepTheirSizes() {
     QtScreen screen(".", SilentMusic());
     TableView view = RookieList();
     screen.ShowTable(view);
-    const ListWindow* table = screen.TableWindow(view.Window);
+    const ListWindow* table = screen.TableWindow(view.window);
     const TableGeometry& geometry = table->Geometry();
     QCOMPARE(geometry.gridWidth, 1 + 151 + 3 * 23);
     QCOMPARE(table->size(),
@@ -136,7 +136,7 @@ void HighDpiTest::clicksLandOnTheCellUnderThePointer() {
     QVERIFY(QTest::qWaitForWindowExposed(&screen.MainWindow()));
     TableView view = RookieList();
     screen.ShowTable(view);
-    ListWindow* table = screen.TableWindow(view.Window);
+    ListWindow* table = screen.TableWindow(view.window);
     QVERIFY(QTest::qWaitForWindowExposed(table));
 
     // Column 1 spans x 1..150, column 2 152..173; row 1 spans y 22..41, row 12 253..272.
@@ -148,7 +148,7 @@ void HighDpiTest::clicksLandOnTheCellUnderThePointer() {
         {{173, 43}, 2, 2},   {{100, 42}, 0, 0},  {{100, 10}, 0, 0}, {{100, 272}, 12, 1},
         {{218, 272}, 12, 4}, {{100, 273}, 0, 0},
     };
-    QSignalSpy spy(table, &ListWindow::cellClicked);
+    QSignalSpy spy(table, &ListWindow::CellClicked);
     for (const auto& click : clicks) {
         spy.clear();
         QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, click.at);

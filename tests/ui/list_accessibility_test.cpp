@@ -26,29 +26,29 @@ namespace {
 // first one's rating chosen.
 TableView RookieList() {
     TableView view;
-    view.Redimension(3, 3);
-    view.Kind = TableKind::RookieFielderList;
-    view.Caption = "新人野手一覧";
-    view.TitleRowHeight = 20;
+    view.Resize(3, 3);
+    view.kind = TableKind::RookieFielderList;
+    view.caption = "新人野手一覧";
+    view.titleRowHeight = 20;
     const char* titles[] = {"名前", "肩", "指数"};
     const char* legends[] = {"選手の名前", "肩の強さ", "能力の指数"};
     for (int column = 1; column <= 3; ++column) {
-        view.ColumnWidth[column] = column == 1 ? 100 : 40;
-        view.ColumnTitle[column] = titles[column - 1];
-        view.ColumnLegend[column] = legends[column - 1];
+        view.columnWidth[column] = column == 1 ? 100 : 40;
+        view.columnTitle[column] = titles[column - 1];
+        view.columnLegend[column] = legends[column - 1];
     }
     const char* names[] = {"浅楠", "鷹尾", "笹岡"};
     for (int row = 1; row <= 3; ++row) {
-        view.RowHeight[row] = 20;
-        view.Cell(row, 1).Text = names[row - 1];
-        view.Cell(row, 1).Tip = "野手力 " + std::to_string(20 + row);
-        view.Cell(row, 2).Text = "C";
-        view.Cell(row, 3).Text = std::to_string(300 + row);
+        view.rowHeight[row] = 20;
+        view.Cell(row, 1).text = names[row - 1];
+        view.Cell(row, 1).tip = "野手力 " + std::to_string(20 + row);
+        view.Cell(row, 2).text = "C";
+        view.Cell(row, 3).text = std::to_string(300 + row);
     }
-    view.Cell(2, 1).Locked = true;
-    view.Cell(2, 1).ForeColor = kColorBlue;
-    view.Cell(1, 2).Selected = true;
-    view.Cell(1, 2).ForeColor = kColorGrey;
+    view.Cell(2, 1).locked = true;
+    view.Cell(2, 1).textColor = kColorBlue;
+    view.Cell(1, 2).selected = true;
+    view.Cell(1, 2).textColor = kColorGrey;
     return view;
 }
 
@@ -154,38 +154,38 @@ void ListAccessibilityTest::cellsHaveTheirTextsHeadersAndStates() {
             QAccessibleInterface* cell = table->cellAt(row, column);
             const TableCell& shown = view.Cell(row + 1, column + 1);
             QCOMPARE(cell->role(), QAccessible::Cell);
-            QCOMPARE(cell->text(QAccessible::Name), QString::fromStdString(shown.Text));
-            QCOMPARE(cell->text(QAccessible::Description), QString::fromStdString(shown.Tip));
+            QCOMPARE(cell->text(QAccessible::Name), QString::fromStdString(shown.text));
+            QCOMPARE(cell->text(QAccessible::Description), QString::fromStdString(shown.tip));
             QCOMPARE(cell->rect(),
                      QRect(list_.mapToGlobal(list_.CellRect(row + 1, column + 1).topLeft()),
-                           QSize(view.ColumnWidth[column + 1], 20)));
+                           QSize(view.columnWidth[column + 1], 20)));
             QAccessibleTableCellInterface* place = cell->tableCellInterface();
             QVERIFY(place != nullptr);
             QCOMPARE(place->rowIndex(), row);
             QCOMPARE(place->columnIndex(), column);
             QCOMPARE(place->table(), table_);
-            QCOMPARE(place->isSelected(), shown.Selected);
+            QCOMPARE(place->isSelected(), shown.selected);
             const QList<QAccessibleInterface*> headers = place->columnHeaderCells();
             QCOMPARE(headers.size(), 1);
             QCOMPARE(headers.front()->role(), QAccessible::ColumnHeader);
             QCOMPARE(headers.front()->text(QAccessible::Name),
-                     QString::fromStdString(view.ColumnTitle[column + 1]));
+                     QString::fromStdString(view.columnTitle[column + 1]));
             QCOMPARE(headers.front()->text(QAccessible::Description),
-                     QString::fromStdString(view.ColumnLegend[column + 1]));
+                     QString::fromStdString(view.columnLegend[column + 1]));
             const QAccessible::State state = cell->state();
-            QCOMPARE(bool(state.disabled), shown.Locked);
-            QCOMPARE(bool(state.selected), shown.Selected);
+            QCOMPARE(bool(state.disabled), shown.locked);
+            QCOMPARE(bool(state.selected), shown.selected);
             QVERIFY(state.focusable);
             QVERIFY(!state.offscreen);
             // Whether it can be clicked: only a locked cell cannot.
-            QCOMPARE(cell->actionInterface()->actionNames().isEmpty(), shown.Locked);
+            QCOMPARE(cell->actionInterface()->actionNames().isEmpty(), shown.locked);
         }
     }
 }
 
 void ListAccessibilityTest::aCellIsPressedAsItIsClicked() {
     QAccessibleTableInterface* table = table_->tableInterface();
-    QSignalSpy clicked(&list_, &ListWindow::cellClicked);
+    QSignalSpy clicked(&list_, &ListWindow::CellClicked);
     table->cellAt(2, 2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicked.size(), 1);
     QCOMPARE(clicked.front(), (QList<QVariant>{3, 3}));
@@ -251,7 +251,7 @@ void ListAccessibilityTest::aListWithoutTheFocusTellsNoFocus() {
         return focused;
     };
 
-    QSignalSpy clicked(list, &ListWindow::cellClicked);
+    QSignalSpy clicked(list, &ListWindow::CellClicked);
     events.clear();
     table->cellAt(2, 2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(clicked.size(), 1);
@@ -272,10 +272,10 @@ void ListAccessibilityTest::aListWithoutTheFocusTellsNoFocus() {
 void ListAccessibilityTest::aCellTurningLockedOrChangingIsTold() {
     QAccessibleTableInterface* table = table_->tableInterface();
     TableView view = RookieList();
-    view.Cell(3, 1).Locked = true;  // a rookie placed elsewhere
-    view.Cell(3, 1).ForeColor = kColorBlue;
-    view.Cell(1, 2).Selected = false;  // a camp point taken back
-    view.Cell(1, 3).Text = "310";
+    view.Cell(3, 1).locked = true;  // a rookie placed elsewhere
+    view.Cell(3, 1).textColor = kColorBlue;
+    view.Cell(1, 2).selected = false;  // a camp point taken back
+    view.Cell(1, 3).text = "310";
     list_.RefreshTable(view);
 
     QAccessibleInterface* locked = table->cellAt(2, 0);

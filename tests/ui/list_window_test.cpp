@@ -25,16 +25,16 @@ namespace {
 // narrower rating columns.
 TableView MakeList(int rows, int columns) {
     TableView view;
-    view.Redimension(rows, columns);
-    view.Kind = TableKind::RookieFielderList;
-    view.TitleRowHeight = 20;
+    view.Resize(rows, columns);
+    view.kind = TableKind::RookieFielderList;
+    view.titleRowHeight = 20;
     for (int row = 1; row <= rows; ++row) {
-        view.RowHeight[row] = 20;
+        view.rowHeight[row] = 20;
     }
     for (int column = 1; column <= columns; ++column) {
-        view.ColumnWidth[column] = column == 1 ? 150 : 22;
-        view.ColumnTitleFontSize[column] = 15;
-        view.ColumnTitle[column] = column == 1 ? "名前" : "肩";
+        view.columnWidth[column] = column == 1 ? 150 : 22;
+        view.columnTitleFontSize[column] = 15;
+        view.columnTitle[column] = column == 1 ? "名前" : "肩";
     }
     return view;
 }
@@ -45,7 +45,7 @@ struct Click {
 };
 
 QList<QPair<int, int>> ClicksAt(ListWindow& table, const std::vector<Click>& clicks) {
-    QSignalSpy spy(&table, &ListWindow::cellClicked);
+    QSignalSpy spy(&table, &ListWindow::CellClicked);
     QList<QPair<int, int>> decoded;
     for (const Click& click : clicks) {
         spy.clear();
@@ -139,12 +139,12 @@ void ListWindowTest::twentyRowsScrollByOneRowPitch() {
 
     // An uneven pitch rounds half to even: (401 + 80) / 2 = 240.5 -> 240, (61 + 20) / 2 -> 40.
     TableView uneven = MakeList(2, 1);
-    uneven.RowHeight[1] = 400;
-    uneven.RowHeight[2] = 79;
+    uneven.rowHeight[1] = 400;
+    uneven.rowHeight[2] = 79;
     QCOMPARE(MeasureTable(uneven).scrollStep, 240);
-    uneven.RowHeight[1] = 60;
-    uneven.RowHeight[2] = 19;
-    uneven.TitleRowHeight = 400;
+    uneven.rowHeight[1] = 60;
+    uneven.rowHeight[2] = 19;
+    uneven.titleRowHeight = 400;
     QCOMPARE(MeasureTable(uneven).scrollStep, 40);
 }
 
@@ -192,12 +192,12 @@ void ListWindowTest::clicksFollowTheScrolledGrid() {
 
 void ListWindowTest::paintsSurfaceRulesGradientAndCellColours() {
     TableView view = MakeList(16, 3);
-    view.Cell(1, 2).Text = "■";
-    view.Cell(1, 2).ForeColor = kColorBlue;
-    view.Cell(2, 2).Text = "■";
-    view.Cell(2, 2).ForeColor = kColorGrey;
-    view.Cell(2, 2).Selected = true;
-    view.Cell(3, 2).Text = "■";
+    view.Cell(1, 2).text = "■";
+    view.Cell(1, 2).textColor = kColorBlue;
+    view.Cell(2, 2).text = "■";
+    view.Cell(2, 2).textColor = kColorGrey;
+    view.Cell(2, 2).selected = true;
+    view.Cell(3, 2).text = "■";
     ListWindow table;
     table.ShowTable(view);
     const QImage image = table.grab().toImage();
@@ -237,7 +237,7 @@ void ListWindowTest::paintsSurfaceRulesGradientAndCellColours() {
     QVERIFY(PixelsOf(image, QRect(1, 1, 150, 20), qRgb(255, 255, 255)) > 20);
 
     // A refresh copies texts and colours.
-    view.Cell(1, 2).ForeColor = kColorBlack;
+    view.Cell(1, 2).textColor = kColorBlack;
     table.RefreshTable(view);
     QCOMPARE(PixelsOf(table.grab().toImage(), cell(1), qRgb(0, 0, 255)), 0);
 }
@@ -246,8 +246,8 @@ void ListWindowTest::paintsSurfaceRulesGradientAndCellColours() {
 // and keeps clear of the rules.
 void ListWindowTest::longNamesKeepClearOfTheRules() {
     TableView view = MakeList(1, 1);
-    view.ColumnWidth[1] = 100;
-    view.Cell(1, 1).Text = "浅楠島悠也";
+    view.columnWidth[1] = 100;
+    view.Cell(1, 1).text = "浅楠島悠也";
     ListWindow table;
     table.ShowTable(view);
     const QImage image = table.grab().toImage();
@@ -270,7 +270,7 @@ void ListWindowTest::theLongestNameASavedLineHoldsShowsWhole() {
         const int nameColumn = RecordColumnOf(&FielderRecord::name);
         QVERIFY2(!SavedValueFault(fielder, nameColumn), longest);
         fielder.name += "ｱ";
-        QCOMPARE(SavedValueFault(fielder, nameColumn).kind, ValueFault::tooLong);
+        QCOMPARE(SavedValueFault(fielder, nameColumn).kind, ValueFault::TooLong);
         fielder.name = longest;
 
         TableView roster;
@@ -296,15 +296,15 @@ void ListWindowTest::theLongestNameASavedLineHoldsShowsWhole() {
 
 void ListWindowTest::fontSizesAndCaption() {
     TableView view = MakeList(4, 2);
-    view.Cell(1, 1).FontSize = 9;
+    view.Cell(1, 1).fontSize = 9;
     ListWindow table;
     table.ShowTable(view);
     QCOMPARE(table.CellPointSize(1, 1), 9);
     QCOMPARE(table.CellPointSize(2, 1), 15);  // 0 shows 15 points
     QCOMPARE(table.windowTitle(), QStringLiteral("表ウィンドウ"));
 
-    view.Cell(2, 1).FontSize = 20;  // no effect after the window was built
-    view.Caption = "新人野手一覧";
+    view.Cell(2, 1).fontSize = 20;  // no effect after the window was built
+    view.caption = "新人野手一覧";
     table.RefreshTable(view);
     QCOMPARE(table.CellPointSize(2, 1), 15);
     QCOMPARE(table.windowTitle(), QStringLiteral("表ウィンドウ"));
@@ -316,17 +316,17 @@ void ListWindowTest::screenShowsAFixedChildWithoutCloseBox() {
     QtScreen screen(".", SilentMusic());
     screen.MainWindow().show();
     TableView first = MakeList(20, 19);
-    first.Caption = "新人野手一覧";
-    first.Kind = TableKind::RookieFielderList;
+    first.caption = "新人野手一覧";
+    first.kind = TableKind::RookieFielderList;
     TableView second = MakeList(12, 12);
-    second.Kind = TableKind::PitcherRoster;
-    second.Index = 5;
+    second.kind = TableKind::PitcherRoster;
+    second.index = 5;
     screen.ShowTable(first);
     screen.ShowTable(second);
-    QVERIFY(first.Window != 0 && second.Window != 0 && first.Window != second.Window);
+    QVERIFY(first.window != 0 && second.window != 0 && first.window != second.window);
 
-    QMdiSubWindow* child = screen.TableSubWindow(first.Window);
-    ListWindow* table = screen.TableWindow(first.Window);
+    QMdiSubWindow* child = screen.TableSubWindow(first.window);
+    ListWindow* table = screen.TableWindow(first.window);
     QVERIFY(child->isVisible());
     QCOMPARE(child->windowTitle(), QStringLiteral("新人野手一覧"));
     QCOMPARE(child->widget(), table);
@@ -336,26 +336,26 @@ void ListWindowTest::screenShowsAFixedChildWithoutCloseBox() {
     QCOMPARE(child->minimumSize(), child->maximumSize());
     child->close();
     QVERIFY(child->isVisible());
-    QCOMPARE(screen.TableWindow(second.Window)->Kind(), TableKind::PitcherRoster);
-    QCOMPARE(screen.TableWindow(second.Window)->Index(), 5);
+    QCOMPARE(screen.TableWindow(second.window)->Kind(), TableKind::PitcherRoster);
+    QCOMPARE(screen.TableWindow(second.window)->Index(), 5);
 
     screen.CloseTable(first);
-    QCOMPARE(first.Window, 0);
-    QVERIFY(screen.TableWindow(first.Window) == nullptr);
+    QCOMPARE(first.window, 0);
+    QVERIFY(screen.TableWindow(first.window) == nullptr);
 }
 
 // The arrow keys move a cursor drawn on its cell while the list has the focus; Enter and Space
 // click that cell, a mouse click puts the cursor where it clicked, and a long list scrolls along.
 void ListWindowTest::keyboardCursorMovesAndClicks() {
     TableView view = MakeList(30, 4);
-    view.Role[1] = ColumnRole::Name;
+    view.role[1] = ColumnRole::Name;
     ListWindow table;
     table.ShowTable(view);
     table.show();
     QApplication::setActiveWindow(&table);
     table.setFocus();
     QVERIFY(QTest::qWaitForWindowActive(&table));
-    QSignalSpy clicked(&table, &ListWindow::cellClicked);
+    QSignalSpy clicked(&table, &ListWindow::CellClicked);
     const auto clickedCell = [&clicked] {
         const QList<QVariant> last = clicked.takeLast();
         return qMakePair(last[0].toInt(), last[1].toInt());
@@ -401,8 +401,8 @@ void ListWindowTest::keyboardCursorMovesAndClicks() {
 // player lists explains itself.
 void ListWindowTest::titlesExplainTheirColumnsAndCellsShowTheirTips() {
     TableView view = MakeList(4, 2);
-    view.ColumnLegend[2] = "肩の強さ";
-    view.Cell(3, 1).Tip = "野手力 25";
+    view.columnLegend[2] = "肩の強さ";
+    view.Cell(3, 1).tip = "野手力 25";
     ListWindow table;
     table.ShowTable(view);
     table.show();
@@ -428,8 +428,8 @@ void ListWindowTest::titlesExplainTheirColumnsAndCellsShowTheirTips() {
     fielder.arm = "A";
     fielder.run = "B";
     FillPlayerRows(roster, [&fielder](int) -> const FielderRecord& { return fielder; });
-    QCOMPARE(roster.Cell(1, 1).Tip, "野手力 9");
-    QCOMPARE(roster.ColumnLegend[10], "肩の強さ（S が最高、E が最低）");
+    QCOMPARE(roster.Cell(1, 1).tip, "野手力 9");
+    QCOMPARE(roster.columnLegend[10], "肩の強さ（S が最高、E が最低）");
 }
 
 KELVORO_QTEST_MAIN(ListWindowTest)

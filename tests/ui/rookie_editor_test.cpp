@@ -117,7 +117,7 @@ void RookieEditorTest::theGameMenuOpensTheRookieFile() {
     WhenModalShown([&](QDialog* dialog) {
         if (auto* editor = qobject_cast<RookieEditor*>(dialog)) {
             opened = editor->FilePath();
-            rows = editor->Model(RookieSection::names)->rowCount();
+            rows = editor->Model(RookieSection::Names)->rowCount();
         }
         dialog->close();
     });
@@ -136,22 +136,22 @@ void RookieEditorTest::valuesAreTakenAsTheDraftReadsThemOrRefused() {
         const char* stored;  // nullptr: refused with `why`
         const char* why;
     } cases[] = {
-        {names, "名前", "　若葉 一郎 ", "若葉 一郎", ""},
-        {names, "名前", "八文字の名前です", "八文字の名前です", ""},  // 16 bytes
-        {names, "名前", "九文字の名前ですよ", nullptr, "長すぎます（16 バイトまで）。"},
-        {names, "名前", "   ", nullptr, "空にはできません。"},
-        {names, "名前", "星\U0001F31F", nullptr, "Shift-JIS で書けない文字は使えません。"},
-        {fielders, "肩", " A ", "A", ""},
-        {fielders, "肩", "X", nullptr, "S、A、B、C、D、E、- のどれかです。"},
-        {fielders, "タ", "ﾎﾎﾎ", nullptr, "長すぎます（2 バイトまで）。"},
-        {fielders, "信頼", "-", "- ", ""},  // the draft keeps trust's blanks
-        {fielders, "信頼", " 5", " 5", ""},
-        {fielders, "対左", "○", "○", ""},
-        {fielders, "席", "", nullptr, "空にはできません。"},
-        {fielders, "指数", "12345", nullptr, "長すぎます（4 バイトまで）。"},
-        {pitchers, "投法", "左", "左", ""},
-        {pitchers, "投法", "左右", nullptr, "長すぎます（2 バイトまで）。"},
-        {pitchers, "球速", "155", "155", ""},
+        {Names, "名前", "　若葉 一郎 ", "若葉 一郎", ""},
+        {Names, "名前", "八文字の名前です", "八文字の名前です", ""},  // 16 bytes
+        {Names, "名前", "九文字の名前ですよ", nullptr, "長すぎます（16 バイトまで）。"},
+        {Names, "名前", "   ", nullptr, "空にはできません。"},
+        {Names, "名前", "星\U0001F31F", nullptr, "Shift-JIS で書けない文字は使えません。"},
+        {Fielders, "肩", " A ", "A", ""},
+        {Fielders, "肩", "X", nullptr, "S、A、B、C、D、E、- のどれかです。"},
+        {Fielders, "タ", "ﾎﾎﾎ", nullptr, "長すぎます（2 バイトまで）。"},
+        {Fielders, "信頼", "-", "- ", ""},  // the draft keeps trust's blanks
+        {Fielders, "信頼", " 5", " 5", ""},
+        {Fielders, "対左", "○", "○", ""},
+        {Fielders, "席", "", nullptr, "空にはできません。"},
+        {Fielders, "指数", "12345", nullptr, "長すぎます（4 バイトまで）。"},
+        {Pitchers, "投法", "左", "左", ""},
+        {Pitchers, "投法", "左右", nullptr, "長すぎます（2 バイトまで）。"},
+        {Pitchers, "球速", "155", "155", ""},
     };
     EditorFolder folder;
     RookieEditor editor(folder.Folder());
@@ -160,7 +160,7 @@ void RookieEditorTest::valuesAreTakenAsTheDraftReadsThemOrRefused() {
         const QModelIndex at = model->index(3, ColumnTitled(c.section, c.title));
         const QString before = at.data().toString();
         QString refused;
-        const auto watch = connect(model, &RookieTableModel::valueRefused, this,
+        const auto watch = connect(model, &RookieTableModel::ValueRefused, this,
                                    [&](const QModelIndex&, const QString& why) { refused = why; });
         const bool taken = model->setData(at, QString::fromUtf8(c.typed));
         disconnect(watch);
@@ -178,27 +178,27 @@ void RookieEditorTest::cellsAreEditedWithTheEditorsOfTheirColumns() {
     QCOMPARE(editor.Tabs()->count(), 3);
     QVERIFY(!editor.Edited());
 
-    auto* letters = OpenEditor<QComboBox>(editor, RookieSection::fielders, 0, "肩");
+    auto* letters = OpenEditor<QComboBox>(editor, RookieSection::Fielders, 0, "肩");
     QVERIFY(letters != nullptr);
     QCOMPARE(letters->count(), 7);
     letters->setCurrentText(QStringLiteral("S"));
     Commit(letters);
-    QCOMPARE(Cell(editor, RookieSection::fielders, 0, "肩"), QStringLiteral("S"));
+    QCOMPARE(Cell(editor, RookieSection::Fielders, 0, "肩"), QStringLiteral("S"));
     QVERIFY(editor.Edited());
 
-    auto* number = OpenEditor<QSpinBox>(editor, RookieSection::pitchers, 1, "球速");
+    auto* number = OpenEditor<QSpinBox>(editor, RookieSection::Pitchers, 1, "球速");
     QVERIFY(number != nullptr);
     QCOMPARE(number->maximum(), 9999);
     number->setValue(151);
     Commit(number);
-    QCOMPARE(Cell(editor, RookieSection::pitchers, 1, "球速"), QStringLiteral("151"));
+    QCOMPARE(Cell(editor, RookieSection::Pitchers, 1, "球速"), QStringLiteral("151"));
 
-    const QString name = Cell(editor, RookieSection::names, 2, "名前");
-    auto* line = OpenEditor<QLineEdit>(editor, RookieSection::names, 2, "名前");
+    const QString name = Cell(editor, RookieSection::Names, 2, "名前");
+    auto* line = OpenEditor<QLineEdit>(editor, RookieSection::Names, 2, "名前");
     QVERIFY(line != nullptr);
     line->setText(QStringLiteral("とても長すぎる新人の名前"));
     Commit(line);
-    QCOMPARE(Cell(editor, RookieSection::names, 2, "名前"), name);
+    QCOMPARE(Cell(editor, RookieSection::Names, 2, "名前"), name);
     QCOMPARE(editor.StatusLine()->text(), QStringLiteral("長すぎます（16 バイトまで）。"));
 
     // Closing asks before the edits go: no keeps the window, yes closes it.
@@ -229,16 +229,16 @@ void RookieEditorTest::theSavedFileIsWhatTheDraftReads() {
         QVERIFY(editor.Save());
         QCOMPARE(ReadBytes(folder.RookiePath()), shipped);
 
-        RookieTableModel* names = editor.Model(RookieSection::names);
+        RookieTableModel* names = editor.Model(RookieSection::Names);
         QVERIFY(names->setData(names->index(0, 0), QStringLiteral("　春野 ｶｲ")));
-        RookieTableModel* fielders = editor.Model(RookieSection::fielders);
+        RookieTableModel* fielders = editor.Model(RookieSection::Fielders);
         QVERIFY(fielders->setData(
-            fielders->index(99, ColumnTitled(RookieSection::fielders, "信頼")), "+2"));
+            fielders->index(99, ColumnTitled(RookieSection::Fielders, "信頼")), "+2"));
         QVERIFY(fielders->setData(
-            fielders->index(99, ColumnTitled(RookieSection::fielders, "指数")), "1000"));
-        RookieTableModel* pitchers = editor.Model(RookieSection::pitchers);
+            fielders->index(99, ColumnTitled(RookieSection::Fielders, "指数")), "1000"));
+        RookieTableModel* pitchers = editor.Model(RookieSection::Pitchers);
         QVERIFY(pitchers->setData(
-            pitchers->index(149, ColumnTitled(RookieSection::pitchers, "回復")), "A"));
+            pitchers->index(149, ColumnTitled(RookieSection::Pitchers, "回復")), "A"));
         QVERIFY(editor.Save());
         QVERIFY(!editor.Edited());
         edited = editor.Rows();
@@ -271,7 +271,7 @@ void RookieEditorTest::theSavedFileIsWhatTheDraftReads() {
     WriteBytes(folder.RookiePath(), designed);
     RookieEditor handMade(folder.Folder());
     const RookieFileRows read = handMade.Rows();
-    QCOMPARE(read[1][0][static_cast<std::size_t>(ColumnTitled(RookieSection::fielders, "信頼"))],
+    QCOMPARE(read[1][0][static_cast<std::size_t>(ColumnTitled(RookieSection::Fielders, "信頼"))],
              std::string(" 3"));
     QVERIFY(handMade.Save());
     QVERIFY(RookieFileReport(folder.RookiePath()).empty());
@@ -292,7 +292,7 @@ void RookieEditorTest::aRefusedFileOpensWithItsPlacesMarked() {
         RookieSection section;
         int row;
         const char* title;
-    } places[] = {{RookieSection::names, 4, "名前"}, {RookieSection::fielders, 19, "眼"}};
+    } places[] = {{RookieSection::Names, 4, "名前"}, {RookieSection::Fielders, 19, "眼"}};
     for (std::size_t n = 0; n < 2; ++n) {
         const QString text = QString::fromStdString(DescribeRookieFault(faults[n]));
         QCOMPARE(editor.FaultList()->item(static_cast<int>(n))->text(), text);
@@ -303,28 +303,28 @@ void RookieEditorTest::aRefusedFileOpensWithItsPlacesMarked() {
         QVERIFY(at.data(Qt::BackgroundRole).isValid());
     }
     QVERIFY(
-        !editor.Model(RookieSection::fielders)->index(19, 0).data(Qt::BackgroundRole).isValid());
+        !editor.Model(RookieSection::Fielders)->index(19, 0).data(Qt::BackgroundRole).isValid());
 
     // A click on a place shows its cell, even one the search hides.
     editor.SearchLine()->setText(QStringLiteral("見つからない"));
-    QCOMPARE(editor.Sorted(RookieSection::fielders)->rowCount(), 0);
+    QCOMPARE(editor.Sorted(RookieSection::Fielders)->rowCount(), 0);
     QTest::mouseClick(editor.FaultList()->viewport(), Qt::LeftButton, {},
                       editor.FaultList()->visualItemRect(editor.FaultList()->item(1)).center());
-    QCOMPARE(editor.Tabs()->currentWidget(), editor.Table(RookieSection::fielders));
+    QCOMPARE(editor.Tabs()->currentWidget(), editor.Table(RookieSection::Fielders));
     QVERIFY(editor.SearchLine()->text().isEmpty());
     const QModelIndex current =
-        editor.Sorted(RookieSection::fielders)
-            ->mapToSource(editor.Table(RookieSection::fielders)->currentIndex());
+        editor.Sorted(RookieSection::Fielders)
+            ->mapToSource(editor.Table(RookieSection::Fielders)->currentIndex());
     QCOMPARE(current.row(), 19);
-    QCOMPARE(current.column(), ColumnTitled(RookieSection::fielders, "眼"));
+    QCOMPARE(current.column(), ColumnTitled(RookieSection::Fielders, "眼"));
 
     QVERIFY(!editor.Save());
     QCOMPARE(ReadBytes(folder.RookiePath()), bytes);
     QVERIFY(editor.StatusLine()->text().contains(QStringLiteral("2 か所")));
     QVERIFY(
-        editor.Model(RookieSection::names)
-            ->setData(editor.Model(RookieSection::names)->index(4, 0), QStringLiteral("短い名前")));
-    QVERIFY(editor.Model(RookieSection::fielders)->setData(current, QStringLiteral("B")));
+        editor.Model(RookieSection::Names)
+            ->setData(editor.Model(RookieSection::Names)->index(4, 0), QStringLiteral("短い名前")));
+    QVERIFY(editor.Model(RookieSection::Fielders)->setData(current, QStringLiteral("B")));
     QCOMPARE(editor.FaultList()->count(), 0);
     QVERIFY(editor.Save());
     QVERIFY(RookieFileReport(folder.RookiePath()).empty());
@@ -332,8 +332,8 @@ void RookieEditorTest::aRefusedFileOpensWithItsPlacesMarked() {
     // A file short of lines opens with the lines it lacks blank and marked.
     WriteBytes(folder.RookiePath(), bytes.substr(0, bytes.find("\r\n") + 2));
     RookieEditor shortFile(folder.Folder());
-    QCOMPARE(shortFile.Model(RookieSection::names)->rowCount(), 380);
-    QCOMPARE(shortFile.Model(RookieSection::pitchers)->rowCount(), 150);
+    QCOMPARE(shortFile.Model(RookieSection::Names)->rowCount(), 380);
+    QCOMPARE(shortFile.Model(RookieSection::Pitchers)->rowCount(), 150);
     QVERIFY(shortFile.StatusLine()->text().startsWith(QStringLiteral("1行しかありません")));
     QCOMPARE(shortFile.FaultList()->count(), 379 + 100 * 18 + 150 * 11);
 }
@@ -341,12 +341,12 @@ void RookieEditorTest::aRefusedFileOpensWithItsPlacesMarked() {
 void RookieEditorTest::sortingAndSearchKeepTheFileLines() {
     EditorFolder folder;
     RookieEditor editor(folder.Folder());
-    QSortFilterProxyModel* sorted = editor.Sorted(RookieSection::fielders);
-    const int index = ColumnTitled(RookieSection::fielders, "指数");
-    editor.Table(RookieSection::fielders)->sortByColumn(index, Qt::DescendingOrder);
+    QSortFilterProxyModel* sorted = editor.Sorted(RookieSection::Fielders);
+    const int index = ColumnTitled(RookieSection::Fielders, "指数");
+    editor.Table(RookieSection::Fielders)->sortByColumn(index, Qt::DescendingOrder);
     int highest = 0;
     const std::vector<std::vector<std::string>>& rows =
-        editor.Model(RookieSection::fielders)->Rows();
+        editor.Model(RookieSection::Fielders)->Rows();
     for (const std::vector<std::string>& row : rows) {
         highest = std::max(highest, std::stoi(row[static_cast<std::size_t>(index)]));
     }
@@ -357,18 +357,18 @@ void RookieEditorTest::sortingAndSearchKeepTheFileLines() {
                  rows[static_cast<std::size_t>(line - 381)][static_cast<std::size_t>(index)]),
              sorted->index(0, index).data().toString());
     // Rating letters sort by their value, S first.
-    const int arm = ColumnTitled(RookieSection::fielders, "肩");
-    editor.Table(RookieSection::fielders)->sortByColumn(arm, Qt::DescendingOrder);
+    const int arm = ColumnTitled(RookieSection::Fielders, "肩");
+    editor.Table(RookieSection::Fielders)->sortByColumn(arm, Qt::DescendingOrder);
     const QString best = sorted->index(0, arm).data().toString();
     QVERIFY2(best == QStringLiteral("S") || best == QStringLiteral("A"), qPrintable(best));
 
-    const QString name = Cell(editor, RookieSection::names, 7, "名前");
+    const QString name = Cell(editor, RookieSection::Names, 7, "名前");
     editor.SearchLine()->setText(name);
-    QCOMPARE(editor.Sorted(RookieSection::names)->rowCount(), 1);
-    QCOMPARE(editor.Sorted(RookieSection::names)->headerData(0, Qt::Vertical, Qt::DisplayRole),
+    QCOMPARE(editor.Sorted(RookieSection::Names)->rowCount(), 1);
+    QCOMPARE(editor.Sorted(RookieSection::Names)->headerData(0, Qt::Vertical, Qt::DisplayRole),
              QVariant(8));
     editor.SearchLine()->clear();
-    QCOMPARE(editor.Sorted(RookieSection::names)->rowCount(), 380);
+    QCOMPARE(editor.Sorted(RookieSection::Names)->rowCount(), 380);
 }
 
 // With no class of one's own the editor says how to make one; made of the rows chosen and those
@@ -377,7 +377,7 @@ void RookieEditorTest::theOwnClassIsMadeOfChosenRows() {
     EditorFolder folder;
     RookieEditor editor(folder.Folder());
     editor.FileChoice()->setCurrentIndex(1);
-    QCOMPARE(editor.Model(RookieSection::names)->rowCount(), 0);
+    QCOMPARE(editor.Model(RookieSection::Names)->rowCount(), 0);
     QVERIFY(!editor.SaveButton()->isEnabled());
     QVERIFY(!editor.MakeClassButton()->isEnabled());
     QVERIFY(editor.StatusLine()->text().contains(QStringLiteral("自分のクラスを作る")));
@@ -386,12 +386,12 @@ void RookieEditorTest::theOwnClassIsMadeOfChosenRows() {
     editor.FileChoice()->setCurrentIndex(0);
     const RookieFileRows file = editor.Rows();
 
-    QTableView* names = editor.Table(RookieSection::names);
-    names->selectionModel()->select(editor.Sorted(RookieSection::names)->index(30, 0),
+    QTableView* names = editor.Table(RookieSection::Names);
+    names->selectionModel()->select(editor.Sorted(RookieSection::Names)->index(30, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    editor.Table(RookieSection::pitchers)
-        ->sortByColumn(ColumnTitled(RookieSection::pitchers, "指数"), Qt::AscendingOrder);
-    QSortFilterProxyModel* pitchers = editor.Sorted(RookieSection::pitchers);
+    editor.Table(RookieSection::Pitchers)
+        ->sortByColumn(ColumnTitled(RookieSection::Pitchers, "指数"), Qt::AscendingOrder);
+    QSortFilterProxyModel* pitchers = editor.Sorted(RookieSection::Pitchers);
     const int firstShown = pitchers->mapToSource(pitchers->index(0, 0)).row();
     editor.MakeClassButton()->click();
     QCOMPARE(editor.FileChoice()->currentIndex(), 1);
@@ -422,7 +422,7 @@ void RookieEditorTest::csvIsWrittenAndReadBack() {
     QVERIFY(editor.ExportCsv(csv));
     QVERIFY(ReadBytes(csv).starts_with("\xEF\xBB\xBF"));
 
-    RookieTableModel* names = editor.Model(RookieSection::names);
+    RookieTableModel* names = editor.Model(RookieSection::Names);
     QVERIFY(names->setData(names->index(0, 0), QStringLiteral("別の名前")));
     QVERIFY(editor.ImportCsv(csv));
     QVERIFY(editor.Rows() == file);

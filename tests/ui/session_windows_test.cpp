@@ -74,12 +74,12 @@ struct AnswerYes {
 
 // Clicks the middle of a cell of an open table window.
 void ClickCell(QtScreen& screen, const TableView& view, int row, int column) {
-    ListWindow* table = screen.TableWindow(view.Window);
+    ListWindow* table = screen.TableWindow(view.window);
     QVERIFY(table != nullptr);
     const TableGeometry& geometry = table->Geometry();
     const QPoint at(
-        geometry.columnLeft[static_cast<std::size_t>(column)] + view.ColumnWidth[column] / 2,
-        geometry.rowTop[static_cast<std::size_t>(row)] + view.RowHeight[row] / 2);
+        geometry.columnLeft[static_cast<std::size_t>(column)] + view.columnWidth[column] / 2,
+        geometry.rowTop[static_cast<std::size_t>(row)] + view.rowHeight[row] / 2);
     QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, at);
 }
 
@@ -149,7 +149,7 @@ void SessionWindowsTest::campCountsThePointsLeftAtEveryClick() {
                 points->contentsRect().width() - 2 * points->margin());
     }
     QCOMPARE(answers.shown, boxes);  // reaching the limit shows no message
-    QVERIFY(!fielders.Cell(4, arm).Selected);
+    QVERIFY(!fielders.Cell(4, arm).selected);
 
     // The count stands in the status window's type in a strip of its own under the buttons,
     // clear of everything else; the window has grown to hold it.
@@ -403,7 +403,7 @@ void SessionWindowsTest::theDraftResultsStayInViewBesideTheirMessage() {
         box = dialog->frameGeometry();
         screen = dialog->screen()->availableGeometry();
         if (const QMdiSubWindow* results =
-                session.screen.TableSubWindow(session.game.draft.infoView.Window)) {
+                session.screen.TableSubWindow(session.game.draft.infoView.window)) {
             listTitle = results->windowTitle();
             list = QRect(results->mapToGlobal(QPoint(0, 0)), results->size());
         }
@@ -464,9 +464,9 @@ void SessionWindowsTest::theStatusButtonsAnswerTheirKeysFromAnyWindow() {
     TableView list;
     LayOutList(list, TableKind::InfoList, 0, "一覧", 3, FielderColumns(), 150);
     session.screen.ShowTable(list);
-    ListWindow* table = session.screen.TableWindow(list.Window);
+    ListWindow* table = session.screen.TableWindow(list.window);
     session.screen.MainWindow().Area()->setActiveSubWindow(
-        session.screen.TableSubWindow(list.Window));
+        session.screen.TableSubWindow(list.window));
     table->setFocus();
     QApplication::setActiveWindow(&session.screen.MainWindow());
     QVERIFY(QTest::qWaitForWindowActive(&session.screen.MainWindow()));
@@ -500,9 +500,9 @@ void SessionWindowsTest::theKeysBetweenWindowsGoThroughEveryWindow() {
     QVERIFY(QTest::qWaitForWindowActive(&session.screen.MainWindow()));
     const QMdiArea* area = session.screen.MainWindow().Area();
     const std::vector<QMdiSubWindow*> order = {&session.screen.StatusSubWindow(),
-                                               session.screen.TableSubWindow(lists[0].Window),
-                                               session.screen.TableSubWindow(lists[1].Window),
-                                               session.screen.TableSubWindow(lists[2].Window)};
+                                               session.screen.TableSubWindow(lists[0].window),
+                                               session.screen.TableSubWindow(lists[1].window),
+                                               session.screen.TableSubWindow(lists[2].window)};
     session.screen.MainWindow().ActivateChild(order[0]);
     const struct {
         QKeyCombination key;
@@ -538,8 +538,8 @@ void SessionWindowsTest::theOfferedPlayerStandsBesideTheCandidates() {
     session.screen.RunRules([&] { ShowTradeableFielders(session.game); });
     const TableView& list = session.game.trade.fielderView;
     const TableView& offered = session.game.trade.offeredView;
-    QMdiSubWindow* listWindow = session.screen.TableSubWindow(list.Window);
-    QMdiSubWindow* offeredWindow = session.screen.TableSubWindow(offered.Window);
+    QMdiSubWindow* listWindow = session.screen.TableSubWindow(list.window);
+    QMdiSubWindow* offeredWindow = session.screen.TableSubWindow(offered.window);
     QVERIFY(listWindow != nullptr && offeredWindow != nullptr);
     QVERIFY(offeredWindow->isVisible());
     QCOMPARE(offeredWindow->windowTitle(), QStringLiteral("トレードに出す選手"));
@@ -548,7 +548,7 @@ void SessionWindowsTest::theOfferedPlayerStandsBesideTheCandidates() {
     QCOMPARE(session.screen.MainWindow().Area()->activeSubWindow(), listWindow);
 
     // The team mark names the team in full on pointing at it.
-    ListWindow* candidates = session.screen.TableWindow(list.Window);
+    ListWindow* candidates = session.screen.TableWindow(list.window);
     const TableGeometry& geometry = candidates->Geometry();
     QCOMPARE(candidates->TipAt(QPoint(geometry.columnLeft[1] + 5, geometry.rowTop[2] + 5)),
              QString::fromStdString(session.game.teams[5].name));
@@ -558,7 +558,7 @@ void SessionWindowsTest::theOfferedPlayerStandsBesideTheCandidates() {
     ClickCell(session.screen, offered, 1, 2);
     QCOMPARE(answers.shown, 0);
     QCOMPARE(session.game.gamePhase, GamePhase::TradePartner);
-    const WindowId windows[] = {list.Window, offered.Window};
+    const WindowId windows[] = {list.window, offered.window};
     session.game.trade.offerOpened = true;
     session.game.trade.done = kTradeLimit;  // the cancel then ends the trades
     session.screen.RunRules([&] { PressCancel(session.game); });

@@ -21,7 +21,7 @@ bool NameRookie(Game& game) {
     }
     const TableView& list =
         rookie.IsPitcher() ? game.draft.rookiePitcherView : game.draft.rookieFielderView;
-    ClickTableCell(game, rookie.slot, ColumnOf(list, ColumnRole::Name), list.Kind, list.Index);
+    ClickTableCell(game, rookie.slot, ColumnOf(list, ColumnRole::Name), list.kind, list.index);
     return true;
 }
 

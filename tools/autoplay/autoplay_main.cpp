@@ -147,7 +147,7 @@ std::optional<LeagueFileStamp> LoadLeagueFile(const std::string& path, League& l
 bool WriteReportCopy(const std::string& saved, const std::string& file) {
     const WholeFile report = ReadWholeFile(ReportPathFor(saved));
     const FileReplaceResult written =
-        report.status != WholeFile::Status::read
+        report.status != WholeFile::Status::Read
             ? FileReplaceResult{false, "保存したシーズンオフの記録を読めませんでした。"}
             : ReplaceFileContents(file, report.bytes);
     if (!written.ok) {

@@ -160,7 +160,7 @@ bool Written(const std::string& path, const std::string& bytes) {
 // The bytes of the file to read, or "" (said) when there are none.
 std::string BytesToRead(const std::string& path) {
     WholeFile read = ReadWholeFile(path);
-    if (read.status != WholeFile::Status::read) {
+    if (read.status != WholeFile::Status::Read) {
         std::cout << path << ": " << UnreadReason(read, path) << '\n';
     }
     return std::move(read.bytes);

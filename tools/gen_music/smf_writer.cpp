@@ -6,7 +6,7 @@
 
 namespace {
 
-enum Rank { kSetting = 0, kNoteOff = 1, kNoteOn = 2 };
+enum Rank { Setting = 0, NoteOff = 1, NoteOn = 2 };
 
 std::uint8_t Status(int kind, int channel) {
     if (channel < 0 || channel > 15) {
@@ -46,7 +46,7 @@ void PutText(std::vector<std::uint8_t>& out, const std::string& text) {
 }
 
 MidiEvent Meta(Tick at, int type, std::vector<std::uint8_t> data) {
-    MidiEvent event{at, kSetting, {0xFF, static_cast<std::uint8_t>(type)}};
+    MidiEvent event{at, Setting, {0xFF, static_cast<std::uint8_t>(type)}};
     PutVariableLength(event.bytes, static_cast<std::uint32_t>(data.size()));
     event.bytes.insert(event.bytes.end(), data.begin(), data.end());
     return event;
@@ -94,17 +94,17 @@ void AddNote(MidiTrack& track, int channel, int key, int velocity, Tick start, T
         throw std::invalid_argument("a note needs a length and a velocity");
     }
     track.events.push_back(
-        {start, kNoteOn, {Status(0x90, channel), DataByte(key), DataByte(velocity)}});
-    track.events.push_back({start + duration, kNoteOff, {Status(0x80, channel), DataByte(key), 0}});
+        {start, NoteOn, {Status(0x90, channel), DataByte(key), DataByte(velocity)}});
+    track.events.push_back({start + duration, NoteOff, {Status(0x80, channel), DataByte(key), 0}});
 }
 
 void AddProgram(MidiTrack& track, int channel, int program, Tick at) {
-    track.events.push_back({at, kSetting, {Status(0xC0, channel), DataByte(program)}});
+    track.events.push_back({at, Setting, {Status(0xC0, channel), DataByte(program)}});
 }
 
 void AddControl(MidiTrack& track, int channel, int controller, int value, Tick at) {
     track.events.push_back(
-        {at, kSetting, {Status(0xB0, channel), DataByte(controller), DataByte(value)}});
+        {at, Setting, {Status(0xB0, channel), DataByte(controller), DataByte(value)}});
 }
 
 double SongSeconds(const MidiSong& song) {

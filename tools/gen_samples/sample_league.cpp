@@ -14,7 +14,7 @@ namespace {
 using namespace notation;
 
 // How good a player is overall; it shifts every rating he draws.
-enum class Talent { reserve, regular, star };
+enum class Talent { Reserve, Regular, Star };
 
 // Percent weights of the letters E, D, C, B, A, S.
 using LetterWeights = std::array<int, 6>;
@@ -55,28 +55,28 @@ std::string_view DrawFrom(SampleRandom& random, const std::array<std::string_vie
 
 Talent DrawTalent(SampleRandom& random, bool regular) {
     if (!regular) {
-        return random.Chance(15) ? Talent::regular : Talent::reserve;
+        return random.Chance(15) ? Talent::Regular : Talent::Reserve;
     }
-    return random.Chance(30) ? Talent::star : Talent::regular;
+    return random.Chance(30) ? Talent::Star : Talent::Regular;
 }
 
 // Fielding positions in column order: C, 1B, 2B, 3B, SS, OF.
-enum Position { catcher, first, second, third, shortstop, outfield };
+enum Position { Catcher, First, Second, Third, Shortstop, Outfield };
 
 // Positions a player of the main position may also be able to play.
 constexpr std::array<std::array<Position, 2>, 6> kNeighbourPositions = {{
-    {first, catcher},
-    {third, outfield},
-    {shortstop, third},
-    {first, second},
-    {second, third},
-    {first, outfield},
+    {First, Catcher},
+    {Third, Outfield},
+    {Shortstop, Third},
+    {First, Second},
+    {Second, Third},
+    {First, Outfield},
 }};
 
 // The main position of each roster slot: a batting order of nine, then the bench.
 constexpr std::array<Position, kFielderCount> kSlotPositions = {
-    outfield, second,  outfield,  first, third,    outfield, shortstop, catcher,
-    outfield, catcher, shortstop, third, outfield, second,   first,     outfield,
+    Outfield, Second,  Outfield,  First, Third,    Outfield, Shortstop, Catcher,
+    Outfield, Catcher, Shortstop, Third, Outfield, Second,   First,     Outfield,
 };
 constexpr int kRegularSlots = 9;
 
@@ -97,7 +97,7 @@ FielderRecord DrawFielder(SampleRandom& random, int slot, std::string name) {
     fielder.batSide = random.Chance(62) ? kBatsRight : (random.Chance(88) ? kBatsLeft : kBatsBoth);
 
     const Position main = kSlotPositions[static_cast<std::size_t>(slot - 1)];
-    for (int position = catcher; position <= outfield; ++position) {
+    for (int position = Catcher; position <= Outfield; ++position) {
         PositionRating(fielder, static_cast<Position>(position)) = "-";
     }
     PositionRating(fielder, main) =
@@ -131,11 +131,11 @@ FielderRecord DrawFielder(SampleRandom& random, int slot, std::string name) {
 }
 
 // Starters go deep, relievers do not; the two relief aces have the best stuff of the bullpen.
-enum class PitcherRole { starter, reliever, ace };
+enum class PitcherRole { Starter, Reliever, Ace };
 
 PitcherRecord DrawPitcher(SampleRandom& random, PitcherRole role, std::string name) {
     const Talent talent =
-        role == PitcherRole::ace ? Talent::star : DrawTalent(random, role == PitcherRole::starter);
+        role == PitcherRole::Ace ? Talent::Star : DrawTalent(random, role == PitcherRole::Starter);
     PitcherRecord pitcher;
     pitcher.name = std::move(name);
     pitcher.delivery = random.Chance(72) ? kThrowsRight : kThrowsLeft;
@@ -143,7 +143,7 @@ PitcherRecord DrawPitcher(SampleRandom& random, PitcherRole role, std::string na
                                    kThreeQuarter, kThreeQuarter, kSidearm,  kUnderhand};
     pitcher.pitchType = DrawFrom(random, styles);
 
-    int speed = 136 + random.Below(13) + (role == PitcherRole::ace ? 5 : 0);
+    int speed = 136 + random.Below(13) + (role == PitcherRole::Ace ? 5 : 0);
     if (pitcher.pitchType == kSidearm || pitcher.pitchType == kUnderhand) {
         speed -= 6;
     }
@@ -154,11 +154,11 @@ PitcherRecord DrawPitcher(SampleRandom& random, PitcherRole role, std::string na
         PitcherColumn(pitcher, column) = DrawLetter(random, AbilityWeights(talent));
     }
     pitcher.stamina = DrawLetter(
-        random, role == PitcherRole::starter ? kStarterStaminaWeights : kRelieverStaminaWeights);
+        random, role == PitcherRole::Starter ? kStarterStaminaWeights : kRelieverStaminaWeights);
     constexpr auto& recovery = kRecoveries;  // "A" soonest .. "D"
     constexpr std::array starterRecovery = {recovery[2], recovery[3], recovery[3]};
     constexpr std::array relieverRecovery = {recovery[0], recovery[1], recovery[1]};
-    pitcher.recovery = role == PitcherRole::starter ? DrawFrom(random, starterRecovery)
+    pitcher.recovery = role == PitcherRole::Starter ? DrawFrom(random, starterRecovery)
                                                     : DrawFrom(random, relieverRecovery);
     pitcher.index = "200";
     return pitcher;
@@ -168,9 +168,9 @@ PitcherRecord DrawPitcher(SampleRandom& random, PitcherRole role, std::string na
 // export leaves them before the staff is arranged.
 void DrawPitchingStaff(SampleRandom& random, PlayerNames& names, TeamRecord& team, bool foreigner) {
     std::array<PitcherRole, kPitcherCount> roles{};
-    std::fill(roles.begin(), roles.begin() + 6, PitcherRole::starter);
-    std::fill(roles.begin() + 6, roles.begin() + 10, PitcherRole::reliever);
-    std::fill(roles.begin() + 10, roles.end(), PitcherRole::ace);
+    std::fill(roles.begin(), roles.begin() + 6, PitcherRole::Starter);
+    std::fill(roles.begin() + 6, roles.begin() + 10, PitcherRole::Reliever);
+    std::fill(roles.begin() + 10, roles.end(), PitcherRole::Ace);
     for (int i = kPitcherCount - 1; i > 0; --i) {
         std::swap(roles[static_cast<std::size_t>(i)],
                   roles[static_cast<std::size_t>(random.Below(i + 1))]);

@@ -5,29 +5,29 @@
 
 TableGeometry MeasureTable(const TableView& view) {
     TableGeometry geometry;
-    const int columns = std::min(view.ColumnCount, kMaxTableColumns);
-    const int rows = std::min(view.RowCount, kMaxTableRows);
+    const int columns = std::min(view.columnCount, kMaxTableColumns);
+    const int rows = std::min(view.rowCount, kMaxTableRows);
 
     geometry.columnLeft.assign(static_cast<std::size_t>(columns) + 1, 0);
-    int x = view.RowTitleWidth > 0 ? view.RowTitleWidth + 2 : 1;
+    int x = view.rowTitleWidth > 0 ? view.rowTitleWidth + 2 : 1;
     for (int column = 1; column <= columns; ++column) {
         geometry.columnLeft[static_cast<std::size_t>(column)] = x;
-        x += view.ColumnWidth[column] + 1;
+        x += view.columnWidth[column] + 1;
     }
     geometry.rowTop.assign(static_cast<std::size_t>(rows) + 1, 0);
-    int y = view.TitleRowHeight + 2;
+    int y = view.titleRowHeight + 2;
     for (int row = 1; row <= rows; ++row) {
         geometry.rowTop[static_cast<std::size_t>(row)] = y;
-        y += view.RowHeight[row] + 1;
+        y += view.rowHeight[row] + 1;
     }
 
-    geometry.gridWidth = view.RowTitleWidth + 1;
+    geometry.gridWidth = view.rowTitleWidth + 1;
     for (int column = 1; column <= columns; ++column) {
-        geometry.gridWidth += view.ColumnWidth[column] + 1;
+        geometry.gridWidth += view.columnWidth[column] + 1;
     }
-    geometry.gridHeight = view.TitleRowHeight + 2;
+    geometry.gridHeight = view.titleRowHeight + 2;
     for (int row = 1; row <= rows; ++row) {
-        geometry.gridHeight += view.RowHeight[row] + 1;
+        geometry.gridHeight += view.rowHeight[row] + 1;
     }
     geometry.scrolls = geometry.gridHeight > kVisibleGridHeight;
     geometry.visibleHeight = std::min(geometry.gridHeight, kVisibleGridHeight);
@@ -35,7 +35,7 @@ TableGeometry MeasureTable(const TableView& view) {
         geometry.scrollMax = geometry.gridHeight - kVisibleGridHeight;
         // The average row pitch, rounded half to even as the stored step.
         const double pitch =
-            static_cast<double>(geometry.gridHeight - view.TitleRowHeight - 2) / rows;
+            static_cast<double>(geometry.gridHeight - view.titleRowHeight - 2) / rows;
         geometry.scrollStep = static_cast<int>(std::nearbyint(pitch));
     }
     return geometry;
@@ -47,7 +47,7 @@ int ColumnAtX(const TableView& view, const TableGeometry& geometry, int x) {
     const int columns = static_cast<int>(geometry.columnLeft.size()) - 1;
     for (int column = 1; column <= columns; ++column) {
         const int left = geometry.columnLeft[static_cast<std::size_t>(column)];
-        if (x >= left && x < left + view.ColumnWidth[column]) {
+        if (x >= left && x < left + view.columnWidth[column]) {
             return column;
         }
     }
@@ -62,7 +62,7 @@ CellAt CellAtPoint(const TableView& view, const TableGeometry& geometry, int x, 
     at.column = ColumnAtX(view, geometry, x);
     for (int row = 1; row <= rows; ++row) {
         const int top = geometry.rowTop[static_cast<std::size_t>(row)];
-        if (y >= top && y < top + view.RowHeight[row]) {
+        if (y >= top && y < top + view.rowHeight[row]) {
             at.row = row;
         }
     }
@@ -73,5 +73,5 @@ CellAt CellAtPoint(const TableView& view, const TableGeometry& geometry, int x, 
 }
 
 int TitleColumnAtPoint(const TableView& view, const TableGeometry& geometry, int x, int y) {
-    return y >= 1 && y < 1 + view.TitleRowHeight ? ColumnAtX(view, geometry, x) : 0;
+    return y >= 1 && y < 1 + view.titleRowHeight ? ColumnAtX(view, geometry, x) : 0;
 }
