@@ -326,7 +326,7 @@ SaveLock::SaveLock(const std::string& path) : state_(std::make_unique<State>()) 
 
 SaveLock::~SaveLock() = default;
 
-const std::string& SaveLock::reason() const {
+const std::string& SaveLock::Reason() const {
     return state_->reason;
 }
 

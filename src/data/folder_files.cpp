@@ -38,11 +38,13 @@ bool Reading::ReadBefore(const std::string& name, FileIdentity identity) {
 }
 
 std::optional<std::uint64_t> Reading::Allowance(const std::string& name, std::uint64_t size) {
-    if (size > budget_.bytesPerFile) {
+    // A file read up to a text may hold more than is read of it; what is read is held below.
+    const bool whole = endAt_.empty();
+    if (whole && size > budget_.bytesPerFile) {
         Skip(name, FileSkip::TooLarge);
         return std::nullopt;
     }
-    if (size > budget_.bytes - read_) {
+    if (whole && size > budget_.bytes - read_) {
         Skip(name, FileSkip::OverBudget);
         return std::nullopt;
     }

@@ -44,7 +44,9 @@ struct FolderFiles {
 struct FolderBudget {
     std::size_t files = 4096;
     std::uint64_t bytes = std::uint64_t{64} << 20;
-    std::uint64_t bytesPerFile = std::uint64_t{16} << 20;  // as the report's reader takes
+    // As the report's reader takes; where only a file's start is read (FolderPart::endAt), what
+    // is read before the end, however large the file.
+    std::uint64_t bytesPerFile = std::uint64_t{16} << 20;
 };
 
 // Which of the files a reading takes, and how much of each: a reader that needs only the start of

@@ -1,6 +1,7 @@
 #include "report/season_chain.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -12,6 +13,10 @@ namespace {
 
 constexpr std::string_view kBackupSuffix = ".bak";
 constexpr std::string_view kReportBackupSuffix = ".report.html.bak";
+// What a report holds before the seasons it carries (its own season's page and record) is some
+// tens of kilobytes, however many seasons it carries: a file that holds more before them, or
+// carries none in more, is not read, so that a large file costs a save no more than a report.
+constexpr std::uint64_t kMostOwnSeasonBytes = std::uint64_t{1} << 20;
 
 bool ByName(const FolderReport& a, const FolderReport& b) {
     return a.name < b.name;
@@ -52,7 +57,8 @@ std::vector<std::string> CarryingReports(const std::vector<FolderReport>& report
 FolderReports ReportsIn(const std::string& folder) {
     const std::string_view suffixes[] = {kReportSuffix, kReportBackupSuffix};
     // Every report up to the seasons it carries: its own season is told and checked before them.
-    FolderFiles files = ReadFolderFiles(folder, suffixes, {}, {CarriedSeasonsStart(), {}});
+    FolderFiles files = ReadFolderFiles(folder, suffixes, {.bytesPerFile = kMostOwnSeasonBytes},
+                                        {CarriedSeasonsStart(), {}});
     FolderReports found{{}, std::move(files.skipped)};
     for (const FolderFile& file : files.files) {
         found.reports.push_back(

@@ -116,6 +116,18 @@ TEST_F(FolderFilesTest, ReadsTheStartOfEachFileOrTheFilesNamed) {
         (std::map<std::string, std::string>{{"short.report.html", "=before" + mark + "after"}}));
 }
 
+// Where only the starts are read, a file's budget holds what is read of it: a file larger than
+// the budget is read up to its mark, one that holds no mark within the budget is too large.
+TEST_F(FolderFilesTest, AStartIsHeldToTheBudgetOfAFile) {
+    const std::string mark = "<!-- the end -->";
+    Write("early.report.html", "own" + mark + std::string(50000, 'c'));
+    Write("late.report.html", std::string(50000, 's') + mark);
+    EXPECT_EQ(Found(ReadFolderFiles(Utf8FromPath(scratch.path()), kReports, {.bytesPerFile = 1000},
+                                    {mark, {}})),
+              (std::map<std::string, std::string>{{"early.report.html", "=own"},
+                                                  {"late.report.html", ":too large"}}));
+}
+
 // The budget is spent on the newest files first: what it leaves out is the oldest, named.
 TEST_F(FolderFilesTest, KeepsToItsBudget) {
     Write("old.report.html", "12345");
