@@ -7,40 +7,14 @@
 # to the end of the process, and their ratio. Run scripts/build-windows.sh first.
 # usage: scripts/bench-windows-exit.sh [ROUNDS (default: 5)]
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
 rounds=${1:-5}
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/build-windows/CMakeCache.txt")"
-zip="$root/build-windows/kelvoro2-$version-windows-x64.zip"
+source "$(dirname "$0")/zip-under-wine.sh"
 bare="$root/build-windows/tests/bare_qt_window.exe"
-
-"$root/scripts/install-deps.sh" wine wine64 xdotool openbox unzip
-cache="${KELVORO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvoro2}"
-export WINEPREFIX="${WINEPREFIX:-$cache/wine}" WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
-wine=/usr/lib/wine/wine64
-
-folder="$(mktemp -d)"
-pids=()
-finish() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    rm -rf "$folder"
-}
-trap finish EXIT
-unzip -q "$zip" -d "$folder"
 program="$folder/kelvoro2"
 cp "$bare" "$program/"
 rm "$program/Data/Rookie.dat"
 
-exec {display_pipe}<> <(:)
-Xvfb -displayfd "$display_pipe" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 30 display <&"$display_pipe"
-export DISPLAY=":$display"
-openbox >/dev/null 2>&1 &
-pids+=($!)
+start_display
 "$wine" "$program/kelvoro-check.exe" --version </dev/null >/dev/null  # Wine's server is up
 
 # Waits for a top-level window of that title and lets it take the keyboard.
