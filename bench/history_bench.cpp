@@ -58,11 +58,23 @@ std::filesystem::path FolderOf(int seasons) {
     return folder;
 }
 
-// The next season's save in the folder of `seasons`, again and again over the same name.
+// The files a save of `name` leaves in `folder`: the league, its report and history, and the
+// backups of a save over them.
+void RemoveSave(const std::filesystem::path& folder, const std::string& name) {
+    for (const char* suffix : {"", ".bak", ".report.html", ".report.html.bak", ".history.html"}) {
+        std::filesystem::remove(folder / (name + suffix));
+    }
+}
+
+// The next season's save in the folder of `seasons`, each time beside those seasons alone: what
+// the save before left is removed untimed, so that no save is a replay of another.
 void NextSave(benchmark::State& state, const std::filesystem::path& folder, int seasons) {
     const std::string read = "season-" + std::to_string(seasons) + ".txt";
     for (auto _ : state) {
         SaveSeason(folder, read, "next.txt", seasons + 1);
+        state.PauseTiming();
+        RemoveSave(folder, "next.txt");
+        state.ResumeTiming();
     }
 }
 
