@@ -8,10 +8,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "data/sha256.h"
 #include "data/team_data_writer.h"
@@ -52,6 +55,11 @@ std::filesystem::path FolderOf(int seasons) {
     const std::filesystem::path folder = kOut / std::to_string(seasons);
     std::filesystem::create_directories(folder);
     for (int k = 1; k <= seasons; ++k) {
+        if (k == seasons && k > 1) {
+            // The seasons before were saved some time before the newest, as a player's are: the
+            // newest report finds their files as they settled.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        }
         SaveSeason(folder, k == 1 ? "" : "season-" + std::to_string(k - 1) + ".txt",
                    "season-" + std::to_string(k) + ".txt", k);
     }
@@ -90,7 +98,12 @@ int main(int argc, char** argv) {
     const std::string many = "SaveBeside/" + std::to_string(seasons);
     Repeated(benchmark::RegisterBenchmark("SaveBeside/1", NextSave, FolderOf(1), 1));
     Repeated(benchmark::RegisterBenchmark(many.c_str(), NextSave, FolderOf(seasons), seasons));
-    benchmark::Initialize(&argc, argv);
+    // The runs of the two saves taken in turns, so that a machine's load falls on both alike.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaved.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto* one = reporter.Median("SaveBeside/1");

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     const SeasonChain chain =
-        ChainOf({{"season.report.html", {PageRecord::State::Valid, *record, "", false}}},
+        ChainOf({{"season.report.html", {PageRecord::State::Valid, *record, "", false, {}}, ""}},
                 record->saved.sha256);
     if (!ChainsAsCarried(*record, chain)) {
         std::abort();

@@ -20,6 +20,15 @@ void NewestFirst(std::vector<Entry>& entries) {
     });
 }
 
+std::string StampOf(const FileTimes& file, std::int64_t now, std::int64_t settled) {
+    if (file.changed > now - settled || file.modified > now - settled) {
+        return {};
+    }
+    return std::to_string(file.identity.first) + "-" + std::to_string(file.identity.second) + "-" +
+           std::to_string(file.size) + "-" + std::to_string(file.modified) + "-" +
+           std::to_string(file.changed);
+}
+
 bool Reading::MayOpen(const std::string& name) {
     if (opened_ == budget_.files) {
         Skip(name, FileSkip::OverBudget);
@@ -52,14 +61,24 @@ std::optional<std::uint64_t> Reading::Allowance(const std::string& name, std::ui
     return std::min(budget_.bytesPerFile, budget_.bytes - read_);
 }
 
-void Reading::Take(std::string name, FileStart bytes, std::uint64_t allowance) {
+bool Reading::Unchanged(const std::string& name, const FileTimes& file) const {
+    const std::string stamp = unchanged_.empty() ? "" : Stamp(file);
+    return !stamp.empty() &&
+           std::binary_search(unchanged_.begin(), unchanged_.end(), StampedName{name, stamp});
+}
+
+void Reading::TakeUnchanged(const std::string& name, const FileTimes& file) {
+    found_.files.push_back({name, "", false, Stamp(file), true});
+}
+
+void Reading::Take(std::string name, FileStart bytes, std::uint64_t allowance, std::string stamp) {
     if (bytes.bytes.size() > allowance) {
         Skip(std::move(name),
              bytes.bytes.size() > budget_.bytesPerFile ? FileSkip::TooLarge : FileSkip::OverBudget);
         return;
     }
     read_ += bytes.bytes.size();
-    found_.files.push_back({std::move(name), std::move(bytes.bytes), bytes.cut});
+    found_.files.push_back({std::move(name), std::move(bytes.bytes), bytes.cut, std::move(stamp)});
 }
 
 FolderFiles Reading::Done() && {

@@ -14,6 +14,19 @@ struct FolderFile {
     std::string name;   // the file's name in the folder (UTF-8)
     std::string bytes;  // its contents, whole or up to FolderPart::endAt
     bool cut = false;   // whether the reading ended at FolderPart::endAt
+    // What tells the file's present contents without reading them: its file system, number, size
+    // and times of change. "" where none tells them: a file changed so lately that a change now
+    // might leave its times as they are, or a system whose files have no such times.
+    std::string stamp;
+    bool unchanged = false;  // not read, having the stamp FolderPart::unchanged gives it
+};
+
+// A file as an earlier reading found it.
+struct StampedName {
+    std::string name;
+    std::string stamp;
+
+    auto operator<=>(const StampedName&) const = default;
 };
 
 // Why a file of the folder was not read.
@@ -47,6 +60,10 @@ struct FolderBudget {
     // As the report's reader takes; where only a file's start is read (FolderPart::endAt), what
     // is read before the end, however large the file.
     std::uint64_t bytesPerFile = std::uint64_t{16} << 20;
+    // A file changed within this time before the reading gets no stamp: the times of a file
+    // system move by steps of up to two seconds, so a change within the same step would leave
+    // the stamp as it was.
+    std::int64_t settledNanoseconds = 2'000'000'000;
 };
 
 // Which of the files a reading takes, and how much of each: a reader that needs only the start of
@@ -56,6 +73,9 @@ struct FolderPart {
     std::string_view endAt;
     // Only the files of these names (none: every file named with a suffix).
     std::span<const std::string> names;
+    // Files an earlier reading found, sorted: one that still has the stamp it had then is not
+    // read again.
+    std::span<const StampedName> unchanged;
 };
 
 // The files of `folder` (UTF-8; "" for the current one) whose names end in one of `suffixes` and

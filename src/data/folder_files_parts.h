@@ -18,10 +18,28 @@
 
 namespace folder_files {
 
+// A file, told apart from every other of its file system whatever its name.
+using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;
+
+// What a file's stamp is made of (FolderFile::stamp); times in nanoseconds since 1970.
+struct FileTimes {
+    FileIdentity identity;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;  // when its contents, name or attributes last changed
+};
+
+// The stamp of the file, "" where it changed within `settled` before `now`.
+std::string StampOf(const FileTimes& file, std::int64_t now, std::int64_t settled);
+
 // A name of the folder to read, and when its file was last changed (any unit, later is larger).
 struct Entry {
     std::string name;
     std::int64_t modified = 0;
+    // What the name's status tells of its file without opening it, where it names a file that
+    // may be read (not a link, not another user's in a folder others may write to): enough to
+    // know it unchanged.
+    std::optional<FileTimes> status;
 };
 
 // Whether the name ends in one of the suffixes and is longer than it, and is one of `names`
@@ -31,9 +49,6 @@ bool NamedWith(std::string_view name, std::span<const std::string_view> suffixes
 
 // The newest first, then by name, so that a budget spent leaves out the oldest.
 void NewestFirst(std::vector<Entry>& entries);
-
-// A file, told apart from every other of its file system whatever its name.
-using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;
 
 // What a file read holds: all of it, or its start up to the text it was to end at.
 struct FileStart {
@@ -85,7 +100,8 @@ std::optional<FileStart> ReadUpTo(std::uint64_t size, std::uint64_t most, std::s
 // One reading of a folder: what it found and what its budget still allows.
 class Reading {
   public:
-    Reading(const FolderBudget& budget, std::string_view endAt) : budget_(budget), endAt_(endAt) {}
+    Reading(const FolderBudget& budget, const FolderPart& part, std::int64_t now)
+        : budget_(budget), endAt_(part.endAt), unchanged_(part.unchanged), now_(now) {}
 
     // Whether another file may be opened; else it is named as over the budget.
     bool MayOpen(const std::string& name);
@@ -95,11 +111,15 @@ class Reading {
     // Reads the file opened under `name`, which says it holds `size` bytes, with `readSome` (as
     // ReadUpTo takes it), unless it was read under another name or the budget does not allow it.
     template <typename ReadSome>
-    void Read(const std::string& name, FileIdentity identity, std::uint64_t size,
-              ReadSome readSome) {
-        if (ReadBefore(name, identity)) {
+    void Read(const std::string& name, const FileTimes& file, ReadSome readSome) {
+        if (ReadBefore(name, file.identity)) {
             return;
         }
+        if (Unchanged(name, file)) {
+            TakeUnchanged(name, file);
+            return;
+        }
+        const std::uint64_t size = file.size;
         const std::optional<std::uint64_t> allowance = Allowance(name, size);
         if (!allowance) {
             return;
@@ -109,7 +129,19 @@ class Reading {
             Skip(name, FileSkip::Unreadable);
             return;
         }
-        Take(name, std::move(*bytes), *allowance);
+        Take(name, std::move(*bytes), *allowance, Stamp(file));
+    }
+
+    // Takes the entry unread, without opening its file, where its status shows it unchanged;
+    // whether it did.
+    bool TakeUnopened(const Entry& entry) {
+        if (!entry.status || !Unchanged(entry.name, *entry.status)) {
+            return false;
+        }
+        if (!ReadBefore(entry.name, entry.status->identity)) {
+            TakeUnchanged(entry.name, *entry.status);
+        }
+        return true;
     }
 
     // Both lists by name.
@@ -122,11 +154,19 @@ class Reading {
     // At most how many bytes the file may hold, given the size it says it has now; nullopt when
     // it is already too large, which it then names.
     std::optional<std::uint64_t> Allowance(const std::string& name, std::uint64_t size);
+    // Whether the file has the stamp an earlier reading found it with.
+    bool Unchanged(const std::string& name, const FileTimes& file) const;
+    void TakeUnchanged(const std::string& name, const FileTimes& file);
+    std::string Stamp(const FileTimes& file) const {
+        return StampOf(file, now_, budget_.settledNanoseconds);
+    }
     // Takes what was read under `name` with the allowance given, or names it as too large.
-    void Take(std::string name, FileStart bytes, std::uint64_t allowance);
+    void Take(std::string name, FileStart bytes, std::uint64_t allowance, std::string stamp);
 
     FolderBudget budget_;
     std::string_view endAt_;
+    std::span<const StampedName> unchanged_;
+    std::int64_t now_;
     std::size_t opened_ = 0;
     std::uint64_t read_ = 0;
     std::map<FileIdentity, std::string> names_;  // the name each file was read under

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <optional>
 
 namespace {
@@ -38,6 +39,46 @@ int OpenEntry(int folder, const struct stat& folderStatus, const std::string& na
     return openat(folder, name.c_str(), kOpenFlags);
 }
 
+std::int64_t NanosecondsOf(const timespec& time) {
+    return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
+}
+
+// The names of the folder to read, with their times: the names given where there are some, else
+// every name of the folder's listing.
+FileTimes TimesOf(const struct stat& status) {
+    return {{status.st_dev, status.st_ino},
+            static_cast<std::uint64_t>(status.st_size),
+            NanosecondsOf(status.st_mtim),
+            NanosecondsOf(status.st_ctim)};
+}
+
+std::vector<Entry> EntriesOf(DIR* listing, const struct stat& folderStatus,
+                             std::span<const std::string_view> suffixes,
+                             std::span<const std::string> names) {
+    std::vector<Entry> entries;
+    const auto add = [&](const char* name) {
+        struct stat status {};
+        if (NamedWith(name, suffixes, names) &&
+            fstatat(dirfd(listing), name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+            const bool readable = S_ISREG(status.st_mode) && !IsAnotherUsers(folderStatus, status);
+            entries.push_back({name, NanosecondsOf(status.st_mtim),
+                               readable ? std::optional(TimesOf(status)) : std::nullopt});
+        }
+    };
+    if (!names.empty()) {
+        for (const std::string& name : names) {
+            if (name.find('/') == std::string::npos) {
+                add(name.c_str());
+            }
+        }
+        return entries;
+    }
+    while (const dirent* entry = readdir(listing)) {
+        add(entry->d_name);
+    }
+    return entries;
+}
+
 void ReadEntry(int folder, const struct stat& folderStatus, const std::string& name,
                Reading& reading) {
     FileSkip why = FileSkip::Unreadable;
@@ -55,22 +96,23 @@ void ReadEntry(int folder, const struct stat& folderStatus, const std::string& n
         reading.Skip(name, FileSkip::OthersFile);
         return;
     }
-    reading.Read(name, {status.st_dev, status.st_ino}, static_cast<std::uint64_t>(status.st_size),
-                 [&file](char* data, std::size_t count) -> std::int64_t {
-                     for (;;) {
-                         const ssize_t n = read(file.Get(), data, count);
-                         if (n >= 0 || errno != EINTR) {
-                             return n;
-                         }
-                     }
-                 });
+    reading.Read(name, TimesOf(status), [&file](char* data, std::size_t count) -> std::int64_t {
+        for (;;) {
+            const ssize_t n = read(file.Get(), data, count);
+            if (n >= 0 || errno != EINTR) {
+                return n;
+            }
+        }
+    });
 }
 
 }  // namespace
 
 FolderFiles ReadFolderFiles(const std::string& folder, std::span<const std::string_view> suffixes,
                             const FolderBudget& budget, const FolderPart& part) {
-    Reading reading(budget, part.endAt);
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    Reading reading(budget, part, NanosecondsOf(now));
     DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
     if (listing == nullptr) {
         return std::move(reading).Done();
@@ -79,18 +121,11 @@ FolderFiles ReadFolderFiles(const std::string& folder, std::span<const std::stri
     struct stat folderStatus {};
     std::vector<Entry> entries;
     if (fstat(fd, &folderStatus) == 0) {
-        while (const dirent* entry = readdir(listing)) {
-            struct stat status {};
-            if (NamedWith(entry->d_name, suffixes, part.names) &&
-                fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
-                entries.push_back({entry->d_name, status.st_mtim.tv_sec * 1'000'000'000LL +
-                                                      status.st_mtim.tv_nsec});
-            }
-        }
+        entries = EntriesOf(listing, folderStatus, suffixes, part.names);
     }
     NewestFirst(entries);
     for (const Entry& entry : entries) {
-        if (reading.MayOpen(entry.name)) {
+        if (reading.MayOpen(entry.name) && !reading.TakeUnopened(entry)) {
             ReadEntry(fd, folderStatus, entry.name, reading);
         }
     }

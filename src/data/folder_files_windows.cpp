@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -52,22 +53,25 @@ void ReadEntry(const fs::path& folder, const std::string& name, Reading& reading
         reading.Skip(name, FileSkip::NotAFile);
         return;
     }
-    reading.Read(name,
-                 {information.dwVolumeSerialNumber,
-                  (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow},
-                 (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
-                 [&file](char* data, std::size_t count) -> std::int64_t {
-                     DWORD read = 0;
-                     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
-                     return ReadFile(file.Get(), data, chunk, &read, nullptr) ? read : -1;
-                 });
+    // No stamp: the times this handle tells do not show every change of the file.
+    const FileTimes times{
+        {information.dwVolumeSerialNumber,
+         (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow},
+        (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
+        0,
+        std::numeric_limits<std::int64_t>::max()};
+    reading.Read(name, times, [&file](char* data, std::size_t count) -> std::int64_t {
+        DWORD read = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
+        return ReadFile(file.Get(), data, chunk, &read, nullptr) ? read : -1;
+    });
 }
 
 }  // namespace
 
 FolderFiles ReadFolderFiles(const std::string& folder, std::span<const std::string_view> suffixes,
                             const FolderBudget& budget, const FolderPart& part) {
-    Reading reading(budget, part.endAt);
+    Reading reading(budget, part, 0);  // no file is stamped here: see ReadEntry
     const fs::path path = PathFromUtf8(folder.empty() ? "." : folder);
     std::vector<Entry> entries;
     WIN32_FIND_DATAW found;
@@ -78,10 +82,11 @@ FolderFiles ReadFolderFiles(const std::string& folder, std::span<const std::stri
     do {
         const std::string name = Utf8FromPath(fs::path(found.cFileName));
         if (NamedWith(name, suffixes, part.names)) {
-            entries.push_back(
-                {name, static_cast<std::int64_t>(
-                           (std::uint64_t{found.ftLastWriteTime.dwHighDateTime} << 32) |
-                           found.ftLastWriteTime.dwLowDateTime)});
+            entries.push_back({name,
+                               static_cast<std::int64_t>(
+                                   (std::uint64_t{found.ftLastWriteTime.dwHighDateTime} << 32) |
+                                   found.ftLastWriteTime.dwLowDateTime),
+                               std::nullopt});
         }
     } while (FindNextFileW(search, &found));
     FindClose(search);

@@ -76,7 +76,7 @@ constexpr Section kLegend{"legend", "記号の見方"};
 class ReportWriter {
   public:
     ReportWriter(const League& teams, int userTeam, const OffSeasonLog& log,
-                 std::vector<SeasonRecord> earlier)
+                 std::vector<SeasonRecord> earlier, std::vector<KnownReport> folder)
         : teams_(teams),
           userTeam_(userTeam),
           log_(log),
@@ -85,6 +85,7 @@ class ReportWriter {
               log.raises.begin(), log.raises.end(),
               [](const RatingRaise& raise) { return raise.cause == RaiseCause::JitsuFloor; }))) {
         record_.earlier = std::move(earlier);
+        folder_ = std::move(folder);
     }
 
     std::string Page() {
@@ -105,7 +106,7 @@ class ReportWriter {
         Trades();
         Camp();
         Legend();
-        page_ += SeasonRecordBlocks(record_);
+        page_ += SeasonRecordBlocks(record_, folder_);
         EndPage(page_);
         SealPage(page_);
         return std::move(page_);
@@ -116,6 +117,7 @@ class ReportWriter {
     int userTeam_;
     const OffSeasonLog& log_;
     SeasonRecord record_;
+    std::vector<KnownReport> folder_;
     int jitsuRaised_;
     std::string page_;
 
@@ -471,8 +473,9 @@ class ReportWriter {
 }  // namespace
 
 std::string OffSeasonReportHtml(const League& teams, int userTeam, const OffSeasonLog& log,
-                                std::vector<SeasonRecord> earlier) {
-    return ReportWriter(teams, userTeam, log, std::move(earlier)).Page();
+                                std::vector<SeasonRecord> earlier,
+                                std::vector<KnownReport> folder) {
+    return ReportWriter(teams, userTeam, log, std::move(earlier), std::move(folder)).Page();
 }
 
 std::string ReportPathFor(const std::string& savedPath) {

@@ -11,13 +11,15 @@
 #include <vector>
 
 #include "game/game.h"
+#include "report/season_page.h"
 #include "report/season_record.h"
 
 // The page, from the log of the off-season and the league as it ends; its record carries the
-// seasons before it (season_chain.h). Every text of the league is escaped, since the names come
-// from the player's file.
+// seasons before it and the reports of them its save found (season_chain.h). Every text of the
+// league is escaped, since the names come from the player's file.
 std::string OffSeasonReportHtml(const League& teams, int userTeam, const OffSeasonLog& log,
-                                std::vector<SeasonRecord> earlier = {});
+                                std::vector<SeasonRecord> earlier = {},
+                                std::vector<KnownReport> folder = {});
 
 // Where the report and the history of a league saved at `savedPath` are written: beside it, as
 // NAME.report.html and NAME.history.html.

@@ -52,25 +52,94 @@ std::vector<std::string> CarryingReports(const std::vector<FolderReport>& report
     return carrying;
 }
 
+const std::string_view kReportSuffixes[] = {kReportSuffix, kReportBackupSuffix};
+
+// The reports of the folder still as the report of the league read found them, with that report
+// itself, by name and stamp: each as its season's record the report carries tells it.
+struct UnchangedReports {
+    std::vector<StampedName> stamps;    // sorted
+    std::vector<FolderReport> reports;  // in the order of the stamps
+};
+
+UnchangedReports UnchangedBeside(const std::string& folder, const LeagueFileStamp& read) {
+    if (read.name.empty() || read.sha256.empty()) {
+        return {};
+    }
+    const std::string names[] = {ReportPathFor(read.name)};
+    FolderFiles files = ReadFolderFiles(folder, kReportSuffixes, {}, {{}, names, {}});
+    if (files.files.size() != 1) {
+        return {};
+    }
+    FolderFile& file = files.files.front();
+    FolderReport newest{file.name, RecordOfPage(file.bytes), file.stamp};
+    const SeasonRecord& record = newest.page.record;
+    if (newest.page.state != PageRecord::State::Valid || record.saved.sha256 != read.sha256) {
+        return {};
+    }
+    std::vector<FolderReport> reports;
+    for (const KnownReport& known : newest.page.folder) {
+        const auto season =
+            std::find_if(record.earlier.begin(), record.earlier.end(), [&](const SeasonRecord& e) {
+                return e.season == known.season && e.saved.sha256 == known.savedSha256;
+            });
+        if (season != record.earlier.end() && !known.stamp.empty() && known.name != newest.name) {
+            PageRecord page;
+            page.state =
+                known.pageEdited ? PageRecord::State::PageEdited : PageRecord::State::Valid;
+            page.record = *season;
+            page.carriedRead = true;  // carries only what the newest report carries
+            reports.push_back({known.name, std::move(page), known.stamp});
+        }
+    }
+    if (!newest.stamp.empty()) {
+        reports.push_back(std::move(newest));  // else changed so lately that it is read again
+    }
+    const auto byStamp = [](const FolderReport& a, const FolderReport& b) {
+        return StampedName{a.name, a.stamp} < StampedName{b.name, b.stamp};
+    };
+    std::sort(reports.begin(), reports.end(), byStamp);
+    // A name told twice is read.
+    UnchangedReports unchanged;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        const bool twice = (i > 0 && reports[i - 1].name == reports[i].name) ||
+                           (i + 1 < reports.size() && reports[i + 1].name == reports[i].name);
+        if (!twice) {
+            unchanged.stamps.push_back({reports[i].name, reports[i].stamp});
+            unchanged.reports.push_back(std::move(reports[i]));
+        }
+    }
+    return unchanged;
+}
+
 }  // namespace
 
-FolderReports ReportsIn(const std::string& folder) {
-    const std::string_view suffixes[] = {kReportSuffix, kReportBackupSuffix};
-    // Every report up to the seasons it carries: its own season is told and checked before them.
-    FolderFiles files = ReadFolderFiles(folder, suffixes, {.bytesPerFile = kMostOwnSeasonBytes},
-                                        {CarriedSeasonsStart(), {}});
+FolderReports ReportsIn(const std::string& folder, const LeagueFileStamp& read) {
+    UnchangedReports unchanged = UnchangedBeside(folder, read);
+    // Every other report up to the seasons it carries: its own season is told and checked before
+    // them.
+    FolderFiles files =
+        ReadFolderFiles(folder, kReportSuffixes, {.bytesPerFile = kMostOwnSeasonBytes},
+                        {CarriedSeasonsStart(), {}, unchanged.stamps});
     FolderReports found{{}, std::move(files.skipped)};
-    for (const FolderFile& file : files.files) {
-        found.reports.push_back(
-            {file.name, file.cut ? RecordOfPageHead(file.bytes) : RecordOfPage(file.bytes)});
+    for (FolderFile& file : files.files) {
+        if (file.unchanged) {
+            const auto at = std::lower_bound(unchanged.stamps.begin(), unchanged.stamps.end(),
+                                             StampedName{file.name, file.stamp});
+            found.reports.push_back(std::move(unchanged.reports[at - unchanged.stamps.begin()]));
+            continue;
+        }
+        found.reports.push_back({file.name,
+                                 file.cut ? RecordOfPageHead(file.bytes) : RecordOfPage(file.bytes),
+                                 std::move(file.stamp)});
     }
     // The carried seasons only of the reports the chain may need them from.
     const std::vector<std::string> carrying = CarryingReports(found.reports);
     if (!carrying.empty()) {
-        for (const FolderFile& file : ReadFolderFiles(folder, suffixes, {}, {{}, carrying}).files) {
-            const auto report =
-                std::find_if(found.reports.begin(), found.reports.end(),
-                             [&file](const FolderReport& read) { return read.name == file.name; });
+        for (const FolderFile& file :
+             ReadFolderFiles(folder, kReportSuffixes, {}, {{}, carrying, {}}).files) {
+            const auto report = std::find_if(
+                found.reports.begin(), found.reports.end(),
+                [&file](const FolderReport& candidate) { return candidate.name == file.name; });
             ReadCarriedSeasons(report->page, file.bytes);
         }
     }
@@ -349,6 +418,26 @@ Continuation ContinuationOf(const std::vector<FolderReport>& reports, const Leag
             "",
             {best.match.sameTeams ? SeasonJoin::How::OtherPlayers : SeasonJoin::How::OtherTeams,
              best.match.shared, best.match.players}};
+}
+
+std::vector<KnownReport> KnownReportsOf(const SeasonChain& chain,
+                                        const std::vector<FolderReport>& reports) {
+    // The reports are by name, as ReportsIn and PutReport keep them.
+    std::vector<KnownReport> known;
+    for (const ChainedSeason& season : chain.seasons) {
+        for (const std::string& name : season.reports) {
+            const auto report =
+                std::lower_bound(reports.begin(), reports.end(), name,
+                                 [](const FolderReport& read, const std::string& wanted) {
+                                     return read.name < wanted;
+                                 });
+            if (report != reports.end() && report->name == name && !report->stamp.empty()) {
+                known.push_back({name, report->stamp, season.number, season.record.saved.sha256,
+                                 report->page.state == PageRecord::State::PageEdited});
+            }
+        }
+    }
+    return known;
 }
 
 std::vector<SeasonRecord> EarlierSeasonsOf(const SeasonChain& chain) {

@@ -68,6 +68,7 @@ struct SeasonChain {
 struct FolderReport {
     std::string name;
     PageRecord page;
+    std::string stamp;  // its file's, as the reading found it (FolderFile::stamp)
 };
 
 // The reports of a folder as one reading within its budget found them (ReadFolderFiles): those
@@ -77,8 +78,15 @@ struct FolderReports {
     std::vector<SkippedFile> skipped;
 };
 
-// Every report of the folder (NAME.report.html and NAME.report.html.bak).
-FolderReports ReportsIn(const std::string& folder);
+// Every report of the folder (NAME.report.html and NAME.report.html.bak). Where the report of
+// the league `read` saved that very league, the reports it found in the folder that still are as
+// they were are taken from the seasons it carries, unread: a save then reads one report, not the
+// history's every one.
+FolderReports ReportsIn(const std::string& folder, const LeagueFileStamp& read = {});
+// The reports of the chain as the folder's reading found them (`reports`, by name), for the
+// report of the season after it (SeasonRecordBlocks).
+std::vector<KnownReport> KnownReportsOf(const SeasonChain& chain,
+                                        const std::vector<FolderReport>& reports);
 // Puts `report` among the folder's reports, in place of one of the same name.
 void PutReport(std::vector<FolderReport>& reports, FolderReport report);
 

@@ -4,6 +4,7 @@
 
 #include "data/sha256.h"
 #include "data/text_utils.h"
+#include "report/json.h"
 #include "report/season_json.h"
 
 namespace {
@@ -13,6 +14,7 @@ constexpr char kRecordSealStart[] = "<meta name=\"kelvoro-record-seal\" content=
 constexpr char kCarriedSealStart[] = "<meta name=\"kelvoro-earlier-seal\" content=\"";
 constexpr char kBlockStart[] = "<script type=\"application/json\" id=\"kelvoro-season\">\n";
 constexpr char kCarriedStart[] = "<script type=\"application/json\" id=\"kelvoro-earlier\">";
+constexpr char kFolderStart[] = "<script type=\"application/json\" id=\"kelvoro-folder\">\n";
 constexpr char kBlockEnd[] = "\n</script>";
 // What follows the carried seasons, the end of the page.
 constexpr char kPageEnd[] = "\n</script>\n</body>\n</html>\n";
@@ -85,6 +87,62 @@ std::string SealOf(std::string_view page, std::size_t at, RecordSpan record) {
     return Sha256Hex(outside);
 }
 
+// As many reports as one reading of a folder takes.
+constexpr std::size_t kMostKnownReports = 4096;
+
+std::string FolderJson(const std::vector<KnownReport>& folder) {
+    std::string json = "[";
+    const char* separator = "\n  ";
+    for (std::size_t i = 0; i < folder.size() && i < kMostKnownReports; ++i) {
+        const KnownReport& known = folder[i];
+        json += separator;
+        json += "{\"name\": " + JsonString(known.name) + ", \"stamp\": " + JsonString(known.stamp) +
+                ", \"season\": " + std::to_string(known.season) +
+                ", \"saved\": " + JsonString(known.savedSha256) +
+                ", \"edited\": " + (known.pageEdited ? "1" : "0") + "}";
+        separator = ",\n  ";
+    }
+    return json + "\n]";
+}
+
+// The reports the page's save found, none where the block is not as written.
+std::vector<KnownReport> FolderIn(std::string_view page) {
+    const std::size_t block = FindMark(page, kFolderStart);
+    if (block == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t json = block + sizeof kFolderStart - 1;
+    const std::size_t end = FindMark(page, kBlockEnd, json);
+    const std::optional<JsonValue> list =
+        end == std::string_view::npos ? std::nullopt : ParseJson(page.substr(json, end - json));
+    if (!list || list->kind != JsonValue::Kind::Array || list->items.size() > kMostKnownReports) {
+        return {};
+    }
+    std::vector<KnownReport> folder;
+    for (const JsonValue& item : list->items) {
+        const auto text = [&item](std::string_view key) {
+            const JsonValue* value = item.Member(key);
+            return value != nullptr && value->kind == JsonValue::Kind::String ? value : nullptr;
+        };
+        const auto integer = [&item](std::string_view key) {
+            const JsonValue* value = item.Member(key);
+            return value != nullptr && value->kind == JsonValue::Kind::Integer ? value : nullptr;
+        };
+        const JsonValue* name = text("name");
+        const JsonValue* stamp = text("stamp");
+        const JsonValue* season = integer("season");
+        const JsonValue* saved = text("saved");
+        const JsonValue* edited = integer("edited");
+        if (name == nullptr || stamp == nullptr || season == nullptr || saved == nullptr ||
+            edited == nullptr || season->integer < 1 || season->integer > kMostSeasons) {
+            return {};
+        }
+        folder.push_back({name->text, stamp->text, static_cast<int>(season->integer), saved->text,
+                          edited->integer != 0});
+    }
+    return folder;
+}
+
 }  // namespace
 
 std::string_view CarriedSeasonsStart() {
@@ -100,10 +158,12 @@ std::string SealPlaceholder() {
            kZeros + "\">\n";
 }
 
-std::string SeasonRecordBlocks(const SeasonRecord& record) {
+std::string SeasonRecordBlocks(const SeasonRecord& record, const std::vector<KnownReport>& folder) {
     SeasonRecord own = record;
     own.earlier.clear();
-    return kBlockStart + SeasonRecordJson(own) + kBlockEnd + "\n" + kCarriedStart +
+    const std::string known =
+        folder.empty() ? "" : kFolderStart + FolderJson(folder) + kBlockEnd + "\n";
+    return known + kBlockStart + SeasonRecordJson(own) + kBlockEnd + "\n" + kCarriedStart +
            EarlierSeasonsJson(record.earlier) + kBlockEnd + "\n";
 }
 
@@ -164,6 +224,9 @@ PageRecord RecordOfPageHead(std::string_view page) {
                   : pageSealed  ? PageRecord::State::Valid
                                 : PageRecord::State::PageEdited;
     found.carriedSeal = SealIn(page, kCarriedSealStart);
+    if (found.state == PageRecord::State::Valid) {
+        found.folder = FolderIn(page);
+    }
     if (!found.carriedSeal.empty() && !found.record.earlier.empty()) {
         found.state = PageRecord::State::Unreadable;  // seasons carried twice
     }

@@ -7,14 +7,29 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/season_record.h"
 
 // The <meta>s that the seals fill in; they go into the page's head.
 std::string SealPlaceholder();
-// The blocks that carry the record: its own season first, then the seasons it carries, which
-// end the page (the rest of the page is its end, EndPage).
-std::string SeasonRecordBlocks(const SeasonRecord& record);
+// A report of the folder as a save found it: the season of the chain it told, and its file's
+// stamp then (FolderFile::stamp), by which the next save takes it unread while the file keeps
+// that stamp, its season being one the new report carries.
+struct KnownReport {
+    std::string name;
+    std::string stamp;
+    int season = 0;  // as the chain numbered it
+    std::string savedSha256;
+    bool pageEdited = false;
+
+    bool operator==(const KnownReport&) const = default;
+};
+
+// The blocks that carry the record: the reports its save found in the folder, its own season,
+// then the seasons it carries, which end the page (the rest of the page is its end, EndPage).
+std::string SeasonRecordBlocks(const SeasonRecord& record,
+                               const std::vector<KnownReport>& folder = {});
 // Fills in the seals: the SHA-256 of the carried seasons' JSON text, the SHA-256 of the record's,
 // then the SHA-256 of the page's head (all before the carried seasons) without the record, with
 // the page seal's digits all zero. A reader of the record's own season so reads and hashes only
@@ -41,6 +56,8 @@ struct PageRecord {
     // carries them in its record.
     std::string carriedSeal;
     bool carriedRead = false;  // whether those seasons were read (into record.earlier)
+    // The reports its save found beside it, where the page is as written.
+    std::vector<KnownReport> folder;
 };
 
 // The record of a page and whether the page is as it was written, with the seasons it carries.

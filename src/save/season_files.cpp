@@ -31,7 +31,7 @@ SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
     log.savedAt = CurrentSaveTime();
     // The seasons before this one, which its report carries: the history then survives the
     // report of the season before being replaced, as saving over the league read does.
-    FolderReports folder = ReportsIn(folderName);
+    FolderReports folder = ReportsIn(folderName, log.read);
     std::vector<FolderReport>& reports = folder.reports;
     const Continuation before = ContinuationOf(reports, log.read, log.readRoster);
     log.season = before.chain.NextNumber();
@@ -41,7 +41,8 @@ SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
     SeasonFilesWritten written;
     const std::string reportPath = ReportPathFor(savedPath);
     const std::vector<SeasonRecord> earlier = EarlierSeasonsOf(before.chain);
-    const std::string report = OffSeasonReportHtml(game.teams, game.userTeam, log, earlier);
+    const std::string report = OffSeasonReportHtml(game.teams, game.userTeam, log, earlier,
+                                                   KnownReportsOf(before.chain, reports));
     written.report = ReplaceFileContents(reportPath, report);
     if (written.report.ok) {
         // The folder's reports with this season's as it was written, in place of the one it
@@ -61,7 +62,7 @@ SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
         PageRecord page = RecordOfPageHead(report);
         page.record.earlier = earlier;
         page.carriedRead = true;
-        PutReport(reports, {reportName, std::move(page)});
+        PutReport(reports, {reportName, std::move(page), ""});
         SeasonChain chain = ChainOf(reports, savedSha256);
         std::copy_if(folder.skipped.begin(), folder.skipped.end(), std::back_inserter(chain.unread),
                      [&reportName](const SkippedFile& file) { return file.name != reportName; });

@@ -31,7 +31,7 @@ constexpr std::string_view kReports[] = {".report.html", ".report.html.bak"};
 std::map<std::string, std::string> Found(const FolderFiles& found) {
     std::map<std::string, std::string> said;
     for (const FolderFile& file : found.files) {
-        said[file.name] = "=" + file.bytes;
+        said[file.name] = file.unchanged ? "unchanged" : "=" + file.bytes;
     }
     for (const SkippedFile& file : found.skipped) {
         static const char* const kWhy[] = {"too large",      "not a file", "another's link",
@@ -93,7 +93,7 @@ TEST_F(FolderFilesTest, ReadsTheStartOfEachFileOrTheFilesNamed) {
     Write("none.report.html", "no mark at all");
     Write("cut.report.html", "<!-- the en");
     const FolderFiles starts =
-        ReadFolderFiles(Utf8FromPath(scratch.path()), kReports, {}, {mark, {}});
+        ReadFolderFiles(Utf8FromPath(scratch.path()), kReports, {}, {mark, {}, {}});
     std::map<std::string, std::pair<bool, bool>> read;  // the start as written, and cut there
     for (const FolderFile& file : starts.files) {
         const std::map<std::string, std::string> written = {{"cut.report.html", "<!-- the en"},
@@ -112,7 +112,7 @@ TEST_F(FolderFilesTest, ReadsTheStartOfEachFileOrTheFilesNamed) {
 
     const std::string names[] = {"short.report.html", "missing.report.html"};
     EXPECT_EQ(
-        Found(ReadFolderFiles(Utf8FromPath(scratch.path()), kReports, {}, {{}, names})),
+        Found(ReadFolderFiles(Utf8FromPath(scratch.path()), kReports, {}, {{}, names, {}})),
         (std::map<std::string, std::string>{{"short.report.html", "=before" + mark + "after"}}));
 }
 
@@ -123,7 +123,7 @@ TEST_F(FolderFilesTest, AStartIsHeldToTheBudgetOfAFile) {
     Write("early.report.html", "own" + mark + std::string(50000, 'c'));
     Write("late.report.html", std::string(50000, 's') + mark);
     EXPECT_EQ(Found(ReadFolderFiles(Utf8FromPath(scratch.path()), kReports, {.bytesPerFile = 1000},
-                                    {mark, {}})),
+                                    {mark, {}, {}})),
               (std::map<std::string, std::string>{{"early.report.html", "=own"},
                                                   {"late.report.html", ":too large"}}));
 }
@@ -166,6 +166,41 @@ TEST_F(FolderFilesTest, KeepsToItsBudget) {
 #ifndef _WIN32
 
 // A file of many names costs one reading: its other names say which one was read.
+TEST_F(FolderFilesTest, AFileStillAsAnEarlierReadingFoundItIsNotReadAgain) {
+    Write("kept.report.html", "kept");
+    Write("changed.report.html", "before");
+    Write("renamed.report.html", "renamed");
+    const std::string folder = Utf8FromPath(scratch.path());
+    // Just written: a change now might leave the times as they are, so nothing is stamped yet.
+    for (const FolderFile& file : ReadFolderFiles(folder, kReports).files) {
+        EXPECT_EQ(file.stamp, "") << file.name;
+    }
+    const FolderBudget settledAtOnce{.settledNanoseconds = 0};
+    std::vector<StampedName> found;
+    for (const FolderFile& file : ReadFolderFiles(folder, kReports, settledAtOnce).files) {
+        found.push_back({file.name, file.stamp});
+    }
+#ifdef _WIN32
+    // No file is stamped here: each is read every time.
+    for (const StampedName& file : found) {
+        EXPECT_EQ(file.stamp, "") << file.name;
+    }
+#else
+    ASSERT_EQ(found.size(), 3u);
+    for (const StampedName& file : found) {
+        ASSERT_NE(file.stamp, "") << file.name;
+    }
+    WriteBytes(scratch.path() / "changed.report.html", "BEFORE");  // as many bytes, in place
+    fs::rename(scratch.path() / "renamed.report.html", scratch.path() / "moved.report.html");
+    WriteBytes(scratch.path() / "new.report.html", "new");
+    EXPECT_EQ(Found(ReadFolderFiles(folder, kReports, settledAtOnce, {{}, {}, found})),
+              (std::map<std::string, std::string>{{"changed.report.html", "=BEFORE"},
+                                                  {"kept.report.html", "unchanged"},
+                                                  {"moved.report.html", "=renamed"},
+                                                  {"new.report.html", "=new"}}));
+#endif
+}
+
 TEST_F(FolderFilesTest, AFileOfManyNamesIsReadOnce) {
     Write("a.report.html", "one report");
     std::map<std::string, std::string> expected = {{"a.report.html", "=one report"}};

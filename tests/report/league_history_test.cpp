@@ -5,15 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <regex>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "data/sha256.h"
 #include "data/utf8_path.h"
+#include "file_text.h"
 #include "report/league_history.h"
 #include "report/off_season_report.h"
 #include "report/roster_match.h"
@@ -278,6 +281,78 @@ TEST_F(HistoryFolder, ReportsSavedOverOneNameKeepEverySeason) {
 
 // The folder's reports first: a season whose report is missing is told by the report after it,
 // and the chain goes on to the folder's report of the season before.
+// A save finds the reports of the seasons before as the newest report's save found them, and takes
+// them from it unread while their files are as they were: whatever was changed since, the chain
+// is the one reading every report gives.
+TEST_F(HistoryFolder, ReportsAsTheNewestFoundThemAreTakenFromItAsReadingThemWouldTellThem) {
+    const auto name = [](int k) { return "season-" + std::to_string(k) + ".txt"; };
+    const auto save = [&](int k) {
+        League teams = UniformLeague();
+        teams[1].name = "球団" + std::to_string(k);
+        OffSeasonLog log = StartOffSeasonLog(teams, {name(k - 1), Hash(k - 1)});
+        const FolderReports found = ReportsIn(folder.path().string(), log.read);
+        const Continuation before = ContinuationOf(found.reports, log.read, log.readRoster);
+        log.saved = {name(k), Hash(k)};
+        log.season = before.chain.NextNumber();
+        log.continues = before.continues;
+        log.joined = before.joined;
+        WriteBytes(folder / ReportPathFor(name(k)),
+                   OffSeasonReportHtml(teams, 6, log, EarlierSeasonsOf(before.chain),
+                                       KnownReportsOf(before.chain, found.reports)));
+    };
+    for (int k = 1; k <= 4; ++k) {
+        save(k);
+    }
+    // Saved a while before the newest, as a player's seasons are: its save finds them settled.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    save(5);
+
+    const auto unused = [](const SeasonChain& chain) {
+        std::vector<std::string> said;
+        for (const UnusedReport& report : chain.unused) {
+            said.push_back(report.name + ":" + std::to_string(static_cast<int>(report.why)));
+        }
+        return said;
+    };
+    const LeagueFileStamp read{name(5), Hash(5)};
+    const auto sameAsReadingAll = [&](const std::string& after) {
+        const FolderReports taken = ReportsIn(folder.path().string(), read);
+        const SeasonChain chain = ChainOf(taken.reports, Hash(5));
+        const SeasonChain all = ChainOf(ReportsIn(folder.path().string()).reports, Hash(5));
+        EXPECT_EQ(Names(chain), Names(all)) << after;
+        EXPECT_EQ(SavedLeagues(chain), SavedLeagues(all)) << after;
+        EXPECT_EQ(chain.broken, all.broken) << after;
+        EXPECT_EQ(chain.pagesEdited, all.pagesEdited) << after;
+        EXPECT_EQ(unused(chain), unused(all)) << after;
+        return taken;
+    };
+    const FolderReports taken = sameAsReadingAll("nothing changed");
+#ifndef _WIN32  // where files are stamped: a report read again would bring its players
+    for (const FolderReport& report : taken.reports) {
+        EXPECT_EQ(report.page.record.roster.empty(), report.name != ReportPathFor(name(5)))
+            << report.name;
+    }
+#endif
+    const auto edit = [&](int k, std::string_view from, std::string_view to) {
+        std::string page = ReadBytes(folder / ReportPathFor(name(k)));
+        page.replace(page.find(from), from.size(), to);
+        WriteBytes(folder / ReportPathFor(name(k)), page);
+    };
+    edit(3, "シーズンオフの記録", "ｼｰｽﾞﾝ");
+    sameAsReadingAll("a page edited");
+    EXPECT_EQ(ChainOf(ReportsIn(folder.path().string(), read).reports, Hash(5)).pagesEdited,
+              (std::vector<std::string>{ReportPathFor(name(3))}));
+    edit(2, "\"userTeam\": 6", "\"userTeam\": 5");
+    sameAsReadingAll("a record edited");
+    std::filesystem::copy_file(folder / ReportPathFor(name(4)), folder / "copy");
+    std::filesystem::rename(folder / "copy", folder / ReportPathFor(name(4)));
+    sameAsReadingAll("a report replaced by its copy");
+    std::filesystem::remove(folder / ReportPathFor(name(1)));
+    sameAsReadingAll("a report removed");
+    edit(5, "シーズンオフの記録", "ｼｰｽﾞﾝ");
+    sameAsReadingAll("the newest page edited");
+}
+
 TEST_F(HistoryFolder, AMissingReportIsFilledFromALaterOne) {
     SaveSeasons({"a.report.html", "b.report.html", "c.report.html", "d.report.html"});
     std::filesystem::remove(folder / "b.report.html");
