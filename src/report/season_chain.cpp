@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "report/off_season_report.h"
 #include "report/roster_match.h"
@@ -183,12 +184,27 @@ class KnownSeasons {
         for (const FolderReport& report : reports) {
             if (Usable(report)) {
                 own_.push_back(&report);
+                saving_.emplace(report.page.record.saved.sha256, &report);
                 Carry(report);
             }
         }
     }
 
     const std::vector<const FolderReport*>& Own() const { return own_; }
+
+    // The reports that tell the season, whatever else they tell.
+    std::vector<const FolderReport*> Telling(const SeasonRecord& season) const {
+        std::vector<const FolderReport*> telling;
+        const auto [first, last] = saving_.equal_range(season.saved.sha256);
+        for (auto at = first; at != last; ++at) {
+            if (SameSeason(at->second->page.record, season)) {
+                telling.push_back(at->second);
+            }
+        }
+        // In the folder's order, as the reports are.
+        std::sort(telling.begin(), telling.end());
+        return telling;
+    }
 
     // The report saving the league that is best linked: the one whose season continued
     // `continues` where it is given, named after its league, not a .bak.
@@ -198,9 +214,14 @@ class KnownSeasons {
             return (report.name == ReportPathFor(report.page.record.saved.name) ? 2 : 0) +
                    (report.name.ends_with(kBackupSuffix) ? 0 : 1);
         };
-        for (const FolderReport* report : own_) {
-            if (report->page.record.saved.sha256 == sha256 &&
-                (found == nullptr || rank(*report) > rank(*found))) {
+        const auto [first, last] = saving_.equal_range(sha256);
+        std::vector<const FolderReport*> saving;
+        for (auto at = first; at != last; ++at) {
+            saving.push_back(at->second);
+        }
+        std::sort(saving.begin(), saving.end());  // the first of the best in the folder's order
+        for (const FolderReport* report : saving) {
+            if (found == nullptr || rank(*report) > rank(*found)) {
                 found = report;
             }
         }
@@ -227,11 +248,7 @@ class KnownSeasons {
         }
         for (const auto& entry : carried_) {
             const CarriedSeason& season = entry.second;
-            const bool told =
-                std::any_of(own_.begin(), own_.end(), [&](const FolderReport* report) {
-                    return SameSeason(report->page.record, *season.record);
-                });
-            if (!told) {
+            if (Telling(*season.record).empty()) {
                 all.emplace_back(season.record, season.carriedBy);
             }
         }
@@ -240,10 +257,18 @@ class KnownSeasons {
 
   private:
     std::vector<const FolderReport*> own_;
+    std::unordered_multimap<std::string_view, const FolderReport*> saving_;
     std::map<std::string, CarriedSeason> carried_;
 };
 
 void NameUnused(const std::vector<FolderReport>& reports, SeasonChain& chain) {
+    std::set<std::string_view> used;
+    for (const ChainedSeason& season : chain.seasons) {
+        used.insert(season.reports.begin(), season.reports.end());
+    }
+    for (const UndoneSeason& season : chain.undone) {
+        used.insert(season.report);
+    }
     for (const FolderReport& report : reports) {
         switch (report.page.state) {
             case PageRecord::State::Altered:
@@ -257,19 +282,9 @@ void NameUnused(const std::vector<FolderReport>& reports, SeasonChain& chain) {
                 break;
             case PageRecord::State::Valid:
             case PageRecord::State::PageEdited: {
-                const bool used =
-                    std::any_of(chain.seasons.begin(), chain.seasons.end(),
-                                [&](const ChainedSeason& season) {
-                                    return std::find(season.reports.begin(), season.reports.end(),
-                                                     report.name) != season.reports.end();
-                                }) ||
-                    std::any_of(
-                        chain.undone.begin(), chain.undone.end(),
-                        [&](const UndoneSeason& season) { return season.report == report.name; });
-                if (!used) {
+                if (!used.contains(report.name)) {
                     chain.unused.push_back({report.name, UnusedReport::Why::OtherLeague});
-                }
-                if (used && report.page.state == PageRecord::State::PageEdited) {
+                } else if (report.page.state == PageRecord::State::PageEdited) {
                     chain.pagesEdited.push_back(report.name);
                 }
                 break;
@@ -315,10 +330,8 @@ SeasonChain ChainOf(const std::vector<FolderReport>& reports, const std::string&
         if (report != nullptr &&
             (carried == nullptr || report->page.record.continues == carried->record->continues)) {
             ChainedSeason season{OwnSeason(report->page.record), {}, "", 0};
-            for (const FolderReport* other : known.Own()) {
-                if (SameSeason(other->page.record, report->page.record)) {
-                    season.reports.push_back(other->name);
-                }
+            for (const FolderReport* other : known.Telling(report->page.record)) {
+                season.reports.push_back(other->name);
             }
             std::stable_partition(
                 season.reports.begin(), season.reports.end(),
