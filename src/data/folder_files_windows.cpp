@@ -33,6 +33,12 @@ class Handle {
     HANDLE handle_;
 };
 
+// Nanoseconds since 1970 of a time in 100 nanoseconds since 1601, as Windows keeps them.
+std::int64_t NanosecondsOf(std::int64_t windowsTime) {
+    constexpr std::int64_t kFrom1601To1970 = 116'444'736'000'000'000;
+    return (windowsTime - kFrom1601To1970) * 100;
+}
+
 // A link or another reparse point is opened itself, not followed, and is no file to read.
 void ReadEntry(const fs::path& folder, const std::string& name, Reading& reading) {
     const Handle file(CreateFileW((folder / PathFromUtf8(name)).c_str(), GENERIC_READ,
@@ -53,14 +59,20 @@ void ReadEntry(const fs::path& folder, const std::string& name, Reading& reading
         reading.Skip(name, FileSkip::NotAFile);
         return;
     }
-    // No stamp: the times this handle tells do not show every change of the file.
-    const FileTimes times{
+    // The change time moves with every change of the file, its contents, name or attributes; a
+    // file system that keeps none (FAT) leaves it 0, and its files get no stamp.
+    FILE_BASIC_INFO times{};
+    const bool timed =
+        GetFileInformationByHandleEx(file.Get(), FileBasicInfo, &times, sizeof times) &&
+        times.ChangeTime.QuadPart > 0;
+    const FileTimes status{
         {information.dwVolumeSerialNumber,
          (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow},
         (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
-        0,
-        std::numeric_limits<std::int64_t>::max()};
-    reading.Read(name, times, [&file](char* data, std::size_t count) -> std::int64_t {
+        NanosecondsOf(times.LastWriteTime.QuadPart),
+        timed ? NanosecondsOf(times.ChangeTime.QuadPart)
+              : std::numeric_limits<std::int64_t>::max()};
+    reading.Read(name, status, [&file](char* data, std::size_t count) -> std::int64_t {
         DWORD read = 0;
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, 1u << 30));
         return ReadFile(file.Get(), data, chunk, &read, nullptr) ? read : -1;
@@ -71,7 +83,11 @@ void ReadEntry(const fs::path& folder, const std::string& name, Reading& reading
 
 FolderFiles ReadFolderFiles(const std::string& folder, std::span<const std::string_view> suffixes,
                             const FolderBudget& budget, const FolderPart& part) {
-    Reading reading(budget, part, 0);  // no file is stamped here: see ReadEntry
+    FILETIME now{};
+    GetSystemTimePreciseAsFileTime(&now);
+    Reading reading(budget, part,
+                    NanosecondsOf(static_cast<std::int64_t>(
+                        (std::uint64_t{now.dwHighDateTime} << 32) | now.dwLowDateTime)));
     const fs::path path = PathFromUtf8(folder.empty() ? "." : folder);
     std::vector<Entry> entries;
     WIN32_FIND_DATAW found;

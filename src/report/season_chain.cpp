@@ -55,8 +55,8 @@ std::vector<std::string> CarryingReports(const std::vector<FolderReport>& report
 
 const std::string_view kReportSuffixes[] = {kReportSuffix, kReportBackupSuffix};
 
-// The reports of the folder still as the report of the league read found them, with that report
-// itself, by name and stamp: each as its season's record the report carries tells it.
+// The reports of the folder as the report of the league read found them, with that report
+// itself, by name and stamp: each as the record of its season that report carries tells it.
 struct UnchangedReports {
     std::vector<StampedName> stamps;    // sorted
     std::vector<FolderReport> reports;  // in the order of the stamps
@@ -99,16 +99,11 @@ UnchangedReports UnchangedBeside(const std::string& folder, const LeagueFileStam
         return StampedName{a.name, a.stamp} < StampedName{b.name, b.stamp};
     };
     std::sort(reports.begin(), reports.end(), byStamp);
-    // A name told twice is read.
     UnchangedReports unchanged;
-    for (std::size_t i = 0; i < reports.size(); ++i) {
-        const bool twice = (i > 0 && reports[i - 1].name == reports[i].name) ||
-                           (i + 1 < reports.size() && reports[i + 1].name == reports[i].name);
-        if (!twice) {
-            unchanged.stamps.push_back({reports[i].name, reports[i].stamp});
-            unchanged.reports.push_back(std::move(reports[i]));
-        }
+    for (const FolderReport& report : reports) {
+        unchanged.stamps.push_back({report.name, report.stamp});
     }
+    unchanged.reports = std::move(reports);
     return unchanged;
 }
 

@@ -40,7 +40,7 @@ SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
 
     SeasonFilesWritten written;
     const std::string reportPath = ReportPathFor(savedPath);
-    const std::vector<SeasonRecord> earlier = EarlierSeasonsOf(before.chain);
+    std::vector<SeasonRecord> earlier = EarlierSeasonsOf(before.chain);
     const std::string report = OffSeasonReportHtml(game.teams, game.userTeam, log, earlier,
                                                    KnownReportsOf(before.chain, reports));
     written.report = ReplaceFileContents(reportPath, report);
@@ -60,7 +60,7 @@ SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
         }
         // Its carried seasons are those just given it, as read from the folder's reports.
         PageRecord page = RecordOfPageHead(report);
-        page.record.earlier = earlier;
+        page.record.earlier = std::move(earlier);
         page.carriedRead = true;
         PutReport(reports, {reportName, std::move(page), ""});
         SeasonChain chain = ChainOf(reports, savedSha256);

@@ -180,12 +180,6 @@ TEST_F(FolderFilesTest, AFileStillAsAnEarlierReadingFoundItIsNotReadAgain) {
     for (const FolderFile& file : ReadFolderFiles(folder, kReports, settledAtOnce).files) {
         found.push_back({file.name, file.stamp});
     }
-#ifdef _WIN32
-    // No file is stamped here: each is read every time.
-    for (const StampedName& file : found) {
-        EXPECT_EQ(file.stamp, "") << file.name;
-    }
-#else
     ASSERT_EQ(found.size(), 3u);
     for (const StampedName& file : found) {
         ASSERT_NE(file.stamp, "") << file.name;
@@ -198,7 +192,6 @@ TEST_F(FolderFilesTest, AFileStillAsAnEarlierReadingFoundItIsNotReadAgain) {
                                                   {"kept.report.html", "unchanged"},
                                                   {"moved.report.html", "=renamed"},
                                                   {"new.report.html", "=new"}}));
-#endif
 }
 
 TEST_F(FolderFilesTest, AFileOfManyNamesIsReadOnce) {

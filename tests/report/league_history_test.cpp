@@ -327,12 +327,11 @@ TEST_F(HistoryFolder, ReportsAsTheNewestFoundThemAreTakenFromItAsReadingThemWoul
         return taken;
     };
     const FolderReports taken = sameAsReadingAll("nothing changed");
-#ifndef _WIN32  // where files are stamped: a report read again would bring its players
+    // Taken from the seasons the newest carries, not read: a report read brings its players.
     for (const FolderReport& report : taken.reports) {
         EXPECT_EQ(report.page.record.roster.empty(), report.name != ReportPathFor(name(5)))
             << report.name;
     }
-#endif
     const auto edit = [&](int k, std::string_view from, std::string_view to) {
         std::string page = ReadBytes(folder / ReportPathFor(name(k)));
         page.replace(page.find(from), from.size(), to);
