@@ -300,9 +300,15 @@ TEST_F(HistoryFolder, ReportsAsTheNewestFoundThemAreTakenFromItAsReadingThemWoul
                    OffSeasonReportHtml(teams, 6, log, EarlierSeasonsOf(before.chain),
                                        KnownReportsOf(before.chain, found.reports)));
     };
+    const auto edit = [&](int k, std::string_view from, std::string_view to) {
+        std::string page = ReadBytes(folder / ReportPathFor(name(k)));
+        page.replace(page.find(from), from.size(), to);
+        WriteBytes(folder / ReportPathFor(name(k)), page);
+    };
     for (int k = 1; k <= 4; ++k) {
         save(k);
     }
+    edit(2, "シーズンオフの記録", "ｼｰｽﾞﾝ");  // as the newest's save found it
     // Saved a while before the newest, as a player's seasons are: its save finds them settled.
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     save(5);
@@ -332,15 +338,12 @@ TEST_F(HistoryFolder, ReportsAsTheNewestFoundThemAreTakenFromItAsReadingThemWoul
         EXPECT_EQ(report.page.record.roster.empty(), report.name != ReportPathFor(name(5)))
             << report.name;
     }
-    const auto edit = [&](int k, std::string_view from, std::string_view to) {
-        std::string page = ReadBytes(folder / ReportPathFor(name(k)));
-        page.replace(page.find(from), from.size(), to);
-        WriteBytes(folder / ReportPathFor(name(k)), page);
-    };
+    EXPECT_EQ(ChainOf(taken.reports, Hash(5)).pagesEdited,
+              (std::vector<std::string>{ReportPathFor(name(2))}));
     edit(3, "シーズンオフの記録", "ｼｰｽﾞﾝ");
     sameAsReadingAll("a page edited");
     EXPECT_EQ(ChainOf(ReportsIn(folder.path().string(), read).reports, Hash(5)).pagesEdited,
-              (std::vector<std::string>{ReportPathFor(name(3))}));
+              (std::vector<std::string>{ReportPathFor(name(2)), ReportPathFor(name(3))}));
     edit(2, "\"userTeam\": 6", "\"userTeam\": 5");
     sameAsReadingAll("a record edited");
     std::filesystem::copy_file(folder / ReportPathFor(name(4)), folder / "copy");
