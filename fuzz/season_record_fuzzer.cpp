@@ -1,7 +1,7 @@
 // libFuzzer target over the season record a report carries, since the history reads it from
 // files anybody may edit: whatever the bytes, reading must not crash, hang or leak, and a record
 // it accepts must write back to JSON that reads as the same record. The same bytes as a whole
-// page go through the page's reader too. A record accepted is also followed as the one report of
+// page go through the page's readers too. A record accepted is also followed as the one report of
 // a folder: its chain holds its own season after the seasons it carries, numbered one after
 // another, and the history draws them.
 
@@ -44,6 +44,7 @@ bool ChainsAsCarried(const SeasonRecord& record, const SeasonChain& chain) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     RecordOfPage(input);
+    KnownReportsIn(input);
     const std::optional<SeasonRecord> record = SeasonRecordFromJson(input);
     if (!record) {
         return 0;
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     const SeasonChain chain =
-        ChainOf({{"season.report.html", {PageRecord::State::Valid, *record, "", false, {}}, ""}},
+        ChainOf({{"season.report.html", {PageRecord::State::Valid, *record, "", false}, ""}},
                 record->saved.sha256);
     if (!ChainsAsCarried(*record, chain)) {
         std::abort();

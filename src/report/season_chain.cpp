@@ -78,7 +78,7 @@ UnchangedReports UnchangedBeside(const std::string& folder, const LeagueFileStam
         return {};
     }
     std::vector<FolderReport> reports;
-    for (const KnownReport& known : newest.page.folder) {
+    for (const KnownReport& known : KnownReportsIn(file.bytes)) {
         const auto season =
             std::find_if(record.earlier.begin(), record.earlier.end(), [&](const SeasonRecord& e) {
                 return e.season == known.season && e.saved.sha256 == known.savedSha256;

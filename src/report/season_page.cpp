@@ -105,44 +105,6 @@ std::string FolderJson(const std::vector<KnownReport>& folder) {
     return json + "\n]";
 }
 
-// The reports the page's save found, none where the block is not as written.
-std::vector<KnownReport> FolderIn(std::string_view page) {
-    const std::size_t block = FindMark(page, kFolderStart);
-    if (block == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t json = block + sizeof kFolderStart - 1;
-    const std::size_t end = FindMark(page, kBlockEnd, json);
-    const std::optional<JsonValue> list =
-        end == std::string_view::npos ? std::nullopt : ParseJson(page.substr(json, end - json));
-    if (!list || list->kind != JsonValue::Kind::Array || list->items.size() > kMostKnownReports) {
-        return {};
-    }
-    std::vector<KnownReport> folder;
-    for (const JsonValue& item : list->items) {
-        const auto text = [&item](std::string_view key) {
-            const JsonValue* value = item.Member(key);
-            return value != nullptr && value->kind == JsonValue::Kind::String ? value : nullptr;
-        };
-        const auto integer = [&item](std::string_view key) {
-            const JsonValue* value = item.Member(key);
-            return value != nullptr && value->kind == JsonValue::Kind::Integer ? value : nullptr;
-        };
-        const JsonValue* name = text("name");
-        const JsonValue* stamp = text("stamp");
-        const JsonValue* season = integer("season");
-        const JsonValue* saved = text("saved");
-        const JsonValue* edited = integer("edited");
-        if (name == nullptr || stamp == nullptr || season == nullptr || saved == nullptr ||
-            edited == nullptr || season->integer < 1 || season->integer > kMostSeasons) {
-            return {};
-        }
-        folder.push_back({name->text, stamp->text, static_cast<int>(season->integer), saved->text,
-                          edited->integer != 0});
-    }
-    return folder;
-}
-
 }  // namespace
 
 std::string_view CarriedSeasonsStart() {
@@ -224,13 +186,48 @@ PageRecord RecordOfPageHead(std::string_view page) {
                   : pageSealed  ? PageRecord::State::Valid
                                 : PageRecord::State::PageEdited;
     found.carriedSeal = SealIn(page, kCarriedSealStart);
-    if (found.state == PageRecord::State::Valid) {
-        found.folder = FolderIn(page);
-    }
     if (!found.carriedSeal.empty() && !found.record.earlier.empty()) {
         found.state = PageRecord::State::Unreadable;  // seasons carried twice
     }
     return found;
+}
+
+std::vector<KnownReport> KnownReportsIn(std::string_view page) {
+    page = HeadOf(page);
+    const std::size_t block = FindMark(page, kFolderStart);
+    if (block == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t json = block + sizeof kFolderStart - 1;
+    const std::size_t end = FindMark(page, kBlockEnd, json);
+    const std::optional<JsonValue> list =
+        end == std::string_view::npos ? std::nullopt : ParseJson(page.substr(json, end - json));
+    if (!list || list->kind != JsonValue::Kind::Array || list->items.size() > kMostKnownReports) {
+        return {};
+    }
+    std::vector<KnownReport> folder;
+    for (const JsonValue& item : list->items) {
+        const auto text = [&item](std::string_view key) {
+            const JsonValue* value = item.Member(key);
+            return value != nullptr && value->kind == JsonValue::Kind::String ? value : nullptr;
+        };
+        const auto integer = [&item](std::string_view key) {
+            const JsonValue* value = item.Member(key);
+            return value != nullptr && value->kind == JsonValue::Kind::Integer ? value : nullptr;
+        };
+        const JsonValue* name = text("name");
+        const JsonValue* stamp = text("stamp");
+        const JsonValue* season = integer("season");
+        const JsonValue* saved = text("saved");
+        const JsonValue* edited = integer("edited");
+        if (name == nullptr || stamp == nullptr || season == nullptr || saved == nullptr ||
+            edited == nullptr || season->integer < 1 || season->integer > kMostSeasons) {
+            return {};
+        }
+        folder.push_back({name->text, stamp->text, static_cast<int>(season->integer), saved->text,
+                          edited->integer != 0});
+    }
+    return folder;
 }
 
 void ReadCarriedSeasons(PageRecord& found, std::string_view page) {

@@ -56,14 +56,15 @@ struct PageRecord {
     // carries them in its record.
     std::string carriedSeal;
     bool carriedRead = false;  // whether those seasons were read (into record.earlier)
-    // The reports its save found beside it, where the page is as written.
-    std::vector<KnownReport> folder;
 };
 
 // The record of a page and whether the page is as it was written, with the seasons it carries.
 PageRecord RecordOfPage(std::string_view page);
 // The same from the page's head alone (HeadOf), without the seasons carried apart.
 PageRecord RecordOfPageHead(std::string_view page);
+// The reports the save of a page found beside it, none where they are not as written; for a page
+// whose record is Valid, which the page's seal then covers.
+std::vector<KnownReport> KnownReportsIn(std::string_view page);
 // Reads the seasons the page carries apart into its record, read from its head. Carried seasons
 // not as sealed are left out (the record's own season still counts), and the page then counts as
 // edited, as it does when anything follows them but the page's end.
