@@ -18,17 +18,19 @@
 
 namespace {
 
-// Whether the chain of the record alone is as it carries it. Seasons that saved the same league
-// twice end it early, as any ring of hashes does.
+// Whether the chain of the record alone is as it carries it: every season, the newest told by the
+// report itself. Seasons that saved the same league twice end it early, as any ring of hashes
+// does, and may leave the newest to the season carried that saved it too.
 bool ChainsAsCarried(const SeasonRecord& record, const SeasonChain& chain) {
     std::set<std::string> saved = {record.saved.sha256};
     for (const SeasonRecord& earlier : record.earlier) {
         saved.insert(earlier.saved.sha256);
     }
     const std::size_t carried = record.earlier.size() + 1;
+    const bool ring = saved.size() != carried;
     if (chain.seasons.empty() || chain.seasons.size() > carried ||
-        (saved.size() == carried && chain.seasons.size() != carried) ||
-        chain.seasons.back().reports.empty() || chain.seasons.back().record.saved != record.saved) {
+        chain.seasons.back().record.saved != record.saved ||
+        (!ring && (chain.seasons.size() != carried || chain.seasons.back().reports.empty()))) {
         return false;
     }
     for (std::size_t i = 1; i < chain.seasons.size(); ++i) {
