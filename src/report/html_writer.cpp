@@ -144,7 +144,8 @@ std::string HtmlEscaped(std::string_view text) {
 
 void AppendInteger(std::string& out, long long number) {
     char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 std::string RelativeUrl(std::string_view fileName) {

@@ -293,7 +293,7 @@ class HistoryWriter {
             const SeasonRecord& record = season->record;
             const SeasonTeam& team = record.teams[record.userTeam];
             const auto rank = [&record](int SeasonTeam::*field) {
-                return RanksOf(TotalsOf(record, field))[record.userTeam];
+                return RankOf(record, field, record.userTeam);
             };
             table.Row(record.userTeam == newest_.userTeam)
                 .Text(SeasonTitle(season->number))
@@ -325,6 +325,7 @@ class HistoryWriter {
         const SeasonRecord& record = season.record;
         const SeasonEventsMarkup events = EventsMarkupOf(record);
         std::string report;
+        report.reserve(256);
         for (const std::string& name : season.reports) {
             report += report.empty() ? "<a href=\"" : "、<a href=\"";
             report += RelativeUrl(name);

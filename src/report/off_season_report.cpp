@@ -180,8 +180,8 @@ class ReportWriter {
             const SeasonTeam& team = record_.teams[userTeam_];
             Fact(pitchers ? "投手力" : "野手力",
                  HtmlEscaped(TotalsText(team.*before, team.*after) + "　順位 " +
-                             RanksText(RanksOf(TotalsOf(record_, before))[userTeam_],
-                                       RanksOf(TotalsOf(record_, after))[userTeam_])));
+                             RanksText(RankOf(record_, before, userTeam_),
+                                       RankOf(record_, after, userTeam_))));
         }
         page_ += "</table>\n";
     }

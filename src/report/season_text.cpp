@@ -74,6 +74,7 @@ std::string LinesMarkup(const std::vector<Item>& items, Append append) {
         return "なし";
     }
     std::string html;
+    html.reserve(items.size() * 128);
     for (const Item& item : items) {
         if (&item != &items.front()) {
             html += "<br>";

@@ -77,7 +77,7 @@ void AppendNum(std::string& out, double value) {
         *end++ = '.';
         *end++ = static_cast<char>('0' + rounded % 10);
     }
-    out.append(text, end);
+    out.append(text, static_cast<std::size_t>(end - text));
 }
 
 // Appends ` name="value"`, the value a number or markup.
