@@ -2,7 +2,6 @@
 // page of a chain of 150 seasons, and the report page of an off-season played by the scripted
 // user of a golden game (without the seasons before it, whose record is another matter). After
 // the runs it prints the medians, and the history page against the report page.
-// `--seasons=N` takes N seasons in place of 150 (the brief run among the tests takes few).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -10,7 +9,6 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <string_view>
 
 #include "file_text.h"
 #include "median_reporter.h"
@@ -76,16 +74,11 @@ void ReportPage(benchmark::State& state, const PlayedSeason& played) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int seasons = 150;
-    constexpr std::string_view kSeasonsFlag = "--seasons=";
-    if (argc > 1 && std::string_view(argv[argc - 1]).starts_with(kSeasonsFlag)) {
-        seasons =
-            std::stoi(std::string(std::string_view(argv[--argc]).substr(kSeasonsFlag.size())));
-    }
+    constexpr int kSeasons = 150;
     std::filesystem::create_directories(kOut);
     const PlayedSeason played = PlayedOffSeason();
-    const std::string history = "HistoryPage/" + std::to_string(seasons);
-    Repeated(benchmark::RegisterBenchmark(history.c_str(), HistoryPage, ChainOf(played, seasons)));
+    const std::string history = "HistoryPage/" + std::to_string(kSeasons);
+    Repeated(benchmark::RegisterBenchmark(history.c_str(), HistoryPage, ChainOf(played, kSeasons)));
     Repeated(benchmark::RegisterBenchmark("ReportPage", ReportPage, played));
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
@@ -93,7 +86,7 @@ int main(int argc, char** argv) {
     const auto* historyPage = reporter.Median(history);
     const auto* reportPage = reporter.Median("ReportPage");
     if (historyPage != nullptr && reportPage != nullptr) {
-        std::cout << "the history page of " << seasons
+        std::cout << "the history page of " << kSeasons
                   << " seasons = " << Ratio(historyPage->cpu / reportPage->cpu)
                   << " x the report page in CPU time\n";
     }
