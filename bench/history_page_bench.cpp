@@ -42,9 +42,11 @@ PlayedSeason PlayedOffSeason() {
 }
 
 // A chain of `seasons` seasons of the played off-season, each saved under its own name, their
-// totals moving from season to season so that the lines cross.
+// totals moving from season to season so that the lines cross. As a chain has them, the records
+// carry no roster.
 SeasonChain ChainOf(const PlayedSeason& played, int seasons) {
-    const SeasonRecord record = SeasonRecordOf(played.teams, played.userTeam, played.log);
+    SeasonRecord record = SeasonRecordOf(played.teams, played.userTeam, played.log);
+    record.roster = {};
     SeasonChain chain;
     for (int k = 1; k <= seasons; ++k) {
         ChainedSeason season{record, {"season-" + std::to_string(k) + ".txt.report.html"}, "", k};
