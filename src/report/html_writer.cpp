@@ -1,5 +1,8 @@
 #include "report/html_writer.h"
 
+#include <array>
+#include <charconv>
+
 namespace {
 
 constexpr char kStyle[] =
@@ -84,27 +87,47 @@ std::size_t ControlAt(std::string_view text, char32_t& code) {
     return 0;
 }
 
-// A control character as marks that show where it is: [U+202E].
-std::string VisibleMark(char32_t code) {
+// Appends a control character as marks that show where it is: [U+202E].
+void AppendVisibleMark(std::string& out, char32_t code) {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    std::string mark = "[U+";
+    out += "[U+";
     for (int shift = 12; shift >= 0; shift -= 4) {
-        mark += kHexDigits[(code >> shift) & 0xF];
+        out += kHexDigits[(code >> shift) & 0xF];
     }
-    return mark + "]";
+    out += ']';
 }
+
+// Whether a byte may start a character that AppendEscaped writes otherwise: the bytes of
+// ReferenceFor and the first bytes of ControlAt. Every other byte is copied as it is.
+constexpr auto kMayEscape = [] {
+    std::array<bool, 256> may{};
+    for (int byte = 0; byte < 0x20; ++byte) {
+        may[byte] = true;
+    }
+    for (const unsigned char byte : {'&', '<', '>', '"', '\'', '\x7F', '\xC2', '\xD8', '\xE2'}) {
+        may[byte] = true;
+    }
+    return may;
+}();
 
 }  // namespace
 
 void AppendEscaped(std::string& out, std::string_view text) {
     std::size_t plain = 0;  // where the run of characters not yet appended starts
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!kMayEscape[static_cast<unsigned char>(text[i])]) {
+            continue;
+        }
         char32_t code = 0;
         const char* reference = ReferenceFor(text[i]);
         const std::size_t control = reference == nullptr ? ControlAt(text.substr(i), code) : 0;
         if (reference != nullptr || control > 0) {
             out.append(text.substr(plain, i - plain));
-            out += reference != nullptr ? std::string(reference) : VisibleMark(code);
+            if (reference != nullptr) {
+                out += reference;
+            } else {
+                AppendVisibleMark(out, code);
+            }
             i += control > 0 ? control - 1 : 0;
             plain = i + 1;
         }
@@ -117,6 +140,12 @@ std::string HtmlEscaped(std::string_view text) {
     escaped.reserve(text.size());
     AppendEscaped(escaped, text);
     return escaped;
+}
+
+void AppendInteger(std::string& out, long long number) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 std::string RelativeUrl(std::string_view fileName) {
@@ -204,7 +233,13 @@ HtmlTable& HtmlTable::Title(std::string_view title) {
 void HtmlTable::OpenBody(std::string_view kind) {
     CloseRow();
     page_ += inBody_ ? "</tbody>\n" : "</tr></thead>\n";
-    page_ += kind.empty() ? "<tbody>\n" : "<tbody class=\"" + std::string(kind) + "\">\n";
+    if (kind.empty()) {
+        page_ += "<tbody>\n";
+    } else {
+        page_ += "<tbody class=\"";
+        page_ += kind;
+        page_ += "\">\n";
+    }
     inBody_ = true;
 }
 
@@ -225,7 +260,9 @@ HtmlTable& HtmlTable::Row(bool user) {
 
 HtmlTable& HtmlTable::Text(std::string_view text, int rowSpan) {
     if (rowSpan > 1) {
-        page_ += "<td rowspan=\"" + std::to_string(rowSpan) + "\">";
+        page_ += "<td rowspan=\"";
+        AppendInteger(page_, rowSpan);
+        page_ += "\">";
     } else {
         page_ += "<td>";
     }
@@ -242,7 +279,10 @@ HtmlTable& HtmlTable::Markup(std::string_view html) {
 }
 
 HtmlTable& HtmlTable::Number(int number) {
-    return Figure(std::to_string(number));
+    page_ += "<td class=\"number\">";
+    AppendInteger(page_, number);
+    page_ += "</td>";
+    return *this;
 }
 
 HtmlTable& HtmlTable::Figure(std::string_view text) {
@@ -253,7 +293,10 @@ HtmlTable& HtmlTable::Figure(std::string_view text) {
 }
 
 HtmlTable& HtmlTable::Signed(int change) {
-    return Figure((change > 0 ? "+" : "") + std::to_string(change));
+    page_ += change > 0 ? "<td class=\"number\">+" : "<td class=\"number\">";
+    AppendInteger(page_, change);
+    page_ += "</td>";
+    return *this;
 }
 
 void HtmlTable::CloseRow() {

@@ -13,6 +13,8 @@
 // as [U+202E], so that a name from a file can neither hide nor turn the text around it.
 void AppendEscaped(std::string& out, std::string_view text);
 std::string HtmlEscaped(std::string_view text);
+// Appends the number in decimal digits, as std::to_string writes it.
+void AppendInteger(std::string& out, long long number);
 
 // A file name as a link to the file beside the page: every byte but unreserved ASCII
 // percent-encoded, so a name with spaces, "#", "%" or Japanese leads to that file.

@@ -23,6 +23,7 @@ class HistoryWriter {
 
     std::string Page() {
         const std::string& team = newest_.teams[newest_.userTeam].name;
+        page_.reserve(64 * 1024 + chain_.seasons.size() * 4 * 1024);
         BeginPage(page_, "リーグの歴史 " + team + "（" + newest_.saved.name + "）");
         Heading(page_, 1, "リーグの歴史");
         page_ += "<p class=\"about\">";
@@ -240,8 +241,9 @@ class HistoryWriter {
             series.push_back(std::move(line));
         }
         Heading(page_, 2, "順位の推移", "rank-chart");
-        page_ +=
-            "<figure>\n" + LineChart("順位の推移", axis, series, LineScale::Ranks) + "</figure>\n";
+        page_ += "<figure>\n";
+        page_ += LineChart("順位の推移", axis, series, LineScale::Ranks);
+        page_ += "</figure>\n";
         Paragraph(page_, "野手力と投手力を合わせた合計の、12チームの中での順位です。");
     }
 
@@ -267,7 +269,9 @@ class HistoryWriter {
             }
             const char* title = pitchers ? "投手力の推移" : "野手力の推移";
             Heading(page_, 2, title, pitchers ? "pitchers" : "fielders");
-            page_ += "<figure>\n" + LineChart(title, axis, series) + "</figure>\n";
+            page_ += "<figure>\n";
+            page_ += LineChart(title, axis, series);
+            page_ += "</figure>\n";
         }
         Paragraph(page_,
                   "各チームの野手16人・投手12人の力の合計です。開始時は最初の年に読み込んだとき、"
@@ -289,7 +293,7 @@ class HistoryWriter {
             const SeasonRecord& record = season->record;
             const SeasonTeam& team = record.teams[record.userTeam];
             const auto rank = [&record](int SeasonTeam::*field) {
-                return RanksOf(TotalsOf(record, field))[record.userTeam];
+                return RankOf(record, field, record.userTeam);
             };
             table.Row(record.userTeam == newest_.userTeam)
                 .Text(SeasonTitle(season->number))
@@ -320,15 +324,21 @@ class HistoryWriter {
     void SeasonRows(HtmlTable& table, const ChainedSeason& season) const {
         const SeasonRecord& record = season.record;
         const SeasonEventsMarkup events = EventsMarkupOf(record);
-        const std::string saved = "（" + NameMarkup(JapaneseTimeText(record.savedAt)) + " 保存）";
         std::string report;
+        report.reserve(256);
         for (const std::string& name : season.reports) {
-            report += (report.empty() ? "" : "、") + std::string("<a href=\"") + RelativeUrl(name) +
-                      "\">" + NameMarkup(name) + "</a>";
+            report += report.empty() ? "<a href=\"" : "、<a href=\"";
+            report += RelativeUrl(name);
+            report += "\">";
+            report += NameMarkup(name);
+            report += "</a>";
         }
-        report = report.empty()
-                     ? "ページなし: " + CarrierText(season.carriedBy) + "に残っていた記録" + saved
-                     : report + saved;
+        if (report.empty()) {
+            report = "ページなし: " + CarrierText(season.carriedBy) + "に残っていた記録";
+        }
+        report += "（";
+        report += NameMarkup(JapaneseTimeText(record.savedAt));
+        report += " 保存）";
         table.Group().Row().Text(SeasonTitle(season.number), 6);
         table.Text("入団した新人").Markup(events.rookies);
         table.Row().Text("退団した選手").Markup(events.leavers);

@@ -146,7 +146,9 @@ class ReportWriter {
             if (section.id == kReading.id && jitsuRaised_ == 0) {
                 continue;
             }
-            page_ += std::string("<li><a href=\"#") + section.id + "\">";
+            page_ += "<li><a href=\"#";
+            page_ += section.id;
+            page_ += "\">";
             AppendEscaped(page_, section.title);
             page_ += "</a></li>";
         }
@@ -157,7 +159,9 @@ class ReportWriter {
     void Fact(std::string_view title, const std::string& markup) {
         page_ += "<tr><th>";
         AppendEscaped(page_, title);
-        page_ += "</th><td>" + markup + "</td></tr>\n";
+        page_ += "</th><td>";
+        page_ += markup;
+        page_ += "</td></tr>\n";
     }
 
     void Summary() {
@@ -178,8 +182,8 @@ class ReportWriter {
             const SeasonTeam& team = record_.teams[userTeam_];
             Fact(pitchers ? "投手力" : "野手力",
                  HtmlEscaped(TotalsText(team.*before, team.*after) + "　順位 " +
-                             RanksText(RanksOf(TotalsOf(record_, before))[userTeam_],
-                                       RanksOf(TotalsOf(record_, after))[userTeam_])));
+                             RanksText(RankOf(record_, before, userTeam_),
+                                       RankOf(record_, after, userTeam_))));
         }
         page_ += "</table>\n";
     }
@@ -196,8 +200,9 @@ class ReportWriter {
             pitchers.before.push_back(team.pitcherBefore);
             pitchers.after.push_back(team.pitcherAfter);
         }
-        page_ += "<figure>\n" + BeforeAfterChart(names, {fielders, pitchers}, userTeam_ - 1) +
-                 "</figure>\n";
+        page_ += "<figure>\n";
+        page_ += BeforeAfterChart(names, {fielders, pitchers}, userTeam_ - 1);
+        page_ += "</figure>\n";
         std::string note =
             "野手力は肩・走・眼・実・ス・巧・長の合計、投手力は球速の点と切・制・安・質・術・ス"
             "の合計です（S=6、A=5、B=4、C=3、D=2、E=1）。前はファイルを読み込んだとき、後は保存"

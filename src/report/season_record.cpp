@@ -7,6 +7,16 @@
 #include "data/ratings.h"
 #include "table/list_columns.h"
 
+namespace {
+
+// The rank of a total among the twelve: one more than the totals above it.
+int RankAmong(const OneBased<int, kTeamCount>& totals, int total) {
+    return 1 + static_cast<int>(std::count_if(totals.begin(), totals.end(),
+                                              [total](int other) { return other > total; }));
+}
+
+}  // namespace
+
 RookieWay WayOf(const OffSeasonLog& log, int team, int round, const std::string& rookie) {
     const auto substitute = std::find_if(
         log.substitutes.begin(), log.substitutes.end(), [&](const DraftSubstitute& entry) {
@@ -75,11 +85,13 @@ SeasonRecord SeasonRecordOf(const League& teams, int userTeam, const OffSeasonLo
 TeamRanks RanksOf(const OneBased<int, kTeamCount>& totals) {
     TeamRanks ranks;
     for (int t = 1; t <= kTeamCount; ++t) {
-        ranks[t] = 1 + static_cast<int>(std::count_if(totals.begin(), totals.end(), [&](int other) {
-                       return other > totals[t];
-                   }));
+        ranks[t] = RankAmong(totals, totals[t]);
     }
     return ranks;
+}
+
+int RankOf(const SeasonRecord& record, int SeasonTeam::*field, int team) {
+    return RankAmong(TotalsOf(record, field), record.teams[team].*field);
 }
 
 OneBased<int, kTeamCount> TotalsOf(const SeasonRecord& record, int SeasonTeam::*field) {

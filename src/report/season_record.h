@@ -104,5 +104,7 @@ RookieWay WayOf(const OffSeasonLog& log, int team, int round, const std::string&
 // Each team's rank by a total: 1 for the highest; equal totals share the better rank.
 using TeamRanks = OneBased<int, kTeamCount>;
 TeamRanks RanksOf(const OneBased<int, kTeamCount>& totals);
+// The rank of one team of the record by a field, as RanksOf ranks it.
+int RankOf(const SeasonRecord& record, int SeasonTeam::*field, int team);
 // The totals of one field of every team of the record.
 OneBased<int, kTeamCount> TotalsOf(const SeasonRecord& record, int SeasonTeam::*field);

@@ -1,11 +1,87 @@
 #include "report/season_text.h"
 
+#include <vector>
+
 #include "report/html_writer.h"
 
 namespace {
 
-std::string KindText(bool pitcher) {
-    return pitcher ? "投手 " : "野手 ";
+void AppendKind(std::string& html, bool pitcher) {
+    html += pitcher ? "投手 " : "野手 ";
+}
+
+void AppendStrength(std::string& html, bool pitcher, int strength) {
+    html += pitcher ? "投手力 " : "野手力 ";
+    AppendInteger(html, strength);
+}
+
+void AppendName(std::string& html, std::string_view text) {
+    html += "<span class=\"name\">";
+    AppendEscaped(html, text);
+    html += "</span>";
+}
+
+// 野手 深山（1位指名・抽選で獲得・野手力 30）
+void AppendRookie(std::string& html, const SeasonRookie& rookie) {
+    AppendKind(html, rookie.pitcher);
+    AppendName(html, rookie.name);
+    html += "（";
+    AppendInteger(html, rookie.round);
+    html += "位指名・";
+    html += WayText(rookie.way);
+    html += "・";
+    AppendStrength(html, rookie.pitcher, rookie.strength);
+    html += "）";
+}
+
+// 野手 丸江（野手力 20）
+void AppendLeaver(std::string& html, const SeasonLeaver& leaver) {
+    AppendKind(html, leaver.pitcher);
+    AppendName(html, leaver.name);
+    html += "（";
+    AppendStrength(html, leaver.pitcher, leaver.strength);
+    html += "）";
+}
+
+// 野手 杉池を出して、白砂タートルズの丸江を獲得（野手力 31）
+void AppendTrade(std::string& html, const SeasonTrade& trade, std::string_view partnerName) {
+    AppendKind(html, trade.pitchers);
+    AppendName(html, trade.outgoing);
+    html += "を出して、";
+    AppendName(html, partnerName);
+    html += "の";
+    AppendName(html, trade.incoming);
+    html += "を獲得（";
+    AppendStrength(html, trade.pitchers, trade.strength);
+    html += "）";
+}
+
+// 深山 実 C → B
+void AppendRaise(std::string& html, const SeasonRaise& raise) {
+    AppendName(html, raise.player);
+    html += ' ';
+    AppendEscaped(html, raise.item);
+    html += ' ';
+    AppendEscaped(html, raise.before);
+    html += " → ";
+    AppendEscaped(html, raise.after);
+}
+
+// The items one a line, each written by `append`; "なし" for none.
+template <typename Item, typename Append>
+std::string LinesMarkup(const std::vector<Item>& items, Append append) {
+    if (items.empty()) {
+        return "なし";
+    }
+    std::string html;
+    html.reserve(items.size() * 128);
+    for (const Item& item : items) {
+        if (&item != &items.front()) {
+            html += "<br>";
+        }
+        append(html, item);
+    }
+    return html;
 }
 
 }  // namespace
@@ -23,69 +99,43 @@ const char* WayText(RookieWay way) {
 }
 
 std::string StrengthText(bool pitcher, int strength) {
-    return (pitcher ? "投手力 " : "野手力 ") + std::to_string(strength);
+    std::string text;
+    AppendStrength(text, pitcher, strength);
+    return text;
 }
 
 std::string TotalsText(int before, int after) {
     const int change = after - before;
-    return std::to_string(before) + " → " + std::to_string(after) + "（" + (change > 0 ? "+" : "") +
-           std::to_string(change) + "）";
+    std::string text;
+    AppendInteger(text, before);
+    text += " → ";
+    AppendInteger(text, after);
+    text += change > 0 ? "（+" : "（";
+    AppendInteger(text, change);
+    text += "）";
+    return text;
 }
 
 std::string RanksText(int before, int after) {
-    return std::to_string(before) + "位 → " + std::to_string(after) + "位";
+    std::string text;
+    AppendInteger(text, before);
+    text += "位 → ";
+    AppendInteger(text, after);
+    text += "位";
+    return text;
 }
 
 std::string NameMarkup(std::string_view text) {
-    return "<span class=\"name\">" + HtmlEscaped(text) + "</span>";
-}
-
-std::string RookieMarkup(const SeasonRookie& rookie) {
-    return KindText(rookie.pitcher) + NameMarkup(rookie.name) + "（" +
-           std::to_string(rookie.round) + "位指名・" + WayText(rookie.way) + "・" +
-           StrengthText(rookie.pitcher, rookie.strength) + "）";
-}
-
-std::string LeaverMarkup(const SeasonLeaver& leaver) {
-    return KindText(leaver.pitcher) + NameMarkup(leaver.name) + "（" +
-           StrengthText(leaver.pitcher, leaver.strength) + "）";
-}
-
-std::string TradeMarkup(const SeasonTrade& trade, const std::string& partnerName) {
-    return KindText(trade.pitchers) + NameMarkup(trade.outgoing) + "を出して、" +
-           NameMarkup(partnerName) + "の" + NameMarkup(trade.incoming) + "を獲得（" +
-           StrengthText(trade.pitchers, trade.strength) + "）";
-}
-
-std::string RaiseMarkup(const SeasonRaise& raise) {
-    return NameMarkup(raise.player) + " " + HtmlEscaped(raise.item) + " " +
-           HtmlEscaped(raise.before) + " → " + HtmlEscaped(raise.after);
-}
-
-std::string LinesMarkup(const std::vector<std::string>& items) {
-    if (items.empty()) {
-        return "なし";
-    }
     std::string html;
-    for (const std::string& item : items) {
-        html += (html.empty() ? "" : "<br>") + item;
-    }
+    AppendName(html, text);
     return html;
 }
 
 SeasonEventsMarkup EventsMarkupOf(const SeasonRecord& record) {
-    std::vector<std::string> rookies, leavers, trades, raises;
-    for (const SeasonRookie& rookie : record.rookies) {
-        rookies.push_back(RookieMarkup(rookie));
-    }
-    for (const SeasonLeaver& leaver : record.leavers) {
-        leavers.push_back(LeaverMarkup(leaver));
-    }
-    for (const SeasonTrade& trade : record.trades) {
-        trades.push_back(TradeMarkup(trade, record.teams[trade.partnerTeam].name));
-    }
-    for (const SeasonRaise& raise : record.raises) {
-        raises.push_back(RaiseMarkup(raise));
-    }
-    return {LinesMarkup(rookies), LinesMarkup(leavers), LinesMarkup(trades), LinesMarkup(raises)};
+    return {LinesMarkup(record.rookies, AppendRookie), LinesMarkup(record.leavers, AppendLeaver),
+            LinesMarkup(record.trades,
+                        [&record](std::string& html, const SeasonTrade& trade) {
+                            AppendTrade(html, trade, record.teams[trade.partnerTeam].name);
+                        }),
+            LinesMarkup(record.raises, AppendRaise)};
 }

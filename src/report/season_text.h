@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "report/season_record.h"
 
@@ -20,18 +19,9 @@ std::string RanksText(int before, int after);
 
 // The escaped text in a span that never breaks.
 std::string NameMarkup(std::string_view text);
-// 野手 深山（1位指名・抽選で獲得・野手力 30）
-std::string RookieMarkup(const SeasonRookie& rookie);
-// 野手 丸江（野手力 20）
-std::string LeaverMarkup(const SeasonLeaver& leaver);
-// 野手 杉池を出して、白砂タートルズの丸江を獲得（野手力 31）
-std::string TradeMarkup(const SeasonTrade& trade, const std::string& partnerName);
-// 深山 実 C → B
-std::string RaiseMarkup(const SeasonRaise& raise);
-// The items one a line; "なし" for none.
-std::string LinesMarkup(const std::vector<std::string>& items);
-
-// The commanded team's events of a season, each kind as LinesMarkup.
+// The commanded team's events of a season, each kind the items one a line ("なし" for none):
+// 野手 深山（1位指名・抽選で獲得・野手力 30）, 野手 丸江（野手力 20）,
+// 野手 杉池を出して、白砂タートルズの丸江を獲得（野手力 31）, 深山 実 C → B.
 struct SeasonEventsMarkup {
     std::string rookies;
     std::string leavers;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 #include "report/html_writer.h"
 
@@ -34,16 +36,72 @@ double TextWidth(const std::string& text, double fontSize) {
     return ems * fontSize;
 }
 
-// A number for an SVG attribute: one decimal at most, a point whatever the locale.
-std::string Num(double value) {
+// Appends a number for an SVG attribute: one decimal at most, a point whatever the locale.
+void AppendExactNum(std::string& out, double value) {
     char digits[32];
     const auto [end, error] =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1);
-    std::string text(digits, error == std::errc() ? end : digits);
-    if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) {
-        text.resize(text.size() - 2);
+    std::string_view text(digits, error == std::errc() ? end - digits : 0);
+    if (text.ends_with(".0")) {
+        text.remove_suffix(2);
     }
-    return text == "-0" ? "0" : text;
+    out += text == "-0" ? "0" : text;
+}
+
+// The same digits as AppendExactNum, the nearest tenth, much faster: the value times ten is
+// rounded directly where it is not within a millionth of a tie between two tenths, far more
+// than its own rounding can move it.
+void AppendNum(std::string& out, double value) {
+    const double tenths = value * 10;
+    if (!(std::abs(tenths) < 1e6)) {
+        AppendExactNum(out, value);
+        return;
+    }
+    long long rounded = static_cast<long long>(tenths);  // toward zero
+    const double rest = std::abs(tenths - static_cast<double>(rounded));
+    if (std::abs(rest - 0.5) <= 1e-6) {
+        AppendExactNum(out, value);
+        return;
+    }
+    if (rest > 0.5) {
+        rounded += tenths < 0 ? -1 : 1;
+    }
+    char text[24];
+    char* end = text;
+    if (rounded < 0) {
+        *end++ = '-';
+        rounded = -rounded;
+    }
+    end = std::to_chars(end, text + sizeof text, rounded / 10).ptr;
+    if (rounded % 10 != 0) {
+        *end++ = '.';
+        *end++ = static_cast<char>('0' + rounded % 10);
+    }
+    out.append(text, static_cast<std::size_t>(end - text));
+}
+
+// Appends ` name="value"`, the value a number or markup.
+void Attribute(std::string& svg, std::string_view name, double value) {
+    svg += ' ';
+    svg += name;
+    svg += "=\"";
+    AppendNum(svg, value);
+    svg += '"';
+}
+
+void Attribute(std::string& svg, std::string_view name, std::string_view value) {
+    svg += ' ';
+    svg += name;
+    svg += "=\"";
+    svg += value;
+    svg += '"';
+}
+
+// The dash of a stroke, none for a solid one ("").
+void Dash(std::string& svg, std::string_view dash) {
+    if (!dash.empty()) {
+        Attribute(svg, "stroke-dasharray", dash);
+    }
 }
 
 // An axis from `low` to `high` in round steps, about `ticks` of them.
@@ -76,50 +134,77 @@ Scale ScaleFor(int least, int most, int ticks) {
     return scale;
 }
 
-std::string Text(double x, double y, const std::string& text, const char* anchor,
-                 const std::string& extra = "") {
-    std::string svg = "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" text-anchor=\"" + anchor +
-                      "\"" + extra + ">";
+void AppendText(std::string& svg, double x, double y, std::string_view text,
+                std::string_view anchor, std::string_view extra = {}) {
+    svg += "<text";
+    Attribute(svg, "x", x);
+    Attribute(svg, "y", y);
+    Attribute(svg, "text-anchor", anchor);
+    svg += extra;
+    svg += '>';
     AppendEscaped(svg, text);
-    return svg + "</text>\n";
+    svg += "</text>\n";
 }
 
-std::string Line(double x1, double y1, double x2, double y2, const std::string& stroke,
-                 double width) {
-    return "<line x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" +
-           Num(y2) + "\" stroke=\"" + stroke + "\" stroke-width=\"" + Num(width) + "\"/>\n";
+// A line; `dash` as Dash.
+void AppendLine(std::string& svg, double x1, double y1, double x2, double y2,
+                std::string_view stroke, double width, std::string_view dash = {}) {
+    svg += "<line";
+    Attribute(svg, "x1", x1);
+    Attribute(svg, "y1", y1);
+    Attribute(svg, "x2", x2);
+    Attribute(svg, "y2", y2);
+    Attribute(svg, "stroke", stroke);
+    Dash(svg, dash);
+    Attribute(svg, "stroke-width", width);
+    svg += "/>\n";
 }
 
-std::string Circle(double x, double y, double r, const std::string& fill,
-                   const std::string& stroke) {
-    return "<circle cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" r=\"" + Num(r) + "\" fill=\"" +
-           fill + "\" stroke=\"" + stroke + "\" stroke-width=\"1.5\"/>\n";
+void AppendCircle(std::string& svg, double x, double y, double r, std::string_view fill,
+                  std::string_view stroke) {
+    svg += "<circle";
+    Attribute(svg, "cx", x);
+    Attribute(svg, "cy", y);
+    Attribute(svg, "r", r);
+    Attribute(svg, "fill", fill);
+    Attribute(svg, "stroke", stroke);
+    svg += " stroke-width=\"1.5\"/>\n";
 }
 
-std::string Tip(const std::string& text) {
-    std::string svg = "<title>";
-    AppendEscaped(svg, text);
-    return svg + "</title>";
+// Opens a group of marks with the tip that pointing at them shows: the names, escaped, each
+// followed by a space, then `figures`, numbers and arrows that need no escaping.
+void OpenTip(std::string& svg, std::initializer_list<std::string_view> names,
+             std::string_view figures) {
+    svg += "<g><title>";
+    for (const std::string_view name : names) {
+        AppendEscaped(svg, name);
+        svg += ' ';
+    }
+    svg += figures;
+    svg += "</title>\n";
 }
 
-std::string OpenSvg(int width, int height, const std::string& label) {
-    std::string svg = "<svg class=\"chart\" viewBox=\"0 0 " + std::to_string(width) + " " +
-                      std::to_string(height) + "\" width=\"" + std::to_string(width) +
-                      "\" height=\"" + std::to_string(height) +
-                      "\" font-family=\"sans-serif\" font-size=\"12\" role=\"img\" aria-label=\"";
+void OpenSvg(std::string& svg, int width, int height, std::string_view label) {
+    svg += "<svg class=\"chart\" viewBox=\"0 0 ";
+    AppendInteger(svg, width);
+    svg += ' ';
+    AppendInteger(svg, height);
+    svg += '"';
+    Attribute(svg, "width", width);
+    Attribute(svg, "height", height);
+    svg += " font-family=\"sans-serif\" font-size=\"12\" role=\"img\" aria-label=\"";
     AppendEscaped(svg, label);
-    return svg + "\">\n";
+    svg += "\">\n";
 }
 
 // Vertical grid lines with their values under them, over [left, left + width].
-std::string VerticalGrid(const Scale& scale, double left, double width, double top, double bottom) {
-    std::string svg;
+void AppendVerticalGrid(std::string& svg, const Scale& scale, double left, double width, double top,
+                        double bottom) {
     for (int value = scale.low; value <= scale.high; value += scale.step) {
         const double x = left + scale.Fraction(value) * width;
-        svg += Line(x, top, x, bottom, kGrid, 1);
-        svg += Text(x, bottom + 14, std::to_string(value), "middle", " font-size=\"11\"");
+        AppendLine(svg, x, top, x, bottom, kGrid, 1);
+        AppendText(svg, x, bottom + 14, std::to_string(value), "middle", " font-size=\"11\"");
     }
-    return svg;
 }
 
 }  // namespace
@@ -137,17 +222,22 @@ std::string BeforeAfterChart(const std::vector<std::string>& labels,
     const int bottom = kTop + rows * kRowHeight;
     const int height = bottom + 44;
 
-    std::string svg = OpenSvg(width, height, "チームの力の前後");
+    std::string svg;
+    svg.reserve(2048 + static_cast<std::size_t>(rows * panelCount) * 512);
+    OpenSvg(svg, width, height, "チームの力の前後");
     if (highlighted >= 0 && highlighted < rows) {
-        svg += "<rect x=\"0\" y=\"" + std::to_string(kTop + highlighted * kRowHeight) +
-               "\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(kRowHeight) +
-               "\" fill=\"#fde7d3\"/>\n";
+        svg += "<rect x=\"0\"";
+        Attribute(svg, "y", kTop + highlighted * kRowHeight);
+        Attribute(svg, "width", width);
+        Attribute(svg, "height", kRowHeight);
+        svg += " fill=\"#fde7d3\"/>\n";
     }
     for (int row = 0; row < rows; ++row) {
         const double y = kTop + row * kRowHeight + kRowHeight / 2.0;
-        svg += Text(kLabelWidth - 8, y + 4, labels[static_cast<std::size_t>(row)], "end",
-                    row == highlighted ? " font-weight=\"bold\"" : "");
+        AppendText(svg, kLabelWidth - 8, y + 4, labels[static_cast<std::size_t>(row)], "end",
+                   row == highlighted ? " font-weight=\"bold\"" : "");
     }
+    std::string figures;
     for (int p = 0; p < panelCount; ++p) {
         const BeforeAfterPanel& panel = panels[static_cast<std::size_t>(p)];
         const double left = kLabelWidth + p * (kPanelWidth + kPanelGap) + 10;
@@ -157,8 +247,9 @@ std::string BeforeAfterChart(const std::vector<std::string>& labels,
         const Scale scale = panel.before.empty() ? Scale{}
                                                  : ScaleFor(std::min(*least, *leastAfter),
                                                             std::max(*most, *mostAfter), 5);
-        svg += Text(left + kPanelWidth / 2.0, 18, panel.title, "middle", " font-weight=\"bold\"");
-        svg += VerticalGrid(scale, left, kPanelWidth, kTop, bottom);
+        AppendText(svg, left + kPanelWidth / 2.0, 18, panel.title, "middle",
+                   " font-weight=\"bold\"");
+        AppendVerticalGrid(svg, scale, left, kPanelWidth, kTop, bottom);
         for (int row = 0; row < rows && row < static_cast<int>(panel.before.size()); ++row) {
             const int before = panel.before[static_cast<std::size_t>(row)];
             const int after = panel.after[static_cast<std::size_t>(row)];
@@ -166,23 +257,25 @@ std::string BeforeAfterChart(const std::vector<std::string>& labels,
             const double xBefore = left + scale.Fraction(before) * kPanelWidth;
             const double xAfter = left + scale.Fraction(after) * kPanelWidth;
             const bool marked = row == highlighted;
-            const std::string colour = marked ? kHighlight : kPlain;
-            svg += "<g>" +
-                   Tip(labels[static_cast<std::size_t>(row)] + " " + panel.title + " " +
-                       std::to_string(before) + " → " + std::to_string(after)) +
-                   "\n";
-            svg += Line(xBefore, y, xAfter, y, colour, marked ? 3 : 2);
-            svg += Circle(xBefore, y, 4, "#ffffff", colour);
-            svg += Circle(xAfter, y, 4.5, colour, colour);
+            const char* colour = marked ? kHighlight : kPlain;
+            figures.clear();
+            AppendInteger(figures, before);
+            figures += " → ";
+            AppendInteger(figures, after);
+            OpenTip(svg, {labels[static_cast<std::size_t>(row)], panel.title}, figures);
+            AppendLine(svg, xBefore, y, xAfter, y, colour, marked ? 3 : 2);
+            AppendCircle(svg, xBefore, y, 4, "#ffffff", colour);
+            AppendCircle(svg, xAfter, y, 4.5, colour, colour);
             svg += "</g>\n";
         }
     }
     const double legendY = height - 8;
-    svg += Circle(kLabelWidth + 16, legendY - 4, 4, "#ffffff", kPlain);
-    svg += Text(kLabelWidth + 26, legendY, "読み込んだとき", "start");
-    svg += Circle(kLabelWidth + 136, legendY - 4, 4.5, kPlain, kPlain);
-    svg += Text(kLabelWidth + 146, legendY, "保存したとき", "start");
-    return svg + "</svg>\n";
+    AppendCircle(svg, kLabelWidth + 16, legendY - 4, 4, "#ffffff", kPlain);
+    AppendText(svg, kLabelWidth + 26, legendY, "読み込んだとき", "start");
+    AppendCircle(svg, kLabelWidth + 136, legendY - 4, 4.5, kPlain, kPlain);
+    AppendText(svg, kLabelWidth + 146, legendY, "保存したとき", "start");
+    svg += "</svg>\n";
+    return svg;
 }
 
 std::string LineChart(const std::string& title, const std::vector<std::string>& axis,
@@ -221,11 +314,13 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
         return kBottom - (ranks ? 1 - fraction : fraction) * (kBottom - kTop);
     };
 
-    std::string svg = OpenSvg(kWidth, kHeight, title);
+    std::string svg;
+    svg.reserve(4096 + (series.size() + 8) * points * 16);
+    OpenSvg(svg, kWidth, kHeight, title);
     for (int value = scale.low; value <= scale.high; value += scale.step) {
-        svg += Line(kLeft, yOf(value), kRight, yOf(value), kGrid, 1);
-        svg += Text(kLeft - 6, yOf(value) + 4, std::to_string(value) + (ranks ? "位" : ""), "end",
-                    " font-size=\"11\"");
+        AppendLine(svg, kLeft, yOf(value), kRight, yOf(value), kGrid, 1);
+        AppendText(svg, kLeft - 6, yOf(value) + 4, std::to_string(value) + (ranks ? "位" : ""),
+                   "end", " font-size=\"11\"");
     }
     // Every `every`-th point named, from the first, where the widest name fits between two; the
     // last always, in place of a named point too near it.
@@ -240,7 +335,7 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
         std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil((widest + 6) / spacing)));
     for (std::size_t i = 0; i < points; ++i) {
         if ((i % every == 0 && points - 1 - i >= every) || i + 1 == points) {
-            svg += Text(xOf(i), kBottom + 18, axis[i], "middle", " font-size=\"11\"");
+            AppendText(svg, xOf(i), kBottom + 18, axis[i], "middle", " font-size=\"11\"");
         }
     }
 
@@ -267,41 +362,54 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
         label.y -= std::max(0.0, overflow);
     }
 
-    const auto colourOf = [&series](const LineSeries& line) -> std::string {
+    const auto colourOf = [&series](const LineSeries& line) -> const char* {
         const auto index = static_cast<std::size_t>(&line - series.data());
         return line.highlighted                  ? kHighlight
                : index < std::size(kLineColours) ? kLineColours[index]
                                                  : kPlain;
     };
-    const auto dashOf = [&series](const LineSeries& line) -> std::string {
+    const auto dashOf = [&series](const LineSeries& line) -> const char* {
         const auto index = static_cast<std::size_t>(&line - series.data());
-        const char* dash = index < std::size(kLineDashes) ? kLineDashes[index] : "";
-        return line.highlighted || *dash == '\0'
-                   ? ""
-                   : std::string(" stroke-dasharray=\"") + dash + "\"";
+        return line.highlighted || index >= std::size(kLineDashes) ? "" : kLineDashes[index];
     };
+    // Each point's x as every line writes it.
+    std::vector<std::string> xTexts(points);
+    for (std::size_t i = 0; i < points; ++i) {
+        AppendNum(xTexts[i], xOf(i));
+    }
     // The plain lines first, so that the highlighted one is drawn over them.
+    std::string values;
     for (const bool highlighted : {false, true}) {
         for (const LineSeries& line : series) {
             if (line.highlighted != highlighted || line.values.empty()) {
                 continue;
             }
-            const std::string colour = colourOf(line);
-            std::string pointsText;
-            for (std::size_t i = 0; i < line.values.size() && i < points; ++i) {
-                pointsText += (i == 0 ? "" : " ") + Num(xOf(i)) + "," + Num(yOf(line.values[i]));
-            }
-            std::string values;
+            const char* colour = colourOf(line);
+            values.clear();
             for (const int value : line.values) {
-                values += (values.empty() ? "" : " → ") + std::to_string(value);
+                if (!values.empty()) {
+                    values += " → ";
+                }
+                AppendInteger(values, value);
             }
-            svg += "<g>" + Tip(line.name + " " + values) + "\n";
-            svg += "<polyline points=\"" + pointsText + "\" fill=\"none\" stroke=\"" + colour +
-                   "\"" + dashOf(line) + " stroke-width=\"" + (highlighted ? "3" : "1.5") +
-                   "\"/>\n";
+            OpenTip(svg, {line.name}, values);
+            svg += "<polyline points=\"";
+            for (std::size_t i = 0; i < line.values.size() && i < points; ++i) {
+                if (i > 0) {
+                    svg += ' ';
+                }
+                svg += xTexts[i];
+                svg += ',';
+                AppendNum(svg, yOf(line.values[i]));
+            }
+            svg += "\" fill=\"none\"";
+            Attribute(svg, "stroke", colour);
+            Dash(svg, dashOf(line));
+            Attribute(svg, "stroke-width", highlighted ? 3 : 1.5);
+            svg += "/>\n";
             if (highlighted) {
                 for (std::size_t i = 0; i < line.values.size() && i < points; ++i) {
-                    svg += Circle(xOf(i), yOf(line.values[i]), 3.5, colour, colour);
+                    AppendCircle(svg, xOf(i), yOf(line.values[i]), 3.5, colour, colour);
                 }
             }
             svg += "</g>\n";
@@ -310,16 +418,15 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
     for (const EndLabel& label : labels) {
         // A name moved away from its line's end is joined to it.
         if (std::abs(label.y - 4 - label.end) > 2) {
-            svg += Line(xOf(points - 1) + 4, label.end, kRight + 6, label.y - 4, kGrid, 1);
+            AppendLine(svg, xOf(points - 1) + 4, label.end, kRight + 6, label.y - 4, kGrid, 1);
         }
         // A sample of the line's dash before its name, so the name tells which line it is.
-        svg += "<line x1=\"" + Num(kRight + 8) + "\" y1=\"" + Num(label.y - 4) + "\" x2=\"" +
-               Num(kRight + 30) + "\" y2=\"" + Num(label.y - 4) + "\" stroke=\"" +
-               colourOf(*label.line) + "\"" + dashOf(*label.line) + " stroke-width=\"" +
-               (label.line->highlighted ? "3" : "2") + "\"/>\n";
-        svg += Text(kRight + 34, label.y, label.line->name, "start",
-                    std::string(label.line->highlighted ? " font-weight=\"bold\"" : "") +
-                        " fill=\"" + colourOf(*label.line) + "\"");
+        AppendLine(svg, kRight + 8, label.y - 4, kRight + 30, label.y - 4, colourOf(*label.line),
+                   label.line->highlighted ? 3 : 2, dashOf(*label.line));
+        AppendText(svg, kRight + 34, label.y, label.line->name, "start",
+                   std::string(label.line->highlighted ? " font-weight=\"bold\"" : "") +
+                       " fill=\"" + colourOf(*label.line) + "\"");
     }
-    return svg + "</svg>\n";
+    svg += "</svg>\n";
+    return svg;
 }
