@@ -75,11 +75,17 @@ void Copy(benchmark::State& state, const Report& report) {
 void ReadCarried(benchmark::State& state, const Report& report) {
     SeasonRecord own = report.record;
     own.earlier.clear();
+    SeasonRecord read = own;
+    if (!ReadEarlierSeasons(report.earlierJson, read) || read != report.record) {
+        state.SkipWithError("the carried seasons read back otherwise");
+    }
+    // What the seasons chain up to, read each time into a record of its own.
+    SeasonRecord newest;
+    newest.season = own.season;
+    newest.continues = own.continues;
     for (auto _ : state) {
-        SeasonRecord read = own;
-        if (!ReadEarlierSeasons(report.earlierJson, read) || read != report.record) {
-            state.SkipWithError("the carried seasons read back otherwise");
-        }
+        SeasonRecord into = newest;
+        benchmark::DoNotOptimize(ReadEarlierSeasons(report.earlierJson, into));
     }
 }
 
@@ -91,11 +97,13 @@ void WriteCarried(benchmark::State& state, const Report& report) {
 }
 
 void ReadOwnRecord(benchmark::State& state, const Report& report) {
+    SeasonRecord own = report.record;
+    own.earlier.clear();
+    if (SeasonRecordFromJson(report.ownRecordJson) != own) {
+        state.SkipWithError("the record read back otherwise");
+    }
     for (auto _ : state) {
-        const std::optional<SeasonRecord> read = SeasonRecordFromJson(report.ownRecordJson);
-        if (!read || read->roster != report.record.roster) {
-            state.SkipWithError("the record read back otherwise");
-        }
+        benchmark::DoNotOptimize(SeasonRecordFromJson(report.ownRecordJson));
     }
 }
 
