@@ -57,7 +57,7 @@ class Parser {
         bool operator<(const Key& other) const {
             return head != other.head ? head < other.head : text < other.text;
         }
-        bool operator==(const Key& other) const { return text == other.text; }
+        bool operator==(const Key& other) const { return head == other.head && text == other.text; }
     };
 
     std::string_view text_;

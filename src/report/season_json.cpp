@@ -112,7 +112,7 @@ class Fields {
     // parser has refused an object with a key twice).
     Fields(const JsonNode* object, std::span<const std::string_view> keys,
            std::initializer_list<std::string_view> more = {})
-        : object_(object), next_(object + 1) {
+        : object_(object), next_(object == nullptr ? nullptr : object + 1) {
         const auto present = [this](std::string_view key) { return Find(key) != nullptr; };
         ok_ = object != nullptr && object->kind == JsonKind::Object &&
               object->count == keys.size() + more.size() &&
