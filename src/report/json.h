@@ -61,6 +61,11 @@ struct JsonNode {
 // A document as read: its values in the order of the text, the whole document first. A string
 // is a view of the text unless it has escapes, so the text must outlive the document.
 struct JsonDocument {
+    // Moved, never copied: a copy's strings would view the texts of the document copied.
+    JsonDocument() = default;
+    JsonDocument(JsonDocument&&) = default;
+    JsonDocument& operator=(JsonDocument&&) = default;
+
     std::vector<JsonNode> nodes;
     std::deque<std::string> unescaped;  // the strings with escapes, as they read
 

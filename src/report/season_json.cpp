@@ -65,23 +65,17 @@ void Append(std::string& json, const Parts&... parts) {
 constexpr std::string_view kJoinNames[] = {"first",        "file",       "players",
                                            "otherPlayers", "otherTeams", "tooMany"};
 
-// The ways a rookie came, in the order of RookieWay.
+// The names of a player's kind, a fielder's first, and of the ways a rookie came, in the order
+// of RookieWay.
+constexpr std::string_view kKinds[] = {"fielder", "pitcher"};
 constexpr std::string_view kWays[] = {"nomination", "lottery", "substitute"};
 
-const char* KindName(bool pitcher) {
-    return pitcher ? "pitcher" : "fielder";
+std::string_view KindName(bool pitcher) {
+    return kKinds[pitcher ? 1 : 0];
 }
 
-const char* WayName(RookieWay way) {
-    switch (way) {
-        case RookieWay::Lottery:
-            return "lottery";
-        case RookieWay::Substitute:
-            return "substitute";
-        case RookieWay::Nomination:
-            break;
-    }
-    return "nomination";
+std::string_view WayName(RookieWay way) {
+    return kWays[static_cast<std::size_t>(way)];
 }
 
 void AppendFile(std::string& json, const LeagueFileStamp& file) {
@@ -159,7 +153,6 @@ class Fields {
     }
 
     Fields& Kind(std::string_view key, bool& pitcher) {
-        static constexpr std::string_view kKinds[] = {"fielder", "pitcher"};
         int kind = 0;
         Choice(key, kKinds, kind);
         pitcher = kind == 1;
@@ -425,7 +418,7 @@ void AppendRoster(std::string& json, const LeagueRoster& roster) {
     });
 }
 
-// Twelve teams of exactly their fielders and pitchers, as RosterJson writes them, or none (a
+// Twelve teams of exactly their fielders and pitchers, as AppendRoster writes them, or none (a
 // record read from a version without them, written again).
 bool ReadRoster(const JsonNode& teams, LeagueRoster& roster) {
     if (teams.kind != JsonKind::Array ||
