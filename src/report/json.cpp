@@ -314,6 +314,10 @@ JsonValue TreeOf(const JsonNode& node) {
     value.kind = node.kind;
     value.text = node.text;
     value.integer = node.integer;
+    value.items.reserve(node.count);
+    if (node.kind == JsonKind::Object) {
+        value.keys.reserve(node.count);
+    }
     for (const JsonNode& item : node.Each()) {
         if (node.kind == JsonKind::Object) {
             value.keys.emplace_back(item.key);
@@ -366,6 +370,14 @@ const JsonNode* JsonNode::Member(std::string_view name) const {
         }
     }
     return nullptr;
+}
+
+const JsonValue* JsonValue::Member(std::string_view key) const {
+    if (kind != Kind::Object) {
+        return nullptr;
+    }
+    const auto found = std::find(keys.begin(), keys.end(), key);
+    return found == keys.end() ? nullptr : &items[static_cast<std::size_t>(found - keys.begin())];
 }
 
 std::optional<JsonDocument> ParseJsonDocument(std::string_view text) {

@@ -85,5 +85,8 @@ struct JsonValue {
     std::int64_t integer = 0;       // an integer
     std::vector<JsonValue> items;   // an array's items, an object's values
     std::vector<std::string> keys;  // an object's keys, keys[i] naming items[i]
+
+    // An object's value of the key, nullptr when it has none (or is no object).
+    const JsonValue* Member(std::string_view key) const;
 };
 std::optional<JsonValue> ParseJson(std::string_view text);
