@@ -1,13 +1,11 @@
 // The season records' JSON of a report of 150 seasons: its carried seasons read and written, and
 // the record of its own season (with the roster) read, against a copy of the carried seasons'
 // bytes. After the runs it prints each median as a multiple of the copy.
-// `--seasons=N` carries N seasons in place of 150 (the brief run among the tests carries few).
 
 #include <benchmark/benchmark.h>
 
 #include <iostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "data/sha256.h"
@@ -110,14 +108,9 @@ void ReadOwnRecord(benchmark::State& state, const Report& report) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int seasons = 150;
-    constexpr std::string_view kSeasonsFlag = "--seasons=";
-    if (argc > 1 && std::string_view(argv[argc - 1]).starts_with(kSeasonsFlag)) {
-        seasons =
-            std::stoi(std::string(std::string_view(argv[--argc]).substr(kSeasonsFlag.size())));
-    }
-    const Report report = ReportOf(seasons);
-    std::cout << seasons << " carried seasons: " << report.earlierJson.size() << " bytes\n";
+    constexpr int kSeasons = 150;
+    const Report report = ReportOf(kSeasons);
+    std::cout << kSeasons << " carried seasons: " << report.earlierJson.size() << " bytes\n";
     const char* names[] = {"Copy", "ReadCarried", "WriteCarried", "ReadOwnRecord"};
     Repeated(benchmark::RegisterBenchmark(names[0], Copy, report));
     Repeated(benchmark::RegisterBenchmark(names[1], ReadCarried, report));
