@@ -77,7 +77,7 @@ struct JsonDocument {
 // integers have at most 15 digits, and strings must be UTF-8.
 std::optional<JsonDocument> ParseJsonDocument(std::string_view text);
 
-// The same value as a tree that owns its texts.
+// The same, read into a tree of values that owns its texts.
 struct JsonValue {
     using Kind = JsonKind;
     Kind kind = Kind::Integer;
