@@ -1,6 +1,7 @@
 #include "report/json.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/utf8.h"
 
@@ -18,27 +19,51 @@ constexpr std::size_t kMaxKeys = 64;
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
+// The bytes a string holds as they stand: no quote, backslash, control character, nor a byte of
+// a character beyond ASCII, which is checked as UTF-8.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) {
+        plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    }
+    return plain;
+}();
+
 class Parser {
   public:
-    explicit Parser(std::string_view text) : text_(text) {}
+    explicit Parser(std::string_view text) : text_(text) {
+        // About the values a record's text holds, so that the list is rarely grown.
+        document_.nodes.reserve(std::min(text.size() / 8, kMaxValues));
+    }
 
-    std::optional<JsonValue> Document() {
-        JsonValue value;
+    std::optional<JsonDocument> Document() {
         SkipBlanks();
-        if (!Value(value, 0)) {
+        if (!Value({}, 0)) {
             return std::nullopt;
         }
         SkipBlanks();
         if (at_ != text_.size()) {
             return std::nullopt;
         }
-        return value;
+        return std::move(document_);
     }
 
   private:
+    // A key with its length and first and last bytes, which tell most keys apart without
+    // comparing them.
+    struct Key {
+        std::uint64_t head = 0;
+        std::string_view text;
+        bool operator<(const Key& other) const {
+            return head != other.head ? head < other.head : text < other.text;
+        }
+        bool operator==(const Key& other) const { return head == other.head && text == other.text; }
+    };
+
     std::string_view text_;
     std::size_t at_ = 0;
-    std::size_t values_ = 0;
+    JsonDocument document_;
+    std::vector<Key> keys_;  // the keys of the objects being read, the innermost last
 
     bool AtEnd() const { return at_ >= text_.size(); }
     char Peek() const { return AtEnd() ? '\0' : text_[at_]; }
@@ -57,50 +82,62 @@ class Parser {
         }
     }
 
-    bool Value(JsonValue& value, int depth) {
-        if (++values_ > kMaxValues) {
+    // The value at the text's position, named `key` in the object it is a member of. The nodes
+    // are addressed by index, since a value within this one may grow the list.
+    bool Value(std::string_view key, int depth) {
+        std::vector<JsonNode>& nodes = document_.nodes;
+        if (nodes.size() == kMaxValues) {
             return false;
         }
+        const std::size_t index = nodes.size();
+        nodes.emplace_back().key = key;
+        bool ok = false;
         switch (Peek()) {
             case '{':
-                return depth < kMaxDepth && Object(value, depth + 1);
+                ok = depth < kMaxDepth && Object(index, depth + 1);
+                break;
             case '[':
-                return depth < kMaxDepth && Array(value, depth + 1);
+                ok = depth < kMaxDepth && Array(index, depth + 1);
+                break;
             case '"':
-                value.kind = JsonValue::Kind::String;
-                return String(value.text);
+                nodes[index].kind = JsonKind::String;
+                ok = String(nodes[index].text);
+                break;
             default:
-                value.kind = JsonValue::Kind::Integer;
-                return Integer(value.integer);
+                nodes[index].kind = JsonKind::Integer;
+                ok = Integer(nodes[index].integer);
         }
+        nodes[index].span = static_cast<std::uint32_t>(nodes.size() - index);
+        return ok;
     }
 
-    bool Object(JsonValue& value, int depth) {
-        value.kind = JsonValue::Kind::Object;
+    bool Object(std::size_t index, int depth) {
+        document_.nodes[index].kind = JsonKind::Object;
         ++at_;
         SkipBlanks();
         if (Take('}')) {
             return true;
         }
-        for (;;) {
-            std::string key;
+        const std::size_t firstKey = keys_.size();
+        for (std::uint32_t count = 1;; ++count) {
+            std::string_view key;
             SkipBlanks();
-            if (value.keys.size() == kMaxKeys || !String(key)) {
+            if (count > kMaxKeys || !String(key)) {
                 return false;
             }
+            keys_.push_back(KeyOf(key));
             SkipBlanks();
             if (!Take(':')) {
                 return false;
             }
             SkipBlanks();
-            JsonValue& member = value.items.emplace_back();
-            value.keys.push_back(std::move(key));
-            if (!Value(member, depth)) {
+            if (!Value(key, depth)) {
                 return false;
             }
+            document_.nodes[index].count = count;
             SkipBlanks();
             if (Take('}')) {
-                return EachKeyOnce(value.keys);
+                return EachKeyOnce(firstKey);
             }
             if (!Take(',')) {
                 return false;
@@ -108,26 +145,37 @@ class Parser {
         }
     }
 
-    // Each key once, by one sort of the keys once the object is read rather than a comparison
-    // of every key with every key before it.
-    static bool EachKeyOnce(const std::vector<std::string>& keys) {
-        std::vector<std::string_view> sorted(keys.begin(), keys.end());
-        std::sort(sorted.begin(), sorted.end());
-        return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+    static Key KeyOf(std::string_view text) {
+        const auto byte = [text](std::size_t at) {
+            return static_cast<std::uint64_t>(static_cast<unsigned char>(text[at]));
+        };
+        return {text.size() << 16 | (text.empty() ? 0 : byte(0) << 8 | byte(text.size() - 1)),
+                text};
     }
 
-    bool Array(JsonValue& value, int depth) {
-        value.kind = JsonValue::Kind::Array;
+    // Each key once, by one sort of the object's keys once it is read rather than a comparison
+    // of every key with every key before it.
+    bool EachKeyOnce(std::size_t firstKey) {
+        const auto first = keys_.begin() + static_cast<std::ptrdiff_t>(firstKey);
+        std::sort(first, keys_.end());
+        const bool once = std::adjacent_find(first, keys_.end()) == keys_.end();
+        keys_.erase(first, keys_.end());
+        return once;
+    }
+
+    bool Array(std::size_t index, int depth) {
+        document_.nodes[index].kind = JsonKind::Array;
         ++at_;
         SkipBlanks();
         if (Take(']')) {
             return true;
         }
-        for (;;) {
+        for (std::uint32_t count = 1;; ++count) {
             SkipBlanks();
-            if (!Value(value.items.emplace_back(), depth)) {
+            if (!Value({}, depth)) {
                 return false;
             }
+            document_.nodes[index].count = count;
             SkipBlanks();
             if (Take(']')) {
                 return true;
@@ -209,27 +257,30 @@ class Parser {
         }
     }
 
-    // One UTF-8 character of two to four bytes, whole and in its shortest form.
-    bool Utf8Character(std::string& out) {
-        const Utf8Char character = ReadUtf8(text_, at_);
-        if (!character.valid) {
-            return false;
-        }
-        out.append(text_.substr(at_, character.length));
-        at_ += character.length;
-        return true;
-    }
-
-    bool String(std::string& out) {
+    // A string as a view of the text; one with escapes is read into the document's own texts,
+    // from its first escape on.
+    bool String(std::string_view& out) {
         if (!Take('"')) {
             return false;
         }
+        const std::size_t start = at_;
+        std::string* unescaped = nullptr;
+        std::size_t copied = start;  // the text before it is in `unescaped`
         for (;;) {
+            while (at_ < text_.size() && kPlainBytes[static_cast<unsigned char>(text_[at_])]) {
+                ++at_;
+            }
             if (AtEnd()) {
                 return false;
             }
-            const auto c = static_cast<unsigned char>(Peek());
+            const auto c = static_cast<unsigned char>(text_[at_]);
             if (c == '"') {
+                if (unescaped == nullptr) {
+                    out = text_.substr(start, at_ - start);
+                } else {
+                    unescaped->append(text_.substr(copied, at_ - copied));
+                    out = *unescaped;
+                }
                 ++at_;
                 return true;
             }
@@ -237,38 +288,88 @@ class Parser {
                 return false;
             }
             if (c == '\\') {
+                if (unescaped == nullptr) {
+                    unescaped = &document_.unescaped.emplace_back();
+                }
+                unescaped->append(text_.substr(copied, at_ - copied));
                 ++at_;
-                if (AtEnd() || !Escape(out)) {
+                if (AtEnd() || !Escape(*unescaped)) {
                     return false;
                 }
-            } else if (c < 0x80) {
-                out += static_cast<char>(c);
-                ++at_;
-            } else if (!Utf8Character(out)) {
-                return false;
+                copied = at_;
+            } else {
+                // One UTF-8 character of two to four bytes, whole and in its shortest form.
+                const Utf8Char character = ReadUtf8(text_, at_);
+                if (!character.valid) {
+                    return false;
+                }
+                at_ += character.length;
             }
         }
     }
 };
 
+JsonValue TreeOf(const JsonNode& node) {
+    JsonValue value;
+    value.kind = node.kind;
+    value.text = node.text;
+    value.integer = node.integer;
+    value.items.reserve(node.count);
+    if (node.kind == JsonKind::Object) {
+        value.keys.reserve(node.count);
+    }
+    for (const JsonNode& item : node.Each()) {
+        if (node.kind == JsonKind::Object) {
+            value.keys.emplace_back(item.key);
+        }
+        value.items.push_back(TreeOf(item));
+    }
+    return value;
+}
+
 }  // namespace
 
-std::string JsonString(std::string_view text) {
-    std::string json = "\"";
-    for (const char c : text) {
+void AppendJsonString(std::string& json, std::string_view text) {
+    json += '"';
+    std::size_t plain = 0;  // the text before it is in `json`
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+        const bool backslashed = c == '"' || c == '\\';
+        if (!backslashed && byte >= 0x20 && c != '<' && c != '>' && c != '&') {
+            continue;
+        }
+        json.append(text.substr(plain, i - plain));
+        plain = i + 1;
+        if (backslashed) {
             json += '\\';
             json += c;
-        } else if (byte < 0x20 || c == '<' || c == '>' || c == '&') {
-            json += "\\u00";
-            json += kHexDigits[byte >> 4];
-            json += kHexDigits[byte & 0x0F];
         } else {
-            json += c;
+            const char escape[] = {
+                '\\', 'u', '0', '0', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
+            json.append(escape, sizeof escape);
         }
     }
-    return json + "\"";
+    json.append(text.substr(plain));
+    json += '"';
+}
+
+std::string JsonString(std::string_view text) {
+    std::string json;
+    AppendJsonString(json, text);
+    return json;
+}
+
+const JsonNode* JsonNode::Member(std::string_view name) const {
+    if (kind != JsonKind::Object) {
+        return nullptr;
+    }
+    for (const JsonNode& member : Each()) {
+        if (member.key == name) {
+            return &member;
+        }
+    }
+    return nullptr;
 }
 
 const JsonValue* JsonValue::Member(std::string_view key) const {
@@ -279,6 +380,11 @@ const JsonValue* JsonValue::Member(std::string_view key) const {
     return found == keys.end() ? nullptr : &items[static_cast<std::size_t>(found - keys.begin())];
 }
 
-std::optional<JsonValue> ParseJson(std::string_view text) {
+std::optional<JsonDocument> ParseJsonDocument(std::string_view text) {
     return Parser(text).Document();
+}
+
+std::optional<JsonValue> ParseJson(std::string_view text) {
+    const std::optional<JsonDocument> document = ParseJsonDocument(text);
+    return document ? std::optional(TreeOf(document->Root())) : std::nullopt;
 }

@@ -1,7 +1,9 @@
 #include "report/season_json.h"
 
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
+#include <span>
 
 #include "report/json.h"
 #include "report/save_time.h"
@@ -17,77 +19,107 @@ constexpr int kCarryingVersion = 2;
 constexpr std::size_t kLongestText = 256;  // bytes; names are far shorter, file names are cut
 constexpr std::size_t kMostEvents = 64;
 constexpr std::size_t kPlayersOfATeam = kFielderCount + kPitcherCount;
+// About the bytes a season with a few events and a roster take written, so that the JSON of a
+// record is rarely grown.
+constexpr std::size_t kBytesOfASeason = 2048;
+constexpr std::size_t kBytesOfARoster = 8192;
 
-// The text as written: cut to kLongestText bytes at the start of a character, so that a long
-// file name leaves the record readable.
-std::string TextJson(std::string_view text) {
-    if (text.size() > kLongestText) {
+// A text as written: cut to kLongestText bytes at the start of a character, so that a long file
+// name leaves the record readable.
+struct Cut {
+    std::string_view text;
+};
+
+// A text written whole, as JsonString writes it.
+struct Whole {
+    std::string_view text;
+};
+
+// The parts of the JSON, each appended to `json` as it is written.
+void Put(std::string& json, std::string_view part) {
+    json += part;
+}
+void Put(std::string& json, int number) {
+    char digits[16];
+    json.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+void Put(std::string& json, Whole whole) {
+    AppendJsonString(json, whole.text);
+}
+void Put(std::string& json, Cut text) {
+    std::string_view cut = text.text;
+    if (cut.size() > kLongestText) {
         std::size_t end = kLongestText;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        while (end > 0 && (static_cast<unsigned char>(cut[end]) & 0xC0) == 0x80) {
             --end;
         }
-        text = text.substr(0, end);
+        cut = cut.substr(0, end);
     }
-    return JsonString(text);
+    AppendJsonString(json, cut);
+}
+template <typename... Parts>
+void Append(std::string& json, const Parts&... parts) {
+    (Put(json, parts), ...);
 }
 
 constexpr std::string_view kJoinNames[] = {"first",        "file",       "players",
                                            "otherPlayers", "otherTeams", "tooMany"};
 
-const char* KindName(bool pitcher) {
-    return pitcher ? "pitcher" : "fielder";
+// The names of a player's kind, a fielder's first, and of the ways a rookie came, in the order
+// of RookieWay.
+constexpr std::string_view kKinds[] = {"fielder", "pitcher"};
+constexpr std::string_view kWays[] = {"nomination", "lottery", "substitute"};
+
+std::string_view KindName(bool pitcher) {
+    return kKinds[pitcher ? 1 : 0];
 }
 
-const char* WayName(RookieWay way) {
-    switch (way) {
-        case RookieWay::Lottery:
-            return "lottery";
-        case RookieWay::Substitute:
-            return "substitute";
-        case RookieWay::Nomination:
-            break;
-    }
-    return "nomination";
+std::string_view WayName(RookieWay way) {
+    return kWays[static_cast<std::size_t>(way)];
 }
 
-std::string FileJson(const LeagueFileStamp& file) {
-    return "{\"file\": " + TextJson(file.name) + ", \"sha256\": " + JsonString(file.sha256) + "}";
+void AppendFile(std::string& json, const LeagueFileStamp& file) {
+    Append(json, "{\"file\": ", Cut{file.name}, ", \"sha256\": ", Whole{file.sha256}, "}");
 }
 
-// Lines of one array of the record, each made by `line`.
+// Lines of one array of the record, each appended by `line`.
 template <typename Items, typename Line>
-std::string ArrayJson(const Items& items, Line line) {
+void AppendArray(std::string& json, const Items& items, Line line) {
     if (items.begin() == items.end()) {
-        return "[]";
+        json += "[]";
+        return;
     }
-    std::string json = "[";
-    const char* separator = "\n  ";
+    const char* separator = "[\n  ";
     for (const auto& item : items) {
-        json += separator + line(item);
+        json += separator;
+        line(item);
         separator = ",\n  ";
     }
-    return json + "\n]";
+    json += "\n]";
 }
 
 // Reads an object's members by name, each checked for its kind and range; `ok` stays false
 // from the first that is not as written.
 class Fields {
   public:
-    // The object must have the keys and the `more` ones its caller reads, and no others.
-    Fields(const JsonValue* object, const std::vector<std::string_view>& keys,
+    // The object must have the keys and the `more` ones its caller reads, and no others (the
+    // parser has refused an object with a key twice).
+    Fields(const JsonNode* object, std::span<const std::string_view> keys,
            std::initializer_list<std::string_view> more = {})
-        : object_(object) {
-        const auto present = [object](std::string_view key) { return object->Member(key); };
-        ok_ = object != nullptr && object->kind == JsonValue::Kind::Object &&
-              object->keys.size() == keys.size() + more.size() &&
+        : object_(object), next_(object == nullptr ? nullptr : object + 1) {
+        const auto present = [this](std::string_view key) { return Find(key) != nullptr; };
+        ok_ = object != nullptr && object->kind == JsonKind::Object &&
+              object->count == keys.size() + more.size() &&
               std::all_of(keys.begin(), keys.end(), present) &&
               std::all_of(more.begin(), more.end(), present);
     }
+    Fields(const JsonNode* object, std::initializer_list<std::string_view> keys)
+        : Fields(object, std::span(keys.begin(), keys.size())) {}
 
     bool Ok() const { return ok_; }
 
     Fields& Integer(std::string_view key, int& out, int least, int most) {
-        const JsonValue* value = Get(key, JsonValue::Kind::Integer);
+        const JsonNode* value = Get(key, JsonKind::Integer);
         if (value != nullptr && value->integer >= least && value->integer <= most) {
             out = static_cast<int>(value->integer);
         } else {
@@ -97,7 +129,7 @@ class Fields {
     }
 
     Fields& Text(std::string_view key, std::string& out) {
-        const JsonValue* value = Get(key, JsonValue::Kind::String);
+        const JsonNode* value = Get(key, JsonKind::String);
         if (value != nullptr && value->text.size() <= kLongestText) {
             out = value->text;
         } else {
@@ -107,10 +139,11 @@ class Fields {
     }
 
     // A text that must be one of the choices; `out` is its index.
-    Fields& Choice(std::string_view key, const std::vector<std::string_view>& choices, int& out) {
-        std::string text;
-        Text(key, text);
-        const auto found = std::find(choices.begin(), choices.end(), text);
+    Fields& Choice(std::string_view key, std::span<const std::string_view> choices, int& out) {
+        const JsonNode* value = Get(key, JsonKind::String);
+        const auto found = value == nullptr
+                               ? choices.end()
+                               : std::find(choices.begin(), choices.end(), value->text);
         if (found == choices.end()) {
             ok_ = false;
         } else {
@@ -121,46 +154,67 @@ class Fields {
 
     Fields& Kind(std::string_view key, bool& pitcher) {
         int kind = 0;
-        Choice(key, {"fielder", "pitcher"}, kind);
+        Choice(key, kKinds, kind);
         pitcher = kind == 1;
         return *this;
     }
 
     // A pair [first, second] of integers.
     Fields& Pair(std::string_view key, int& first, int& second, int most) {
-        const JsonValue* value = Get(key, JsonValue::Kind::Array);
-        const auto inRange = [most](const JsonValue& item) {
-            return item.kind == JsonValue::Kind::Integer && item.integer >= 0 &&
-                   item.integer <= most;
+        const JsonNode* value = Get(key, JsonKind::Array);
+        const auto inRange = [most](const JsonNode& item) {
+            return item.kind == JsonKind::Integer && item.integer >= 0 && item.integer <= most;
         };
-        if (value != nullptr && value->items.size() == 2 && inRange(value->items[0]) &&
-            inRange(value->items[1])) {
-            first = static_cast<int>(value->items[0].integer);
-            second = static_cast<int>(value->items[1].integer);
+        // An array of two integers holds them in the two nodes after its own.
+        if (value != nullptr && value->count == 2 && value->span == 3 && inRange(value[1]) &&
+            inRange(value[2])) {
+            first = static_cast<int>(value[1].integer);
+            second = static_cast<int>(value[2].integer);
         } else {
             ok_ = false;
         }
         return *this;
     }
 
-    // The items of an array member, or nullptr (and not ok) when it is none or too long.
-    const std::vector<JsonValue>* Items(std::string_view key, std::size_t most) {
-        const JsonValue* value = Get(key, JsonValue::Kind::Array);
-        if (value == nullptr || value->items.size() > most) {
+    // An array member, or nullptr (and not ok) when it is none or too long.
+    const JsonNode* Items(std::string_view key, std::size_t most) {
+        const JsonNode* value = Get(key, JsonKind::Array);
+        if (value == nullptr || value->count > most) {
             ok_ = false;
             return nullptr;
         }
-        return &value->items;
+        return value;
     }
 
-    const JsonValue* Object(std::string_view key) { return Get(key, JsonValue::Kind::Object); }
+    const JsonNode* Object(std::string_view key) { return Get(key, JsonKind::Object); }
 
   private:
-    const JsonValue* object_;
+    const JsonNode* object_;
+    const JsonNode* next_;  // the member after the one found last
     bool ok_ = false;
 
-    const JsonValue* Get(std::string_view key, JsonValue::Kind kind) {
-        const JsonValue* value = ok_ ? object_->Member(key) : nullptr;
+    // The object's member of the key, nullptr for none. Members are asked for about in the order
+    // they are written, so the search starts after the member found last.
+    const JsonNode* Find(std::string_view key) {
+        const JsonNode* first = object_ + 1;
+        const JsonNode* end = object_ + object_->span;
+        for (const JsonNode* member = next_; member != end; member += member->span) {
+            if (member->key == key) {
+                next_ = member + member->span;
+                return member;
+            }
+        }
+        for (const JsonNode* member = first; member != next_; member += member->span) {
+            if (member->key == key) {
+                next_ = member + member->span;
+                return member;
+            }
+        }
+        return nullptr;
+    }
+
+    const JsonNode* Get(std::string_view key, JsonKind kind) {
+        const JsonNode* value = ok_ ? Find(key) : nullptr;
         if (value == nullptr || value->kind != kind) {
             ok_ = false;
             return nullptr;
@@ -176,7 +230,7 @@ bool IsSha256(const std::string& text) {
 }
 
 // A file's name and hash, or neither where `mayBeNone`: a league may have come from no file.
-bool ReadFile(const JsonValue* object, LeagueFileStamp& file, bool mayBeNone) {
+bool ReadFile(const JsonNode* object, LeagueFileStamp& file, bool mayBeNone) {
     return Fields(object, {"file", "sha256"})
                .Text("file", file.name)
                .Text("sha256", file.sha256)
@@ -187,11 +241,12 @@ bool ReadFile(const JsonValue* object, LeagueFileStamp& file, bool mayBeNone) {
 // Each item of the array member read by `read`; false when one is not as written.
 template <typename Item, typename Read>
 bool ReadEach(Fields& fields, std::string_view key, std::vector<Item>& out, Read read) {
-    const std::vector<JsonValue>* items = fields.Items(key, kMostEvents);
+    const JsonNode* items = fields.Items(key, kMostEvents);
     if (items == nullptr) {
         return false;
     }
-    for (const JsonValue& item : *items) {
+    out.reserve(items->count);
+    for (const JsonNode& item : items->Each()) {
         if (!read(item, out.emplace_back())) {
             return false;
         }
@@ -202,55 +257,49 @@ bool ReadEach(Fields& fields, std::string_view key, std::vector<Item>& out, Read
 constexpr int kMostStrength = 1000;  // no team's total comes near it
 
 // The fields of one season, one team or event a line, without the braces around them.
-std::string SeasonFieldsJson(const SeasonRecord& record) {
-    std::string json = "\"season\": " + std::to_string(record.season) + ",\n";
-    json += "\"read\": " + FileJson(record.read) + ",\n";
-    json += "\"saved\": " + FileJson(record.saved) + ",\n";
-    json += "\"continues\": " + JsonString(record.continues) + ",\n";
-    json += "\"joined\": {\"how\": \"" +
-            std::string(kJoinNames[static_cast<int>(record.joined.how)]) +
-            "\", \"shared\": " + std::to_string(record.joined.shared) +
-            ", \"players\": " + std::to_string(record.joined.players) + "},\n";
-    json += "\"savedAt\": " + JsonString(IsoTimeText(record.savedAt)) + ",\n";
-    json += "\"userTeam\": " + std::to_string(record.userTeam) + ",\n";
-    json += "\"teams\": " + ArrayJson(record.teams, [](const SeasonTeam& team) {
-                return "{\"name\": " + TextJson(team.name) + ", \"fielders\": [" +
-                       std::to_string(team.fielderBefore) + ", " +
-                       std::to_string(team.fielderAfter) + "], \"pitchers\": [" +
-                       std::to_string(team.pitcherBefore) + ", " +
-                       std::to_string(team.pitcherAfter) + "]}";
-            });
-    json += ",\n\"rookies\": " + ArrayJson(record.rookies, [](const SeasonRookie& rookie) {
-                return "{\"name\": " + TextJson(rookie.name) + ", \"kind\": \"" +
-                       KindName(rookie.pitcher) + "\", \"round\": " + std::to_string(rookie.round) +
-                       ", \"way\": \"" + WayName(rookie.way) +
-                       "\", \"strength\": " + std::to_string(rookie.strength) + "}";
-            });
-    json += ",\n\"leavers\": " + ArrayJson(record.leavers, [](const SeasonLeaver& leaver) {
-                return "{\"name\": " + TextJson(leaver.name) + ", \"kind\": \"" +
-                       KindName(leaver.pitcher) +
-                       "\", \"strength\": " + std::to_string(leaver.strength) + "}";
-            });
-    json += ",\n\"trades\": " + ArrayJson(record.trades, [](const SeasonTrade& trade) {
-                return std::string("{\"kind\": \"") + KindName(trade.pitchers) +
-                       "\", \"outgoing\": " + TextJson(trade.outgoing) +
-                       ", \"incoming\": " + TextJson(trade.incoming) +
-                       ", \"partnerTeam\": " + std::to_string(trade.partnerTeam) +
-                       ", \"strength\": " + std::to_string(trade.strength) + "}";
-            });
-    json += ",\n\"raises\": " + ArrayJson(record.raises, [](const SeasonRaise& raise) {
-                return std::string("{\"kind\": \"") + KindName(raise.pitcher) +
-                       "\", \"player\": " + TextJson(raise.player) +
-                       ", \"item\": " + TextJson(raise.item) +
-                       ", \"before\": " + TextJson(raise.before) +
-                       ", \"after\": " + TextJson(raise.after) + "}";
-            });
-    return json;
+void AppendSeasonFields(std::string& json, const SeasonRecord& record) {
+    Append(json, "\"season\": ", record.season, ",\n\"read\": ");
+    AppendFile(json, record.read);
+    json += ",\n\"saved\": ";
+    AppendFile(json, record.saved);
+    Append(json, ",\n\"continues\": ", Whole{record.continues}, ",\n\"joined\": {\"how\": \"",
+           kJoinNames[static_cast<int>(record.joined.how)],
+           "\", \"shared\": ", record.joined.shared, ", \"players\": ", record.joined.players,
+           "},\n\"savedAt\": ", Whole{IsoTimeText(record.savedAt)},
+           ",\n\"userTeam\": ", record.userTeam, ",\n\"teams\": ");
+    AppendArray(json, record.teams, [&json](const SeasonTeam& team) {
+        Append(json, "{\"name\": ", Cut{team.name}, ", \"fielders\": [", team.fielderBefore, ", ",
+               team.fielderAfter, "], \"pitchers\": [", team.pitcherBefore, ", ", team.pitcherAfter,
+               "]}");
+    });
+    json += ",\n\"rookies\": ";
+    AppendArray(json, record.rookies, [&json](const SeasonRookie& rookie) {
+        Append(json, "{\"name\": ", Cut{rookie.name}, ", \"kind\": \"", KindName(rookie.pitcher),
+               "\", \"round\": ", rookie.round, ", \"way\": \"", WayName(rookie.way),
+               "\", \"strength\": ", rookie.strength, "}");
+    });
+    json += ",\n\"leavers\": ";
+    AppendArray(json, record.leavers, [&json](const SeasonLeaver& leaver) {
+        Append(json, "{\"name\": ", Cut{leaver.name}, ", \"kind\": \"", KindName(leaver.pitcher),
+               "\", \"strength\": ", leaver.strength, "}");
+    });
+    json += ",\n\"trades\": ";
+    AppendArray(json, record.trades, [&json](const SeasonTrade& trade) {
+        Append(json, "{\"kind\": \"", KindName(trade.pitchers),
+               "\", \"outgoing\": ", Cut{trade.outgoing}, ", \"incoming\": ", Cut{trade.incoming},
+               ", \"partnerTeam\": ", trade.partnerTeam, ", \"strength\": ", trade.strength, "}");
+    });
+    json += ",\n\"raises\": ";
+    AppendArray(json, record.raises, [&json](const SeasonRaise& raise) {
+        Append(json, "{\"kind\": \"", KindName(raise.pitcher),
+               "\", \"player\": ", Cut{raise.player}, ", \"item\": ", Cut{raise.item},
+               ", \"before\": ", Cut{raise.before}, ", \"after\": ", Cut{raise.after}, "}");
+    });
 }
 
 // How the season was joined to the one before; records before version 3 were joined by the
 // file alone.
-bool ReadJoin(const JsonValue* object, int version, SeasonRecord& record) {
+bool ReadJoin(const JsonNode* object, int version, SeasonRecord& record) {
     if (version < kVersion) {
         record.continues = record.season == 1 ? "" : record.read.sha256;
         record.joined.how = record.season == 1 ? SeasonJoin::How::First : SeasonJoin::How::SameFile;
@@ -258,27 +307,30 @@ bool ReadJoin(const JsonValue* object, int version, SeasonRecord& record) {
     }
     int how = 0;
     const int most = static_cast<int>(kTeamCount * kPlayersOfATeam);
-    const bool ok =
-        Fields(object, {"how", "shared", "players"})
-            .Choice("how", std::vector(std::begin(kJoinNames), std::end(kJoinNames)), how)
-            .Integer("shared", record.joined.shared, 0, most)
-            .Integer("players", record.joined.players, 0, most)
-            .Ok();
+    const bool ok = Fields(object, {"how", "shared", "players"})
+                        .Choice("how", kJoinNames, how)
+                        .Integer("shared", record.joined.shared, 0, most)
+                        .Integer("players", record.joined.players, 0, most)
+                        .Ok();
     record.joined.how = static_cast<SeasonJoin::How>(how);
     return ok;
 }
 
 // The fields of one season of the version from the object, which has no members but them and
 // the `more` ones its caller reads; false for anything not as written.
-bool ReadSeason(const JsonValue& object, int version, SeasonRecord& record,
+bool ReadSeason(const JsonNode& object, int version, SeasonRecord& record,
                 std::initializer_list<std::string_view> more) {
+    // In the order they are written.
+    static constexpr std::string_view kKeys[] = {"season",  "read",    "saved",    "continues",
+                                                 "joined",  "savedAt", "userTeam", "teams",
+                                                 "rookies", "leavers", "trades",   "raises"};
+    static constexpr std::string_view kKeysBeforeJoins[] = {
+        "season", "read",    "saved",   "savedAt", "userTeam",
+        "teams",  "rookies", "leavers", "trades",  "raises"};
     std::string savedAt;
-    std::vector<std::string_view> keys = {"season", "read",    "saved",   "savedAt", "userTeam",
-                                          "teams",  "rookies", "leavers", "trades",  "raises"};
-    if (version == kVersion) {
-        keys.insert(keys.end(), {"continues", "joined"});
-    }
-    Fields fields(&object, keys, more);
+    Fields fields(&object,
+                  version == kVersion ? std::span<const std::string_view>(kKeys) : kKeysBeforeJoins,
+                  more);
     fields.Integer("season", record.season, 1, kMostSeasons)
         .Text("savedAt", savedAt)
         .Integer("userTeam", record.userTeam, 1, kTeamCount);
@@ -293,13 +345,14 @@ bool ReadSeason(const JsonValue& object, int version, SeasonRecord& record,
         return false;
     }
     record.savedAt = *time;
-    const std::vector<JsonValue>* teams = fields.Items("teams", kTeamCount);
-    if (teams == nullptr || teams->size() != static_cast<std::size_t>(kTeamCount)) {
+    const JsonNode* teams = fields.Items("teams", kTeamCount);
+    if (teams == nullptr || teams->count != static_cast<std::size_t>(kTeamCount)) {
         return false;
     }
-    for (int t = 1; t <= kTeamCount; ++t) {
-        SeasonTeam& team = record.teams[t];
-        if (!Fields(&(*teams)[static_cast<std::size_t>(t - 1)], {"name", "fielders", "pitchers"})
+    int t = 0;
+    for (const JsonNode& item : teams->Each()) {
+        SeasonTeam& team = record.teams[++t];
+        if (!Fields(&item, {"name", "fielders", "pitchers"})
                  .Text("name", team.name)
                  .Pair("fielders", team.fielderBefore, team.fielderAfter, kMostStrength)
                  .Pair("pitchers", team.pitcherBefore, team.pitcherAfter, kMostStrength)
@@ -309,21 +362,20 @@ bool ReadSeason(const JsonValue& object, int version, SeasonRecord& record,
     }
     const bool events =
         ReadEach(fields, "rookies", record.rookies,
-                 [](const JsonValue& item, SeasonRookie& rookie) {
+                 [](const JsonNode& item, SeasonRookie& rookie) {
                      int way = 0;
-                     const bool ok =
-                         Fields(&item, {"name", "kind", "round", "way", "strength"})
-                             .Text("name", rookie.name)
-                             .Kind("kind", rookie.pitcher)
-                             .Integer("round", rookie.round, 1, 2)
-                             .Choice("way", {"nomination", "lottery", "substitute"}, way)
-                             .Integer("strength", rookie.strength, 0, kMostStrength)
-                             .Ok();
+                     const bool ok = Fields(&item, {"name", "kind", "round", "way", "strength"})
+                                         .Text("name", rookie.name)
+                                         .Kind("kind", rookie.pitcher)
+                                         .Integer("round", rookie.round, 1, 2)
+                                         .Choice("way", kWays, way)
+                                         .Integer("strength", rookie.strength, 0, kMostStrength)
+                                         .Ok();
                      rookie.way = static_cast<RookieWay>(way);
                      return ok;
                  }) &&
         ReadEach(fields, "leavers", record.leavers,
-                 [](const JsonValue& item, SeasonLeaver& leaver) {
+                 [](const JsonNode& item, SeasonLeaver& leaver) {
                      return Fields(&item, {"name", "kind", "strength"})
                          .Text("name", leaver.name)
                          .Kind("kind", leaver.pitcher)
@@ -331,7 +383,7 @@ bool ReadSeason(const JsonValue& object, int version, SeasonRecord& record,
                          .Ok();
                  }) &&
         ReadEach(fields, "trades", record.trades,
-                 [](const JsonValue& item, SeasonTrade& trade) {
+                 [](const JsonNode& item, SeasonTrade& trade) {
                      return Fields(&item,
                                    {"kind", "outgoing", "incoming", "partnerTeam", "strength"})
                          .Kind("kind", trade.pitchers)
@@ -341,7 +393,7 @@ bool ReadSeason(const JsonValue& object, int version, SeasonRecord& record,
                          .Integer("strength", trade.strength, 0, kMostStrength)
                          .Ok();
                  }) &&
-        ReadEach(fields, "raises", record.raises, [](const JsonValue& item, SeasonRaise& raise) {
+        ReadEach(fields, "raises", record.raises, [](const JsonNode& item, SeasonRaise& raise) {
             return Fields(&item, {"kind", "player", "item", "before", "after"})
                 .Kind("kind", raise.pitcher)
                 .Text("player", raise.player)
@@ -354,36 +406,39 @@ bool ReadSeason(const JsonValue& object, int version, SeasonRecord& record,
 }
 
 // The players of the league saved, a team a line.
-std::string RosterJson(const LeagueRoster& roster) {
-    return ArrayJson(roster, [](const TeamRoster& team) {
-        std::string json = "{\"team\": " + TextJson(team.name) + ", \"players\": [";
-        for (std::size_t i = 0; i < team.players.size(); ++i) {
-            json += (i == 0 ? "" : ", ") + TextJson(team.players[i]);
+void AppendRoster(std::string& json, const LeagueRoster& roster) {
+    AppendArray(json, roster, [&json](const TeamRoster& team) {
+        Append(json, "{\"team\": ", Cut{team.name}, ", \"players\": [");
+        const char* separator = "";
+        for (const std::string& player : team.players) {
+            Append(json, separator, Cut{player});
+            separator = ", ";
         }
-        return json + "]}";
+        json += "]}";
     });
 }
 
-// Twelve teams of exactly their fielders and pitchers, as RosterJson writes them, or none (a
+// Twelve teams of exactly their fielders and pitchers, as AppendRoster writes them, or none (a
 // record read from a version without them, written again).
-bool ReadRoster(const std::vector<JsonValue>* teams, LeagueRoster& roster) {
-    if (teams == nullptr ||
-        (!teams->empty() && teams->size() != static_cast<std::size_t>(kTeamCount))) {
+bool ReadRoster(const JsonNode& teams, LeagueRoster& roster) {
+    if (teams.kind != JsonKind::Array ||
+        (teams.count != 0 && teams.count != static_cast<std::size_t>(kTeamCount))) {
         return false;
     }
-    for (const JsonValue& item : *teams) {
+    roster.reserve(teams.count);
+    for (const JsonNode& item : teams.Each()) {
         TeamRoster& team = roster.emplace_back();
         Fields fields(&item, {"team", "players"});
-        const std::vector<JsonValue>* players =
-            fields.Text("team", team.name).Items("players", kPlayersOfATeam);
-        if (!fields.Ok() || players->size() != kPlayersOfATeam) {
+        const JsonNode* players = fields.Text("team", team.name).Items("players", kPlayersOfATeam);
+        if (!fields.Ok() || players->count != kPlayersOfATeam) {
             return false;
         }
-        for (const JsonValue& player : *players) {
-            if (player.kind != JsonValue::Kind::String || player.text.size() > kLongestText) {
+        team.players.reserve(kPlayersOfATeam);
+        for (const JsonNode& player : players->Each()) {
+            if (player.kind != JsonKind::String || player.text.size() > kLongestText) {
                 return false;
             }
-            team.players.push_back(player.text);
+            team.players.emplace_back(player.text);
         }
     }
     return true;
@@ -402,11 +457,12 @@ bool ChainUpTo(const std::vector<SeasonRecord>& earlier, const SeasonRecord& rec
 }
 
 // The carried seasons of the version from the array, which must chain up to `record`.
-bool ReadEarlier(const JsonValue& array, int version, SeasonRecord& record) {
-    if (array.kind != JsonValue::Kind::Array || array.items.size() > kMostEarlierSeasons) {
+bool ReadEarlier(const JsonNode& array, int version, SeasonRecord& record) {
+    if (array.kind != JsonKind::Array || array.count > kMostEarlierSeasons) {
         return false;
     }
-    for (const JsonValue& item : array.items) {
+    record.earlier.reserve(array.count);
+    for (const JsonNode& item : array.Each()) {
         if (!ReadSeason(item, version, record.earlier.emplace_back(), {})) {
             return false;
         }
@@ -414,54 +470,67 @@ bool ReadEarlier(const JsonValue& array, int version, SeasonRecord& record) {
     return ChainUpTo(record.earlier, record);
 }
 
+void AppendEarlierSeasons(std::string& json, const std::vector<SeasonRecord>& earlier) {
+    const char* separator = "[\n{\n";
+    for (const SeasonRecord& season : earlier) {
+        json += separator;
+        AppendSeasonFields(json, season);
+        separator = "\n},\n{\n";
+    }
+    json += earlier.empty() ? "[]" : "\n}\n]";
+}
+
 }  // namespace
 
 std::string EarlierSeasonsJson(const std::vector<SeasonRecord>& earlier) {
-    std::string json = "[";
-    const char* separator = "\n{\n";
-    for (const SeasonRecord& season : earlier) {
-        json += separator + SeasonFieldsJson(season);
-        separator = "\n},\n{\n";
-    }
-    return json + (earlier.empty() ? "]" : "\n}\n]");
+    std::string json;
+    json.reserve(earlier.size() * kBytesOfASeason);
+    AppendEarlierSeasons(json, earlier);
+    return json;
 }
 
 std::string SeasonRecordJson(const SeasonRecord& record) {
-    return "{\n\"kelvoro2Season\": " + std::to_string(kVersion) + ",\n" + SeasonFieldsJson(record) +
-           ",\n\"roster\": " + RosterJson(record.roster) +
-           ",\n\"earlier\": " + EarlierSeasonsJson(record.earlier) + "\n}";
+    std::string json;
+    json.reserve((record.earlier.size() + 1) * kBytesOfASeason + kBytesOfARoster);
+    Append(json, "{\n\"kelvoro2Season\": ", kVersion, ",\n");
+    AppendSeasonFields(json, record);
+    json += ",\n\"roster\": ";
+    AppendRoster(json, record.roster);
+    json += ",\n\"earlier\": ";
+    AppendEarlierSeasons(json, record.earlier);
+    json += "\n}";
+    return json;
 }
 
 std::optional<SeasonRecord> SeasonRecordFromJson(std::string_view json) {
-    const std::optional<JsonValue> document = ParseJson(json);
-    const JsonValue* versionValue = document ? document->Member("kelvoro2Season") : nullptr;
-    if (versionValue == nullptr || versionValue->kind != JsonValue::Kind::Integer ||
+    const std::optional<JsonDocument> document = ParseJsonDocument(json);
+    const JsonNode* versionValue = document ? document->Root().Member("kelvoro2Season") : nullptr;
+    if (versionValue == nullptr || versionValue->kind != JsonKind::Integer ||
         versionValue->integer < kFirstVersion || versionValue->integer > kVersion) {
         return std::nullopt;
     }
     const int version = static_cast<int>(versionValue->integer);
     SeasonRecord record;
     if (version == kFirstVersion) {
-        return ReadSeason(*document, version, record, {"kelvoro2Season"}) ? std::optional(record)
-                                                                          : std::nullopt;
+        return ReadSeason(document->Root(), version, record, {"kelvoro2Season"})
+                   ? std::optional(record)
+                   : std::nullopt;
     }
     std::initializer_list<std::string_view> more = {"kelvoro2Season", "earlier"};
     std::initializer_list<std::string_view> moreWithRoster = {"kelvoro2Season", "earlier",
                                                               "roster"};
-    if (!ReadSeason(*document, version, record,
-                    version == kCarryingVersion ? more : moreWithRoster)) {
+    const JsonNode& root = document->Root();
+    if (!ReadSeason(root, version, record, version == kCarryingVersion ? more : moreWithRoster)) {
         return std::nullopt;
     }
-    const JsonValue* roster = document->Member("roster");
-    if (version == kVersion &&
-        (roster->kind != JsonValue::Kind::Array || !ReadRoster(&roster->items, record.roster))) {
+    if (version == kVersion && !ReadRoster(*root.Member("roster"), record.roster)) {
         return std::nullopt;
     }
-    return ReadEarlier(*document->Member("earlier"), version, record) ? std::optional(record)
-                                                                      : std::nullopt;
+    return ReadEarlier(*root.Member("earlier"), version, record) ? std::optional(record)
+                                                                 : std::nullopt;
 }
 
 bool ReadEarlierSeasons(std::string_view json, SeasonRecord& record) {
-    const std::optional<JsonValue> array = ParseJson(json);
-    return record.earlier.empty() && array && ReadEarlier(*array, kVersion, record);
+    const std::optional<JsonDocument> array = ParseJsonDocument(json);
+    return record.earlier.empty() && array && ReadEarlier(array->Root(), kVersion, record);
 }

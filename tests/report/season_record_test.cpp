@@ -206,6 +206,78 @@ TEST(Json, StringsAreEscapedForAScriptBlock) {
     EXPECT_FALSE(ParseJson(values + ",2]").has_value());
 }
 
+// Every limit of the reader just within and just beyond its edge.
+TEST(Json, KeepsEachLimitAtItsEdge) {
+    const auto nested = [](int depth) {
+        return std::string(static_cast<std::size_t>(depth), '[') +
+               std::string(static_cast<std::size_t>(depth), ']');
+    };
+    const auto objectOfKeys = [](int count) {
+        std::string json = "{";
+        for (int i = 0; i < count; ++i) {
+            json += (i == 0 ? "\"k" : ", \"k") + std::to_string(i) + "\": 1";
+        }
+        return json + "}";
+    };
+    const struct {
+        std::string json;
+        bool read;
+    } cases[] = {
+        {nested(8), true},  // the deepest nesting
+        {nested(9), false},
+        {"{\"a\": " + nested(7) + "}", true},
+        {"{\"a\": " + nested(8) + "}", false},
+        {objectOfKeys(64), true},  // the most keys
+        {objectOfKeys(65), false},
+        {"{\"ab\": 1, \"ab\": 2}", false},  // a key twice, however written
+        {"{\"a\": 1, \"\\u0061\": 2}", false},
+        {"{\"abc\": 1, \"axc\": 2, \"\": 3, \"ac\": 4}", true},
+        {"[{\"a\": 1}, {\"a\": 1}, {\"b\": {\"a\": 1}, \"a\": 2}]", true},
+        {"[999999999999999, -999999999999999, 0, -0]", true},  // the longest integers
+        {"1000000000000000", false},
+        {"-1000000000000000", false},
+        {"01", false},
+        {"-", false},
+        {"[1.5]", false},
+        {"\"\xC3\xA9\xE3\x81\x82\xF0\x9F\x98\x80\x7F\"", true},  // UTF-8 of 2 to 4 bytes
+        {"\"\xC0\xAF\"", false},                                 // overlong
+        {"\"\xED\xA0\x80\"", false},                             // a surrogate
+        {"\"\xF4\x90\x80\x80\"", false},                         // beyond U+10FFFF
+        {"\"\xE3\x81\"", false},                                 // cut short
+        {"\"\x80\"", false},
+        {"\"\x1F\"", false},
+        {"\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u0000\\uFFFF\"", true},  // every escape
+        {"\"\\uD800\"", false},
+        {"\"\\uDFFF\"", false},
+        {"\"\\u12\"", false},
+        {"\"\\x41\"", false},
+        {"\"\\", false},
+        {"\"a", false},
+        {" \t\r\n[1]\n", true},  // blanks around the value, and no others
+        {"\f[1]", false},
+        {"[1] [2]", false},
+    };
+    for (const auto& edge : cases) {
+        EXPECT_EQ(ParseJson(edge.json).has_value(), edge.read) << edge.json;
+    }
+}
+
+// Escapes read wherever they stand in a string or a key, in a document of many such strings.
+TEST(Json, ReadsEscapesWhereverTheyStand) {
+    std::string json = "[{\"k\\u0065y\": \"\\\"a\\u00e9b\\n\"}";
+    for (int i = 0; i < 1000; ++i) {
+        json += ", \"x\\t" + std::to_string(i) + "\"";
+    }
+    const std::optional<JsonValue> value = ParseJson(json + "]");
+    ASSERT_TRUE(value.has_value());
+    ASSERT_EQ(value->items.size(), 1001u);
+    EXPECT_EQ(value->items[0].keys, std::vector<std::string>{"key"});
+    EXPECT_EQ(value->items[0].items[0].text, "\"aéb\n");
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_EQ(value->items[static_cast<std::size_t>(i) + 1].text, "x\t" + std::to_string(i));
+    }
+}
+
 // A report's page made from a log by hand, as the save writes it.
 std::string ReportPage() {
     const League teams = UniformLeague();
