@@ -27,10 +27,14 @@ bool ChainsAsCarried(const SeasonRecord& record, const SeasonChain& chain) {
         saved.insert(earlier.saved.sha256);
     }
     const std::size_t carried = record.earlier.size() + 1;
+    if (chain.seasons.empty() || chain.seasons.size() > carried) {
+        return false;
+    }
+    const ChainedSeason& newest = chain.seasons.back();
     const bool ring = saved.size() != carried;
-    if (chain.seasons.empty() || chain.seasons.size() > carried ||
-        chain.seasons.back().record.saved != record.saved ||
-        (!ring && (chain.seasons.size() != carried || chain.seasons.back().reports.empty()))) {
+    if (ring ? newest.record.saved.sha256 != record.saved.sha256
+             : newest.record.saved != record.saved || chain.seasons.size() != carried ||
+                   newest.reports.empty()) {
         return false;
     }
     for (std::size_t i = 1; i < chain.seasons.size(); ++i) {
