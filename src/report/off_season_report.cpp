@@ -76,20 +76,20 @@ constexpr Section kLegend{"legend", "記号の見方"};
 class ReportWriter {
   public:
     ReportWriter(const League& teams, int userTeam, const OffSeasonLog& log,
-                 std::vector<SeasonRecord> earlier, std::vector<KnownReport> folder)
+                 const std::vector<SeasonRecord>& earlier, const std::vector<KnownReport>& folder)
         : teams_(teams),
           userTeam_(userTeam),
           log_(log),
           record_(SeasonRecordOf(teams, userTeam, log)),
+          earlier_(earlier),
+          folder_(folder),
           jitsuRaised_(static_cast<int>(std::count_if(
               log.raises.begin(), log.raises.end(),
-              [](const RatingRaise& raise) { return raise.cause == RaiseCause::JitsuFloor; }))) {
-        record_.earlier = std::move(earlier);
-        folder_ = std::move(folder);
-    }
+              [](const RatingRaise& raise) { return raise.cause == RaiseCause::JitsuFloor; }))) {}
 
     std::string Page() {
-        page_.reserve(64 * 1024);
+        // The page of one season, and some two kilobytes for each season it carries.
+        page_.reserve(64 * 1024 + earlier_.size() * 2560);
         BeginPage(page_,
                   "シーズンオフの記録 " + TeamName(userTeam_) + "（" + log_.saved.name + "）",
                   SealPlaceholder());
@@ -106,7 +106,7 @@ class ReportWriter {
         Trades();
         Camp();
         Legend();
-        page_ += SeasonRecordBlocks(record_, folder_);
+        AppendSeasonRecordBlocks(page_, record_, earlier_, folder_);
         EndPage(page_);
         SealPage(page_);
         return std::move(page_);
@@ -117,7 +117,8 @@ class ReportWriter {
     int userTeam_;
     const OffSeasonLog& log_;
     SeasonRecord record_;
-    std::vector<KnownReport> folder_;
+    const std::vector<SeasonRecord>& earlier_;
+    const std::vector<KnownReport>& folder_;
     int jitsuRaised_;
     std::string page_;
 
@@ -478,9 +479,9 @@ class ReportWriter {
 }  // namespace
 
 std::string OffSeasonReportHtml(const League& teams, int userTeam, const OffSeasonLog& log,
-                                std::vector<SeasonRecord> earlier,
-                                std::vector<KnownReport> folder) {
-    return ReportWriter(teams, userTeam, log, std::move(earlier), std::move(folder)).Page();
+                                const std::vector<SeasonRecord>& earlier,
+                                const std::vector<KnownReport>& folder) {
+    return ReportWriter(teams, userTeam, log, earlier, folder).Page();
 }
 
 std::string ReportPathFor(const std::string& savedPath) {

@@ -18,8 +18,8 @@
 // seasons before it and the reports of them its save found (season_chain.h). Every text of the
 // league is escaped, since the names come from the player's file.
 std::string OffSeasonReportHtml(const League& teams, int userTeam, const OffSeasonLog& log,
-                                std::vector<SeasonRecord> earlier = {},
-                                std::vector<KnownReport> folder = {});
+                                const std::vector<SeasonRecord>& earlier = {},
+                                const std::vector<KnownReport>& folder = {});
 
 // Where the report and the history of a league saved at `savedPath` are written: beside it, as
 // NAME.report.html and NAME.history.html.

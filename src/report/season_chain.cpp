@@ -158,12 +158,23 @@ bool SameSeason(const SeasonRecord& a, const SeasonRecord& b) {
     return a.saved.sha256 == b.saved.sha256 && a.continues == b.continues && a.savedAt == b.savedAt;
 }
 
-// The record without the seasons it carries and its roster, as the chain holds it.
+// The record without the seasons it carries and its roster, as the chain holds it, copied without
+// them (every field named, so that one added is not left out unnoticed).
 SeasonRecord OwnSeason(const SeasonRecord& record) {
-    SeasonRecord own = record;
-    own.earlier.clear();
-    own.roster.clear();
-    return own;
+    return {record.season,
+            record.read,
+            record.saved,
+            record.continues,
+            record.joined,
+            record.savedAt,
+            record.userTeam,
+            record.teams,
+            record.rookies,
+            record.leavers,
+            record.trades,
+            record.raises,
+            {},
+            {}};
 }
 
 // A season's record as a report carries it, and that report's file name.
@@ -291,12 +302,21 @@ void NameUnused(const std::vector<FolderReport>& reports, SeasonChain& chain) {
 // The seasons known that continued the same season as one of the chain, and so were replaced.
 void NameUndone(const KnownSeasons& seasons, SeasonChain& chain) {
     const auto all = seasons.All();
+    std::unordered_map<std::string_view, std::vector<std::size_t>> continuing;
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        continuing[all[at].first->continues].push_back(at);
+    }
     for (std::size_t i = 0; i < chain.seasons.size(); ++i) {
         const SeasonRecord& kept = chain.seasons[i].record;
-        for (const auto& [known, teller] : all) {
-            const SeasonRecord* record = known;
+        const auto same = continuing.find(kept.continues);
+        if (same == continuing.end()) {
+            continue;
+        }
+        for (const std::size_t at : same->second) {
+            const SeasonRecord* record = all[at].first;
+            const std::string* teller = all[at].second;
             const bool sibling =
-                record->continues == kept.continues && !SameSeason(*record, kept) &&
+                !SameSeason(*record, kept) &&
                 (!kept.continues.empty() || record->read.sha256 == kept.read.sha256) &&
                 std::none_of(chain.seasons.begin(), chain.seasons.end(),
                              [&](const ChainedSeason& season) {

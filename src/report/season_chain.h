@@ -84,7 +84,7 @@ struct FolderReports {
 // history's every one.
 FolderReports ReportsIn(const std::string& folder, const LeagueFileStamp& read = {});
 // The reports of the chain as the folder's reading found them (`reports`, by name), for the
-// report of the season after it (SeasonRecordBlocks).
+// report of the season after it (AppendSeasonRecordBlocks).
 std::vector<KnownReport> KnownReportsOf(const SeasonChain& chain,
                                         const std::vector<FolderReport>& reports);
 // Puts `report` among the folder's reports, in place of one of the same name.

@@ -120,13 +120,14 @@ std::string SealPlaceholder() {
            kZeros + "\">\n";
 }
 
-std::string SeasonRecordBlocks(const SeasonRecord& record, const std::vector<KnownReport>& folder) {
-    SeasonRecord own = record;
-    own.earlier.clear();
-    const std::string known =
-        folder.empty() ? "" : kFolderStart + FolderJson(folder) + kBlockEnd + "\n";
-    return known + kBlockStart + SeasonRecordJson(own) + kBlockEnd + "\n" + kCarriedStart +
-           EarlierSeasonsJson(record.earlier) + kBlockEnd + "\n";
+void AppendSeasonRecordBlocks(std::string& page, const SeasonRecord& own,
+                              const std::vector<SeasonRecord>& earlier,
+                              const std::vector<KnownReport>& folder) {
+    if (!folder.empty()) {
+        page.append(kFolderStart).append(FolderJson(folder)).append(kBlockEnd).append("\n");
+    }
+    page.append(kBlockStart).append(SeasonRecordJson(own)).append(kBlockEnd).append("\n");
+    page.append(kCarriedStart).append(EarlierSeasonsJson(earlier)).append(kBlockEnd).append("\n");
 }
 
 void SealPage(std::string& page) {

@@ -26,10 +26,12 @@ struct KnownReport {
     bool operator==(const KnownReport&) const = default;
 };
 
-// The blocks that carry the record: the reports its save found in the folder, its own season,
-// then the seasons it carries, which end the page (the rest of the page is its end, EndPage).
-std::string SeasonRecordBlocks(const SeasonRecord& record,
-                               const std::vector<KnownReport>& folder = {});
+// The blocks that carry the record: the reports its save found in the folder, its own season
+// (`own`, whose `earlier` is empty), then the seasons it carries, which end the page (the rest of
+// the page is its end, EndPage).
+void AppendSeasonRecordBlocks(std::string& page, const SeasonRecord& own,
+                              const std::vector<SeasonRecord>& earlier,
+                              const std::vector<KnownReport>& folder = {});
 // Fills in the seals: the SHA-256 of the carried seasons' JSON text, the SHA-256 of the record's,
 // then the SHA-256 of the page's head (all before the carried seasons) without the record, with
 // the page seal's digits all zero. A reader of the record's own season so reads and hashes only

@@ -21,7 +21,8 @@ std::string PageWith(const std::string& block) {
 
 // A record block with `json` in place of a record.
 std::string PageWithJson(const std::string& json) {
-    std::string block = SeasonRecordBlocks(SeasonRecord{});
+    std::string block;
+    AppendSeasonRecordBlocks(block, SeasonRecord{}, {});
     const std::size_t start = block.find('\n') + 1;
     block.replace(start, block.find("\n</script>") - start, json);
     return PageWith(block);
@@ -72,10 +73,13 @@ std::string ReportOfLargestRecord() {
     constexpr int kSeasons = static_cast<int>(kMostEarlierSeasons);
     SeasonRecord record = SeasonOf(kSeasons + 1, kMostEvents);
     record.roster = RosterOf(UniformLeague());
+    std::vector<SeasonRecord> earlier;
     for (int season = 1; season <= kSeasons; ++season) {
-        record.earlier.push_back(SeasonOf(season, season > kSeasons - 100 ? 8 : 2));
+        earlier.push_back(SeasonOf(season, season > kSeasons - 100 ? 8 : 2));
     }
-    return PageWith(SeasonRecordBlocks(record));
+    std::string blocks;
+    AppendSeasonRecordBlocks(blocks, record, earlier);
+    return PageWith(blocks);
 }
 
 std::string PaddedReport(const std::string& page, std::size_t bytes) {
