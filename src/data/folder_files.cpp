@@ -61,6 +61,22 @@ std::optional<std::uint64_t> Reading::Allowance(const std::string& name, std::ui
     return std::min(budget_.bytesPerFile, budget_.bytes - read_);
 }
 
+bool Reading::TakeUnopened(const Entry& entry) {
+    if (!entry.status) {
+        return false;
+    }
+    if (const auto first = names_.find(entry.status->identity); first != names_.end()) {
+        found_.skipped.push_back({entry.name, FileSkip::SecondName, first->second});
+        return true;
+    }
+    if (!Unchanged(entry.name, *entry.status)) {
+        return false;
+    }
+    names_.emplace(entry.status->identity, entry.name);
+    TakeUnchanged(entry.name, *entry.status);
+    return true;
+}
+
 bool Reading::Unchanged(const std::string& name, const FileTimes& file) const {
     const std::string stamp = unchanged_.empty() ? "" : Stamp(file);
     return !stamp.empty() &&

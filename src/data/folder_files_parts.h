@@ -132,17 +132,9 @@ class Reading {
         Take(name, std::move(*bytes), *allowance, Stamp(file));
     }
 
-    // Takes the entry unread, without opening its file, where its status shows it unchanged;
-    // whether it did.
-    bool TakeUnopened(const Entry& entry) {
-        if (!entry.status || !Unchanged(entry.name, *entry.status)) {
-            return false;
-        }
-        if (!ReadBefore(entry.name, entry.status->identity)) {
-            TakeUnchanged(entry.name, *entry.status);
-        }
-        return true;
-    }
+    // Takes the entry without opening its file where its status tells enough: another name of a
+    // file read already, or a file still stamped as an earlier reading found it; whether it did.
+    bool TakeUnopened(const Entry& entry);
 
     // Both lists by name.
     FolderFiles Done() &&;
