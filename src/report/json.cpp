@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kMaxDepth = 8;
 constexpr int kMaxDigits = 15;
-// Half as much again as a record of a thousand seasons holds; keeps the tree of a hostile file
+// Half as much again as a record of a thousand seasons holds; keeps the values of a hostile file
 // small.
 constexpr std::size_t kMaxValues = std::size_t{1} << 18;
 
@@ -309,24 +309,6 @@ class Parser {
     }
 };
 
-JsonValue TreeOf(const JsonNode& node) {
-    JsonValue value;
-    value.kind = node.kind;
-    value.text = node.text;
-    value.integer = node.integer;
-    value.items.reserve(node.count);
-    if (node.kind == JsonKind::Object) {
-        value.keys.reserve(node.count);
-    }
-    for (const JsonNode& item : node.Each()) {
-        if (node.kind == JsonKind::Object) {
-            value.keys.emplace_back(item.key);
-        }
-        value.items.push_back(TreeOf(item));
-    }
-    return value;
-}
-
 }  // namespace
 
 void AppendJsonString(std::string& json, std::string_view text) {
@@ -372,19 +354,6 @@ const JsonNode* JsonNode::Member(std::string_view name) const {
     return nullptr;
 }
 
-const JsonValue* JsonValue::Member(std::string_view key) const {
-    if (kind != Kind::Object) {
-        return nullptr;
-    }
-    const auto found = std::find(keys.begin(), keys.end(), key);
-    return found == keys.end() ? nullptr : &items[static_cast<std::size_t>(found - keys.begin())];
-}
-
-std::optional<JsonDocument> ParseJsonDocument(std::string_view text) {
+std::optional<JsonDocument> ParseJson(std::string_view text) {
     return Parser(text).Document();
-}
-
-std::optional<JsonValue> ParseJson(std::string_view text) {
-    const std::optional<JsonDocument> document = ParseJsonDocument(text);
-    return document ? std::optional(TreeOf(document->Root())) : std::nullopt;
 }

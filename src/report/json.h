@@ -75,18 +75,4 @@ struct JsonDocument {
 // One value with nothing but blanks around it; nullopt for anything else. Objects and arrays
 // nest at most 8 deep and hold at most 2^18 values in all, an object at most 64 keys, each once,
 // integers have at most 15 digits, and strings must be UTF-8.
-std::optional<JsonDocument> ParseJsonDocument(std::string_view text);
-
-// The same, read into a tree of values that owns its texts.
-struct JsonValue {
-    using Kind = JsonKind;
-    Kind kind = Kind::Integer;
-    std::string text;               // a string
-    std::int64_t integer = 0;       // an integer
-    std::vector<JsonValue> items;   // an array's items, an object's values
-    std::vector<std::string> keys;  // an object's keys, keys[i] naming items[i]
-
-    // An object's value of the key, nullptr when it has none (or is no object).
-    const JsonValue* Member(std::string_view key) const;
-};
-std::optional<JsonValue> ParseJson(std::string_view text);
+std::optional<JsonDocument> ParseJson(std::string_view text);

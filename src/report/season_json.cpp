@@ -503,7 +503,7 @@ std::string SeasonRecordJson(const SeasonRecord& record) {
 }
 
 std::optional<SeasonRecord> SeasonRecordFromJson(std::string_view json) {
-    const std::optional<JsonDocument> document = ParseJsonDocument(json);
+    const std::optional<JsonDocument> document = ParseJson(json);
     const JsonNode* versionValue = document ? document->Root().Member("kelvoro2Season") : nullptr;
     if (versionValue == nullptr || versionValue->kind != JsonKind::Integer ||
         versionValue->integer < kFirstVersion || versionValue->integer > kVersion) {
@@ -531,6 +531,6 @@ std::optional<SeasonRecord> SeasonRecordFromJson(std::string_view json) {
 }
 
 bool ReadEarlierSeasons(std::string_view json, SeasonRecord& record) {
-    const std::optional<JsonDocument> array = ParseJsonDocument(json);
+    const std::optional<JsonDocument> array = ParseJson(json);
     return record.earlier.empty() && array && ReadEarlier(array->Root(), kVersion, record);
 }

@@ -201,31 +201,28 @@ std::vector<KnownReport> KnownReportsIn(std::string_view page) {
     }
     const std::size_t json = block + sizeof kFolderStart - 1;
     const std::size_t end = FindMark(page, kBlockEnd, json);
-    const std::optional<JsonValue> list =
+    const std::optional<JsonDocument> list =
         end == std::string_view::npos ? std::nullopt : ParseJson(page.substr(json, end - json));
-    if (!list || list->kind != JsonValue::Kind::Array || list->items.size() > kMostKnownReports) {
+    if (!list || list->Root().kind != JsonKind::Array || list->Root().count > kMostKnownReports) {
         return {};
     }
     std::vector<KnownReport> folder;
-    for (const JsonValue& item : list->items) {
-        const auto text = [&item](std::string_view key) {
-            const JsonValue* value = item.Member(key);
-            return value != nullptr && value->kind == JsonValue::Kind::String ? value : nullptr;
+    for (const JsonNode& item : list->Root().Each()) {
+        const auto member = [&item](std::string_view key, JsonKind kind) {
+            const JsonNode* value = item.Member(key);
+            return value != nullptr && value->kind == kind ? value : nullptr;
         };
-        const auto integer = [&item](std::string_view key) {
-            const JsonValue* value = item.Member(key);
-            return value != nullptr && value->kind == JsonValue::Kind::Integer ? value : nullptr;
-        };
-        const JsonValue* name = text("name");
-        const JsonValue* stamp = text("stamp");
-        const JsonValue* season = integer("season");
-        const JsonValue* saved = text("saved");
-        const JsonValue* edited = integer("edited");
+        const JsonNode* name = member("name", JsonKind::String);
+        const JsonNode* stamp = member("stamp", JsonKind::String);
+        const JsonNode* season = member("season", JsonKind::Integer);
+        const JsonNode* saved = member("saved", JsonKind::String);
+        const JsonNode* edited = member("edited", JsonKind::Integer);
         if (name == nullptr || stamp == nullptr || season == nullptr || saved == nullptr ||
             edited == nullptr || season->integer < 1 || season->integer > kMostSeasons) {
             return {};
         }
-        folder.push_back({name->text, stamp->text, static_cast<int>(season->integer), saved->text,
+        folder.push_back({std::string(name->text), std::string(stamp->text),
+                          static_cast<int>(season->integer), std::string(saved->text),
                           edited->integer != 0});
     }
     return folder;

@@ -189,11 +189,11 @@ TEST(SeasonRecordJson, ACutOrChangedRecordIsReadWholeOrRefused) {
 TEST(Json, StringsAreEscapedForAScriptBlock) {
     EXPECT_EQ(JsonString("a\"b\\c</script>&\n"),
               "\"a\\\"b\\\\c\\u003c/script\\u003e\\u0026\\u000a\"");
-    const std::optional<JsonValue> value = ParseJson(" [\"\\u00e9\\u3042\\n\", -12] ");
+    const std::optional<JsonDocument> value = ParseJson(" [\"\\u00e9\\u3042\\n\", -12] ");
     ASSERT_TRUE(value.has_value());
-    ASSERT_EQ(value->items.size(), 2u);
-    EXPECT_EQ(value->items[0].text, "éあ\n");
-    EXPECT_EQ(value->items[1].integer, -12);
+    ASSERT_EQ(value->Root().count, 2u);
+    EXPECT_EQ(value->nodes[1].text, "éあ\n");
+    EXPECT_EQ(value->nodes[2].integer, -12);
     for (const char* refused : {"", "[", "[1,]", "{\"a\" 1}", "{1: 2}", "tru", "null", "--1"}) {
         EXPECT_FALSE(ParseJson(refused).has_value()) << refused;
     }
@@ -268,14 +268,20 @@ TEST(Json, ReadsEscapesWhereverTheyStand) {
     for (int i = 0; i < 1000; ++i) {
         json += ", \"x\\t" + std::to_string(i) + "\"";
     }
-    const std::optional<JsonValue> value = ParseJson(json + "]");
+    const std::string text = json + "]";
+    const std::optional<JsonDocument> value = ParseJson(text);
     ASSERT_TRUE(value.has_value());
-    ASSERT_EQ(value->items.size(), 1001u);
-    EXPECT_EQ(value->items[0].keys, std::vector<std::string>{"key"});
-    EXPECT_EQ(value->items[0].items[0].text, "\"aéb\n");
-    for (int i = 0; i < 1000; ++i) {
-        EXPECT_EQ(value->items[static_cast<std::size_t>(i) + 1].text, "x\t" + std::to_string(i));
+    ASSERT_EQ(value->Root().count, 1001u);
+    const JsonNode& object = value->nodes[1];
+    ASSERT_NE(object.Member("key"), nullptr);
+    EXPECT_EQ(object.Member("key")->text, "\"aéb\n");
+    int i = 0;
+    for (const JsonNode& item : value->Root().Each()) {
+        if (&item != &object) {
+            EXPECT_EQ(item.text, "x\t" + std::to_string(i++));
+        }
     }
+    EXPECT_EQ(i, 1000);
 }
 
 // A report's page made from a log by hand, as the save writes it.
