@@ -58,21 +58,37 @@ std::string FourDigits(int year) {
 
 }  // namespace
 
-SaveTime SaveTimeFrom(const char* sourceDateEpoch, std::time_t now) {
+namespace {
+
+// The seconds SOURCE_DATE_EPOCH names, when it is given and valid.
+std::optional<std::int64_t> FixedSeconds(const char* sourceDateEpoch) {
     if (sourceDateEpoch != nullptr && *sourceDateEpoch != '\0') {
         const char* end = sourceDateEpoch + std::strlen(sourceDateEpoch);
         std::int64_t seconds = 0;
         const auto [rest, error] = std::from_chars(sourceDateEpoch, end, seconds);
         if (error == std::errc() && rest == end && *sourceDateEpoch != '-' &&
             seconds <= kLatestSeconds) {
-            return {seconds, 0};
+            return seconds;
         }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SaveTime SaveTimeFrom(const char* sourceDateEpoch, std::time_t now) {
+    if (const std::optional<std::int64_t> seconds = FixedSeconds(sourceDateEpoch)) {
+        return {*seconds, 0};
     }
     return {static_cast<std::int64_t>(now), LocalOffsetMinutes(now)};
 }
 
 SaveTime CurrentSaveTime() {
     return SaveTimeFrom(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
+}
+
+bool SaveTimeIsFixed() {
+    return FixedSeconds(std::getenv("SOURCE_DATE_EPOCH")).has_value();
 }
 
 std::string IsoTimeText(const SaveTime& time) {

@@ -16,6 +16,8 @@
 SaveTime SaveTimeFrom(const char* sourceDateEpoch, std::time_t now);
 // The same from the environment and the clock.
 SaveTime CurrentSaveTime();
+// Whether SOURCE_DATE_EPOCH gives that time: the run is to write the same bytes every time.
+bool SaveTimeIsFixed();
 
 // "2025-03-01T14:05:09+09:00"
 std::string IsoTimeText(const SaveTime& time);

@@ -41,8 +41,11 @@ SeasonFilesWritten WriteSeasonFiles(Game& game, const std::string& savedPath,
     SeasonFilesWritten written;
     const std::string reportPath = ReportPathFor(savedPath);
     std::vector<SeasonRecord> earlier = EarlierSeasonsOf(before.chain);
-    const std::string report = OffSeasonReportHtml(game.teams, game.userTeam, log, earlier,
-                                                   KnownReportsOf(before.chain, reports));
+    // The files' stamps are the folder's own: a run that must write the same bytes every time
+    // lists none, and its next save reads every report.
+    const std::string report = OffSeasonReportHtml(
+        game.teams, game.userTeam, log, earlier,
+        SaveTimeIsFixed() ? std::vector<KnownReport>{} : KnownReportsOf(before.chain, reports));
     written.report = ReplaceFileContents(reportPath, report);
     if (written.report.ok) {
         // The folder's reports with this season's as it was written, in place of the one it
