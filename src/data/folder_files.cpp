@@ -69,22 +69,24 @@ bool Reading::TakeUnopened(const Entry& entry) {
         found_.skipped.push_back({entry.name, FileSkip::SecondName, first->second});
         return true;
     }
-    if (!Unchanged(entry.name, *entry.status)) {
+    Stamped stamped = StampedOf(entry.name, *entry.status);
+    if (!stamped.unchanged) {
         return false;
     }
     names_.emplace(entry.status->identity, entry.name);
-    TakeUnchanged(entry.name, *entry.status);
+    TakeUnchanged(entry.name, std::move(stamped.stamp));
     return true;
 }
 
-bool Reading::Unchanged(const std::string& name, const FileTimes& file) const {
-    const std::string stamp = unchanged_.empty() ? "" : Stamp(file);
-    return !stamp.empty() &&
-           std::binary_search(unchanged_.begin(), unchanged_.end(), StampedName{name, stamp});
+Reading::Stamped Reading::StampedOf(const std::string& name, const FileTimes& file) const {
+    StampedName stamped{name, StampOf(file, now_, budget_.settledNanoseconds)};
+    const bool unchanged =
+        !stamped.stamp.empty() && std::binary_search(unchanged_.begin(), unchanged_.end(), stamped);
+    return {std::move(stamped.stamp), unchanged};
 }
 
-void Reading::TakeUnchanged(const std::string& name, const FileTimes& file) {
-    found_.files.push_back({name, "", false, Stamp(file), true});
+void Reading::TakeUnchanged(const std::string& name, std::string stamp) {
+    found_.files.push_back({name, "", false, std::move(stamp), true});
 }
 
 void Reading::Take(std::string name, FileStart bytes, std::uint64_t allowance, std::string stamp) {

@@ -115,8 +115,9 @@ class Reading {
         if (ReadBefore(name, file.identity)) {
             return;
         }
-        if (Unchanged(name, file)) {
-            TakeUnchanged(name, file);
+        Stamped stamped = StampedOf(name, file);
+        if (stamped.unchanged) {
+            TakeUnchanged(name, std::move(stamped.stamp));
             return;
         }
         const std::uint64_t size = file.size;
@@ -129,7 +130,7 @@ class Reading {
             Skip(name, FileSkip::Unreadable);
             return;
         }
-        Take(name, std::move(*bytes), *allowance, Stamp(file));
+        Take(name, std::move(*bytes), *allowance, std::move(stamped.stamp));
     }
 
     // Takes the entry without opening its file where its status tells enough: another name of a
@@ -146,12 +147,13 @@ class Reading {
     // At most how many bytes the file may hold, given the size it says it has now; nullopt when
     // it is already too large, which it then names.
     std::optional<std::uint64_t> Allowance(const std::string& name, std::uint64_t size);
-    // Whether the file has the stamp an earlier reading found it with.
-    bool Unchanged(const std::string& name, const FileTimes& file) const;
-    void TakeUnchanged(const std::string& name, const FileTimes& file);
-    std::string Stamp(const FileTimes& file) const {
-        return StampOf(file, now_, budget_.settledNanoseconds);
-    }
+    // A file's stamp, and whether it is the one an earlier reading found the file with.
+    struct Stamped {
+        std::string stamp;
+        bool unchanged = false;
+    };
+    Stamped StampedOf(const std::string& name, const FileTimes& file) const;
+    void TakeUnchanged(const std::string& name, std::string stamp);
     // Takes what was read under `name` with the allowance given, or names it as too large.
     void Take(std::string name, FileStart bytes, std::uint64_t allowance, std::string stamp);
 
